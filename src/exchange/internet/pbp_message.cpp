@@ -29,13 +29,14 @@ constexpr int kPbpLines = NarrationState::kLines;
 // A result that puts points on the board: "FTG" or a result beginning with "G".
 bool IsScoringResult(std::string_view code) { return code == "FTG" || (!code.empty() && code[0] == 'G'); }
 
-// The result a five-character field names: the code itself, or the first code that the field's width
-// cuts to the same text.
+// The result a five-character field names (its text without blanks at either end): the code itself, or
+// the first code that the field's width cuts to the same text ("HOLD BALL" travels as "HOLD").
 std::optional<PlayResult> ResultOfField(const std::string& text) {
   if (const auto r = PlayResultFromCode(text)) return r;
   for (std::size_t i = 0; i < kPlayResultCodes.size(); ++i) {
     const std::string_view code = kPlayResultCodes[i];
-    if (code.size() > 5 && code.substr(0, 5) == text) return static_cast<PlayResult>(i);
+    if (code.size() > 5 && numtext::Trim(std::string(code.substr(0, 5))) == text)
+      return static_cast<PlayResult>(i);
   }
   return std::nullopt;
 }

@@ -178,7 +178,10 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesAndCountsAScoringPlayOnlyFor
                {PlayResult::MadeFouled, 1},
                {PlayResult::FreeThrowMade, 1},
                {PlayResult::FreeThrowMissed, 0},
-               {PlayResult::Missed, 0}};
+               {PlayResult::Missed, 0},
+               // Codes longer than the field travel cut to its five characters.
+               {PlayResult::HoldBall, 0},
+               {PlayResult::JumpBall, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(PlayResultCode(c.result)));
     NarrationState& n = host.session.narration;
@@ -195,7 +198,8 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesAndCountsAScoringPlayOnlyFor
     EXPECT_EQ(TextAt(play, 1 + 60, 11), "and scores!");
     EXPECT_EQ(ByteAt(play, 3067 + 1), 2);
     EXPECT_EQ(ByteAt(play, 3117 + 1), 4);
-    EXPECT_EQ(TextAt(play, 5307, 5).substr(0, PlayResultCode(c.result).size()), PlayResultCode(c.result));
+    const std::string_view code = PlayResultCode(c.result).substr(0, 5);
+    EXPECT_EQ(TextAt(play, 5307, 5).substr(0, code.size()), code);
     EXPECT_EQ(ByteAt(play, 5320), c.added ? 21 : 0);
 
     client.session.narration.PbpLines[7] = "an old line";
