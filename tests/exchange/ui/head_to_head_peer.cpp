@@ -12,7 +12,8 @@
 // Options: "tip" or "mid" (leave, below); "minutes=<n>" and "periods=<n>", the length of the game in
 // the league's rules (default 1 and 2); "callall", the host's user presses "Call All Plays" in the
 // preferences; "calls", this user calls his side's plays with Shoot, Pass and Drive in turn (else he
-// takes the computer's call); "inactive", the visitor's last player is marked inactive in this league.
+// takes the computer's call); "inactive", the visitor's last player is marked inactive in this league;
+// "pacing=<x>", the presentation's pauses at x times their length (default 0).
 // With leave "tip" or "mid" its user ends the game in progress (closes the game screen and confirms) at
 // his side's first decision, or at his first decision from the middle of the first period on; that side
 // prints "LEFT" and ends once its screen is gone. The other side, once the connection has ended, plays
@@ -65,6 +66,7 @@ constexpr int kStuckMs = 60000;
 struct Options {
   std::string leave;
   int minutes = 1, periods = 2;
+  double pacing = 0;
   bool callAll = false, calls = false, inactive = false;
 };
 
@@ -230,7 +232,7 @@ class User {
   void PlayStep(ui::ZQGAMESCREEN& screen) {
     if (paced_ != &screen) {
       paced_ = &screen;
-      screen.SetPacingScale(0);
+      screen.SetPacingScale(options_.pacing);
     }
     const GameState& g = p_.session.game;
     // Once the connection has ended, this computer's user coaches both sides.
@@ -357,6 +359,7 @@ int main(int argc, char** argv) {
     if (word == "callall") options.callAll = true;
     if (word == "calls") options.calls = true;
     if (word == "inactive") options.inactive = true;
+    if (word.starts_with("pacing=")) options.pacing = std::atof(word.c_str() + 7);
   }
   QApplication app(argc, argv);
   auto program = std::make_unique<Program>();
