@@ -193,7 +193,9 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesAndCountsAScoringPlayOnlyFor
     host.session.game.PlayResult = c.result;
     host.session.flow.TimeoutSide = std::nullopt;
     host.session.log.AppendScoringPlay().ScorerPoints = 21;
+    host.session.playCall.PbpLinesShown = 7;  // the play's lines follow the seven in the box
     const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+    EXPECT_EQ(ByteAt(play, 3167), 7);
     EXPECT_EQ(ByteAt(play, 0), 2);
     EXPECT_EQ(TextAt(play, 1 + 60, 11), "and scores!");
     EXPECT_EQ(ByteAt(play, 3067 + 1), 2);
@@ -210,6 +212,7 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesAndCountsAScoringPlayOnlyFor
     EXPECT_EQ(cn.PbpLines[2], "and scores!");
     EXPECT_EQ(cn.PbpLines[7], "");
     EXPECT_EQ(cn.PbpLineBallSlot[3], 4);
+    EXPECT_EQ(client.session.playCall.PbpLinesShown, 7);
     EXPECT_EQ(client.session.game.PlayResult, c.result);
     EXPECT_EQ(client.session.log.ScoringPlayCount, before + c.added);
     EXPECT_EQ(client.session.flow.TimeoutSide, Side::Visitor);  // none arrives as the visitor
