@@ -13,7 +13,8 @@
 // the league's rules (default 1 and 2); "callall", the host's user presses "Call All Plays" in the
 // preferences; "calls", this user calls his side's plays with Shoot, Pass and Drive in turn (else he
 // takes the computer's call); "inactive", the visitor's last player is marked inactive in this league;
-// "pacing=<x>", the presentation's pauses at x times their length (default 0).
+// "pacing=<x>", the presentation's pauses at x times their length (default 0); "prefs", at his first
+// decision after the tip this user opens the game's preferences, presses "Call All Plays" and confirms.
 // With leave "tip" or "mid" its user ends the game in progress (closes the game screen and confirms) at
 // his side's first decision, or at his first decision from the middle of the first period on; that side
 // prints "LEFT" and ends once its screen is gone. The other side, once the connection has ended, plays
@@ -67,7 +68,7 @@ struct Options {
   std::string leave;
   int minutes = 1, periods = 2;
   double pacing = 0;
-  bool callAll = false, calls = false, inactive = false;
+  bool callAll = false, calls = false, inactive = false, prefs = false;
 };
 
 void Say(const std::string& line) {
@@ -176,6 +177,15 @@ class User {
       left_ = true;
       return;
     }
+    // The preferences opened during the game.
+    if (auto* prefs = Shown<ui::ZQGAMEsetup>(); prefs != nullptr && p_.session.flow.GameUnderway) {
+      if (!prefsPressed_) {
+        prefsPressed_ = true;
+        prefs->Command3->click();
+      }
+      ClickSoon(prefs->Command1, pending_);
+      return;
+    }
     if (host_) HostStep();
     if (auto* screen = Shown<ui::ZQGAMESCREEN>()) PlayStep(*screen);
   }
@@ -240,6 +250,16 @@ class User {
     const bool connected = p_.exchange.NetHostSide || p_.exchange.NetClientSide;
     if (connected && (!mine || g.DecidingSide != *mine)) return;
     CountCourtMarkers(screen);
+    if (options_.prefs && !prefsOpened_ && connected && p_.session.flow.GameUnderway && !pending_ &&
+        g.GameClock < p_.league.LeagueRules.MinutesPerPeriod * 600) {
+      prefsOpened_ = pending_ = true;
+      Say("PREFERENCES");
+      QTimer::singleShot(0, &screen, [this, &screen] {
+        pending_ = false;
+        screen.SetupMenu->trigger();
+      });
+      return;
+    }
     if (connected && LeavesNow()) {
       if (!pending_) {
         pending_ = true;
@@ -301,7 +321,7 @@ class User {
   Options options_;
   QPointer<ui::ZQGAMESCREEN> paced_;
   int calls_ = 0, freeThrows_ = 0, court_ = 0, nextCall_ = 0;
-  bool callAllPressed_ = false;
+  bool callAllPressed_ = false, prefsOpened_ = false, prefsPressed_ = false;
   bool pending_ = false, boxPending_ = false, gameChosen_ = false, finished_ = false;
   bool played_ = false, left_ = false, offerTold_ = false;
 };
@@ -359,6 +379,7 @@ int main(int argc, char** argv) {
     if (word == "callall") options.callAll = true;
     if (word == "calls") options.calls = true;
     if (word == "inactive") options.inactive = true;
+    if (word == "prefs") options.prefs = true;
     if (word.starts_with("pacing=")) options.pacing = std::atof(word.c_str() + 7);
   }
   QApplication app(argc, argv);

@@ -173,15 +173,17 @@ std::string WithoutLines(const std::string& box, const std::vector<std::string>&
 }
 
 // A whole game of two halves of four minutes in which the host's user has pressed "Call All Plays" and
-// the guest's user calls his side's plays (Shoot, Pass, Drive): the calls reach the host, both users
-// shoot their free throws, both courts show the ten players, and both box scores are the same, but for
-// the team rebounds and turnovers, which no message carries to the guest.
+// the guest's user calls his side's plays (Shoot, Pass, Drive), having pressed "Call All Plays" in his
+// own preferences after the tip: the guest goes on presenting each play, the calls reach the host, both
+// users shoot their free throws, both courts show the ten players, and both box scores are the same,
+// but for the team rebounds and turnovers, which no message carries to the guest.
 TEST(HeadToHeadProcessesTest, AWholeGameWithTheGuestCallingPlaysEndsInTheSameBoxScoreOnBothSides) {
   testsupport::TempFolder root;
-  const PeerRun run = RunPeers(root.path(), {"minutes=4", "callall"}, {"minutes=4", "calls"});
+  const PeerRun run = RunPeers(root.path(), {"minutes=4", "callall"}, {"minutes=4", "calls", "prefs"});
   ASSERT_TRUE(run.ended) << "host:\n" << run.hostOut << "guest:\n" << run.guestOut;
   EXPECT_EQ(run.hostCode, 0) << run.hostOut;
   EXPECT_EQ(run.guestCode, 0) << run.guestOut;
+  EXPECT_TRUE(HasPeerLine(run.guestOut, "PREFERENCES")) << run.guestOut;
   EXPECT_GT(std::stoi("0" + PeerLine(run.guestOut, "CALLS")), 0) << run.guestOut;
   for (const std::string* out : {&run.hostOut, &run.guestOut}) {
     EXPECT_GT(std::stoi("0" + PeerLine(*out, "FREETHROWS")), 0) << *out;
