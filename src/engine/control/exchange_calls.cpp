@@ -204,6 +204,8 @@ void ApplyPeerGameStart(Program& p, const ZQINTSENDDATA::NetGameDataRecord& r, S
   g.CurrentMonth = r.Month;
   g.CurrentDay = r.Day;
   g.CurrentYear = r.Year;
+  // Both sides are coached by a user: this computer's side here, the other side at the host.
+  g.Controllers = {Controller::Human, Controller::Human};
   g.DecidingSide = RecordSide(r.DecidingSide);
   g.Situation = situation;
   g.Period = r.Period;

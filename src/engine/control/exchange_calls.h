@@ -66,8 +66,8 @@ void ApplyPeerPlayBox(Program& p, const ZQINTERNET::NetPlayBoxRecord& r, Situati
 void ApplyPeerPlay(Program& p, const ZQINTERNET::NetPlayByPlayRecord& r, Situation situation, bool blocked,
                    PlayResult result);
 // The game the internet host sent the guest at its start (checked by the receiver): the internet sides,
-// the date, the deciding side, the situation, the period and clocks, and each side's matchups, starters,
-// five on court and timeouts.
+// the date, both sides coached by users, the deciding side, the situation, the period and clocks, and
+// each side's matchups, starters, five on court and timeouts.
 void ApplyPeerGameStart(Program& p, const ZQINTSENDDATA::NetGameDataRecord& r, Situation situation);
 // The internet sides: the side the opponent plays, the side coached here and the host's side.
 void SetInternetSides(Program& p, Side opponent, Side local, Side host);

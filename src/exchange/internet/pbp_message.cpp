@@ -29,13 +29,14 @@ constexpr int kPbpLines = NarrationState::kLines;
 // A result that puts points on the board: "FTG" or a result beginning with "G".
 bool IsScoringResult(std::string_view code) { return code == "FTG" || (!code.empty() && code[0] == 'G'); }
 
-// The result a five-character field names: the code itself, or the first code that the field's width
-// cuts to the same text.
+// The result a five-character field names (its text without blanks at either end): the code itself, or
+// the first code that the field's width cuts to the same text ("HOLD BALL" travels as "HOLD").
 std::optional<PlayResult> ResultOfField(const std::string& text) {
   if (const auto r = PlayResultFromCode(text)) return r;
   for (std::size_t i = 0; i < kPlayResultCodes.size(); ++i) {
     const std::string_view code = kPlayResultCodes[i];
-    if (code.size() > 5 && code.substr(0, 5) == text) return static_cast<PlayResult>(i);
+    if (code.size() > 5 && numtext::Trim(std::string(code.substr(0, 5))) == text)
+      return static_cast<PlayResult>(i);
   }
   return std::nullopt;
 }
@@ -61,6 +62,8 @@ std::string BuildPlayByPlay(const Program& p) {
     r.PbpLineBallSlot[j] = NetWireByte(n.PbpLineBallSlot[base::Ix(j + 1)]);
   }
   r.PlayEventTitle = ps.PlayEventTitle;
+  // The box line the play's first line goes to, so that the guest's box goes on as the host's.
+  r.PbpLinePosition = NetWireByte(p.session.playCall.PbpLinesShown);
   r.InboundSpot = NetWireByte(ps.InboundSpot);
   r.InbounderSlot = NetWireByte(ps.InbounderSlot);
   r.InboundReceiverSlot = NetWireByte(ps.InboundReceiverSlot);
@@ -123,7 +126,7 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
       !NetIsPlace(r.JumpBallPlayer[2]) || !NetIsCourtSlot(r.HelpDefenderSlot) ||
       !NetIsCourtSlot(r.PlayBallHandlerSlot) || r.InboundSpot > 4 || !NetIsCourtSlot(r.InbounderSlot) ||
       !NetIsCourtSlot(r.InboundReceiverSlot) || !NetIsPlace(r.ScoringPlay.Scorer) ||
-      !NetWithin(r.ScoringPlay.ScoringSide, 0, 2)) {
+      !NetWithin(r.ScoringPlay.ScoringSide, 0, 2) || r.PbpLinePosition > PbpState::kBoxLabels + 1) {
     return false;
   }
   for (int j = 1; j <= kPbpLines; ++j) {
@@ -145,6 +148,7 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
     n.PbpLineBallSlot[base::Ix(j + 1)] = r.PbpLineBallSlot[j];
   }
   ZQGAMECALLS::ApplyPeerPlay(p, r, *situation, blocked == 'Y', *result);
+  p.session.playCall.PbpLinesShown = r.PbpLinePosition;
   n.PossessionContinues = r.PossessionContinues;
   for (int step = 1; step <= 100; ++step) {
     n.PlayStepEvent[base::Ix(step)] = r.PlayStepEvent[step];

@@ -135,6 +135,9 @@ TEST_F(GameStartTest, ButtonOneGivesTheVisitorToTheOpponentAndTheClientPreparesT
   EXPECT_EQ(client.session.flow.NetLocalSide, Side::Home);
   EXPECT_EQ(client.session.flow.NetHostTeam, Side::Visitor);
   EXPECT_EQ(client.session.game.DecidingSide, Side::Home);
+  // Both sides are coached by users, the guest's here and the host's there.
+  EXPECT_EQ(client.session.game.Controllers[Side::Visitor], Controller::Human);
+  EXPECT_EQ(client.session.game.Controllers[Side::Home], Controller::Human);
   EXPECT_TRUE(client.session.flags.GameInProgress);
   const GameState& g = client.session.game;
   EXPECT_EQ(g.Situation, Situation::JumpBall);

@@ -178,7 +178,10 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesAndCountsAScoringPlayOnlyFor
                {PlayResult::MadeFouled, 1},
                {PlayResult::FreeThrowMade, 1},
                {PlayResult::FreeThrowMissed, 0},
-               {PlayResult::Missed, 0}};
+               {PlayResult::Missed, 0},
+               // Codes longer than the field travel cut to its five characters.
+               {PlayResult::HoldBall, 0},
+               {PlayResult::JumpBall, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(PlayResultCode(c.result)));
     NarrationState& n = host.session.narration;
@@ -190,12 +193,15 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesAndCountsAScoringPlayOnlyFor
     host.session.game.PlayResult = c.result;
     host.session.flow.TimeoutSide = std::nullopt;
     host.session.log.AppendScoringPlay().ScorerPoints = 21;
+    host.session.playCall.PbpLinesShown = 7;  // the play's lines follow the seven in the box
     const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+    EXPECT_EQ(ByteAt(play, 3167), 7);
     EXPECT_EQ(ByteAt(play, 0), 2);
     EXPECT_EQ(TextAt(play, 1 + 60, 11), "and scores!");
     EXPECT_EQ(ByteAt(play, 3067 + 1), 2);
     EXPECT_EQ(ByteAt(play, 3117 + 1), 4);
-    EXPECT_EQ(TextAt(play, 5307, 5).substr(0, PlayResultCode(c.result).size()), PlayResultCode(c.result));
+    const std::string_view code = PlayResultCode(c.result).substr(0, 5);
+    EXPECT_EQ(TextAt(play, 5307, 5).substr(0, code.size()), code);
     EXPECT_EQ(ByteAt(play, 5320), c.added ? 21 : 0);
 
     client.session.narration.PbpLines[7] = "an old line";
@@ -206,6 +212,7 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesAndCountsAScoringPlayOnlyFor
     EXPECT_EQ(cn.PbpLines[2], "and scores!");
     EXPECT_EQ(cn.PbpLines[7], "");
     EXPECT_EQ(cn.PbpLineBallSlot[3], 4);
+    EXPECT_EQ(client.session.playCall.PbpLinesShown, 7);
     EXPECT_EQ(client.session.game.PlayResult, c.result);
     EXPECT_EQ(client.session.log.ScoringPlayCount, before + c.added);
     EXPECT_EQ(client.session.flow.TimeoutSide, Side::Visitor);  // none arrives as the visitor

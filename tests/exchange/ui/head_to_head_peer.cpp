@@ -2,11 +2,19 @@
 // processes: the real main window on a home folder of its own with the four-team fixture league, the
 // real connection windows, team choice, preferences, game screen and game-finished window, driven by a
 // user's scripted steps. Usage:
-//   head_to_head_peer host <home> [leave]          prints "PORT <n>" once it listens
-//   head_to_head_peer guest <home> <port> [leave]  calls 127.0.0.1 on that port
+//   head_to_head_peer host <home> [option...]          prints "PORT <n>" once it listens
+//   head_to_head_peer guest <home> <port> [option...]  calls 127.0.0.1 on that port
 // Each prints "MESSAGE <text>" for every message box it answers and, at the end of the game, "SCORE
-// <visitor> <home>", keeping the box score it wrote as box.txt in its home; it ends with 0 once its game
-// is finished, or with 2 and what it shows when it is stuck for a minute.
+// <visitor> <home>", keeping the box score it wrote as box.txt in its home, then "CALLS <n>" (the plays
+// its user called with Shoot, Pass or Drive), "FREETHROWS <n>" (its user's clicks on Free Throw) and
+// "COURT <n>" (the most name markers its court showed at a decision, offence and defence); it ends with 0
+// once its game is finished, or with 2 and what it shows when nothing moved for a minute.
+// Options: "tip" or "mid" (leave, below); "minutes=<n>" and "periods=<n>", the length of the game in
+// the league's rules (default 1 and 2); "callall", the host's user presses "Call All Plays" in the
+// preferences; "calls", this user calls his side's plays with Shoot, Pass and Drive in turn (else he
+// takes the computer's call); "inactive", the visitor's last player is marked inactive in this league;
+// "pacing=<x>", the presentation's pauses at x times their length (default 0); "prefs", at his first
+// decision after the tip this user opens the game's preferences, presses "Call All Plays" and confirms.
 // With leave "tip" or "mid" its user ends the game in progress (closes the game screen and confirms) at
 // his side's first decision, or at his first decision from the middle of the first period on; that side
 // prints "LEFT" and ends once its screen is gone. The other side, once the connection has ended, plays
@@ -20,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,9 +39,11 @@
 #include <utility>
 
 #include "base/paths.h"
+#include "base/record_file.h"
 #include "exchange/ui/zqinstallform.h"
 #include "exchange/ui/zqinternet.h"
 #include "folders/active_season.h"
+#include "gamescreen/ui/court_scene.h"
 #include "gamescreen/ui/game_screen_window.h"
 #include "gamescreen/ui/team_choice_window.h"
 #include "gamescreen/ui/zqgamesetup.h"
@@ -43,6 +54,7 @@
 #include "shell/command_names.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
+#include "storage/records/player_record.h"
 #include "storage/rules_file.h"
 #include "storage/setup_file.h"
 #include "support/build_folders.h"
@@ -51,6 +63,13 @@
 namespace {
 
 constexpr int kStuckMs = 60000;
+
+struct Options {
+  std::string leave;
+  int minutes = 1, periods = 2;
+  double pacing = 0;
+  bool callAll = false, calls = false, inactive = false, prefs = false;
+};
 
 void Say(const std::string& line) {
   std::fprintf(stdout, "%s\n", line.c_str());
@@ -81,8 +100,14 @@ void ClickSoon(QAbstractButton* button, bool& pending) {
 // The user of one side: each step looks at the windows shown and does what a user would there.
 class User {
  public:
-  User(Program& p, ui::ZQMAINMENU& main, std::string home, bool host, int port, std::string leave)
-      : p_(p), main_(main), home_(std::move(home)), host_(host), port_(port), leave_(std::move(leave)) {}
+  User(Program& p, ui::ZQMAINMENU& main, std::string home, bool host, int port, Options options)
+      : p_(p),
+        main_(main),
+        home_(std::move(home)),
+        host_(host),
+        port_(port),
+        leave_(options.leave),
+        options_(std::move(options)) {}
 
   void Start() {
     if (host_) {
@@ -121,6 +146,9 @@ class User {
         finished_ = true;
         const auto& score = p_.session.game.Score;
         Say("SCORE " + std::to_string(score[Side::Visitor]) + " " + std::to_string(score[Side::Home]));
+        Say("CALLS " + std::to_string(calls_));
+        Say("FREETHROWS " + std::to_string(freeThrows_));
+        Say("COURT " + std::to_string(court_));
         std::filesystem::copy_file(base::JoinPath(p_.folders.LeagueFolder, "VLT.txt"),
                                    base::JoinPath(home_, "box.txt"),
                                    std::filesystem::copy_options::overwrite_existing);
@@ -149,6 +177,15 @@ class User {
       left_ = true;
       return;
     }
+    // The preferences opened during the game.
+    if (auto* prefs = Shown<ui::ZQGAMEsetup>(); prefs != nullptr && p_.session.flow.GameUnderway) {
+      if (!prefsPressed_) {
+        prefsPressed_ = true;
+        prefs->Command3->click();
+      }
+      ClickSoon(prefs->Command1, pending_);
+      return;
+    }
     if (host_) HostStep();
     if (auto* screen = Shown<ui::ZQGAMESCREEN>()) PlayStep(*screen);
   }
@@ -164,6 +201,10 @@ class User {
       return;
     }
     if (auto* prefs = Shown<ui::ZQGAMEsetup>()) {
+      if (options_.callAll && !callAllPressed_) {
+        callAllPressed_ = true;
+        prefs->Command3->click();
+      }
       ClickSoon(prefs->Command1, pending_);
       return;
     }
@@ -201,13 +242,24 @@ class User {
   void PlayStep(ui::ZQGAMESCREEN& screen) {
     if (paced_ != &screen) {
       paced_ = &screen;
-      screen.SetPacingScale(0);
+      screen.SetPacingScale(options_.pacing);
     }
     const GameState& g = p_.session.game;
     // Once the connection has ended, this computer's user coaches both sides.
     const std::optional<Side> mine = p_.session.flow.NetHostTeam;
     const bool connected = p_.exchange.NetHostSide || p_.exchange.NetClientSide;
     if (connected && (!mine || g.DecidingSide != *mine)) return;
+    CountCourtMarkers(screen);
+    if (options_.prefs && !prefsOpened_ && connected && p_.session.flow.GameUnderway && !pending_ &&
+        g.GameClock < p_.league.LeagueRules.MinutesPerPeriod * 600) {
+      prefsOpened_ = pending_ = true;
+      Say("PREFERENCES");
+      QTimer::singleShot(0, &screen, [this, &screen] {
+        pending_ = false;
+        screen.SetupMenu->trigger();
+      });
+      return;
+    }
     if (connected && LeavesNow()) {
       if (!pending_) {
         pending_ = true;
@@ -220,9 +272,22 @@ class User {
       }
       return;
     }
+    // A user who calls his plays takes Shoot, Pass and Drive in turn, whichever of them is on offer.
+    if (options_.calls && connected && !pending_) {
+      QPushButton* const calls[] = {screen.ShootCommand, screen.PASSCommand, screen.DriveCommand};
+      for (int i = 0; i < 3; ++i) {
+        QPushButton* b = calls[(nextCall_ + i) % 3];
+        if (!b->isEnabled() || !b->isVisible()) continue;
+        nextCall_ = (nextCall_ + i + 1) % 3;
+        ++calls_;
+        ClickSoon(b, pending_);
+        return;
+      }
+    }
     for (QPushButton* b :
          {screen.ContinueCommand, screen.FreeThrowCommand, screen.ComputerCommand, screen.DefenseShape}) {
       if (b->isEnabled() && b->isVisible()) {
+        if (b == screen.FreeThrowCommand && !pending_) ++freeThrows_;
         // The first command on offer once the connection has ended, as the screen paints it.
         if (!connected && played_ && !offerTold_) {
           offerTold_ = true;
@@ -234,6 +299,18 @@ class User {
     }
   }
 
+  // The name markers of both sides that the court shows with a name, at this user's decision.
+  void CountCourtMarkers(ui::ZQGAMESCREEN& screen) {
+    int shown = 0;
+    for (int j = 1; j <= 5; ++j) {
+      for (const ui::CourtControlItem* item :
+           {&screen.Court->OffenseMarker(j), &screen.Court->DefenseMarker(j)}) {
+        if (item->isVisible() && !item->Control().Caption.empty()) ++shown;
+      }
+    }
+    court_ = std::max(court_, shown);
+  }
+
   Program& p_;
   ui::ZQMAINMENU& main_;
   std::string home_;
@@ -241,20 +318,35 @@ class User {
   int port_;
   QPointer<ui::ZQINTERNETclient> client_;
   std::string leave_;
+  Options options_;
   QPointer<ui::ZQGAMESCREEN> paced_;
+  int calls_ = 0, freeThrows_ = 0, court_ = 0, nextCall_ = 0;
+  bool callAllPressed_ = false, prefsOpened_ = false, prefsPressed_ = false;
   bool pending_ = false, boxPending_ = false, gameChosen_ = false, finished_ = false;
   bool played_ = false, left_ = false, offerTold_ = false;
 };
 
 // The fixture league in a folder of the home's data root, opened as the user opens a league: short games
-// of two periods of a minute, no sound or speech.
-void OpenLeague(Program& p, const std::string& folder) {
+// (two periods of a minute unless the options say otherwise), no sound or speech.
+void OpenLeague(Program& p, const std::string& folder, const Options& options) {
   std::filesystem::create_directories(folder);
   fixture_league::WriteLeague(folder);
+  if (options.inactive) {
+    // The visitor's (Chicago's) last player sits out: his record marks him inactive.
+    base::RecordFile players(base::JoinPath(folder, kPlayerFileName), kPlayerRecordLength);
+    int chicago = 1;
+    while (std::string(fixture_league::kCities.at(static_cast<std::size_t>(chicago - 1))) != "Chicago")
+      ++chicago;
+    const int id = fixture_league::PlayerId(chicago, fixture_league::kPlayersPerTeam);
+    PlayerRecord r{};
+    players.readRecord(id, r);
+    r.Availability = 99;
+    players.writeRecord(id, r);
+  }
   p.folders.LeagueFolder = folder;
   fixture_league::SetProRules(p);
-  p.league.LeagueRules.MinutesPerPeriod = 1;
-  p.league.LeagueRules.PeriodsPerGame = 2;
+  p.league.LeagueRules.MinutesPerPeriod = static_cast<std::int16_t>(options.minutes);
+  p.league.LeagueRules.PeriodsPerGame = static_cast<std::int16_t>(options.periods);
   ZQLOAD::SaveRules(p);
   SetupRecord& s = p.settings.QXsetup;
   s.CourtSize = 0;
@@ -278,20 +370,40 @@ int main(int argc, char** argv) {
   const bool host = std::string(argv[1]) == "host";
   const std::string home = argv[2];
   const int port = !host && argc > 3 ? std::atoi(argv[3]) : 0;
-  const std::string leave = argc > (host ? 3 : 4) ? argv[host ? 3 : 4] : "";
+  Options options;
+  for (int i = host ? 3 : 4; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "tip" || word == "mid") options.leave = word;
+    if (word.starts_with("minutes=")) options.minutes = std::atoi(word.c_str() + 8);
+    if (word.starts_with("periods=")) options.periods = std::atoi(word.c_str() + 8);
+    if (word == "callall") options.callAll = true;
+    if (word == "calls") options.calls = true;
+    if (word == "inactive") options.inactive = true;
+    if (word == "prefs") options.prefs = true;
+    if (word.starts_with("pacing=")) options.pacing = std::atof(word.c_str() + 7);
+  }
   QApplication app(argc, argv);
   auto program = std::make_unique<Program>();
   program->prompts = std::make_unique<platform::QtPrompts>();
   Program& p = *program;
   std::unique_ptr<ui::ZQMAINMENU> window = std::make_unique<ui::ZQMAINMENU>(
       p, ZQMAINMENU::StartupOptions{home, testsupport::DataDir(), host ? 5u : 6u, ""});
-  OpenLeague(p, base::JoinPath(home, host ? "Host League" : "Guest League"));
+  OpenLeague(p, base::JoinPath(home, host ? "Host League" : "Guest League"), options);
   window->show();
 
-  User user(p, *window, home, host, port, leave);
+  User user(p, *window, home, host, port, options);
   QTimer steps;
-  QObject::connect(&steps, &QTimer::timeout, [&user] { user.Step(); });
   QTimer stuck;
+  // A game in which nothing moves for a minute (the clock, the prompt, the play's first line) is stuck.
+  std::string progress;
+  QObject::connect(&steps, &QTimer::timeout, [&user, &p, &progress, &stuck] {
+    user.Step();
+    const std::string now = std::to_string(p.session.game.GameClock) + " " +
+                            p.session.screen.PlayLabel.Caption + " " + p.session.narration.PbpLines[1];
+    if (now == progress) return;
+    progress = now;
+    stuck.start(kStuckMs);
+  });
   QObject::connect(&stuck, &QTimer::timeout, [&p] {
     // What the stuck side shows, for the test's failure.
     std::string windows;
@@ -303,7 +415,11 @@ int main(int argc, char** argv) {
         std::to_string(p.exchange.NetHostSide || p.exchange.NetClientSide) + ", underway " +
         std::to_string(p.session.flow.GameUnderway) + ", deciding side " +
         std::to_string(SideNumberOrZero(g.DecidingSide)) + ", prompt \"" +
-        p.session.screen.PlayLabel.Caption + "\"");
+        p.session.screen.PlayLabel.Caption + "\", situation " + std::string(SituationCode(g.Situation)) +
+        ", presenting " + std::to_string(p.gameDisplay.PbpPresenting) + ", acknowledged " +
+        std::to_string(p.pbp.NetPbpReceived) + std::to_string(p.pbp.NetPbpViewed));
+    for (int line = 1; line <= p.session.narration.PbpLineCount; ++line)
+      Say("  " + p.session.narration.PbpLines[static_cast<std::size_t>(line)]);
     std::_Exit(2);
   });
   stuck.setSingleShot(true);

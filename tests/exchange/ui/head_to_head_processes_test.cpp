@@ -41,8 +41,9 @@ bool HasPeerLine(const std::string& out, const std::string& line) {
   return ("\n" + out).find("\n" + line + "\n") != std::string::npos;
 }
 
-// The two programs of one game, each with its own home under `root`; `hostLeave` and `guestLeave` are
-// the peers' leave words ("" plays the game through).
+// The two programs of one game, each with its own home under `root`; `hostOptions` and `guestOptions`
+// are the peers' options (tests/exchange/ui/head_to_head_peer.cpp: a leave word, the game's length, how
+// each user coaches).
 struct PeerRun {
   std::string hostHome, guestHome, hostOut, guestOut;
   bool ended = false;
@@ -50,7 +51,8 @@ struct PeerRun {
   int hostCode = -1, guestCode = -1;
 };
 
-PeerRun RunPeers(const std::string& root, const QString& hostLeave = "", const QString& guestLeave = "") {
+PeerRun RunPeers(const std::string& root, const QStringList& hostOptions = {},
+                 const QStringList& guestOptions = {}) {
   PeerRun run;
   const QString peer =
       QString::fromStdString(base::JoinPath(testsupport::TestProgramsDir(), "head_to_head_peer"));
@@ -60,8 +62,7 @@ PeerRun RunPeers(const std::string& root, const QString& hostLeave = "", const Q
 
   QProcess host, guest;
   for (QProcess* side : {&host, &guest}) side->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  QStringList hostArgs{"host", QString::fromStdString(run.hostHome)};
-  if (!hostLeave.isEmpty()) hostArgs << hostLeave;
+  const QStringList hostArgs = QStringList{"host", QString::fromStdString(run.hostHome)} + hostOptions;
   host.start(peer, hostArgs);
   if (!host.waitForStarted()) {
     run.hostOut = "not started: " + peer.toStdString();
@@ -76,8 +77,9 @@ PeerRun RunPeers(const std::string& root, const QString& hostLeave = "", const Q
     return run;
   }
 
-  QStringList guestArgs{"guest", QString::fromStdString(run.guestHome), QString::fromStdString(port)};
-  if (!guestLeave.isEmpty()) guestArgs << guestLeave;
+  const QStringList guestArgs =
+      QStringList{"guest", QString::fromStdString(run.guestHome), QString::fromStdString(port)} +
+      guestOptions;
   guest.start(peer, guestArgs);
   const bool guestEnded = guest.waitForStarted() && guest.waitForFinished(kPeerWaitMs);
   const bool hostEnded = host.waitForFinished(kPeerWaitMs);
@@ -125,6 +127,9 @@ TEST(HeadToHeadProcessesTest, TwoProgramsPlayAnExhibitionOverLoopbackToEqualBoxS
   ASSERT_NE(hostBox.find(hostNote), std::string::npos) << hostBox;
   EXPECT_EQ(guestBox.replace(note, guestNote.size(), hostNote), hostBox);
   EXPECT_EQ(guestOut.find("Invalid Lineup!"), std::string::npos) << guestOut;
+  // Each court showed the ten players at its user's decisions.
+  EXPECT_EQ(PeerLine(hostOut, "COURT"), "10") << hostOut;
+  EXPECT_EQ(PeerLine(guestOut, "COURT"), "10") << guestOut;
   // Each user is asked about the roster of his own side, of 13 players under a limit of 12.
   EXPECT_NE(hostOut.find("MESSAGE Denver is 1 player over the roster limit! Allow?"), std::string::npos);
   EXPECT_NE(guestOut.find("MESSAGE Chicago is 1 player over the roster limit! Allow?"), std::string::npos)
@@ -153,6 +158,62 @@ TEST(HeadToHeadProcessesTest, TwoProgramsPlayAnExhibitionOverLoopbackToEqualBoxS
   EXPECT_EQ(saves, expected) << hostBox;
 }
 
+// The box score text without the lines that begin with one of `starts` (after the line's own blanks).
+std::string WithoutLines(const std::string& box, const std::vector<std::string>& starts) {
+  std::istringstream in(box);
+  std::string kept, line;
+  while (std::getline(in, line)) {
+    const std::size_t text = line.find_first_not_of(' ');
+    const bool dropped = text != std::string::npos &&
+                         std::any_of(starts.begin(), starts.end(),
+                                     [&](const auto& s) { return line.compare(text, s.size(), s) == 0; });
+    if (!dropped) kept += line + "\n";
+  }
+  return kept;
+}
+
+// A whole game of two halves of four minutes in which the host's user has pressed "Call All Plays" and
+// the guest's user calls his side's plays (Shoot, Pass, Drive), having pressed "Call All Plays" in his
+// own preferences after the tip: the guest goes on presenting each play, the calls reach the host, both
+// users shoot their free throws, both courts show the ten players, and both box scores are the same,
+// but for the team rebounds and turnovers, which no message carries to the guest.
+TEST(HeadToHeadProcessesTest, AWholeGameWithTheGuestCallingPlaysEndsInTheSameBoxScoreOnBothSides) {
+  testsupport::TempFolder root;
+  const PeerRun run = RunPeers(root.path(), {"minutes=4", "callall"}, {"minutes=4", "calls", "prefs"});
+  ASSERT_TRUE(run.ended) << "host:\n" << run.hostOut << "guest:\n" << run.guestOut;
+  EXPECT_EQ(run.hostCode, 0) << run.hostOut;
+  EXPECT_EQ(run.guestCode, 0) << run.guestOut;
+  EXPECT_TRUE(HasPeerLine(run.guestOut, "PREFERENCES")) << run.guestOut;
+  EXPECT_GT(std::stoi("0" + PeerLine(run.guestOut, "CALLS")), 0) << run.guestOut;
+  for (const std::string* out : {&run.hostOut, &run.guestOut}) {
+    EXPECT_GT(std::stoi("0" + PeerLine(*out, "FREETHROWS")), 0) << *out;
+    EXPECT_EQ(PeerLine(*out, "COURT"), "10") << *out;
+    EXPECT_EQ(out->find("The connection to the host computer has ended"), std::string::npos) << *out;
+  }
+  const std::string score = PeerLine(run.hostOut, "SCORE");
+  ASSERT_FALSE(score.empty()) << run.hostOut;
+  EXPECT_EQ(PeerLine(run.guestOut, "SCORE"), score) << run.guestOut;
+  const std::vector<std::string> local{"Team Rebounds", "Team Turnovers", "*"};
+  const std::string hostBox = PeerFileText(base::JoinPath(run.hostHome, "box.txt"));
+  ASSERT_NE(hostBox.find("Chicago"), std::string::npos) << hostBox;
+  EXPECT_EQ(WithoutLines(PeerFileText(base::JoinPath(run.guestHome, "box.txt")), local),
+            WithoutLines(hostBox, local));
+}
+
+// The host's league marks the visitor's last player inactive: the host counts 12 active players of
+// Chicago under a limit of 12, and so does the guest, whose own league holds 13 active: neither asks
+// about Chicago, while the host's user is still asked about Denver's 13.
+TEST(HeadToHeadProcessesTest, BothSidesCountTheRosterTheHostSentAlike) {
+  testsupport::TempFolder root;
+  const PeerRun run = RunPeers(root.path(), {"minutes=3", "inactive"}, {"minutes=3"});
+  ASSERT_TRUE(run.ended) << "host:\n" << run.hostOut << "guest:\n" << run.guestOut;
+  EXPECT_EQ(run.guestCode, 0) << run.guestOut;
+  EXPECT_TRUE(HasPeerLine(run.hostOut, "MESSAGE Denver is 1 player over the roster limit! Allow?"))
+      << run.hostOut;
+  EXPECT_EQ(run.guestOut.find("over the roster limit"), std::string::npos) << run.guestOut;
+  EXPECT_EQ(run.hostOut.find("Chicago is"), std::string::npos) << run.hostOut;
+}
+
 // One user ends the game in progress (closes his game screen and confirms) while the other waits for
 // him: before the tip-off, where the host waits for the guest's "Continue", or in the middle of the
 // first period. The one left is told; the host goes on coaching both sides with the commands on offer
@@ -166,7 +227,8 @@ TEST(HeadToHeadProcessesTest, WhenOneSideEndsTheGameTheOtherIsToldAndNotLeftWait
   for (const Case& c : {Case{"", "tip"}, Case{"", "mid"}, Case{"mid", ""}}) {
     SCOPED_TRACE(std::string("host ") + c.hostLeave + ", guest " + c.guestLeave);
     testsupport::TempFolder root;
-    const PeerRun run = RunPeers(root.path(), c.hostLeave, c.guestLeave);
+    auto options = [](const char* leave) { return *leave ? QStringList{leave} : QStringList{}; };
+    const PeerRun run = RunPeers(root.path(), options(c.hostLeave), options(c.guestLeave));
     ASSERT_TRUE(run.ended) << "host:\n" << run.hostOut << "guest:\n" << run.guestOut;
     EXPECT_TRUE(run.normal);
     EXPECT_EQ(run.hostCode, 0) << run.hostOut;
