@@ -200,8 +200,11 @@ KeyPlayCheck CheckKeyPlayPause(Program& p, bool gameScreenVisible) {
   }
   if (rules.SkipPausesInBlowouts == 1 && p.session.lineups.Blowout == 1) hold = false;
 
-  // The end of the game.
-  if (rules.PauseEndOfGame == 1 && g.Period >= periods && g.GameClock < 300 && scoresDiffer) {
+  // The end of the game. A lineup change after a last play that ran the clock out (an offensive foul
+  // at 00.0) comes after the hold of that play, and holds no more.
+  const bool lineupChange = n.PbpLines.at(1) == "Lineup Changes..";
+  if (rules.PauseEndOfGame == 1 && !lineupChange && g.Period >= periods && g.GameClock < 300 &&
+      scoresDiffer) {
     const std::string& last = n.PbpLines.at(Ix(std::clamp<int>(n.PbpLineCount, 0, NarrationState::kLines)));
     bool endLine = numtext::Left(last, 9) == "Game Over";
     const std::string trimmed = numtext::Trim(last);
