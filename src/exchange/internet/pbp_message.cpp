@@ -43,6 +43,9 @@ std::optional<PlayResult> ResultOfField(const std::string& text) {
 
 char FlagLetter(const FixedText<1>& t) { return t.bytes[0]; }
 
+// A one-letter yes/no field: "Y", "N", or blank or zero for no.
+bool IsFlagLetter(char c) { return c == 'Y' || c == 'N' || c == ' ' || c == '\0'; }
+
 }  // namespace
 
 namespace ZQINTSENDDATA {
@@ -79,6 +82,7 @@ std::string BuildPlayByPlay(const Program& p) {
   r.MilestoneSide = NetWireByte(SideNumberOrZero(b.MilestoneSide));
   r.MilestoneLine = b.MilestoneLine;
   r.ShotBlocked = ps.ShotBlocked ? "Y" : "N";
+  r.ShotFlagText = b.LastShotBlocked ? "Y" : "N";
   r.PlayOffenseSide = NetWireByte(SideNumber(b.PlayOffenseSide));
   r.PlayDefenseSide = NetWireByte(SideNumber(b.PlayDefenseSide));
   r.DunkFlag = b.DunkShot ? 1 : 0;
@@ -93,6 +97,9 @@ std::string BuildPlayByPlay(const Program& p) {
     r.ScoringPlay = p.session.log.ScoringPlays[base::Ix(p.session.log.ScoringPlayCount)];
   const FlowState& f = p.session.flow;
   r.TipWinnerSide = NetWireByte(SideNumberOrZero(f.TipWinnerSide));
+  r.TipOffFlag = NetWireByte(f.TipDeflectSlot);
+  r.TipSide = NetWireByte(SideNumberOrZero(f.TipDeflectSide));
+  r.TipDirection = NetWireByte(f.TipReceiverSlot);
   for (Side side : kSides) r.JumpBallPlayer[SideNumber(side)] = NetWireByte(f.JumpBallPlayer[side]);
   r.ReboundKind = NetWireByte(p.session.coach.ReboundAnimationCode);
   r.HelpDefenderSlot = NetWireByte(b.HelpDefenderSlot);
@@ -119,10 +126,12 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
   const std::string resultText = r.PlayResult.trimmed();
   const std::optional<PlayResult> result = ResultOfField(resultText);
   const char blocked = FlagLetter(r.ShotBlocked);
-  if (!situation || !result || (blocked != 'Y' && blocked != 'N' && blocked != ' ' && blocked != '\0') ||
+  const char lastBlocked = FlagLetter(r.ShotFlagText);
+  if (!situation || !result || !IsFlagLetter(blocked) || !IsFlagLetter(lastBlocked) ||
       !NetWithin(r.PlayOffenseSide, 0, 2) || !NetWithin(r.PlayDefenseSide, 0, 2) ||
       !NetWithin(r.MilestoneSide, 0, 2) || !NetIsPlace(r.MilestonePlayer) ||
-      !NetWithin(r.TipWinnerSide, 0, 2) || !NetIsPlace(r.JumpBallPlayer[1]) ||
+      !NetWithin(r.TipWinnerSide, 0, 2) || !NetIsCourtSlot(r.TipOffFlag) || !NetWithin(r.TipSide, 0, 2) ||
+      !NetIsCourtSlot(r.TipDirection) || !NetIsPlace(r.JumpBallPlayer[1]) ||
       !NetIsPlace(r.JumpBallPlayer[2]) || !NetIsCourtSlot(r.HelpDefenderSlot) ||
       !NetIsCourtSlot(r.PlayBallHandlerSlot) || r.InboundSpot > 4 || !NetIsCourtSlot(r.InbounderSlot) ||
       !NetIsCourtSlot(r.InboundReceiverSlot) || !NetIsPlace(r.ScoringPlay.Scorer) ||
@@ -149,6 +158,7 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
   }
   ZQGAMECALLS::ApplyPeerPlay(p, r, *situation, blocked == 'Y', *result);
   p.session.playCall.PbpLinesShown = r.PbpLinePosition;
+  p.session.booking.LastShotBlocked = lastBlocked == 'Y';
   n.PossessionContinues = r.PossessionContinues;
   for (int step = 1; step <= 100; ++step) {
     n.PlayStepEvent[base::Ix(step)] = r.PlayStepEvent[step];

@@ -219,6 +219,40 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesAndCountsAScoringPlayOnlyFor
   }
 }
 
+TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheTipAndTheLastBlockWhereTheGuestsScreenReadsThem) {
+  const struct {
+    std::optional<Side> touchSide;
+    int touchSlot, receiver;
+    bool lastBlocked;
+  } cases[] = {{Side::Home, 4, 2, true}, {std::nullopt, 0, 5, false}, {Side::Visitor, 1, 3, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.receiver);
+    FlowState& f = host.session.flow;
+    f.TipWinnerSide = Side::Visitor;
+    f.TipDeflectSide = c.touchSide;
+    f.TipDeflectSlot = c.touchSlot;
+    f.TipReceiverSlot = c.receiver;
+    host.session.booking.LastShotBlocked = c.lastBlocked;
+    const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+    EXPECT_EQ(ByteAt(play, 5388), 1);
+    EXPECT_EQ(ByteAt(play, 5389), c.touchSlot);
+    EXPECT_EQ(ByteAt(play, 5393), c.touchSide ? SideNumber(*c.touchSide) : 0);
+    EXPECT_EQ(ByteAt(play, 5394), c.receiver);
+    EXPECT_EQ(TextAt(play, 5326, 1), c.lastBlocked ? "Y" : "N");
+
+    client.session.flow.TipDeflectSide = Side::Visitor;
+    client.session.flow.TipDeflectSlot = 3;
+    client.session.booking.LastShotBlocked = !c.lastBlocked;
+    ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBYPLAY", play));
+    const FlowState& cf = client.session.flow;
+    EXPECT_EQ(cf.TipWinnerSide, Side::Visitor);
+    EXPECT_EQ(cf.TipDeflectSide, c.touchSide);
+    EXPECT_EQ(cf.TipDeflectSlot, c.touchSlot);
+    EXPECT_EQ(cf.TipReceiverSlot, c.receiver);
+    EXPECT_EQ(client.session.booking.LastShotBlocked, c.lastBlocked);
+  }
+}
+
 TEST_F(NetMessagesTest, AStrategyChangesOnlyTheSendersSideAndPutsItsCoverageInTheReceiversRows) {
   // Either computer sends for the side it coaches (host 1, client 2): its settings, and its coverage
   // of the other side's players, which the receiver keeps in its own side's rows.
@@ -465,6 +499,9 @@ TEST_F(NetMessagesTest, ABadPayloadIsRefusedBeforeAnythingIsStored) {
       {"play ball slot 7", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 3117 + 49, 7},
       {"play box rebound state 4", "PLAYBOX", Role::Client, ZQINTSENDDATA::BuildPlayBox, 945, 4},
       {"play unknown result", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5307, 'Q'},
+      {"play tip receiver 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5394, 6},
+      {"play tip touch side 3", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5393, 3},
+      {"play last block flag X", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5326, 'X'},
       {"call unknown code", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 0, 'Q'},
       {"call ball handler 31", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 42, 31},
       {"rotation cell 6", "ROTATION", Role::Host, ZQINTSENDDATA::BuildRotation, 100, 6},
