@@ -4,12 +4,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "base/numtext.h"
 #include "engine/control/exchange_calls.h"
 #include "exchange/internet/net_codec.h"
 #include "exchange/internet/net_messages.h"
+#include "program/court_markers_state.h"
 #include "program/program.h"
+#include "program/side.h"
 
 namespace {
 
@@ -25,6 +28,9 @@ using ZQINTERNET::NetWireInteger;
 using ZQINTERNET::NetWithin;
 
 constexpr int kPbpLines = NarrationState::kLines;
+// Full-court spot codes 0..309, as the court's spot tables hold them.
+constexpr int kFullCourtSpotCodes =
+    static_cast<int>(std::tuple_size_v<decltype(CourtMarkersState::FullCourtSpotX)>);
 
 // A result that puts points on the board: "FTG" or a result beginning with "G".
 bool IsScoringResult(std::string_view code) { return code == "FTG" || (!code.empty() && code[0] == 'G'); }
@@ -102,6 +108,10 @@ std::string BuildPlayByPlay(const Program& p) {
   r.TipDirection = NetWireByte(f.TipReceiverSlot);
   for (Side side : kSides) r.JumpBallPlayer[SideNumber(side)] = NetWireByte(f.JumpBallPlayer[side]);
   r.ReboundKind = NetWireByte(p.session.coach.ReboundAnimationCode);
+  r.JumpBallSpot = NetWireByte(SideNumberOrZero(n.DisplayOffenseSide));
+  r.FullCourtMarkerIndex = NetWireByte(b.FreeThrowMarkerSlot);
+  for (int player = 1; player <= 30; ++player)
+    r.FullCourtPlayerSpot[player] = NetWireInteger(ps.FastbreakSpot[b.PlayOffenseSide][base::Ix(player)]);
   r.HelpDefenderSlot = NetWireByte(b.HelpDefenderSlot);
   r.DefenderMoveCode1.bytes[0] = p.fullCourtAnimation.FoulerApproachSide;
   r.DefenderMoveCode2.bytes[0] = p.fullCourtAnimation.HelpApproachSide;
@@ -131,12 +141,17 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
       !NetWithin(r.PlayOffenseSide, 0, 2) || !NetWithin(r.PlayDefenseSide, 0, 2) ||
       !NetWithin(r.MilestoneSide, 0, 2) || !NetIsPlace(r.MilestonePlayer) ||
       !NetWithin(r.TipWinnerSide, 0, 2) || !NetIsCourtSlot(r.TipOffFlag) || !NetWithin(r.TipSide, 0, 2) ||
-      !NetIsCourtSlot(r.TipDirection) || !NetIsPlace(r.JumpBallPlayer[1]) ||
+      !NetIsCourtSlot(r.TipDirection) || !NetWithin(r.JumpBallSpot, 0, 2) ||
+      !NetIsCourtSlot(r.FullCourtMarkerIndex) || !NetIsPlace(r.JumpBallPlayer[1]) ||
       !NetIsPlace(r.JumpBallPlayer[2]) || !NetIsCourtSlot(r.HelpDefenderSlot) ||
       !NetIsCourtSlot(r.PlayBallHandlerSlot) || r.InboundSpot > 4 || !NetIsCourtSlot(r.InbounderSlot) ||
       !NetIsCourtSlot(r.InboundReceiverSlot) || !NetIsPlace(r.ScoringPlay.Scorer) ||
       !NetWithin(r.ScoringPlay.ScoringSide, 0, 2) || r.PbpLinePosition > PbpState::kBoxLabels + 1) {
     return false;
+  }
+  for (int player = 1; player <= 30; ++player) {
+    // A full-court spot code indexes the court's spot tables.
+    if (!NetWithin(r.FullCourtPlayerSpot[player], 0, kFullCourtSpotCodes - 1)) return false;
   }
   for (int j = 1; j <= kPbpLines; ++j) {
     // A line's side 0..2, and the court slot 1..5 the ball goes to (6 in the air, 0 none).
@@ -159,6 +174,12 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
   ZQGAMECALLS::ApplyPeerPlay(p, r, *situation, blocked == 'Y', *result);
   p.session.playCall.PbpLinesShown = r.PbpLinePosition;
   p.session.booking.LastShotBlocked = lastBlocked == 'Y';
+  n.DisplayOffenseSide = SideFromNumber(r.JumpBallSpot);
+  p.session.booking.FreeThrowMarkerSlot = r.FullCourtMarkerIndex;
+  for (int player = 1; player <= 30; ++player) {
+    p.session.possession.FastbreakSpot[p.session.booking.PlayOffenseSide][base::Ix(player)] =
+        r.FullCourtPlayerSpot[player];
+  }
   n.PossessionContinues = r.PossessionContinues;
   for (int step = 1; step <= 100; ++step) {
     n.PlayStepEvent[base::Ix(step)] = r.PlayStepEvent[step];

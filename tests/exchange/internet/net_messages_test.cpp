@@ -253,6 +253,41 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheTipAndTheLastBlockWhereTheGuestsS
   }
 }
 
+TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheFullCourtSpotsOfTheSideOnOffense) {
+  const struct {
+    Side offense;
+    std::optional<Side> circle;
+    int marker;
+  } cases[] = {{Side::Home, Side::Visitor, 3}, {Side::Visitor, std::nullopt, 0}, {Side::Home, Side::Home, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(SideNumber(c.offense));
+    BookingState& b = host.session.booking;
+    b.PlayOffenseSide = c.offense;
+    b.PlayDefenseSide = Opposite(c.offense);
+    b.FreeThrowMarkerSlot = static_cast<std::int16_t>(c.marker);
+    host.session.narration.DisplayOffenseSide = c.circle;
+    PossessionState& ps = host.session.possession;
+    ps.FastbreakSpot[c.offense][1] = 203;
+    ps.FastbreakSpot[c.offense][30] = 309;
+    ps.FastbreakSpot[Opposite(c.offense)][7] = 102;  // the defense's spots stay behind
+    const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+    EXPECT_EQ(ByteAt(play, 5387), c.circle ? SideNumber(*c.circle) : 0);
+    EXPECT_EQ(ByteAt(play, 5400), c.marker);
+    EXPECT_EQ(Int16At(play, 5704 + 2), 203);
+    EXPECT_EQ(Int16At(play, 5704 + 2 * 30), 309);
+    EXPECT_EQ(Int16At(play, 5704 + 2 * 7), 0);
+
+    client.session.narration.DisplayOffenseSide = Side::Home;
+    client.session.possession.FastbreakSpot[c.offense][30] = 0;
+    ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBYPLAY", play));
+    EXPECT_EQ(client.session.narration.DisplayOffenseSide, c.circle);
+    EXPECT_EQ(client.session.booking.FreeThrowMarkerSlot, c.marker);
+    EXPECT_EQ(client.session.possession.FastbreakSpot[c.offense][1], 203);
+    EXPECT_EQ(client.session.possession.FastbreakSpot[c.offense][30], 309);
+    ps.FastbreakSpot = {};
+  }
+}
+
 TEST_F(NetMessagesTest, AStrategyChangesOnlyTheSendersSideAndPutsItsCoverageInTheReceiversRows) {
   // Either computer sends for the side it coaches (host 1, client 2): its settings, and its coverage
   // of the other side's players, which the receiver keeps in its own side's rows.
@@ -502,6 +537,8 @@ TEST_F(NetMessagesTest, ABadPayloadIsRefusedBeforeAnythingIsStored) {
       {"play tip receiver 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5394, 6},
       {"play tip touch side 3", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5393, 3},
       {"play last block flag X", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5326, 'X'},
+      {"play jump circle 3", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5387, 3},
+      {"play full-court spot 310", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5704 + 3, 2},
       {"call unknown code", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 0, 'Q'},
       {"call ball handler 31", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 42, 31},
       {"rotation cell 6", "ROTATION", Role::Host, ZQINTSENDDATA::BuildRotation, 100, 6},
