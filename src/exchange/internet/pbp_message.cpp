@@ -11,6 +11,8 @@
 #include "exchange/internet/net_codec.h"
 #include "exchange/internet/net_messages.h"
 #include "program/court_markers_state.h"
+#include "program/narration_state.h"
+#include "program/offense_set_state.h"
 #include "program/program.h"
 #include "program/side.h"
 
@@ -28,6 +30,7 @@ using ZQINTERNET::NetWireInteger;
 using ZQINTERNET::NetWithin;
 
 constexpr int kPbpLines = NarrationState::kLines;
+constexpr int kFullCourtSteps = 90;  // the lines whose full-court values travel
 // Full-court spot codes 0..309, as the court's spot tables hold them.
 constexpr int kFullCourtSpotCodes =
     static_cast<int>(std::tuple_size_v<decltype(CourtMarkersState::FullCourtSpotX)>);
@@ -73,6 +76,10 @@ std::string BuildPlayByPlay(const Program& p) {
   r.PlayEventTitle = ps.PlayEventTitle;
   // The box line the play's first line goes to, so that the guest's box goes on as the host's.
   r.PbpLinePosition = NetWireByte(p.session.playCall.PbpLinesShown);
+  for (int k = 1; k <= 5; ++k) {
+    r.SlotGridColumn[k] = NetWireByte(p.session.offenseSet.SlotColumn[base::Ix(k)]);
+    r.SlotGridRow[k] = NetWireByte(p.session.offenseSet.SlotRow[base::Ix(k)]);
+  }
   r.InboundSpot = NetWireByte(ps.InboundSpot);
   r.InbounderSlot = NetWireByte(ps.InbounderSlot);
   r.InboundReceiverSlot = NetWireByte(ps.InboundReceiverSlot);
@@ -110,6 +117,13 @@ std::string BuildPlayByPlay(const Program& p) {
   r.ReboundKind = NetWireByte(p.session.coach.ReboundAnimationCode);
   r.JumpBallSpot = NetWireByte(SideNumberOrZero(n.DisplayOffenseSide));
   r.FullCourtMarkerIndex = NetWireByte(b.FreeThrowMarkerSlot);
+  // The full court's per-line values: the line's ball move or turnover code, the defender cutting off
+  // its drive, and whether the ball handler drives on it.
+  for (int step = 1; step <= kFullCourtSteps; ++step) {
+    r.PlayStepAction[step] = NetWireByte(n.PbpLineAnimCue[base::Ix(step)]);
+    r.PlayStepToSlot[step] = NetWireByte(n.PbpLineCutOffSlot[base::Ix(step)]);
+    r.PlayStepFromSlot[step] = NetWireByte(n.PbpLineDrive[base::Ix(step)]);
+  }
   for (int player = 1; player <= 30; ++player)
     r.FullCourtPlayerSpot[player] = NetWireInteger(ps.FastbreakSpot[b.PlayOffenseSide][base::Ix(player)]);
   r.HelpDefenderSlot = NetWireByte(b.HelpDefenderSlot);
@@ -120,8 +134,6 @@ std::string BuildPlayByPlay(const Program& p) {
       r.CourtSpot[k] = NetWireInteger(g.CourtSpot[g.OffenseSide][g.OnCourt[g.OffenseSide][k]]);
   }
   r.TimeoutSide = NetWireByte(SideNumberOrZero(f.TimeoutSide));
-  // The values of the play's animation that this program works out on each computer itself (the
-  // court grid, the step actions and the full-court spots) travel as zeros.
   return NetSlotPayload(r, kPlayByPlaySlot);
 }
 
@@ -149,6 +161,13 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
       !NetWithin(r.ScoringPlay.ScoringSide, 0, 2) || r.PbpLinePosition > PbpState::kBoxLabels + 1) {
     return false;
   }
+  for (int k = 1; k <= 5; ++k) {
+    // The court display grid's columns 0..6 and rows 0..5.
+    if (r.SlotGridColumn[k] > 6 || r.SlotGridRow[k] > 5) return false;
+  }
+  for (int step = 1; step <= kFullCourtSteps; ++step) {
+    if (!NetIsCourtSlot(r.PlayStepToSlot[step])) return false;
+  }
   for (int player = 1; player <= 30; ++player) {
     // A full-court spot code indexes the court's spot tables.
     if (!NetWithin(r.FullCourtPlayerSpot[player], 0, kFullCourtSpotCodes - 1)) return false;
@@ -175,6 +194,15 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
   p.session.playCall.PbpLinesShown = r.PbpLinePosition;
   p.session.booking.LastShotBlocked = lastBlocked == 'Y';
   n.DisplayOffenseSide = SideFromNumber(r.JumpBallSpot);
+  for (int k = 1; k <= 5; ++k) {
+    p.session.offenseSet.SlotColumn[base::Ix(k)] = r.SlotGridColumn[k];
+    p.session.offenseSet.SlotRow[base::Ix(k)] = r.SlotGridRow[k];
+  }
+  for (int step = 1; step <= kFullCourtSteps; ++step) {
+    n.PbpLineAnimCue[base::Ix(step)] = r.PlayStepAction[step];
+    n.PbpLineCutOffSlot[base::Ix(step)] = r.PlayStepToSlot[step];
+    n.PbpLineDrive[base::Ix(step)] = r.PlayStepFromSlot[step];
+  }
   p.session.booking.FreeThrowMarkerSlot = r.FullCourtMarkerIndex;
   for (int player = 1; player <= 30; ++player) {
     p.session.possession.FastbreakSpot[p.session.booking.PlayOffenseSide][base::Ix(player)] =

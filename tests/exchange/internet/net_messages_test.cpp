@@ -288,6 +288,40 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheFullCourtSpotsOfTheSideOnOffense)
   }
 }
 
+TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesFullCourtMovesAndTheCourtGrid) {
+  NarrationState& n = host.session.narration;
+  n.PbpLineAnimCue[2] = 103;  // stolen by the defender of slot 3
+  n.PbpLineAnimCue[90] = 90;  // the last line that travels: out of bounds
+  n.PbpLineAnimCue[91] = 91;  // beyond the lines that travel
+  n.PbpLineCutOffSlot[4] = 5;
+  n.PbpLineDrive[4] = 1;
+  OffenseSetState& o = host.session.offenseSet;
+  for (int k = 1; k <= 5; ++k) {
+    o.SlotColumn[k] = k + 1;
+    o.SlotRow[k] = 6 - k;
+  }
+  const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+  EXPECT_EQ(ByteAt(play, 5402 + 2), 103);
+  EXPECT_EQ(ByteAt(play, 5402 + 90), 90);
+  EXPECT_EQ(ByteAt(play, 5402 + 91), 0);
+  EXPECT_EQ(ByteAt(play, 5502 + 4), 5);
+  EXPECT_EQ(ByteAt(play, 5602 + 4), 1);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(ByteAt(play, 3167 + k), k + 1);
+    EXPECT_EQ(ByteAt(play, 3172 + k), 6 - k);
+  }
+
+  ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBYPLAY", play));
+  const NarrationState& cn = client.session.narration;
+  EXPECT_EQ(cn.PbpLineAnimCue[2], 103);
+  EXPECT_EQ(cn.PbpLineAnimCue[90], 90);
+  EXPECT_EQ(cn.PbpLineAnimCue[91], 0);
+  EXPECT_EQ(cn.PbpLineCutOffSlot[4], 5);
+  EXPECT_EQ(cn.PbpLineDrive[4], 1);
+  EXPECT_EQ(client.session.offenseSet.SlotColumn, o.SlotColumn);
+  EXPECT_EQ(client.session.offenseSet.SlotRow, o.SlotRow);
+}
+
 TEST_F(NetMessagesTest, AStrategyChangesOnlyTheSendersSideAndPutsItsCoverageInTheReceiversRows) {
   // Either computer sends for the side it coaches (host 1, client 2): its settings, and its coverage
   // of the other side's players, which the receiver keeps in its own side's rows.
@@ -538,6 +572,9 @@ TEST_F(NetMessagesTest, ABadPayloadIsRefusedBeforeAnythingIsStored) {
       {"play tip touch side 3", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5393, 3},
       {"play last block flag X", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5326, 'X'},
       {"play jump circle 3", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5387, 3},
+      {"play cut-off slot 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5502 + 9, 6},
+      {"play grid column 7", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 3168, 7},
+      {"play grid row 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 3173 + 4, 6},
       {"play full-court spot 310", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5704 + 3, 2},
       {"call unknown code", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 0, 'Q'},
       {"call ball handler 31", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 42, 31},
