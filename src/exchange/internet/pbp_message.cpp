@@ -10,9 +10,11 @@
 #include "engine/control/exchange_calls.h"
 #include "exchange/internet/net_codec.h"
 #include "exchange/internet/net_messages.h"
+#include "program/coach_state.h"
 #include "program/court_markers_state.h"
 #include "program/narration_state.h"
 #include "program/offense_set_state.h"
+#include "program/possession_state.h"
 #include "program/program.h"
 #include "program/side.h"
 
@@ -134,6 +136,14 @@ std::string BuildPlayByPlay(const Program& p) {
       r.CourtSpot[k] = NetWireInteger(g.CourtSpot[g.OffenseSide][g.OnCourt[g.OffenseSide][k]]);
   }
   r.TimeoutSide = NetWireByte(SideNumberOrZero(f.TimeoutSide));
+  // The player ejected in the step, the player the ball went out of bounds off, the team rebound and
+  // the player who brought the ball up, which the banner and the animations show.
+  r.IncidentPlayer = NetWireByte(ps.EjectedPlayer);
+  r.IncidentSide = NetWireByte(SideNumberOrZero(ps.EjectedSide));
+  r.DeflectorSlot = NetWireByte(n.LastTouchSlot);
+  r.DeflectorSide = NetWireByte(SideNumberOrZero(n.LastTouchSide));
+  r.ReboundFlag = NetWireByte(p.session.coach.TeamRebound);
+  r.BringUpPlayer = NetWireByte(n.BallBringer);
   return NetSlotPayload(r, kPlayByPlaySlot);
 }
 
@@ -154,7 +164,9 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
       !NetWithin(r.MilestoneSide, 0, 2) || !NetIsPlace(r.MilestonePlayer) ||
       !NetWithin(r.TipWinnerSide, 0, 2) || !NetIsCourtSlot(r.TipOffFlag) || !NetWithin(r.TipSide, 0, 2) ||
       !NetIsCourtSlot(r.TipDirection) || !NetWithin(r.JumpBallSpot, 0, 2) ||
-      !NetIsCourtSlot(r.FullCourtMarkerIndex) || !NetIsPlace(r.JumpBallPlayer[1]) ||
+      !NetIsCourtSlot(r.FullCourtMarkerIndex) || !NetIsPlace(r.IncidentPlayer) ||
+      !NetWithin(r.IncidentSide, 0, 2) || !NetIsCourtSlot(r.DeflectorSlot) ||
+      !NetWithin(r.DeflectorSide, 0, 2) || !NetIsPlace(r.BringUpPlayer) || !NetIsPlace(r.JumpBallPlayer[1]) ||
       !NetIsPlace(r.JumpBallPlayer[2]) || !NetIsCourtSlot(r.HelpDefenderSlot) ||
       !NetIsCourtSlot(r.PlayBallHandlerSlot) || r.InboundSpot > 4 || !NetIsCourtSlot(r.InbounderSlot) ||
       !NetIsCourtSlot(r.InboundReceiverSlot) || !NetIsPlace(r.ScoringPlay.Scorer) ||
@@ -194,6 +206,12 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
   p.session.playCall.PbpLinesShown = r.PbpLinePosition;
   p.session.booking.LastShotBlocked = lastBlocked == 'Y';
   n.DisplayOffenseSide = SideFromNumber(r.JumpBallSpot);
+  p.session.possession.EjectedPlayer = r.IncidentPlayer;
+  p.session.possession.EjectedSide = SideFromNumber(r.IncidentSide);
+  n.LastTouchSlot = r.DeflectorSlot;
+  n.LastTouchSide = SideFromNumber(r.DeflectorSide);
+  p.session.coach.TeamRebound = r.ReboundFlag;
+  n.BallBringer = r.BringUpPlayer;
   for (int k = 1; k <= 5; ++k) {
     p.session.offenseSet.SlotColumn[base::Ix(k)] = r.SlotGridColumn[k];
     p.session.offenseSet.SlotRow[base::Ix(k)] = r.SlotGridRow[k];

@@ -322,6 +322,41 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesFullCourtMovesAndTheCourtGri
   EXPECT_EQ(client.session.offenseSet.SlotRow, o.SlotRow);
 }
 
+TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheEjectionTheLastTouchTheTeamReboundAndTheBringer) {
+  const struct {
+    std::optional<Side> side;
+    int player, slot, teamRebound;
+  } cases[] = {{Side::Home, 12, 4, 1}, {std::nullopt, 0, 0, 0}, {Side::Visitor, 30, 5, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.player);
+    host.session.possession.EjectedPlayer = c.player;
+    host.session.possession.EjectedSide = c.side;
+    host.session.narration.LastTouchSlot = c.slot;
+    host.session.narration.LastTouchSide = c.side;
+    host.session.coach.TeamRebound = c.teamRebound;
+    host.session.narration.BallBringer = c.player;
+    const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+    const int side = c.side ? SideNumber(*c.side) : 0;
+    EXPECT_EQ(ByteAt(play, 5702), c.player);
+    EXPECT_EQ(ByteAt(play, 5703), side);
+    EXPECT_EQ(ByteAt(play, 5771), c.slot);
+    EXPECT_EQ(ByteAt(play, 5772), side);
+    EXPECT_EQ(ByteAt(play, 5334), c.teamRebound);
+    EXPECT_EQ(ByteAt(play, 5786), c.player);
+
+    client.session.possession.EjectedSide = Side::Visitor;
+    client.session.narration.LastTouchSlot = 2;
+    client.session.coach.TeamRebound = 1 - c.teamRebound;
+    ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBYPLAY", play));
+    EXPECT_EQ(client.session.possession.EjectedPlayer, c.player);
+    EXPECT_EQ(client.session.possession.EjectedSide, c.side);
+    EXPECT_EQ(client.session.narration.LastTouchSlot, c.slot);
+    EXPECT_EQ(client.session.narration.LastTouchSide, c.side);
+    EXPECT_EQ(client.session.coach.TeamRebound, c.teamRebound);
+    EXPECT_EQ(client.session.narration.BallBringer, c.player);
+  }
+}
+
 TEST_F(NetMessagesTest, AStrategyChangesOnlyTheSendersSideAndPutsItsCoverageInTheReceiversRows) {
   // Either computer sends for the side it coaches (host 1, client 2): its settings, and its coverage
   // of the other side's players, which the receiver keeps in its own side's rows.
@@ -575,6 +610,8 @@ TEST_F(NetMessagesTest, ABadPayloadIsRefusedBeforeAnythingIsStored) {
       {"play cut-off slot 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5502 + 9, 6},
       {"play grid column 7", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 3168, 7},
       {"play grid row 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 3173 + 4, 6},
+      {"play ejected player 31", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5702, 31},
+      {"play out-of-bounds side 3", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5772, 3},
       {"play full-court spot 310", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5704 + 3, 2},
       {"call unknown code", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 0, 'Q'},
       {"call ball handler 31", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 42, 31},
