@@ -144,6 +144,13 @@ std::string BuildPlayByPlay(const Program& p) {
   r.DeflectorSide = NetWireByte(SideNumberOrZero(n.LastTouchSide));
   r.ReboundFlag = NetWireByte(p.session.coach.TeamRebound);
   r.BringUpPlayer = NetWireByte(n.BallBringer);
+  // How the narration told the shot, which the animations follow: a layup, a cut-off drive, an air
+  // ball, a swish, off the glass.
+  r.ShotTakenFlag = NetWireByte(n.PlainShotLine);
+  r.DriveShotFlag = NetWireByte(n.DriveCutOff);
+  r.ShotMissedFlag = NetWireByte(n.AirBall);
+  r.ShotCueSpare = NetWireByte(n.SwishShot);
+  r.ShotFinishFlag = NetWireByte(n.BankShotUsed);
   return NetSlotPayload(r, kPlayByPlaySlot);
 }
 
@@ -212,6 +219,11 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
   n.LastTouchSide = SideFromNumber(r.DeflectorSide);
   p.session.coach.TeamRebound = r.ReboundFlag;
   n.BallBringer = r.BringUpPlayer;
+  n.PlainShotLine = r.ShotTakenFlag;
+  n.DriveCutOff = r.DriveShotFlag;
+  n.AirBall = r.ShotMissedFlag;
+  n.SwishShot = r.ShotCueSpare;
+  n.BankShotUsed = r.ShotFinishFlag;
   for (int k = 1; k <= 5; ++k) {
     p.session.offenseSet.SlotColumn[base::Ix(k)] = r.SlotGridColumn[k];
     p.session.offenseSet.SlotRow[base::Ix(k)] = r.SlotGridRow[k];

@@ -357,6 +357,33 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheEjectionTheLastTouchTheTeamReboun
   }
 }
 
+TEST_F(NetMessagesTest, ThePlayByPlayCarriesHowTheShotWasToldForTheAnimations) {
+  for (const int on : {1, 0}) {
+    SCOPED_TRACE(on);
+    NarrationState& n = host.session.narration;
+    n.PlainShotLine = on;
+    n.DriveCutOff = on;
+    n.AirBall = on;
+    n.SwishShot = on;
+    n.BankShotUsed = on;
+    const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+    EXPECT_EQ(ByteAt(play, 5329), on);  // layup
+    EXPECT_EQ(ByteAt(play, 5330), on);  // cut-off drive
+    EXPECT_EQ(ByteAt(play, 5327), on);  // air ball
+    EXPECT_EQ(ByteAt(play, 5328), on);  // swish
+    EXPECT_EQ(ByteAt(play, 5395), on);  // off the glass
+
+    NarrationState& cn = client.session.narration;
+    cn.PlainShotLine = cn.DriveCutOff = cn.AirBall = cn.SwishShot = cn.BankShotUsed = 1 - on;
+    ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBYPLAY", play));
+    EXPECT_EQ(cn.PlainShotLine, on);
+    EXPECT_EQ(cn.DriveCutOff, on);
+    EXPECT_EQ(cn.AirBall, on);
+    EXPECT_EQ(cn.SwishShot, on);
+    EXPECT_EQ(cn.BankShotUsed, on);
+  }
+}
+
 TEST_F(NetMessagesTest, AStrategyChangesOnlyTheSendersSideAndPutsItsCoverageInTheReceiversRows) {
   // Either computer sends for the side it coaches (host 1, client 2): its settings, and its coverage
   // of the other side's players, which the receiver keeps in its own side's rows.
