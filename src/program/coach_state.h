@@ -47,7 +47,7 @@ struct CoachState {
   std::string RebounderName;
   // 1: a team rebound, no player credited (the booking calls it ReboundOutOfBounds); the hand-over then
   // has the ball inbounded.
-  int TeamRebound = 0;
+  int TeamRebound = 0;  // (the play message's ReboundFlag)
   int OutletPasser = 0;
   std::string OutletPasserName;
   int ReboundAnimationCode = 0;  // 1 player, 101 team after an air ball, 102 team, 103 ball stuck
