@@ -17,6 +17,7 @@
 #include "program/possession_state.h"
 #include "program/program.h"
 #include "program/side.h"
+#include "program/sound_state.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ std::string BuildPlayByPlay(const Program& p) {
   for (int step = 1; step <= 100; ++step) {
     r.PlayStepEvent[step] = NetWireByte(n.PlayStepEvent[base::Ix(step)]);
     r.PbpLineCrowdSound[step] = NetWireByte(n.PbpLineCrowdSound[base::Ix(step)]);
+    r.PlayStepCrowdLevel[step] = p.sound.PbpLineCrowdIntensity[base::Ix(step)];
   }
   r.MilestonePlayer = NetWireByte(b.MilestonePlayer);
   r.MilestoneSide = NetWireByte(SideNumberOrZero(b.MilestoneSide));
@@ -242,6 +244,7 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
   for (int step = 1; step <= 100; ++step) {
     n.PlayStepEvent[base::Ix(step)] = r.PlayStepEvent[step];
     n.PbpLineCrowdSound[base::Ix(step)] = r.PbpLineCrowdSound[step];
+    p.sound.PbpLineCrowdIntensity[base::Ix(step)] = r.PlayStepCrowdLevel[step];
   }
   p.pbp.ScoreCallText = r.ScoreCallText.trimmed();
   p.pbp.FoulCallText = r.FoulCallText.trimmed();

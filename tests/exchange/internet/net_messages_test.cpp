@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -382,6 +383,20 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesHowTheShotWasToldForTheAnimations) {
     EXPECT_EQ(cn.SwishShot, on);
     EXPECT_EQ(cn.BankShotUsed, on);
   }
+}
+
+TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheCrowdsShareOfEachLine) {
+  host.sound.PbpLineCrowdIntensity[1] = 0.25F;
+  host.sound.PbpLineCrowdIntensity[100] = 0.75F;
+  const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+  float first = 0, last = 0;
+  std::memcpy(&first, play.data() + 3401 + 4, 4);
+  std::memcpy(&last, play.data() + 3401 + 4 * 100, 4);
+  EXPECT_EQ(first, 0.25F);
+  EXPECT_EQ(last, 0.75F);
+  ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBYPLAY", play));
+  EXPECT_EQ(client.sound.PbpLineCrowdIntensity[1], 0.25F);
+  EXPECT_EQ(client.sound.PbpLineCrowdIntensity[100], 0.75F);
 }
 
 TEST_F(NetMessagesTest, AStrategyChangesOnlyTheSendersSideAndPutsItsCoverageInTheReceiversRows) {
