@@ -204,7 +204,7 @@ struct NarrationState {
   // TimeoutsAtClockMark; the possession step's PersonalFouls(side, 0) are the PeriodTeamFouls.)
   int FastbreakTrailer = 0;                   // the player trailing the outlet pass, 0 = none
   ByCourtSlot<std::string> CourtSlotNames{};  // the offense's five on court by court slot
-  int PassReceiverSlot = 0;                   // court slot of the next narrated pass's receiver
+  int PassReceiverSlot = 0;                   // court slot of the next narrated pass's receiver (PassToSlot)
   // The last narrated pass receiver, the court slot with the ball when the bring-up is over, the line
   // count when the bring-up narration ended, and the outlet passer's court slot before an unassisted
   // fast-break shot: nothing reads it (no Part reads them; the shot narrators compare the line the ball

@@ -146,6 +146,9 @@ std::string BuildPlayByPlay(const Program& p) {
   r.DeflectorSide = NetWireByte(SideNumberOrZero(n.LastTouchSide));
   r.ReboundFlag = NetWireByte(p.session.coach.TeamRebound);
   r.BringUpPlayer = NetWireByte(n.BallBringer);
+  r.PassToSlot = NetWireByte(n.PassReceiverSlot);
+  r.PassFromSlot = NetWireByte(p.session.coach.AssisterSlot);
+  r.BlockKind = NetWireByte(p.session.coach.ShotBlockerSlot);
   // How the narration told the shot, which the animations follow: a layup, a cut-off drive, an air
   // ball, a swish, off the glass.
   r.ShotTakenFlag = NetWireByte(n.PlainShotLine);
@@ -175,7 +178,8 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
       !NetIsCourtSlot(r.TipDirection) || !NetWithin(r.JumpBallSpot, 0, 2) ||
       !NetIsCourtSlot(r.FullCourtMarkerIndex) || !NetIsPlace(r.IncidentPlayer) ||
       !NetWithin(r.IncidentSide, 0, 2) || !NetIsCourtSlot(r.DeflectorSlot) ||
-      !NetWithin(r.DeflectorSide, 0, 2) || !NetIsPlace(r.BringUpPlayer) || !NetIsPlace(r.JumpBallPlayer[1]) ||
+      !NetWithin(r.DeflectorSide, 0, 2) || !NetIsPlace(r.BringUpPlayer) || !NetIsCourtSlot(r.PassToSlot) ||
+      !NetIsCourtSlot(r.PassFromSlot) || !NetIsCourtSlot(r.BlockKind) || !NetIsPlace(r.JumpBallPlayer[1]) ||
       !NetIsPlace(r.JumpBallPlayer[2]) || !NetIsCourtSlot(r.HelpDefenderSlot) ||
       !NetIsCourtSlot(r.PlayBallHandlerSlot) || r.InboundSpot > 4 || !NetIsCourtSlot(r.InbounderSlot) ||
       !NetIsCourtSlot(r.InboundReceiverSlot) || !NetIsPlace(r.ScoringPlay.Scorer) ||
@@ -221,6 +225,9 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
   n.LastTouchSide = SideFromNumber(r.DeflectorSide);
   p.session.coach.TeamRebound = r.ReboundFlag;
   n.BallBringer = r.BringUpPlayer;
+  n.PassReceiverSlot = r.PassToSlot;
+  p.session.coach.AssisterSlot = r.PassFromSlot;
+  p.session.coach.ShotBlockerSlot = r.BlockKind;
   n.PlainShotLine = r.ShotTakenFlag;
   n.DriveCutOff = r.DriveShotFlag;
   n.AirBall = r.ShotMissedFlag;

@@ -323,7 +323,7 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesFullCourtMovesAndTheCourtGri
   EXPECT_EQ(client.session.offenseSet.SlotRow, o.SlotRow);
 }
 
-TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheEjectionTheLastTouchTheTeamReboundAndTheBringer) {
+TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheStepsPlayersTheBannerAndTheAnimationsShow) {
   const struct {
     std::optional<Side> side;
     int player, slot, teamRebound;
@@ -336,6 +336,9 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheEjectionTheLastTouchTheTeamReboun
     host.session.narration.LastTouchSide = c.side;
     host.session.coach.TeamRebound = c.teamRebound;
     host.session.narration.BallBringer = c.player;
+    host.session.narration.PassReceiverSlot = c.slot;
+    host.session.coach.AssisterSlot = 5 - c.slot;
+    host.session.coach.ShotBlockerSlot = c.slot;
     const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
     const int side = c.side ? SideNumber(*c.side) : 0;
     EXPECT_EQ(ByteAt(play, 5702), c.player);
@@ -344,6 +347,9 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheEjectionTheLastTouchTheTeamReboun
     EXPECT_EQ(ByteAt(play, 5772), side);
     EXPECT_EQ(ByteAt(play, 5334), c.teamRebound);
     EXPECT_EQ(ByteAt(play, 5786), c.player);
+    EXPECT_EQ(ByteAt(play, 5766), c.slot);
+    EXPECT_EQ(ByteAt(play, 5773), 5 - c.slot);
+    EXPECT_EQ(ByteAt(play, 5397), c.slot);
 
     client.session.possession.EjectedSide = Side::Visitor;
     client.session.narration.LastTouchSlot = 2;
@@ -355,6 +361,9 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheEjectionTheLastTouchTheTeamReboun
     EXPECT_EQ(client.session.narration.LastTouchSide, c.side);
     EXPECT_EQ(client.session.coach.TeamRebound, c.teamRebound);
     EXPECT_EQ(client.session.narration.BallBringer, c.player);
+    EXPECT_EQ(client.session.narration.PassReceiverSlot, c.slot);
+    EXPECT_EQ(client.session.coach.AssisterSlot, 5 - c.slot);
+    EXPECT_EQ(client.session.coach.ShotBlockerSlot, c.slot);
   }
 }
 
@@ -654,6 +663,8 @@ TEST_F(NetMessagesTest, ABadPayloadIsRefusedBeforeAnythingIsStored) {
       {"play grid row 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 3173 + 4, 6},
       {"play ejected player 31", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5702, 31},
       {"play out-of-bounds side 3", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5772, 3},
+      {"play pass receiver slot 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5766, 6},
+      {"play blocker slot 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5397, 6},
       {"play full-court spot 310", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5704 + 3, 2},
       {"call unknown code", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 0, 'Q'},
       {"call ball handler 31", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 42, 31},
