@@ -64,10 +64,10 @@ struct BookingState {
   std::int16_t FastbreakLeaderSlot = 0;
   // The free-throw shooter's slot where the ball was placed, for the full-court animation: the rules
   // never set it (the ball placement's Part does not), and nothing reads it (no animation Part does).
-  std::int16_t FreeThrowMarkerSlot = 0;
+  std::int16_t FreeThrowMarkerSlot = 0;  // (the play message's FullCourtMarkerIndex)
   std::int16_t HelpDefenderSlot = 0;
   bool DunkShot = false;  // the shot of the step is told as a dunk
-  bool LastShotBlocked = false;
+  bool LastShotBlocked = false;  // the block of the last play (the play message's ShotFlagText)
   std::int16_t LastShotBlocker = 0;
   Side PlayOffenseSide = Side::Visitor, PlayDefenseSide = Side::Home;
   // The sides as the play began, for the offensive-foul and rebound narrators: nothing reads it (no

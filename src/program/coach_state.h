@@ -40,14 +40,14 @@ struct CoachState {
 
   // Credits of the finders.
   int StealerSlot = 0;
-  int ShotBlockerSlot = 0;
+  int ShotBlockerSlot = 0;  // (the play message's BlockKind)
   int BallDefenderSlot = 0;
-  int AssisterSlot = 0;  // court slot of the passer credited (the booking's PasserSlot), 0 = none yet
+  int AssisterSlot = 0;  // court slot of the passer credited (PasserSlot, PassFromSlot), 0 = none yet
   int RebounderSlot = 0;
   std::string RebounderName;
   // 1: a team rebound, no player credited (the booking calls it ReboundOutOfBounds); the hand-over then
   // has the ball inbounded.
-  int TeamRebound = 0;
+  int TeamRebound = 0;  // (the play message's ReboundFlag)
   int OutletPasser = 0;
   std::string OutletPasserName;
   int ReboundAnimationCode = 0;  // 1 player, 101 team after an air ball, 102 team, 103 ball stuck

@@ -103,9 +103,9 @@ struct FlowState {
   // The jump ball.
   BySide<int> JumpBallPlayer{};  // the jumper of each side, 0 = the lineup chooses
   std::optional<Side> TipWinnerSide;  // the side that won the last jump ball, none before the first
-  int TipReceiverSlot = 0;       // the winner's teammate who receives the tip
+  int TipReceiverSlot = 0;  // the winner's teammate who receives the tip (the play message's TipDirection)
   int EasyTip = 0;               // the taller jumper controlled the tip easily
-  // The side and court slot of a player who touched the tip: no side and slot 0 for nobody.
+  // The side and court slot of a player who touched the tip, none and 0 for nobody (TipSide, TipOffFlag).
   std::optional<Side> TipDeflectSide;
   int TipDeflectSlot = 0;
   bool GameUnderway = false;  // once the opening tip has been played

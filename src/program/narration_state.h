@@ -25,8 +25,8 @@ struct NarrationState {
   std::array<std::int16_t, 101> PlayStepEvent{};           // sound of the line 0..100
   std::array<std::int16_t, 100> PbpLineEvent{};            // event marker of the line 0..99 (PbpLineMarker)
   // (The possession-flow narration calls PbpLineEvent PbpLineIcon: the result icon beside the line.)
-  std::array<std::int16_t, 100> PbpLineDrive{};    // 1 = the ball handler drives on the line
-  std::array<std::int16_t, 100> PbpLineAnimCue{};  // animation cue of the line (PbpLineBallEvent)
+  std::array<std::int16_t, 100> PbpLineDrive{};    // 1 = the ball handler drives on it (PlayStepFromSlot)
+  std::array<std::int16_t, 100> PbpLineAnimCue{};  // animation cue (PbpLineBallEvent, PlayStepAction)
   // (The possession-flow narration calls PbpLineAnimCue PbpLineCourtCode: the full-court animation.)
   std::array<std::int16_t, 100> PbpLinePassMark{};  // pass mark of the line
   int ShotFlightMarked = 0;  // 1 once the ball's flight of this step's shot is marked (ShotInAirMarked)
@@ -63,7 +63,7 @@ struct NarrationState {
   int GoaltendingCalled = 0;     // a make was turned into goaltending on a defender (GoaltendingOnMake)
   int SpinMoveNarrated = 0;
   int NoLastShotLine = 0;
-  int SwishShot = 0;
+  int SwishShot = 0;  // (the play message's ShotCueSpare)
   int DeepThreeCalled = 0;     // the three was told as deep or a heave (DeepThreeNarrated)
   int FoulOnShotNarrated = 0;  // the shot's foul was told by a shot finish (FoulNarrated)
   int FlagrantAnnounced = 0;   // a flagrant review told its ruling (FlagrantReviewNarrated)
@@ -71,7 +71,7 @@ struct NarrationState {
       0;  // a defender was just told; the next verb phrase gets the shooter's name (RepeatShooterName)
   int CoverageNarrated = 0;  // the ball handler's single defender was told (OnBallCoverageNarrated)
   int BankShotAllowed = 1;
-  int BankShotUsed = 0;  // the shot was told off the glass (BankShotNarrated)
+  int BankShotUsed = 0;  // the shot was told off the glass (BankShotNarrated, ShotFinishFlag)
   int BlockNarrated = 0;
   int BlockSwatted = 0;
   int SetUpLine = 0;
@@ -80,7 +80,7 @@ struct NarrationState {
   int DunkCounted = 0;
   int GoaltendingNarrated = 0;  // nothing reads it: a Part sets it and no Part reads it
   // The shot was told as a layup or close finish (LayupNarrated; the rebound finder, which reads it
-  // after the shot's narration, calls it LayupFinish).
+  // after the shot's narration, calls it LayupFinish; the play message's ShotTakenFlag).
   int PlainShotLine = 0;
   // 1 while a staged or horn shot that is waved off is told as going in: the full court shows it going
   // in (the animation's BuzzerShotCounts).
@@ -92,7 +92,7 @@ struct NarrationState {
   int PostUpNarrated = 0;
   int PumpFake = 0;
   int AlleyOop = 0;  // the pass is an alley-oop lob (AlleyOopPass)
-  int AirBall = 0;
+  int AirBall = 0;  // (the play message's ShotMissedFlag)
   int DefenderFell = 0;
   int WideOpenPass = 0;
   int PullUpShot = 0;
@@ -113,7 +113,7 @@ struct NarrationState {
   int PlayStep = 0;        // the current step of the play's sound events
   int ShotSoundPlayed = 0;  // 1 once the end-of-shot sound of the play was played; each play clears it
   std::array<std::int16_t, 101> PbpLineCrowdSound{};  // the crowd sound of each step
-  int DriveCutOff = 0;
+  int DriveCutOff = 0;  // (the play message's DriveShotFlag)
   int ReboundKickedOut = 0;  // (KickOutPass in the kick-out narration)
   int AssistPassMade = 0;    // 1 when the pass to the scorer was narrated
   int ShotWavedOff = 0;
@@ -157,8 +157,8 @@ struct NarrationState {
 
   // --- Out of bounds: the side and court slot the ball went out off (kept until written again), and the
   // per-step flags of the play's out-of-bounds lines.
-  std::optional<Side> LastTouchSide;  // none until a ball goes out off a player
-  int LastTouchSlot = 0;
+  std::optional<Side> LastTouchSide;  // none until a ball goes out off a player (DeflectorSide)
+  int LastTouchSlot = 0;  // (the play message's DeflectorSlot)
   int BallOffBodyNarrated = 0;     // the ball was told going off a player's body or kicked
   int ReplayReviewDue = 0;         // a replay review is to be told for this step
   // The side that had the ball before the side that inbounds was chosen; none before the first call.
@@ -188,11 +188,11 @@ struct NarrationState {
   int FastbreakBallSlot = 0;      // court slot from which the full-court fast break starts
   int ExtraBallMovementTold = 0;  // an extra pass down court or the passer's holding line was told
   int ReboundTippedBack = 0;      // the rebound narration told the ball batted or tipped back
-  std::array<std::int16_t, 100> PbpLineCutOffSlot{};  // court slot of the defender cutting off a drive
+  std::array<std::int16_t, 100> PbpLineCutOffSlot{};  // the defender cutting off a drive (PlayStepToSlot)
   // Left by narrators of the ball advance, the fast-break start and the game flow, and by the booking;
   // the pass narration reads them.
   int BallBroughtUp = 0;    // the ball was told brought up court
-  int BallBringer = 0;      // who brought it up (player 1..30), 0 = none (the ball advance's BallAdvancer)
+  int BallBringer = 0;      // who brought it up (player 1..30), 0 = none (BallAdvancer, BringUpPlayer)
   int BallBringerSlot = 0;  // his court slot (the ball advance's BallCarrierSlot)
   // The user's play call found the shooter holding the ball: the rules never set it (no play call's
   // Part does), so the assist line, told only when it is 1, is not told.
@@ -204,7 +204,7 @@ struct NarrationState {
   // TimeoutsAtClockMark; the possession step's PersonalFouls(side, 0) are the PeriodTeamFouls.)
   int FastbreakTrailer = 0;                   // the player trailing the outlet pass, 0 = none
   ByCourtSlot<std::string> CourtSlotNames{};  // the offense's five on court by court slot
-  int PassReceiverSlot = 0;                   // court slot of the next narrated pass's receiver
+  int PassReceiverSlot = 0;                   // court slot of the next narrated pass's receiver (PassToSlot)
   // The last narrated pass receiver, the court slot with the ball when the bring-up is over, the line
   // count when the bring-up narration ended, and the outlet passer's court slot before an unassisted
   // fast-break shot: nothing reads it (no Part reads them; the shot narrators compare the line the ball
@@ -219,7 +219,7 @@ struct NarrationState {
   // The side whose attack the full-court display shows, if any: set by the step just before it draws
   // whether a held ball ends the play, cleared when a period ends. The full court holds a jump ball at
   // this side's free-throw circle, at the centre one when none (the court's JumpBallCircle).
-  std::optional<Side> DisplayOffenseSide;
+  std::optional<Side> DisplayOffenseSide;  // (JumpBallCircle; the play message's JumpBallSpot)
   // 1 = after a kick-out pass the possession goes on in the half court: the next step's lead-in tells
   // no bring-up and clears it. (The booking's words for it are PassCommandUsed, which is also the game
   // screen's PassCalled, kept for the whole game; the narration keeps its own.)

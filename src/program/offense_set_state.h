@@ -14,7 +14,7 @@ struct OffenseSetState {
   int ThreeShooterCount = 0;
   std::array<int, 310> CourtSpotTaken{};  // by spot code 0..309: 1 = held by one of the five
   int CourtSpotPasses = 0;  // passes the last court-spot placement made; nothing reads it but the tests
-  ByCourtSlot<int> SlotRow{}, SlotColumn{};  // half-court grid place per slot
+  ByCourtSlot<int> SlotRow{}, SlotColumn{};  // half-court grid place per slot (SlotGridRow, SlotGridColumn)
   int CourtIconStyle = 0;  // the court markers: 0 position .. 3 name (large icon), 4 photo
 
   // The inside offense per side (0 "0 Players" .. 4 "2 Players", 5 two or three players): the

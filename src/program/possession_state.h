@@ -43,7 +43,7 @@ struct PossessionState {
   int InboundSpot = 0;
   int FastbreakAttackers = 0;
   int FastbreakDefenders = 0;
-  BySidePlace<int> FastbreakSpot{};
+  BySidePlace<int> FastbreakSpot{};  // (the play message's FullCourtPlayerSpot)
   int ReboundState = 0;
   int Breakaway = 0;  // 1 = after a steal the stealer runs the break himself (StealerBreakaway)
   BySide<TimeoutFocusKind> TimeoutFocus{};
@@ -147,7 +147,7 @@ struct PossessionState {
   // narration's TechnicalSide and TechnicalPlayer.
   BySide<int> CoachTechnicals{};
   std::string TechnicalNotes;
-  int EjectedPlayer = 0;
+  int EjectedPlayer = 0;  // (the play message's IncidentPlayer, with EjectedSide its IncidentSide)
   std::optional<Side> EjectedSide;  // none while nobody was ejected in the step
   bool FightOnPlay = false;
   // Altercations: the player of each side picked to exchange words or come to blows, with his court

@@ -21,7 +21,7 @@ struct SoundState {
   // The file name, without folder, of the effect or crowd sound chosen last; "" for a step without
   // one. (The play presentation calls it LastSoundFileName.)
   std::string SoundFileName;
-  // The crowd sound's share of the crowd volume per narration line; outside 0 < x < 1 it counts as 1.
+  // The crowd sound's share of the crowd volume per line (PlayStepCrowdLevel); outside 0 < x < 1 it is 1.
   std::array<float, kCrowdLines> PbpLineCrowdIntensity{};
 
   // The narrator's translation table in the order its entries were added (TranslationWords and

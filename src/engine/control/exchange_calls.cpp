@@ -186,6 +186,9 @@ void ApplyPeerPlay(Program& p, const ZQINTERNET::NetPlayByPlayRecord& r, Situati
   p.session.lineups.SubstitutionCallText = r.SubstitutionCallText.trimmed();
   g.PlayResult = result;
   f.TipWinnerSide = SideFromNumber(r.TipWinnerSide);
+  f.TipDeflectSlot = r.TipOffFlag;
+  f.TipDeflectSide = SideFromNumber(r.TipSide);
+  f.TipReceiverSlot = r.TipDirection;
   for (Side s : kSides) f.JumpBallPlayer[s] = r.JumpBallPlayer[SideNumber(s)];
   p.session.coach.ReboundAnimationCode = r.ReboundKind;
   b.HelpDefenderSlot = r.HelpDefenderSlot;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -217,6 +218,194 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesAndCountsAScoringPlayOnlyFor
     EXPECT_EQ(client.session.log.ScoringPlayCount, before + c.added);
     EXPECT_EQ(client.session.flow.TimeoutSide, Side::Visitor);  // none arrives as the visitor
   }
+}
+
+TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheTipAndTheLastBlockWhereTheGuestsScreenReadsThem) {
+  const struct {
+    std::optional<Side> touchSide;
+    int touchSlot, receiver;
+    bool lastBlocked;
+  } cases[] = {{Side::Home, 4, 2, true}, {std::nullopt, 0, 5, false}, {Side::Visitor, 1, 3, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.receiver);
+    FlowState& f = host.session.flow;
+    f.TipWinnerSide = Side::Visitor;
+    f.TipDeflectSide = c.touchSide;
+    f.TipDeflectSlot = c.touchSlot;
+    f.TipReceiverSlot = c.receiver;
+    host.session.booking.LastShotBlocked = c.lastBlocked;
+    const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+    EXPECT_EQ(ByteAt(play, 5388), 1);
+    EXPECT_EQ(ByteAt(play, 5389), c.touchSlot);
+    EXPECT_EQ(ByteAt(play, 5393), c.touchSide ? SideNumber(*c.touchSide) : 0);
+    EXPECT_EQ(ByteAt(play, 5394), c.receiver);
+    EXPECT_EQ(TextAt(play, 5326, 1), c.lastBlocked ? "Y" : "N");
+
+    client.session.flow.TipDeflectSide = Side::Visitor;
+    client.session.flow.TipDeflectSlot = 3;
+    client.session.booking.LastShotBlocked = !c.lastBlocked;
+    ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBYPLAY", play));
+    const FlowState& cf = client.session.flow;
+    EXPECT_EQ(cf.TipWinnerSide, Side::Visitor);
+    EXPECT_EQ(cf.TipDeflectSide, c.touchSide);
+    EXPECT_EQ(cf.TipDeflectSlot, c.touchSlot);
+    EXPECT_EQ(cf.TipReceiverSlot, c.receiver);
+    EXPECT_EQ(client.session.booking.LastShotBlocked, c.lastBlocked);
+  }
+}
+
+TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheFullCourtSpotsOfTheSideOnOffense) {
+  const struct {
+    Side offense;
+    std::optional<Side> circle;
+    int marker;
+  } cases[] = {{Side::Home, Side::Visitor, 3}, {Side::Visitor, std::nullopt, 0}, {Side::Home, Side::Home, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(SideNumber(c.offense));
+    BookingState& b = host.session.booking;
+    b.PlayOffenseSide = c.offense;
+    b.PlayDefenseSide = Opposite(c.offense);
+    b.FreeThrowMarkerSlot = static_cast<std::int16_t>(c.marker);
+    host.session.narration.DisplayOffenseSide = c.circle;
+    PossessionState& ps = host.session.possession;
+    ps.FastbreakSpot[c.offense][1] = 203;
+    ps.FastbreakSpot[c.offense][30] = 309;
+    ps.FastbreakSpot[Opposite(c.offense)][7] = 102;  // the defense's spots stay behind
+    const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+    EXPECT_EQ(ByteAt(play, 5387), c.circle ? SideNumber(*c.circle) : 0);
+    EXPECT_EQ(ByteAt(play, 5400), c.marker);
+    EXPECT_EQ(Int16At(play, 5704 + 2), 203);
+    EXPECT_EQ(Int16At(play, 5704 + 2 * 30), 309);
+    EXPECT_EQ(Int16At(play, 5704 + 2 * 7), 0);
+
+    client.session.narration.DisplayOffenseSide = Side::Home;
+    client.session.possession.FastbreakSpot[c.offense][30] = 0;
+    ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBYPLAY", play));
+    EXPECT_EQ(client.session.narration.DisplayOffenseSide, c.circle);
+    EXPECT_EQ(client.session.booking.FreeThrowMarkerSlot, c.marker);
+    EXPECT_EQ(client.session.possession.FastbreakSpot[c.offense][1], 203);
+    EXPECT_EQ(client.session.possession.FastbreakSpot[c.offense][30], 309);
+    ps.FastbreakSpot = {};
+  }
+}
+
+TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesFullCourtMovesAndTheCourtGrid) {
+  NarrationState& n = host.session.narration;
+  n.PbpLineAnimCue[2] = 103;  // stolen by the defender of slot 3
+  n.PbpLineAnimCue[90] = 90;  // the last line that travels: out of bounds
+  n.PbpLineAnimCue[91] = 91;  // beyond the lines that travel
+  n.PbpLineCutOffSlot[4] = 5;
+  n.PbpLineDrive[4] = 1;
+  OffenseSetState& o = host.session.offenseSet;
+  for (int k = 1; k <= 5; ++k) {
+    o.SlotColumn[k] = k + 1;
+    o.SlotRow[k] = 6 - k;
+  }
+  const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+  EXPECT_EQ(ByteAt(play, 5402 + 2), 103);
+  EXPECT_EQ(ByteAt(play, 5402 + 90), 90);
+  EXPECT_EQ(ByteAt(play, 5402 + 91), 0);
+  EXPECT_EQ(ByteAt(play, 5502 + 4), 5);
+  EXPECT_EQ(ByteAt(play, 5602 + 4), 1);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(ByteAt(play, 3167 + k), k + 1);
+    EXPECT_EQ(ByteAt(play, 3172 + k), 6 - k);
+  }
+
+  ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBYPLAY", play));
+  const NarrationState& cn = client.session.narration;
+  EXPECT_EQ(cn.PbpLineAnimCue[2], 103);
+  EXPECT_EQ(cn.PbpLineAnimCue[90], 90);
+  EXPECT_EQ(cn.PbpLineAnimCue[91], 0);
+  EXPECT_EQ(cn.PbpLineCutOffSlot[4], 5);
+  EXPECT_EQ(cn.PbpLineDrive[4], 1);
+  EXPECT_EQ(client.session.offenseSet.SlotColumn, o.SlotColumn);
+  EXPECT_EQ(client.session.offenseSet.SlotRow, o.SlotRow);
+}
+
+TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheStepsPlayersTheBannerAndTheAnimationsShow) {
+  const struct {
+    std::optional<Side> side;
+    int player, slot, teamRebound;
+  } cases[] = {{Side::Home, 12, 4, 1}, {std::nullopt, 0, 0, 0}, {Side::Visitor, 30, 5, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.player);
+    host.session.possession.EjectedPlayer = c.player;
+    host.session.possession.EjectedSide = c.side;
+    host.session.narration.LastTouchSlot = c.slot;
+    host.session.narration.LastTouchSide = c.side;
+    host.session.coach.TeamRebound = c.teamRebound;
+    host.session.narration.BallBringer = c.player;
+    host.session.narration.PassReceiverSlot = c.slot;
+    host.session.coach.AssisterSlot = 5 - c.slot;
+    host.session.coach.ShotBlockerSlot = c.slot;
+    const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+    const int side = c.side ? SideNumber(*c.side) : 0;
+    EXPECT_EQ(ByteAt(play, 5702), c.player);
+    EXPECT_EQ(ByteAt(play, 5703), side);
+    EXPECT_EQ(ByteAt(play, 5771), c.slot);
+    EXPECT_EQ(ByteAt(play, 5772), side);
+    EXPECT_EQ(ByteAt(play, 5334), c.teamRebound);
+    EXPECT_EQ(ByteAt(play, 5786), c.player);
+    EXPECT_EQ(ByteAt(play, 5766), c.slot);
+    EXPECT_EQ(ByteAt(play, 5773), 5 - c.slot);
+    EXPECT_EQ(ByteAt(play, 5397), c.slot);
+
+    client.session.possession.EjectedSide = Side::Visitor;
+    client.session.narration.LastTouchSlot = 2;
+    client.session.coach.TeamRebound = 1 - c.teamRebound;
+    ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBYPLAY", play));
+    EXPECT_EQ(client.session.possession.EjectedPlayer, c.player);
+    EXPECT_EQ(client.session.possession.EjectedSide, c.side);
+    EXPECT_EQ(client.session.narration.LastTouchSlot, c.slot);
+    EXPECT_EQ(client.session.narration.LastTouchSide, c.side);
+    EXPECT_EQ(client.session.coach.TeamRebound, c.teamRebound);
+    EXPECT_EQ(client.session.narration.BallBringer, c.player);
+    EXPECT_EQ(client.session.narration.PassReceiverSlot, c.slot);
+    EXPECT_EQ(client.session.coach.AssisterSlot, 5 - c.slot);
+    EXPECT_EQ(client.session.coach.ShotBlockerSlot, c.slot);
+  }
+}
+
+TEST_F(NetMessagesTest, ThePlayByPlayCarriesHowTheShotWasToldForTheAnimations) {
+  for (const int on : {1, 0}) {
+    SCOPED_TRACE(on);
+    NarrationState& n = host.session.narration;
+    n.PlainShotLine = on;
+    n.DriveCutOff = on;
+    n.AirBall = on;
+    n.SwishShot = on;
+    n.BankShotUsed = on;
+    const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+    EXPECT_EQ(ByteAt(play, 5329), on);  // layup
+    EXPECT_EQ(ByteAt(play, 5330), on);  // cut-off drive
+    EXPECT_EQ(ByteAt(play, 5327), on);  // air ball
+    EXPECT_EQ(ByteAt(play, 5328), on);  // swish
+    EXPECT_EQ(ByteAt(play, 5395), on);  // off the glass
+
+    NarrationState& cn = client.session.narration;
+    cn.PlainShotLine = cn.DriveCutOff = cn.AirBall = cn.SwishShot = cn.BankShotUsed = 1 - on;
+    ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBYPLAY", play));
+    EXPECT_EQ(cn.PlainShotLine, on);
+    EXPECT_EQ(cn.DriveCutOff, on);
+    EXPECT_EQ(cn.AirBall, on);
+    EXPECT_EQ(cn.SwishShot, on);
+    EXPECT_EQ(cn.BankShotUsed, on);
+  }
+}
+
+TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheCrowdsShareOfEachLine) {
+  host.sound.PbpLineCrowdIntensity[1] = 0.25F;
+  host.sound.PbpLineCrowdIntensity[100] = 0.75F;
+  const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+  float first = 0, last = 0;
+  std::memcpy(&first, play.data() + 3401 + 4, 4);
+  std::memcpy(&last, play.data() + 3401 + 4 * 100, 4);
+  EXPECT_EQ(first, 0.25F);
+  EXPECT_EQ(last, 0.75F);
+  ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBYPLAY", play));
+  EXPECT_EQ(client.sound.PbpLineCrowdIntensity[1], 0.25F);
+  EXPECT_EQ(client.sound.PbpLineCrowdIntensity[100], 0.75F);
 }
 
 TEST_F(NetMessagesTest, AStrategyChangesOnlyTheSendersSideAndPutsItsCoverageInTheReceiversRows) {
@@ -465,6 +654,18 @@ TEST_F(NetMessagesTest, ABadPayloadIsRefusedBeforeAnythingIsStored) {
       {"play ball slot 7", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 3117 + 49, 7},
       {"play box rebound state 4", "PLAYBOX", Role::Client, ZQINTSENDDATA::BuildPlayBox, 945, 4},
       {"play unknown result", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5307, 'Q'},
+      {"play tip receiver 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5394, 6},
+      {"play tip touch side 3", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5393, 3},
+      {"play last block flag X", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5326, 'X'},
+      {"play jump circle 3", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5387, 3},
+      {"play cut-off slot 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5502 + 9, 6},
+      {"play grid column 7", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 3168, 7},
+      {"play grid row 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 3173 + 4, 6},
+      {"play ejected player 31", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5702, 31},
+      {"play out-of-bounds side 3", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5772, 3},
+      {"play pass receiver slot 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5766, 6},
+      {"play blocker slot 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5397, 6},
+      {"play full-court spot 310", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5704 + 3, 2},
       {"call unknown code", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 0, 'Q'},
       {"call ball handler 31", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 42, 31},
       {"rotation cell 6", "ROTATION", Role::Host, ZQINTSENDDATA::BuildRotation, 100, 6},
