@@ -36,6 +36,7 @@
 #include "gamescreen/ui/game_screen_window.h"
 #include "gamescreen/ui/team_choice_window.h"
 #include "gamescreen/ui/zqgamesetup.h"
+#include "platform/caption_font.h"
 #include "platform/qt_prompts.h"
 #include "postgame/ui/zqgamedone.h"
 #include "program/program.h"
@@ -280,6 +281,7 @@ int main(int argc, char** argv) {
   const int port = !host && argc > 3 ? std::atoi(argv[3]) : 0;
   const std::string leave = argc > (host ? 3 : 4) ? argv[host ? 3 : 4] : "";
   QApplication app(argc, argv);
+  platform::UseCaptionFonts();
   auto program = std::make_unique<Program>();
   program->prompts = std::make_unique<platform::QtPrompts>();
   Program& p = *program;

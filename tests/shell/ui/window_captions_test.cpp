@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QFont>
 #include <QListWidget>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -52,7 +51,6 @@
 #include "gamescreen/ui/zqgameplan.h"
 #include "gamescreen/ui/zqgameratings.h"
 #include "league/roster/roster_actions.h"
-#include "platform/caption_font.h"
 #include "postgame/ui/zqgamedone.h"
 #include "program/program.h"
 #include "shell/main_commands.h"
@@ -177,7 +175,6 @@ std::set<QString> ProgramWindows() {
 class WindowCaptionsTest : public ::testing::Test {
  protected:
   WindowCaptionsTest() {
-    platform::UseCaptionFonts();
     // The sample league installed, with two of its games played and booked.
     Program first;
     auto prompts = std::make_unique<base::ScriptedPrompts>();
@@ -197,11 +194,6 @@ class WindowCaptionsTest : public ::testing::Test {
       released += ZQROSTER::RELEASEPLAYER_Click(first, TeamSlot{1}, 30) ? 1 : 0;
     }
   }
-  ~WindowCaptionsTest() override {
-    QApplication::setFont(QFont());
-    for (const char* named : {"Arial", "Arial Narrow", "MS Sans Serif"}) QFont::removeSubstitutions(named);
-  }
-
   // Texts the machine makes (its folders, its voices) and the rules of dashes that drop-down lists
   // hold between their groups are as long as they come.
   bool MachineText(const QString& text) const {
