@@ -47,6 +47,9 @@ QString FillFolderList(QListWidget& list, const QString& path, int pathRole) {
   const QDir dir(path);
   const QString folder = QDir::cleanPath(dir.absolutePath());
   list.clear();
+  // A long path (the list's first entry) is shown whole, over as many lines as it needs.
+  list.setWordWrap(true);
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list.setTextElideMode(Qt::ElideLeft);
   auto* here = new QListWidgetItem(folder, &list);
   here->setData(pathRole, folder);

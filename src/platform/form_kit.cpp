@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QTabBar>
 
 namespace platform {
 
@@ -28,6 +30,25 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
   b->setObjectName(name);
   b->setGeometry(x, y, w, 26);
   return b;
+}
+
+namespace {
+
+// The style of the application with a narrow space beside each tab's caption.
+class CompactTabStyle final : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return 10;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+}  // namespace
+
+void CompactTabs(QTabBar& bar) {
+  auto* style = new CompactTabStyle;
+  style->setParent(&bar);
+  bar.setStyle(style);
 }
 
 }  // namespace platform

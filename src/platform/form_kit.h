@@ -8,6 +8,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QTabBar;
 class QWidget;
 
 namespace platform {
@@ -21,5 +22,9 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int x, 
 QLabel* Label(QWidget* parent, const char* caption, int x, int y, int w);
 // A command button, 26 pixels high.
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w);
+
+// Gives the tabs of `bar` less room beside their captions than the style's own, so that a bar laid out
+// for tabs as narrow as their captions shows each of them whole.
+void CompactTabs(QTabBar& bar);
 
 }  // namespace platform

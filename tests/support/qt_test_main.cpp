@@ -1,4 +1,5 @@
-// Runs the window tests under an offscreen QApplication.
+// Runs the window tests under an offscreen QApplication, with the fonts the program sets up at start-up
+// (so that what the tests measure does not hang on the faces the machine happens to have).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <iterator>
 #include <memory>
 #include <thread>
+
+#include "platform/caption_font.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ long RunningThreads() {
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   auto app = std::make_unique<QApplication>(argc, argv);
+  platform::UseCaptionFonts();
   ::testing::InitGoogleTest(&argc, argv);
   const int result = RUN_ALL_TESTS();
   // The leak check at exit stops every thread, and a thread ending meanwhile crashed the checker now

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,9 +62,9 @@ inline void Mouse(QWidget* viewport, QPoint at, QEvent::Type type) {
 
 // The texts of a window that do not fit the room their control gives them, measured by the font each
 // is drawn with: labels, buttons, check boxes and options, frame captions, tabs, the entries of
-// drop-down lists and the headings and cells of grids. A control counts when it shows in the window at
-// its present size; one that its parents cut counts with the part they leave. Each entry names the
-// window, the control and the widest text cut, with the room it needs and the room it has.
+// drop-down lists, the items of lists and the headings and cells of grids. A control counts when it shows in
+// the window at its present size; one that its parents cut counts with the part they leave. Each entry names
+// the window, the control and the widest text cut, with the room it needs and the room it has.
 namespace texts_cut {
 
 // The text as drawn: "&x" marks an access key and "&&" stands for "&".
@@ -186,6 +187,7 @@ class Measure {
       if (const auto* c = qobject_cast<const QComboBox*>(w)) Combo(c);
       if (const auto* v = qobject_cast<const QTableView*>(w)) Grid(v);
       if (const auto* h = qobject_cast<const QHeaderView*>(w)) Header(h);
+      if (const auto* v = qobject_cast<const QListView*>(w)) List(v);
     }
   }
 
@@ -271,15 +273,46 @@ class Measure {
   void Tabs(const QTabBar* t) {
     const QFontMetrics fm(t->font(), t);
     const int space = t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
+    // The part of the bar that shows tabs: its scroll arrows, when it has to show them, cover the rest.
+    QRect bar = t->rect();
+    for (const QWidget* arrow : t->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (arrow->isVisible()) bar.setRight(std::min(bar.right(), arrow->geometry().left() - 1));
     for (int i = 0; i < t->count(); ++i) {
       if (!t->isTabVisible(i)) continue;
       const QString text = Shown(t->tabText(i));
       if (text.trimmed().isEmpty()) continue;
       QSize needs = Needs(fm, text);
       needs.rwidth() += space;
-      // A tab scrolled past the bar's end is still whole: the bar's arrows bring it into sight.
-      Text(t, Name(t) + QString(" tab %1").arg(i), text, needs, QRect(QPoint(0, 0), t->tabRect(i).size()),
-           Qt::AlignCenter, false);
+      // A tab that the bar shows only in part is cut; one scrolled wholly out of sight is brought back
+      // whole by the bar's arrows.
+      const QRect tab = t->tabRect(i);
+      if ((tab & bar).isEmpty()) continue;
+      QRect room(QPoint(0, 0), tab.size());
+      if (!bar.contains(tab)) room.setWidth((tab & bar).width());
+      Text(t, Name(t) + QString(" tab %1").arg(i), text, needs, room, Qt::AlignCenter, false);
+    }
+  }
+
+  // The items of a list: each one whole in the list's width (one that needs the list scrolled sideways
+  // to be read is cut); the list scrolls up and down to the others.
+  void List(const QListView* v) {
+    const QAbstractItemModel* model = v->model();
+    if (model == nullptr || v->viewMode() != QListView::ListMode) return;
+    const QWidget* viewport = v->viewport();
+    const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+    const int width = viewport->width() - 2 * margin;
+    for (int r = 0; r < model->rowCount(v->rootIndex()); ++r) {
+      if (v->isRowHidden(r)) continue;
+      const QModelIndex at = model->index(r, v->modelColumn(), v->rootIndex());
+      const QString text = at.data(Qt::DisplayRole).toString();
+      if (text.trimmed().isEmpty()) continue;
+      const QVariant font = at.data(Qt::FontRole);
+      const QFontMetrics fm(font.isValid() ? qvariant_cast<QFont>(font).resolve(v->font()) : v->font(), v);
+      QSize needs = Needs(fm, TakingRoom(text, Qt::AlignLeft));
+      if (v->wordWrap()) needs = fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).size();
+      const QVariant icon = at.data(Qt::DecorationRole);
+      if (icon.isValid() && !icon.isNull()) needs.rwidth() += v->iconSize().width() + 4;
+      Text(v, Name(v), text, QSize(needs.width(), 0), QRect(0, 0, width, 1), Qt::AlignLeft, false);
     }
   }
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFont>
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -286,6 +288,7 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
   GamescreenTab->setObjectName("GamescreenTab");
   for (const char* caption : {"Teams", "Players", "Stats", "Match", "Ticker"})
     GamescreenTab->addTab(new QWidget(GamescreenTab), caption);
+  platform::CompactTabs(*GamescreenTab->tabBar());
   for (Side s : kSides) {
     GameGrid[s] = new platform::FlexGrid(Form);
     GameGrid[s]->setObjectName(QString("GameGrid_%1").arg(SideNumber(s)));
@@ -817,7 +820,8 @@ void ZQGAMESCREEN::BuildOffensePanel() {
   for (int i = 1; i <= 6; ++i) {
     QPushButton* b = NewButton(CustomPlayerPicture, "", "");
     b->setObjectName(QString("CustomPlayerCommand_%1").arg(i));
-    b->setGeometry(i <= 5 ? 6 + (i - 1) * 92 : 6, i <= 5 ? 28 : 60, i <= 5 ? 88 : 180, 26);
+    // Two columns of three rows, wide enough for a position, a player's two names and a rating.
+    b->setGeometry(6 + ((i - 1) % 2) * 230, 28 + ((i - 1) / 2) * 30, 226, 26);
     connect(b, &QPushButton::clicked, this,
             [this, i] { Act([this, i] { gs::CustomPlayerCommand_Click(p_, i); }); });
     CustomPlayerCommand[Ix(i)] = b;
@@ -897,6 +901,12 @@ void ZQGAMESCREEN::BuildMatchupPanel() {
   OffenseMatchupList = new QListWidget(MatchUpFrame);
   OffenseMatchupList->setObjectName("OffenseMatchupList");
   OffenseMatchupList->setGeometry(102, 40, 94, 90);
+  // A point smaller than the captions: a position, a last name and the ratings fit the list's width.
+  for (QListWidget* list : {DefenseMatchupList, OffenseMatchupList}) {
+    QFont font = list->font();
+    font.setPointSizeF(font.pointSizeF() - 1);
+    list->setFont(font);
+  }
   ComputerSuggestMatchupsCommand =
       NewButton(MatchUpFrame, "ComputerSuggestMatchupsCommand", "Computer Suggest");
   ComputerSuggestMatchupsCommand->setGeometry(4, 134, 192, 22);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "base/index.h"
@@ -58,7 +59,7 @@ ZQMODIFYTEAM::ZQMODIFYTEAM(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   setObjectName("ZQMODIFYTEAM");
   setWindowTitle("Modify Team");
   SetWindowTexture(*this, p_);
-  resize(900, 600);
+  resize(1000, 600);
   ChooseColor = [this](std::int32_t initial) -> std::optional<std::int32_t> {
     const QColor chosen = QColorDialog::getColor(platform::StoredColor(initial), this);
     if (!chosen.isValid()) return std::nullopt;
@@ -188,7 +189,8 @@ ZQMODIFYTEAM::ZQMODIFYTEAM(Program& p, QWidget* parent) : QDialog(parent), p_(p)
 
   SSTab1 = new QTabWidget(this);
   SSTab1->setObjectName("SSTab1");
-  SSTab1->setGeometry(620, 10, 270, 510);
+  // Wide enough for its seven tabs side by side.
+  SSTab1->setGeometry(620, 10, 370, 510);
   FileList.assign(::ZQMODIFYTEAM::kPictures, nullptr);
   Image.assign(::ZQMODIFYTEAM::kPictures, nullptr);
   FileNameLabel.assign(::ZQMODIFYTEAM::kPictures, nullptr);
@@ -210,6 +212,8 @@ ZQMODIFYTEAM::ZQMODIFYTEAM(Program& p, QWidget* parent) : QDialog(parent), p_(p)
                   "Command51", "Delete Court Graphic", "Height = .53 x Width");
   BuildPictureTab(6, "Arena", "ArenaFileList", "ArenaImage", "AssignArenaCommand", "Assign Photo",
                   "DeleteArenaCommand", "Delete Arena Photo", "Height = .5 x Width");
+
+  platform::CompactTabs(*SSTab1->tabBar());
 
   Command1 = platform::Button(this, "Command1", "&Ok", 650, 550, 110);
   Command2 = platform::Button(this, "Command2", "&Cancel", 770, 550, 110);

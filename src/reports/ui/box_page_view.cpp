@@ -1,6 +1,7 @@
 #include "reports/ui/box_page_view.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr double kBoxViewTwips = 15.0;
 const QColor kBandColour(255, 224, 192);
+constexpr int kLineScoreMargin = 3;  // pixels
 
 QRect Pixels(const graphicalbox::Rect& r, double dx = 0, double dy = 0) {
   const int left = static_cast<int>((r.left + dx) / kBoxViewTwips + 0.5);
@@ -43,17 +45,30 @@ QString CellText(const std::string& caption) {
   return text;
 }
 
-void PaintCell(QPainter& painter, const graphicalbox::BoxCell& cell, double dx, double dy) {
+void PaintCell(QPainter& painter, const graphicalbox::BoxCell& cell, double dx, double dy,
+               bool shrinkToFit = false) {
   const QRect box = Pixels(cell.box, dx, dy);
   painter.fillRect(box, platform::StoredColor(cell.back));
-  QFont font("Arial");
-  font.setPointSizeF(std::max(1.0, cell.fontPoints));
-  painter.setFont(font);
+  painter.setFont(BoxPageView::CellFont(cell, shrinkToFit));
   painter.setPen(platform::StoredColor(cell.fore));
   painter.drawText(box, static_cast<int>(Aligned(cell.align)), CellText(cell.caption));
 }
 
 }  // namespace
+
+QFont BoxPageView::CellFont(const graphicalbox::BoxCell& cell, bool shrinkToFit) {
+  QFont font("Arial");
+  font.setPointSizeF(std::max(1.0, cell.fontPoints));
+  if (!shrinkToFit) return font;
+  const QSize room = Pixels(cell.box).size();
+  const QString text = CellText(cell.caption);
+  for (double points = font.pointSizeF(); points > 4; points -= 0.5) {
+    font.setPointSizeF(points);
+    const QSize needs = QFontMetrics(font).size(0, text);
+    if (needs.width() <= room.width() && needs.height() <= room.height()) break;
+  }
+  return font;
+}
 
 BoxPageView::BoxPageView(QWidget* parent) : QWidget(parent) {
   setObjectName("BoxPageView");
@@ -139,7 +154,9 @@ void BoxPageView::paintEvent(QPaintEvent*) {
         const bool left = c == 0 || (r > 0 && static_cast<int>(c) == grid.leftAlignedColumn);
         const int align =
             static_cast<int>(left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignHCenter | Qt::AlignVCenter);
-        painter.drawText(cell, align, QString::fromStdString(grid.columns[c][r]));
+        // Text aligned left keeps a grid cell's margin from the cell's left line.
+        painter.drawText(left ? cell.adjusted(kLineScoreMargin, 0, 0, 0) : cell, align,
+                         QString::fromStdString(grid.columns[c][r]));
         y += grid.rowHeights[r];
       }
       x += grid.widths[c];
@@ -180,7 +197,7 @@ void BoxPageView::paintEvent(QPaintEvent*) {
     if (picture.isNull() && slot.genericPosition >= 1)
       picture = platform::GenericPlayerPicture(slot.genericPosition, image.size().expandedTo(QSize(8, 8)));
     if (!picture.isNull()) painter.drawPixmap(image, picture);
-    if (slot.caption.visible) PaintCell(painter, slot.caption, dx, dy);
+    if (slot.caption.visible) PaintCell(painter, slot.caption, dx, dy, true);
   }
   painter.restore();
   // The tab buttons.

@@ -4,6 +4,7 @@
 // The film search box (SearchText) is a child line edit. Positions are kept in twips.
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 #include <map>
@@ -36,6 +37,10 @@ class BoxPageView : public QWidget {
   }
   // The centre of tab button `i` in the view's pixels, for a click.
   QPoint ButtonCentre(int i) const;
+  // The font a cell's caption is painted in: Arial of the cell's size or, with `shrinkToFit` (the
+  // photos' captions, whose size follows the page's and not their photo's), the largest size up to that
+  // in which its lines fit its box.
+  static QFont CellFont(const graphicalbox::BoxCell& cell, bool shrinkToFit);
 
   QLineEdit* SearchText = nullptr;
 

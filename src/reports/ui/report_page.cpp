@@ -1,10 +1,12 @@
 #include "reports/ui/report_page.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/fixed_font.h"
 #include "platform/qt_conversions.h"
@@ -77,7 +79,10 @@ int ReportPage::CharacterWidth() const {
 
 int ReportPage::ColumnOverflow(int characters) const {
   if (characters <= 0) return 0;
-  const int text = (characters + 1) * CharacterWidth();
+  // The characters are laid at the font's fractional advance: a row of many of them ends further right
+  // than as many whole-pixel widths.
+  const double advance = QFontMetricsF(RowFont(fontPoints_)).horizontalAdvance(QLatin1Char('M'));
+  const int text = static_cast<int>(std::ceil((characters + 1) * advance));
   return std::max(0, text - ToPixels(RowRect(1)).width());
 }
 

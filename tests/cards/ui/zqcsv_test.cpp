@@ -28,6 +28,7 @@
 #include "support/build_folders.h"
 #include "support/drawn_image.h"
 #include "support/fixture_league.h"
+#include "support/window_checks.h"
 
 namespace {
 
@@ -81,10 +82,17 @@ TEST_F(ZqCsvTest, SavesTheCallersGridUnderTheTypedNameInTheLeagueFolder) {
   EXPECT_EQ(Read("Team Stats.csv"), "Team\r\n'=1+1\r\n");
 }
 
-// The folder list shows the folder the file will go to, first and current, and follows the folder
-// the user opens; the drive list shows the volume that holds it.
+// The folder list shows the folder the file will go to, first and current and whole, however long its
+// path, and follows the folder the user opens; the drive list shows the volume that holds it.
 TEST_F(ZqCsvTest, TheFolderListShowsTheFolderTheFileGoesTo) {
-  const std::string exports = base::JoinPath(p.folders.LeagueFolder, "Exports");
+  const std::string exports =
+      base::JoinPath(p.folders.LeagueFolder, "Exports of the season by team and by player");
+  const auto folderLineCut = [](const ui::ZqCsv& csv) {
+    std::string cut;
+    for (const window_checks::texts_cut::Cut& c : window_checks::TextsCut(csv))
+      if (c.where == "Dir1") cut += c.Entry().toStdString() + "\n";
+    return cut;
+  };
   std::filesystem::create_directories(exports);
   const ui::ModalRunner runner = [&](QDialog& window, const std::function<void()>&) {
     auto& csv = dynamic_cast<ui::ZqCsv&>(window);
@@ -93,13 +101,16 @@ TEST_F(ZqCsvTest, TheFolderListShowsTheFolderTheFileGoesTo) {
     ASSERT_NE(csv.Dir1->currentItem(), nullptr);
     EXPECT_EQ(csv.Dir1->currentItem()->text().toStdString(), p.folders.LeagueFolder);
     EXPECT_EQ(csv.Dir1->row(csv.Dir1->currentItem()), 0);
+    EXPECT_EQ(folderLineCut(csv), "");
     EXPECT_EQ(csv.Drive1->currentIndex(),
               platform::DriveHolding(*csv.Drive1, platform::Q(p.folders.LeagueFolder)));
-    const QList<QListWidgetItem*> sub = csv.Dir1->findItems("Exports", Qt::MatchExactly);
+    const QList<QListWidgetItem*> sub =
+        csv.Dir1->findItems("Exports of the season by team and by player", Qt::MatchExactly);
     ASSERT_EQ(sub.size(), 1);
     emit csv.Dir1->itemActivated(sub[0]);
     ASSERT_NE(csv.Dir1->currentItem(), nullptr);
     EXPECT_EQ(csv.Dir1->currentItem()->text().toStdString(), exports);
+    EXPECT_EQ(folderLineCut(csv), "");
     csv.FileNameText->setText("teams");
     csv.SaveCommand->click();
   };

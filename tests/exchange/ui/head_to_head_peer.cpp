@@ -47,6 +47,7 @@
 #include "gamescreen/ui/game_screen_window.h"
 #include "gamescreen/ui/team_choice_window.h"
 #include "gamescreen/ui/zqgamesetup.h"
+#include "platform/caption_font.h"
 #include "platform/qt_prompts.h"
 #include "postgame/ui/zqgamedone.h"
 #include "program/program.h"
@@ -383,6 +384,7 @@ int main(int argc, char** argv) {
     if (word.starts_with("pacing=")) options.pacing = std::atof(word.c_str() + 7);
   }
   QApplication app(argc, argv);
+  platform::UseCaptionFonts();
   auto program = std::make_unique<Program>();
   program->prompts = std::make_unique<platform::QtPrompts>();
   Program& p = *program;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -210,10 +211,12 @@ TEST_F(ZqStatReportTest, AReportWiderThanThePageScrollsSidewaysToItsLastColumn) 
   w.HScroll1->setValue(w.HScroll1->maximum());
   EXPECT_EQ(Page().ColumnOffset(), w.HScroll1->maximum());
   EXPECT_GT(endOfRow2(), 20) << "the last column is in view";
-  // The last character ends within the row, a character's width from its edge.
+  // The last character, as the row's font draws the line, ends within the row, a character's width
+  // from its edge.
   const int rowRight = (Page().RowRect(2).x() + Page().RowRect(2).width()) / 15;
+  const QFontMetrics rowFont(ui::ReportPage::RowFont(Page().RowFontPoints()));
   const int textRight = Page().RowRect(2).x() / 15 +
-                        static_cast<int>(1 + lines[1].size()) * Page().CharacterWidth() -
+                        rowFont.horizontalAdvance(QString::fromStdString(" " + lines[1])) -
                         Page().ColumnOffset();
   EXPECT_LE(textRight, rowRight);
   EXPECT_GE(textRight, rowRight - 2 * Page().CharacterWidth());

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -41,6 +42,7 @@
 #include "exchange/ui/import_openers.h"
 #include "exchange/ui/zqemailgameplan.h"
 #include "exchange/ui/zqinternet.h"
+#include "gamescreen/setup/play_menu.h"
 #include "gamescreen/ui/game_screen_window.h"
 #include "gamescreen/ui/play_menu_commands.h"
 #include "gamescreen/ui/quick_one_player_sub.h"
@@ -51,20 +53,26 @@
 #include "gamescreen/ui/zqfilm.h"
 #include "gamescreen/ui/zqgameplan.h"
 #include "gamescreen/ui/zqgameratings.h"
+#include "league/autoplay/ui/zqautoplay.h"
 #include "league/roster/roster_actions.h"
-#include "platform/caption_font.h"
+#include "postgame/box_tools.h"
 #include "postgame/ui/zqgamedone.h"
 #include "program/program.h"
+#include "reports/ui/box_page_view.h"
+#include "reports/ui/zqstatreport.h"
 #include "shell/main_commands.h"
 #include "shell/menu_commands.h"
 #include "shell/startup.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
+#include "storage/report_output/report_kind.h"
+#include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "support/build_folders.h"
 #include "support/fixture_league_files.h"
 #include "support/sample_league.h"
 #include "support/temp_folder.h"
+#include "support/user_offense.h"
 #include "support/window_checks.h"
 
 namespace {
@@ -177,7 +185,6 @@ std::set<QString> ProgramWindows() {
 class WindowCaptionsTest : public ::testing::Test {
  protected:
   WindowCaptionsTest() {
-    platform::UseCaptionFonts();
     // The sample league installed, with two of its games played and booked.
     Program first;
     auto prompts = std::make_unique<base::ScriptedPrompts>();
@@ -197,11 +204,6 @@ class WindowCaptionsTest : public ::testing::Test {
       released += ZQROSTER::RELEASEPLAYER_Click(first, TeamSlot{1}, 30) ? 1 : 0;
     }
   }
-  ~WindowCaptionsTest() override {
-    QApplication::setFont(QFont());
-    for (const char* named : {"Arial", "Arial Narrow", "MS Sans Serif"}) QFont::removeSubstitutions(named);
-  }
-
   // Texts the machine makes (its folders, its voices) and the rules of dashes that drop-down lists
   // hold between their groups are as long as they come.
   bool MachineText(const QString& text) const {
@@ -373,6 +375,170 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   for (const QString& w : ProgramWindows())
     if (shown.windows.count(w) == 0) missed << w;
   EXPECT_TRUE(missed.isEmpty()) << "not measured: " << missed.join(' ').toStdString();
+}
+
+// What a graphical box score paints: each photo's caption whole within its box (in the font it is
+// painted with) and clear of its photo, and the line score's figures inside their cells, those aligned
+// left off their cell's left line.
+std::vector<Cut> BoxPageCut(ui::BoxPageView& view) {
+  std::vector<Cut> cuts;
+  const graphicalbox::BoxPage& page = view.Page();
+  const auto pixels = [](const graphicalbox::Rect& r) {
+    return QRectF(r.left / 15, r.top / 15, r.width / 15, r.height / 15);
+  };
+  for (int j = 1; j <= graphicalbox::kPhotoSlots; ++j) {
+    const graphicalbox::PhotoSlot& slot = page.photos[static_cast<std::size_t>(j)];
+    if (!slot.visible || !slot.caption.visible) continue;
+    const QString text = QString::fromStdString(slot.caption.caption).replace('\r', '\n');
+    const QSize needs = QFontMetrics(ui::BoxPageView::CellFont(slot.caption, true)).size(0, text);
+    const QRectF box = pixels(slot.caption.box);
+    // A pixel of rounding either way.
+    if (needs.width() > box.width() + 1 || needs.height() > box.height() + 1)
+      cuts.push_back(
+          {"ui::BoxPageView", QString("PlayerImageLabel %1").arg(j), text, needs, box.size().toSize()});
+    if (box.intersects(pixels(slot.image)))
+      cuts.push_back({"ui::BoxPageView", QString("PlayerImageLabel %1 over its photo").arg(j), text, {}, {}});
+  }
+  // The line score's rows of figures: the leftmost dark pixel of each cell lies off its left line.
+  const graphicalbox::LineScore& grid = page.ScoreGrid;
+  if (grid.visible) {
+    const QImage image = view.grab().toImage();
+    double x = grid.box.left;
+    for (std::size_t c = 1; c < grid.columns.size(); ++c) {
+      x += grid.widths[c - 1];
+      double y = grid.box.top + grid.rowHeights[0];
+      for (std::size_t r = 1; r <= 2; ++r) {
+        const QRect cell = QRectF(x / 15, y / 15, grid.widths[c] / 15, grid.rowHeights[r] / 15).toRect();
+        int first = -1;
+        for (int px = cell.left(); px < cell.right() - 1 && first < 0; ++px)
+          for (int py = cell.top() + 1; py < cell.bottom() - 1 && first < 0; ++py)
+            if (QColor(image.pixel(px, py)).lightness() < 100) first = px;
+        if (first >= 0 && first < cell.left() + 2)
+          cuts.push_back({"ui::BoxPageView",
+                          QString("ScoreGrid column %1 row %2").arg(c).arg(r),
+                          QString::fromStdString(grid.columns[c][r]),
+                          {},
+                          {}});
+        y += grid.rowHeights[r];
+      }
+    }
+  }
+  return cuts;
+}
+
+// The windows that a game and a run of games fill: a game screen with a side to call its play (its
+// custom plays' player buttons open, each player of either side brought on court in turn), the box score
+// of a finished game on each of its tabs, and the Scheduled Games window after a day of games.
+TEST_F(WindowCaptionsTest, TheWindowsShowTheirTextsWholeOnceAGameOrARunFillsThem) {
+  ASSERT_TRUE(installed);
+  Program p;
+  auto prompts = std::make_unique<base::ScriptedPrompts>();
+  prompts->defaultYes = true;
+  p.prompts = std::move(prompts);
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_FALSE(p.folders.LeagueFolder.empty());
+  ZQLOAD::LoadSchedule(p);
+  std::vector<Cut> cuts;
+  const auto skip = [this](const QString& text) { return MachineText(text); };
+  const auto measure = [&](QWidget& w) {
+    QApplication::processEvents();
+    for (const Cut& c : window_checks::TextsCutOnEveryPage(w, skip)) cuts.push_back(c);
+  };
+
+  // The game screen, the visitors to call their play.
+  fixture_league::LoadIntoSlot(p, 1, Side::Visitor);
+  fixture_league::LoadIntoSlot(p, 2, Side::Home);
+  testsupport::PrepareUserOffense(p);
+  p.session.flags.GameInProgress = true;
+  {
+    ui::ZQGAMESCREEN screen(p);
+    screen.show();
+    screen.RefreshGameScreen();
+    measure(screen);
+    for (QPushButton* custom :
+         {screen.CustomInsideCommand, screen.CustomOutsideCommand, screen.CustomThreeCommand,
+          screen.CustomDriveCommand, screen.CustomGoToCommand, screen.HoldBallCommand}) {
+      custom->click();
+      EXPECT_TRUE(screen.CustomPlayerPicture->isVisible()) << custom->objectName().toStdString();
+      measure(screen);
+    }
+    // Each player of either side on court in the first slot, as a substitution leaves him.
+    for (Side side : kSides) {
+      const int first = p.session.game.OnCourt[side][1];
+      for (int place = 1; place <= 30; ++place) {
+        if (p.teamSlots.Player(TeamSlot(side), place).PlayerId == 0) continue;
+        bool onCourt = false;
+        for (int slot = 2; slot <= 5; ++slot)
+          onCourt = onCourt || p.session.game.OnCourt[side][slot] == place;
+        if (onCourt) continue;
+        p.session.game.OnCourt[side][1] = place;
+        screen.RefreshGameScreen();
+        measure(screen);
+      }
+      p.session.game.OnCourt[side][1] = first;
+    }
+    screen.hide();
+  }
+
+  // A game of the two played to its end by the computer, its box score in the viewer.
+  p.session.flags.GameInProgress = false;
+  fixture_league::LoadIntoSlot(p, 1, Side::Visitor);
+  fixture_league::LoadIntoSlot(p, 2, Side::Home);
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.game.Controllers = {Controller::Computer, Controller::Computer};
+  fixture_league::PlayLoadedComputerGame(p);
+  ASSERT_TRUE(p.session.game.GameOver);
+  p.session.possession.BoxFileName = "TempBox";
+  ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
+  p.reports.ReportType = ReportKind::BoxScore;
+  // At the viewer's opening size and on a wide desktop.
+  for (const QSize size : {QSize(), QSize(1488, 920)}) {
+    ui::ZQSTATREPORT viewer(p);
+    if (size.isValid()) viewer.resize(size);
+    viewer.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(viewer.BoxView->isVisible());
+    // In each of the box's font sizes.
+    for (QAction* fontSize : {viewer.SmallFontMenu, viewer.MediumFontMen, viewer.LargeFontMenu}) {
+      fontSize->trigger();
+      for (int tab = 1; tab <= graphicalbox::kBoxTabs; ++tab) {
+        emit viewer.BoxView->tabClicked(tab);
+        QApplication::processEvents();
+        for (Cut c : BoxPageCut(*viewer.BoxView)) {
+          c.where += QString(" (%1 wide, %2, tab %3)").arg(viewer.width()).arg(fontSize->text()).arg(tab);
+          cuts.push_back(c);
+        }
+      }
+    }
+    viewer.hide();
+  }
+
+  // The Scheduled Games window after a day of the schedule played.
+  {
+    // No holds at key plays: the day plays through.
+    RulesRecord& rules = p.league.LeagueRules;
+    rules.PauseTeamsMarker = 77;
+    for (int t = 0; t <= kLeagueTeams; ++t) rules.PauseTeams[t] = 0;
+    ZQLOAD::SaveRules(p);
+    ZQMAINMENU::SetScheduledGames(p, false);
+    ui::ZQAUTOPLAY autoplay(p);
+    autoplay.Activate();
+    autoplay.show();
+    autoplay.Timer1->start();
+    autoplay.PlayDayCommand[1]->click();
+    const AutoPlayState& a = p.autoplay;
+    for (int round = 0; round < 20000 && a.AutoPlayRunning && a.AutoPlayFinish == 0 && !a.AutoPlayStopped;
+         ++round)
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_FALSE(a.AutoPlayRunning);
+    measure(autoplay);
+    autoplay.hide();
+  }
+
+  QStringList cut;
+  for (const Cut& c : cuts) cut << c.Entry();
+  cut.removeDuplicates();
+  EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut:\n" << cut.join('\n').toStdString();
 }
 
 }  // namespace

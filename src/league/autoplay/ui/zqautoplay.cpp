@@ -56,6 +56,7 @@
 #include "league/ui/zqroster.h"
 #include "platform/fixed_font.h"
 #include "platform/flex_grid.h"
+#include "platform/form_kit.h"
 #include "platform/generic_player_picture.h"
 #include "platform/qt_conversions.h"
 #include "program/presentation.h"
@@ -554,9 +555,12 @@ void ZQAUTOPLAY::BuildControls() {
   right->addLayout(options);
   SSTab1 = new QTabBar(body);
   SSTab1->setObjectName("SSTab1");
+  // The six captions, each over two lines, so that the six tabs stand whole side by side over the
+  // standings.
   for (const char* t : {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24",
                         "Divisions 25-30", "Divisions 31-36"})
-    SSTab1->addTab(t);
+    SSTab1->addTab(QString(t).replace(' ', '\n'));
+  platform::CompactTabs(*SSTab1);
   SSTab1->setExpanding(false);
   SSTab1->setUsesScrollButtons(true);
   connect(SSTab1, &QTabBar::currentChanged, this, [this] { DisplayStandings(); });
@@ -587,6 +591,8 @@ void ZQAUTOPLAY::BuildControls() {
     g->SetCols(3);
     g->SetFixedRows(1);
     g->setMinimumSize(80, 48);
+    // Its columns follow its own width, which the page's layout gives it after the window's.
+    g->viewport()->installEventFilter(this);
     leaderLayout->addWidget(g, (k - 1) / 2, (k - 1) % 2);
     LeaderGrid[static_cast<std::size_t>(k)] = g;
   }
@@ -1282,7 +1288,12 @@ void ZQAUTOPLAY::MouseBoxDisplay(int panel) {
 }
 
 bool ZQAUTOPLAY::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter) {
+  if (event->type() == QEvent::Resize &&
+      std::any_of(LeaderGrid.begin(), LeaderGrid.end(), [watched](const platform::FlexGrid* g) {
+        return g != nullptr && g->viewport() == watched;
+      })) {
+    LayoutLeaderColumns();
+  } else if (event->type() == QEvent::Enter) {
     for (AutoPlayGamePanel* panel : panels_) {
       if (watched == panel->GameBoxCommand && !panel->GameAutoCommand->isVisible() &&
           panel->Index < panelsShown_) {
