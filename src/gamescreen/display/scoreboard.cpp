@@ -49,6 +49,13 @@ ScoreboardView UpdateScoreboard(Program& p, const ScoreboardMeasures& m) {
     v.ZoomLabelShown = true;
     return v;
   }
+  return ScoreboardFor(p, m);
+}
+
+ScoreboardView ScoreboardFor(Program& p, const ScoreboardMeasures& m) {
+  ScoreboardView v;
+  const GameState& g = p.session.game;
+  GameDisplayState& d = p.gameDisplay;
   v.Drawn = true;
   const int mode = p.settings.QXsetup.CourtSize;
   const RulesRecord& rules = p.league.LeagueRules;

@@ -67,4 +67,8 @@ struct ScoreboardView {
 // whose road colours are equal its home colours as road colours.
 ScoreboardView UpdateScoreboard(Program& p, const ScoreboardMeasures& m);
 
+// The scoreboard as UpdateScoreboard builds it, in every state of the game: the board that a new
+// layout of the screen puts its labels back on while the refresh draws nothing.
+ScoreboardView ScoreboardFor(Program& p, const ScoreboardMeasures& m);
+
 }  // namespace ZqGameDisplay

@@ -1302,7 +1302,7 @@ void ZQGAMESCREEN::CourtLayout() {
   pbpScreen_->DrawBox(p_);  // the box's lines across its new width
   for (QLabel* label : {TIMELabel, QUARTERLabel}) SetPointSize(label, p_.gameDisplay.GameFontSize);
   // The scoreboard with the court and board in place, then a pending bench screen in the new layout.
-  DrawScoreboard();
+  DrawScoreboard(true);
   const Rect& court = r.CourtPicture;
   DeadBallBenchPicture->SetCourt({static_cast<int>(court.Left), static_cast<int>(court.Top),
                                   static_cast<int>(court.Width), static_cast<int>(court.Height)});
@@ -1416,7 +1416,7 @@ void ZQGAMESCREEN::PlaceDeadBallPictures() {
   DeadballTeamImage->setVisible(logo != nullptr && !logo->isHidden() && !logo->pixmap().isNull());
 }
 
-void ZQGAMESCREEN::DrawScoreboard() {
+void ZQGAMESCREEN::DrawScoreboard(bool always) {
   ZqGameDisplay::ScoreboardMeasures m;
   m.WindowWidth = WidthTwips();
   m.WindowHeight = HeightTwips();
@@ -1432,8 +1432,9 @@ void ZQGAMESCREEN::DrawScoreboard() {
   m.QuarterLabelWidth = Twips(QUARTERLabel->width());
   m.TimeLabelWidth = Twips(TIMELabel->width());
   m.ShotclockLabelWidth = Twips(ShotclockLabel->width());
-  const ZqGameDisplay::ScoreboardView v = ZqGameDisplay::UpdateScoreboard(p_, m);
+  ZqGameDisplay::ScoreboardView v = ZqGameDisplay::UpdateScoreboard(p_, m);
   if (v.ZoomLabelShown) ZOOMLabel->show();
+  if (!v.Drawn && always) v = ZqGameDisplay::ScoreboardFor(p_, m);
   if (!v.Drawn) return;
   // The scoreboard takes the view's size; its place stays the layout's, except that the full court
   // centres it.

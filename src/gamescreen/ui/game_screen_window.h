@@ -341,7 +341,9 @@ class ZQGAMESCREEN : public QDialog {
   // Draws every row of the model's table, in its order.
   void ApplyModel();
   void PlaceDeadBallPictures();
-  void DrawScoreboard();
+  // `always`: the board is drawn whatever the game is doing (after a layout, which puts its labels
+  // back at their design places).
+  void DrawScoreboard(bool always = false);
   void DrawKeyPictures();
   void DrawJumpBallPictures();
   ZqGameDisplay::KeyPictureMeasures KeyMeasures() const;

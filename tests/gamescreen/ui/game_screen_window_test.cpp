@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -731,6 +733,39 @@ TEST_F(GameScreenWindowTest, TheMakersTestFrameForcesTheTypedResultAndTheDriveWh
   ui::ZQGAMESCREEN again(p);
   EXPECT_EQ(again.FakeResultsText->text(), "g3");
   EXPECT_TRUE(again.FakeDriveNowCheck->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+// The user waits at his call and asks Preferences for a zoom: the computer is to play ahead, so the
+// scoreboard logic draws nothing more until it stops, and the screen's layout on the way back from
+// the window keeps every scoreboard label where the board put it (names apart, the scores under them,
+// the period between them).
+TEST_F(GameScreenWindowTest, PreferencesWithAZoomKeepTheScoreboardDrawn) {
+  awaitVisitorsCall(Controller::Computer, 10, 1, 6000, 240);
+  ui::ZQGAMESCREEN w(p);
+  const bool finished = atVisitorsCall(w, [&] {
+    std::vector<QLabel*> labels{w.QUARTERLabel, w.TIMELabel};
+    for (Side s : kSides) labels.insert(labels.end(), {w.ScoreLabel[s], w.POINTSLabel[s]});
+    std::vector<QRect> drawn;
+    for (QLabel* label : labels) drawn.push_back(label->geometry());
+    ASSERT_NE(drawn[2].left(), drawn[4].left());
+    QTimer::singleShot(0, &w, [&] {
+      auto* setup = w.findChild<QDialog*>("ZQGAMEsetup");
+      ASSERT_NE(setup, nullptr);
+      setup->findChild<QRadioButton*>("ZoomOption_2")->click();
+      setup->findChild<QComboBox*>("ZoomList")->setCurrentIndex(5);  // "1st Period - Two Minutes"
+      setup->findChild<QPushButton*>("Command1")->click();
+    });
+    w.SetupMenu->trigger();
+    ASSERT_NE(g.ComputerPlaysUntil, StopPoint::None);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      EXPECT_EQ(labels[i]->geometry(), drawn[i]) << labels[i]->objectName().toStdString();
+    EXPECT_EQ(w.ScoreLabel[Side::Home]->text().toStdString(), teamOf(Side::Home).Nickname.trimmed());
+  });
+  EXPECT_TRUE(finished);
 }
 
 }  // namespace
