@@ -151,7 +151,9 @@ foreach(path ${changed})
   file(RELATIVE_PATH rel ${SOURCE_DIR} ${path})
   string(MAKE_C_IDENTIFIER "${rel}" stem)
   string(REPLACE "$" "$$" flags "${flags}")
-  string(APPEND ninja "build ${stem}.ok: syntax ${input}\n  flags = ${flags}\n  dir = ${dir}\n")
+  # Absolute outputs: the rule compiles from the build's own folder, and the marks and their dependency
+  # files stay here, so that a second run checks again only what changed.
+  string(APPEND ninja "build ${work}/${stem}.ok: syntax ${input}\n  flags = ${flags}\n  dir = ${dir}\n")
   math(EXPR checked "${checked} + 1")
 endforeach()
 file(WRITE ${work}/build.ninja.new "${ninja}")
