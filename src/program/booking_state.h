@@ -62,8 +62,8 @@ struct BookingState {
   std::int16_t OutOfBoundsShotClockReset = 1;
   // For the full-court animation: the fast break's leader; nothing reads it (no animation Part does).
   std::int16_t FastbreakLeaderSlot = 0;
-  // The free-throw shooter's slot where the ball was placed, for the full-court animation: the rules
-  // never set it (the ball placement's Part does not), and nothing reads it (no animation Part does).
+  // The free-throw shooter's slot where the ball was placed, for the full-court animation; the ball
+  // placement leaves it 0, which the play message carries to the guest.
   std::int16_t FreeThrowMarkerSlot = 0;  // (the play message's FullCourtMarkerIndex)
   std::int16_t HelpDefenderSlot = 0;
   bool DunkShot = false;  // the shot of the step is told as a dunk

@@ -444,6 +444,7 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/storage/record_book_file.cpp", "sideFiles"},
       {"src/storage/ticker_file.cpp", "sideFiles"},
       // sound, owned by gamescreen
+      {"src/exchange/internet/pbp_message.cpp", "sound"},
       {"src/narration/crowd_reactions.cpp", "sound"},
       {"src/narration/narrator_calls.cpp", "sound"},
       // strategy, owned by gamescreen
@@ -682,6 +683,7 @@ const std::map<std::pair<std::string, std::string>, std::string>& WriterReasons(
       {{"sideFiles", "postgame"}, "the booking writes the record books, playoffs and ticker"},
       {{"sideFiles", "reports"}, "the menu reports set the records folder"},
       {{"sideFiles", "storage"}, "the draft, playoff, record book and ticker file loads fill them"},
+      {{"sound", "exchange"}, "the peer's play sets the crowd's share of each line"},
       {{"sound", "narration"}, "the narrator's calls set the name called and the crowd per line"},
       {{"strategy", "engine"}, "the roster reports reset the current game plan"},
       {{"teamSlots", "cards"}, "the player card edits a slot's player"},

@@ -164,7 +164,7 @@ void ApplyPeerPlayBox(Program& p, const ZQINTERNET::NetPlayBoxRecord& r, Situati
 }
 
 void ApplyPeerPlay(Program& p, const ZQINTERNET::NetPlayByPlayRecord& r, Situation situation, bool blocked,
-                   PlayResult result) {
+                   bool lastShotBlocked, PlayResult result) {
   BookingState& b = p.session.booking;
   PossessionState& ps = p.session.possession;
   FlowState& f = p.session.flow;
@@ -195,6 +195,19 @@ void ApplyPeerPlay(Program& p, const ZQINTERNET::NetPlayByPlayRecord& r, Situati
   for (int k = 1; k <= 5; ++k)
     g.CourtSpot[g.OffenseSide][Ix(g.OnCourt[g.OffenseSide][Ix(k)])] = r.CourtSpot[k];
   f.TimeoutSide = SideFromNumber(r.TimeoutSide).value_or(Side::Visitor);
+  b.LastShotBlocked = lastShotBlocked;
+  ps.EjectedPlayer = r.IncidentPlayer;
+  ps.EjectedSide = SideFromNumber(r.IncidentSide);
+  p.session.coach.TeamRebound = r.ReboundFlag;
+  p.session.coach.AssisterSlot = r.PassFromSlot;
+  p.session.coach.ShotBlockerSlot = r.BlockKind;
+  for (int k = 1; k <= 5; ++k) {
+    p.session.offenseSet.SlotColumn[Ix(k)] = r.SlotGridColumn[k];
+    p.session.offenseSet.SlotRow[Ix(k)] = r.SlotGridRow[k];
+  }
+  b.FreeThrowMarkerSlot = r.FullCourtMarkerIndex;
+  for (int player = 1; player <= 30; ++player)
+    ps.FastbreakSpot[b.PlayOffenseSide][Ix(player)] = r.FullCourtPlayerSpot[player];
 }
 
 void ApplyPeerGameStart(Program& p, const ZQINTSENDDATA::NetGameDataRecord& r, Situation situation) {

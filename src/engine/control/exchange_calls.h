@@ -62,9 +62,11 @@ void ApplyPeerPlayBox(Program& p, const ZQINTERNET::NetPlayBoxRecord& r, Situati
 // The play the internet host sent for its play-by-play (checked by the receiver): the play's title, the
 // inbound, the backcourt start, the play's situation and ball handler's slot, its milestone, block, sides
 // and dunk, the substitution sentence, the result, the tip, the rebound animation, the help defender, the
-// court spots of the offense's five and the timeout side.
+// court spots of the offense's five, the timeout side, the last play's block, the step's ejected player,
+// the team rebound, the passer's and blocker's slots, the court grid of the offense's five, the free-throw
+// marker's slot and the full-court spots of the side on offense.
 void ApplyPeerPlay(Program& p, const ZQINTERNET::NetPlayByPlayRecord& r, Situation situation, bool blocked,
-                   PlayResult result);
+                   bool lastShotBlocked, PlayResult result);
 // The game the internet host sent the guest at its start (checked by the receiver): the internet sides,
 // the date, both sides coached by users, the deciding side, the situation, the period and clocks, and
 // each side's matchups, starters, five on court and timeouts.

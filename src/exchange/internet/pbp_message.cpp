@@ -215,37 +215,22 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
     n.PbpLineCode[base::Ix(j)] = r.PbpLineCode[j];
     n.PbpLineBallSlot[base::Ix(j + 1)] = r.PbpLineBallSlot[j];
   }
-  ZQGAMECALLS::ApplyPeerPlay(p, r, *situation, blocked == 'Y', *result);
+  ZQGAMECALLS::ApplyPeerPlay(p, r, *situation, blocked == 'Y', lastBlocked == 'Y', *result);
   p.session.playCall.PbpLinesShown = r.PbpLinePosition;
-  p.session.booking.LastShotBlocked = lastBlocked == 'Y';
   n.DisplayOffenseSide = SideFromNumber(r.JumpBallSpot);
-  p.session.possession.EjectedPlayer = r.IncidentPlayer;
-  p.session.possession.EjectedSide = SideFromNumber(r.IncidentSide);
   n.LastTouchSlot = r.DeflectorSlot;
   n.LastTouchSide = SideFromNumber(r.DeflectorSide);
-  p.session.coach.TeamRebound = r.ReboundFlag;
   n.BallBringer = r.BringUpPlayer;
   n.PassReceiverSlot = r.PassToSlot;
-  p.session.coach.AssisterSlot = r.PassFromSlot;
-  p.session.coach.ShotBlockerSlot = r.BlockKind;
   n.PlainShotLine = r.ShotTakenFlag;
   n.DriveCutOff = r.DriveShotFlag;
   n.AirBall = r.ShotMissedFlag;
   n.SwishShot = r.ShotCueSpare;
   n.BankShotUsed = r.ShotFinishFlag;
-  for (int k = 1; k <= 5; ++k) {
-    p.session.offenseSet.SlotColumn[base::Ix(k)] = r.SlotGridColumn[k];
-    p.session.offenseSet.SlotRow[base::Ix(k)] = r.SlotGridRow[k];
-  }
   for (int step = 1; step <= kFullCourtSteps; ++step) {
     n.PbpLineAnimCue[base::Ix(step)] = r.PlayStepAction[step];
     n.PbpLineCutOffSlot[base::Ix(step)] = r.PlayStepToSlot[step];
     n.PbpLineDrive[base::Ix(step)] = r.PlayStepFromSlot[step];
-  }
-  p.session.booking.FreeThrowMarkerSlot = r.FullCourtMarkerIndex;
-  for (int player = 1; player <= 30; ++player) {
-    p.session.possession.FastbreakSpot[p.session.booking.PlayOffenseSide][base::Ix(player)] =
-        r.FullCourtPlayerSpot[player];
   }
   n.PossessionContinues = r.PossessionContinues;
   for (int step = 1; step <= 100; ++step) {
