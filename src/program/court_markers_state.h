@@ -61,9 +61,6 @@ struct CourtMarkersState {
   CourtControl BallImage, FastbreakLabel, MouseOverPicture;
   // The court picture and the court image inside it: the window reports their sizes.
   CourtControl CourtPicture, CourtImage;
-  // The court's mean colour as the window reports it when it shows a court, -1 while not known: the
-  // markers' captions are drawn over it.
-  std::int32_t CourtColor = -1;
   int ZCounter = 0;  // the last drawing-order number given
 
   // --- Court geometry, measured on every placement (twips).

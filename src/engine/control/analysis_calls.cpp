@@ -1,7 +1,5 @@
 #include "engine/control/analysis_calls.h"
 
-#include <utility>
-
 #include "base/index.h"
 #include "engine/possession/competing_chances.h"
 #include "program/program.h"
@@ -73,8 +71,6 @@ void StartAnalysisPlay(Program& p) {
   p.session.flags.GameType = GameType::League;
   s.WhatIfMode = 1;
 }
-
-void PutBackSession(Program& p, GameSession&& saved) { p.session = std::move(saved); }
 
 void StraightMatchupsForPlay(Program& p, Side side) {
   for (int k = 1; k <= 5; ++k) {

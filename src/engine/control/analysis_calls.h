@@ -11,7 +11,6 @@
 #include "program/roster_place.h"
 
 struct Program;
-struct GameSession;
 
 namespace ZQGAMECALLS {
 
@@ -37,8 +36,6 @@ void ClearAnalysisGame(Program& p);
 // The play to analyse: a neutral court at the start of the first period with plenty of time, no score,
 // fouls, safe shooters or timeout focus, the league's playoff mode and a league game, for the help.
 void StartAnalysisPlay(Program& p);
-// The game that stood before the analysis opened comes back.
-void PutBackSession(Program& p, GameSession&& saved);
 // The defence of `side` plays straight: each defender on the man in his own slot, for the step too.
 void StraightMatchupsForPlay(Program& p, Side side);
 // The matchups of `side`: the defending court slot on each offensive slot 1..5 (`order[0]` on slot 1).

@@ -11,16 +11,6 @@
 
 namespace ZqPlayAnalysis {
 
-// The game state the tool changes, kept while it is open.
-struct SavedGameState {
-  GameSession session;
-  TeamSlots teamSlots;
-  std::vector<TeamRecord> teams;
-  PlayAidsState playAids;
-  StrategyState strategy;
-  bool newsRefresh = false;
-};
-
 namespace detail {
 
 using base::Ix;

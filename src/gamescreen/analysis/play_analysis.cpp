@@ -131,10 +131,6 @@ void ClearPerGameState(Program& p) {
 std::string EnergyItem(int position) { return numtext::Right("   " + numtext::Str(100 - position), 3); }
 
 void Show(Program& p, AnalysisWindow& w) {
-  if (!w.Saved && !p.session.flags.GameInProgress) {
-    w.Saved = std::make_unique<SavedGameState>(SavedGameState{
-        p.session, p.teamSlots, p.league.Teams, p.playAids, p.strategy, dashboard::RefreshRequested(p)});
-  }
   w.Shown = true;
   ZQGAMECALLS::SetPlayAnalysisShown(p, true);
   Form_Activate(p, w);
@@ -211,20 +207,8 @@ void Form_Activate(Program& p, AnalysisWindow& w) {
 
 void ExitCommand_Click(Program& p, AnalysisWindow& w) {
   w.Shown = false;
-  if (w.Saved) {
-    SavedGameState& s = *w.Saved;
-    ZQGAMECALLS::PutBackSession(p, std::move(s.session));
-    p.teamSlots = std::move(s.teamSlots);
-    p.league.Teams = std::move(s.teams);
-    p.playAids = s.playAids;
-    p.strategy = s.strategy;
-    if (s.newsRefresh) {
-      dashboard::RequestRefresh(p);
-    } else {
-      dashboard::WithdrawRefresh(p);
-    }
-    w.Saved.reset();
-  }
+  // What the tool set stays; only the what-if mode, which a game's possessions read, ends here.
+  ZQGAMECALLS::SetWhatIfMode(p, 0);
   ZQGAMECALLS::SetPlayAnalysisShown(p, false);
 }
 

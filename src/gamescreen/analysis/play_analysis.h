@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,6 @@ constexpr int kSlots = 6;  // court slots 1..5
 
 // The tabs of the kind of play analysed.
 enum class PlayTabKind { Play, Inside, Outside, Three, Drive };
-
-struct SavedGameState;
 
 // The window's controls as plain values, and its own variables.
 struct AnalysisWindow {
@@ -68,9 +65,6 @@ struct AnalysisWindow {
   // The matchup frame.
   std::vector<std::string> OffenseMatchupList, DefenseMatchupList;
   bool DefenseMatchupListEnabled = true, MatchByPositionEnabled = true, ComputerSuggestEnabled = true;
-
-  // The game state as it was when the window opened; put back when it closes.
-  std::unique_ptr<SavedGameState> Saved;
 };
 
 // The texts of the lists.
@@ -85,11 +79,13 @@ double InsideMultiplier(int realInside);
 std::array<std::string, 5> ResultCells(int shotChance, int makeChance, int turnoverChance, int foulChance,
                                        double f);
 
-// Opening: keeps the game state, then sets the window up (nothing happens while a game is in progress).
+// Opening: sets the window up on the program-wide game state (nothing happens while a game is in
+// progress).
 void Show(Program& p, AnalysisWindow& w);
 void Form_Load(Program& p, AnalysisWindow& w);
 void Form_Activate(Program& p, AnalysisWindow& w);
-// "Exit": hides the window and puts the game state back.
+// "Exit": hides the window; the teams in slots 1 and 2 and the choices it wrote into the game state
+// stay, and the what-if mode ends.
 void ExitCommand_Click(Program& p, AnalysisWindow& w);
 // A double-click on a result row: the player for the player card (0 = none); the window keeps its
 // state when it is activated again.

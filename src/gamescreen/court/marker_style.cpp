@@ -1,7 +1,6 @@
 #include "gamescreen/court/marker_style.h"
 
-#include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 #include "base/index.h"
 #include "gamescreen/court/court_common.h"
@@ -11,31 +10,6 @@ namespace ZqGameDisplayCourtPlayers {
 using court::Nearest;
 
 namespace {
-
-constexpr std::int32_t kBlack = 0;
-constexpr std::int32_t kWhite = 0xFFFFFF;
-// The least contrast (the ratio of the lighter colour's luminance to the darker's, each plus 0.05) at
-// which a caption in the team's colour is still read against what lies behind it.
-constexpr double kReadableContrast = 2.0;
-
-// The relative luminance of a stored colour (sRGB), 0 for black to 1 for white.
-double Luminance(std::int32_t c) {
-  auto linear = [](int v) {
-    const double s = v / 255.0;
-    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(c & 255) + 0.7152 * linear((c >> 8) & 255) + 0.0722 * linear((c >> 16) & 255);
-}
-
-double Contrast(std::int32_t a, std::int32_t b) {
-  const double x = Luminance(a), y = Luminance(b);
-  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
-// What lies behind a marker's caption: its shape's fill where the shape is shown filled, else the court.
-std::int32_t BehindCaption(const CourtMarkersState& s, const CourtControl& shape) {
-  return shape.Visible && shape.BackStyle == 1 ? shape.BackColor : s.CourtColor;
-}
 
 bool FullHeight(Situation s) { return court::JumpFamily(s) || court::FreeThrowFamily(s); }
 
@@ -164,8 +138,6 @@ void Colours(Program& p) {
     const int oset = ColourSet(p, oside), dset = ColourSet(p, dside);
     if (oset != 0) Colour(p, oside, oset, s.Olab[j], s.OlabShape[j]);
     if (dset != 0) Colour(p, dside, dset, s.Dlab[j], s.DlabShape[j]);
-    s.Olab[j].ForeColor = CaptionColor(s.Olab[j].ForeColor, BehindCaption(s, s.OlabShape[j]));
-    s.Dlab[j].ForeColor = CaptionColor(s.Dlab[j].ForeColor, BehindCaption(s, s.DlabShape[j]));
   }
 }
 
@@ -199,11 +171,6 @@ double LabelWidthFraction(const Program& p) {
     case 4: return 0.13;
     default: return 0.2;
   }
-}
-
-std::int32_t CaptionColor(std::int32_t fore, std::int32_t behind) {
-  if (behind < 0 || Contrast(fore, behind) >= kReadableContrast) return fore;
-  return Contrast(kBlack, behind) >= Contrast(kWhite, behind) ? kBlack : kWhite;
 }
 
 void StyleMarkers(Program& p) {

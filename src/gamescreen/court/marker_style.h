@@ -2,8 +2,6 @@
 // each label, the teams' colours, and the coverage tags' width and font.
 #pragma once
 
-#include <cstdint>
-
 struct Program;
 
 namespace ZqGameDisplayCourtPlayers {
@@ -13,10 +11,5 @@ namespace ZqGameDisplayCourtPlayers {
 double LabelWidthFraction(const Program& p);
 // Sizes, shapes, colours and tags of the ten markers.
 void StyleMarkers(Program& p);
-
-// The text colour of a caption drawn over the colour `behind` (stored colours: red + 256 green + 65536
-// blue; `behind` -1 when not known): `fore` itself when it stands out from what lies behind it, else
-// black over a light colour and white over a dark one, so that the caption can be read.
-std::int32_t CaptionColor(std::int32_t fore, std::int32_t behind);
 
 }  // namespace ZqGameDisplayCourtPlayers

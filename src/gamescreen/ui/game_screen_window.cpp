@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,22 +179,6 @@ QPixmap PaintedCourt(ZqGameDisplay::BuiltinCourt kind, QSize size) {
                     r.height() * 8 / 5, 0, 180 * 16);
   }
   return court;
-}
-
-// The mean colour of a picture, as a stored colour (red + 256 green + 65536 blue).
-std::int32_t MeanColor(const QPixmap& picture) {
-  const QImage small = picture.toImage().scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  long red = 0, green = 0, blue = 0;
-  for (int y = 0; y < small.height(); ++y) {
-    for (int x = 0; x < small.width(); ++x) {
-      const QColor c = small.pixelColor(x, y);
-      red += c.red();
-      green += c.green();
-      blue += c.blue();
-    }
-  }
-  const long n = std::max<long>(static_cast<long>(small.width()) * small.height(), 1);
-  return static_cast<std::int32_t>(red / n + 256 * (green / n) + 65536 * (blue / n));
 }
 
 // The play box's logo banner: the program's name on a band of the court's wood.
@@ -1594,7 +1577,6 @@ void ZQGAMESCREEN::LoadCourtImage() {
   QPixmap court = LoadStrategyPicture(v.File);
   if (court.isNull()) court = PaintedCourt(v.Builtin, CourtImage->size());
   CourtImage->setPixmap(court);
-  p_.courtMarkers.CourtColor = MeanColor(court);
 }
 
 void ZQGAMESCREEN::PlaceCourtMarkers() {

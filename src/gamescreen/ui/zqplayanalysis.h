@@ -1,8 +1,8 @@
 // The play analysis window "Veltro! Ruduvadodu Play Analysis": two teams of the open league on a half
 // court, one attacking and one defending, with the user's choices of players, shots, open status,
 // defence, coverage, double teams, matchups, pace, fatigue and usage; after every change it shows each
-// offensive player's expected rates. Made once and shown modally from the main menu; "Exit" hides it
-// and puts the game state back as it was when it opened.
+// offensive player's expected rates. Made once and shown modally from the main menu; "Exit" hides it,
+// and what the tool set in the game state stays there.
 #pragma once
 
 #include <QDialog>

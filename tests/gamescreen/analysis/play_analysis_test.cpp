@@ -106,11 +106,15 @@ class PlayAnalysisTest : public FixtureLeagueTest {
     p.session.flags.GameType = GameType::Exhibition;
     Form_Load(p, w);
   }
+  // The team at position `position` of the team lists.
+  int TeamAt(int position) const { return w.TeamListOrder.at(static_cast<std::size_t>(position + 1)); }
   AnalysisWindow w;
 };
 
-TEST_F(PlayAnalysisTest, TheToolLeavesTheGameStateAsItFoundIt) {
-  const Snapshot before = Snapshot::Of(p);
+// The tool works on the program-wide state and copies nothing: after "Exit" the analysed teams stay in
+// slots 1 and 2 and the state holds the tool's lineups, choices and cleared tallies; only the what-if
+// mode ends.
+TEST_F(PlayAnalysisTest, WhatTheToolSetStaysAfterItCloses) {
   Show(p, w);
   ASSERT_FALSE(w.TeamItems.empty());
   EXPECT_TRUE(p.session.possession.PlayAnalysisShown);
@@ -121,9 +125,18 @@ TEST_F(PlayAnalysisTest, TheToolLeavesTheGameStateAsItFoundIt) {
   ComputerSuggestMatchupsCommand_Click(p, w);
   NewCourtSetupCommand_Click(p, w);
   EXPECT_FALSE(w.LineupWarningVisible) << w.LineupWarning;
+  Snapshot left = Snapshot::Of(p);
+  left.whatIf = 0;
   ExitCommand_Click(p, w);
   EXPECT_FALSE(p.session.possession.PlayAnalysisShown);
-  Snapshot::Of(p).ExpectSame(before);
+  Snapshot::Of(p).ExpectSame(left);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], TeamAt(w.OffenseTeamIndex));
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], TeamAt(w.DefenseTeamIndex));
+  EXPECT_TRUE(p.session.possession.NeutralCourt);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 0);
+  EXPECT_EQ(p.session.game.Score[Side::Home], 0);
+  EXPECT_EQ(p.session.game.Period, 1);
+  EXPECT_EQ(p.session.flags.GameType, GameType::League);
 }
 
 TEST_F(PlayAnalysisTest, OpeningLoadsTheRememberedTeamsAndComputesEveryRow) {

@@ -107,43 +107,30 @@ TEST_F(CourtMarkersTest, HalfCourtCaptionsNameTheDefenderAndTagTheDoubleTeam) {
   EXPECT_LT(s.DefendedTag[1].Top, s.Dlab[1].Top);
 }
 
-// A marker's caption in its team's colour is read against the court it is drawn on: a white caption on a
-// white court is dark, a dark one on a dark court light, and one that stands out keeps the team's
-// colour; while the court's colour is not known the team's colour stays.
-TEST_F(CourtMarkersTest, CaptionsTakeAColourThatContrastsWithTheCourt) {
-  constexpr std::int32_t kWhite = 0xFFFFFF, kNavy = 128 * 65536, kTan = 205 + 256 * 160 + 65536 * 95;
-  constexpr std::int32_t kDark = 0x202020;
+// The markers take their teams' colours as stored, with no check: a caption as light as the fill behind
+// it keeps its colour, as does one as dark as its fill.
+TEST_F(CourtMarkersTest, CaptionsKeepTheTeamsColoursAsStored) {
+  constexpr std::int32_t kWhite = 0xFFFFFF, kNavy = 128 * 65536;
   p.teamSlots.SlotTeam[Side::Visitor] = 1;
   p.teamSlots.SlotTeam[Side::Home] = 2;
-  // A new league's road colours: white text; its home colours: a dark text on white.
   TeamRecord& visitor = p.league.Teams.at(1);
-  visitor.RoadForeColor = kWhite;
-  visitor.RoadBackColor = kNavy;
+  visitor.RoadForeColor = visitor.RoadBackColor = kWhite;
   TeamRecord& home = p.league.Teams.at(2);
-  home.HomeForeColor = kNavy;
-  home.HomeBackColor = kWhite;
+  home.HomeForeColor = home.HomeBackColor = kNavy;
   g.Situation = Situation::Offense;
   g.OffenseSide = Side::Visitor;
   g.DefenseSide = Side::Home;
-  struct Case {
-    std::int32_t court, visitorText, homeText;
-  };
-  for (const Case& k : {Case{-1, kWhite, kNavy}, Case{kWhite, 0, kNavy}, Case{kTan, kWhite, kNavy},
-                        Case{kDark, kWhite, kWhite}}) {
-    SCOPED_TRACE(k.court);
-    p.courtMarkers.CourtColor = k.court;
+  for (int court : {0, 1}) {
+    SCOPED_TRACE(court);
+    p.settings.QXsetup.CourtSize = court;
     ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
     for (int j = 1; j <= 5; ++j) {
-      EXPECT_EQ(p.courtMarkers.Olab[j].ForeColor, k.visitorText) << j;
-      EXPECT_EQ(p.courtMarkers.Dlab[j].ForeColor, k.homeText) << j;
+      EXPECT_EQ(p.courtMarkers.Olab[j].ForeColor, kWhite) << j;
+      EXPECT_EQ(p.courtMarkers.OlabShape[j].BackColor, kWhite) << j;
+      EXPECT_EQ(p.courtMarkers.Dlab[j].ForeColor, kNavy) << j;
+      EXPECT_EQ(p.courtMarkers.DlabShape[j].BackColor, kNavy) << j;
     }
   }
-  using ZqGameDisplayCourtPlayers::CaptionColor;
-  EXPECT_EQ(CaptionColor(0xE0FFFF, kWhite), 0);         // a pale yellow on white
-  EXPECT_EQ(CaptionColor(kWhite, 0xD0D0D0), 0);         // white on light grey
-  EXPECT_EQ(CaptionColor(0x400000, 0), kWhite);         // a dark blue on black
-  EXPECT_EQ(CaptionColor(0x0000FF, kWhite), 0x0000FF);  // red on white
-  EXPECT_EQ(CaptionColor(0x00FFFF, kNavy), 0x00FFFF);   // yellow on navy
 }
 
 TEST_F(CourtMarkersTest, GuardsDrawNothing) {

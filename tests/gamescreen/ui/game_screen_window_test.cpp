@@ -414,9 +414,9 @@ double MarkedShare(const ui::ZQGAMESCREEN& w, const QImage& screen, const QImage
   return all > 0 ? static_cast<double>(differ) / all : 0;
 }
 
-// The home team's court picture is white and both teams' text white: the window tells the court's
-// colour, and the captions are drawn dark on it.
-TEST_F(GameScreenWindowTest, OnAWhiteCourtWhiteCaptionsAreDrawnDark) {
+// The home team's court picture is white and both teams' text white: the markers' captions are drawn
+// in the teams' colours as stored, whatever the court behind them.
+TEST_F(GameScreenWindowTest, OnAWhiteCourtCaptionsKeepTheTeamsColours) {
   p.folders.CourtsFolder = base::JoinPath(root.path(), "Courts");
   std::filesystem::create_directories(p.folders.CourtsFolder);
   QImage white(640, 340, QImage::Format_RGB32);
@@ -425,24 +425,21 @@ TEST_F(GameScreenWindowTest, OnAWhiteCourtWhiteCaptionsAreDrawnDark) {
       white.save(QString::fromStdString(base::JoinPath(p.folders.CourtsFolder, "VLT-COURT-White.png"))));
   teamOf(Side::Home).HalfCourtPicture = "VLT-COURT-White.png";
   teamOf(Side::Home).HalfCourtMarker = 11;  // the name is kept
-  for (Side side : kSides) teamOf(side).RoadForeColor = teamOf(side).HomeForeColor = 0xFFFFFF;
+  for (Side side : kSides) {
+    teamOf(side).RoadForeColor = teamOf(side).HomeForeColor = 0xFFFFFF;
+    teamOf(side).RoadBackColor = teamOf(side).HomeBackColor = 0xFFFFFF;
+  }
   ui::ZQGAMESCREEN w(p);
   w.show();
   QApplication::processEvents();
   w.PlaceCourtMarkers();
   QApplication::processEvents();
-  EXPECT_EQ(p.courtMarkers.CourtColor, 0xFFFFFF);
-  const QImage screen = w.grab().toImage();
   for (int j = 1; j <= 5; ++j) {
-    const ui::CourtControlItem& marker = w.Court->OffenseMarker(j);
-    ASSERT_TRUE(marker.isVisible()) << j;
-    const QRect r = w.Court->mapFromScene(marker.sceneBoundingRect()).boundingRect();
-    int dark = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-      for (int x = r.left(); x <= r.right(); ++x)
-        dark += qGray(screen.pixel(w.Court->viewport()->mapTo(&w, QPoint(x, y)))) < 96 ? 1 : 0;
-    }
-    EXPECT_GT(dark, 20) << j;
+    const ui::CourtControlItem& offense = w.Court->OffenseMarker(j);
+    ASSERT_TRUE(offense.isVisible()) << j;
+    EXPECT_FALSE(offense.Control().Caption.empty()) << j;
+    EXPECT_EQ(offense.Control().ForeColor, 0xFFFFFF) << j;
+    EXPECT_EQ(w.Court->DefenseMarker(j).Control().ForeColor, 0xFFFFFF) << j;
   }
 }
 

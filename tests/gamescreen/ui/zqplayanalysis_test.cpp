@@ -150,9 +150,9 @@ TEST_F(PlayAnalysisWindowTest, ChoicesInTheListsAreAnalysed) {
   window.reject();
 }
 
-TEST_F(PlayAnalysisWindowTest, LeavingPutsTheGameStateBack) {
-  const auto slotTeams = p.teamSlots.SlotTeam;
-  const auto onCourt = p.session.game.OnCourt;
+// Leaving by "Exit" or the title bar keeps what the tool set: the teams it analysed, their lineups and
+// its neutral court; the last game's score and period are cleared; the what-if mode ends.
+TEST_F(PlayAnalysisWindowTest, LeavingKeepsWhatTheToolSet) {
   for (bool byExit : {true, false}) {
     ui::ZqPlayAnalysis window(p);
     window.Open();
@@ -160,6 +160,7 @@ TEST_F(PlayAnalysisWindowTest, LeavingPutsTheGameStateBack) {
     Choose(Find<QComboBox>(window, "OffenseTeamList"), 3);
     Find<QPushButton>(window, "ComputerSuggestMatchupsCommand")->click();
     Find<QPushButton>(window, "NewCourtSetupCommand")->click();
+    const auto onCourt = p.session.game.OnCourt;
     if (byExit) {
       Find<QPushButton>(window, "ExitCommand")->click();
     } else {
@@ -167,13 +168,14 @@ TEST_F(PlayAnalysisWindowTest, LeavingPutsTheGameStateBack) {
     }
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(p.session.possession.WhatIfMode, 0) << byExit;
-    EXPECT_FALSE(p.session.possession.NeutralCourt) << byExit;
+    EXPECT_TRUE(p.session.possession.NeutralCourt) << byExit;
     EXPECT_FALSE(p.session.possession.PlayAnalysisShown);
-    EXPECT_EQ(p.session.game.Score[Side::Visitor], 88);
-    EXPECT_EQ(p.session.game.Period, 4);
-    EXPECT_EQ(p.session.flags.GameType, GameType::Exhibition);
-    EXPECT_EQ(p.teamSlots.SlotTeam, slotTeams);
+    EXPECT_EQ(p.session.game.Score[Side::Visitor], 0);
+    EXPECT_EQ(p.session.game.Period, 1);
+    EXPECT_EQ(p.session.flags.GameType, GameType::League);
+    EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], window.view().TeamListOrder.at(4));
     EXPECT_EQ(p.session.game.OnCourt, onCourt);
+    EXPECT_NE(p.session.game.OnCourt[Side::Visitor][1], 0);
   }
 }
 
