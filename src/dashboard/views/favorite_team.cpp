@@ -204,8 +204,8 @@ int DisplaySnapShotFavoriteTeam(Program& p, const ViewArea& a, int listIndex) {
   const double h = cells.At(1).Height;
   news.LayoutY = LayoutTwips(news.LayoutY + h / 2);
   if (!(a.PictureHeight - 3 * h < news.LayoutY)) {
-    // Games played, newest first: the season's months from August back to September, days down. A
-    // scan that began at April would put the games of May to August (the playoffs) below September's.
+    // Games played, newest first: the months from April back to May (this list's year starts in May),
+    // days down, games of one day in the order of the results table.
     NewsLabel& recent = cells.Take();
     recent.Caption = "Recent Games";
     SetWidth(recent, 0.42 * a.NewsWidth);
@@ -228,7 +228,7 @@ int DisplaySnapShotFavoriteTeam(Program& p, const ViewArea& a, int listIndex) {
     };
     bool room = true;
     for (int position = 12; position >= 1 && room; --position) {
-      const int month = (position + 7) % 12 + 1;
+      const int month = (position + 3) % 12 + 1;
       for (int day = 31; day >= 1 && room; --day) {
         for (int j = 1; j <= results && room; ++j) {
           const ScheduleGameRecord& r = p.league.Results[Ix(j)];

@@ -114,16 +114,31 @@ TEST_F(TeamPageLeagueTest, ThePageListsTheBestScorerFirstAndTheNewestGameFirst) 
   EXPECT_EQ(L(61).Caption, "   Total");
   EXPECT_EQ(L(61 + 11).Caption, "--- ");
   EXPECT_EQ(L(76).Caption, "   Opponent");
-  // The newest game first: May after October in the season.
+  // The list's year runs May to April, scanned backward: October before May.
   EXPECT_EQ(L(91).Caption, "Recent Games");
-  EXPECT_EQ(news.LlabBoxFile[92], "MAY.BOX");
-  EXPECT_EQ(news.LlabBoxFile[94], "OCT.BOX");
-  EXPECT_EQ(L(92).Caption, "  May 10");
+  EXPECT_EQ(news.LlabBoxFile[92], "OCT.BOX");
+  EXPECT_EQ(news.LlabBoxFile[94], "MAY.BOX");
+  EXPECT_EQ(L(92).Caption, "  Oct 20");
+  EXPECT_EQ(L(94).Caption, "  May 10");
   EXPECT_EQ(L(96).Caption, "Upcoming Games");
   EXPECT_EQ(L(96).Left, 3952);
   EXPECT_EQ(L(96).Top, L(91).Top);
   EXPECT_EQ(news.CoachLabel.Top, 8325);
   EXPECT_TRUE(news.CoachLabel.Visible);  // "Coach"
+}
+
+TEST_F(TeamPageLeagueTest, TheRecentGamesRunFromAprilBackToMay) {
+  AddResult(6, 15, "JUN.BOX");
+  AddResult(5, 10, "MAY.BOX");
+  AddResult(10, 20, "OCT.BOX");
+  AddResult(4, 2, "APR.BOX");
+  AddResult(0, 2, "NOMONTH.BOX");
+  DisplaySnapShotFavoriteTeam(p, ViewArea{}, 7);
+  const NewsLabels& news = p.dashboard.News;
+  ASSERT_EQ(L(91).Caption, "Recent Games");
+  const char* order[] = {"APR.BOX", "OCT.BOX", "JUN.BOX", "MAY.BOX"};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(news.LlabBoxFile[Ix(92 + 2 * k)], order[k]) << k;
+  EXPECT_EQ(L(100).Caption, "Upcoming Games");
 }
 
 }  // namespace
