@@ -1452,6 +1452,11 @@ void ZQGAMESCREEN::DrawScoreboard(bool always) {
     BonusLabel[s]->setText(QString::fromStdString(side.Bonus));
     SetPointSize(BonusLabel[s], v.BonusFontSize);
     Place(BonusLabel[s], side.BonusLabel);
+    // The bonus takes the width of the points above it, and at least its own text's, about its centre.
+    if (const int need = BonusLabel[s]->sizeHint().width(); BonusLabel[s]->width() < need) {
+      const QRect r = BonusLabel[s]->geometry();
+      BonusLabel[s]->setGeometry(r.center().x() - need / 2, r.top(), need, r.height());
+    }
     BonusLabel[s]->setVisible(!side.Bonus.empty());
   }
   // During a jump ball the jumpers' photos take the key pictures (the statistics panels leave them
