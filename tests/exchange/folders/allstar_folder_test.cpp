@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,23 +15,11 @@
 #include "shell/startup.h"
 #include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
-#include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
 #include "support/fixture_league_files.h"
+#include "support/result_rows.h"
 
 namespace {
-
-// SCORES with one result, team 1 at team 2, as a booking writes it.
-std::string OneResult() {
-  ScheduleGameRecord row{};
-  row.Teams[1] = 1;
-  row.Teams[2] = 2;
-  row.Month = 11;
-  row.Day = 1;
-  std::string bytes(kScheduleRecordLength, '\0');
-  std::memcpy(bytes.data(), &row, sizeof row);
-  return bytes;
-}
 
 namespace fs = std::filesystem;
 using namespace ZQMAINMENU;
@@ -64,7 +51,7 @@ class AllStarFolderTest : public folders_test::FoldersTest {
     RulesRecord rules{};
     rules.LeagueName.set("Season");
     base::RecordFile(base::JoinPath(league, kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
-    WriteFile(base::JoinPath(league, "SCORES"), OneResult());
+    WriteFile(base::JoinPath(league, "SCORES"), testsupport::ResultRow(1, 2, 11, 1));
     EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(p, league));
     LoadAllPlayers(p);
     RefreshTeamAggregates(p);  // the dashboard's team table, as the main window leaves it
@@ -242,7 +229,7 @@ TEST_F(AllStarFolderTest, RefusalsLeaveBothFoldersAsTheyWere) {
   EXPECT_TRUE(fs::exists(base::JoinPath(league, "SCORES")));
 
   // The West's teams gone: one division is left.
-  WriteFile(base::JoinPath(league, "SCORES"), OneResult());
+  WriteFile(base::JoinPath(league, "SCORES"), testsupport::ResultRow(1, 2, 11, 1));
   {
     base::RecordFile teams(base::JoinPath(league, kTeamFileName), kTeamRecordLength);
     for (int west : {13, 14}) teams.writeRecord(west, TeamRecord{});

@@ -26,11 +26,11 @@
 #include "storage/league_journal.h"
 #include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
-#include "storage/records/schedule_record.h"
 #include "storage/records/setup_record.h"
 #include "storage/records/team_record.h"
 #include "support/child_process.h"
 #include "support/fixture_league_files.h"
+#include "support/result_rows.h"
 #include "support/zip_maker.h"
 
 namespace {
@@ -56,18 +56,6 @@ std::map<std::string, std::string> FolderBytes(const std::string& folder) {
   for (const auto& e : fs::recursive_directory_iterator(folder))
     out[fs::relative(e.path(), folder).string()] = e.is_directory() ? kFolderMark : Bytes(e.path());
   return out;
-}
-
-// One row of a results file as a booking writes it: team 1 at team 2.
-std::string ResultRow() {
-  ScheduleGameRecord row{};
-  row.Teams[1] = 1;
-  row.Teams[2] = 2;
-  row.Month = 11;
-  row.Day = 1;
-  std::string bytes(kScheduleRecordLength, '\0');
-  std::memcpy(bytes.data(), &row, sizeof row);
-  return bytes;
 }
 
 // A home with an open league "Open", and a season package built from the fixture league's files.
@@ -219,7 +207,7 @@ class InstallOverLeagueTest : public SeasonInstallTest {
       base::RecordFile(base::JoinPath(openLeague, kTeamFileName), kTeamRecordLength).writeRecord(t, team);
     }
     std::string scores;
-    for (int r = 0; r < 45; ++r) scores += ResultRow();
+    for (int r = 0; r < 45; ++r) scores += testsupport::ResultRow(1, 2, 11, 1);
     std::ofstream(openLeague + "/SCORES") << scores;
     std::ofstream(openLeague + "/BOX1.BOX") << "box";
     fs::create_directory(openLeague + "/Films");
