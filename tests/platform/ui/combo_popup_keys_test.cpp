@@ -10,23 +10,9 @@
 #include <QPushButton>
 #include <QWindow>
 
-// The shortcut check the platform makes before it delivers a key press (QtGui).
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text, bool autorep, ushort count);
+#include "support/desktop_keys.h"
 
 namespace {
-
-// A key pressed on the desktop: the platform hands it to the window that has the focus (an open
-// drop-down list does not take it), first as the shortcut check, then as the key press and release.
-void PressKey(QWidget& window, int key) {
-  QWindow* handle = window.windowHandle();
-  if (qt_sendShortcutOverrideEvent(handle, 0, key, Qt::NoModifier, QString(), false, 1)) return;
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(handle, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-  QApplication::sendEvent(handle, &release);
-  QApplication::processEvents();
-}
 
 class ComboPopupEnterTest : public ::testing::Test {
  protected:
@@ -63,15 +49,15 @@ TEST_F(ComboPopupEnterTest, EnterOnAnOpenListOnlyChoosesTheItem) {
       combo->showPopup();
       QApplication::processEvents();
       ASSERT_TRUE(combo->view()->isVisible());
-      PressKey(dialog, Qt::Key_Down);
+      testsupport::PressKeyOn(dialog, Qt::Key_Down);
       EXPECT_TRUE(combo->view()->isVisible());
-      PressKey(dialog, key);
+      testsupport::PressKeyOn(dialog, key);
       EXPECT_FALSE(combo->view()->isVisible());
       EXPECT_EQ(combo->currentIndex(), 1);
       EXPECT_EQ(created, 0);
       EXPECT_TRUE(dialog.isVisible());
     }
-  PressKey(dialog, Qt::Key_Return);
+  testsupport::PressKeyOn(dialog, Qt::Key_Return);
   EXPECT_EQ(created, 1);
 }
 

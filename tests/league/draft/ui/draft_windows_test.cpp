@@ -43,6 +43,7 @@
 #include "storage/league_file_path.h"
 #include "storage/records/draft_records.h"
 #include "support/build_folders.h"
+#include "support/desktop_keys.h"
 #include "support/drawn_image.h"
 #include "support/sample_league.h"
 #include "support/temp_folder.h"
@@ -282,26 +283,6 @@ TEST_F(DraftWindowsTest, ComputerManagersFillTheRostersRoundByRound) {
   EXPECT_EQ(+p.sideFiles.DraftPicksLog[1].Players[1], chosen);
 }
 
-}  // namespace
-
-// The shortcut check the platform makes before it delivers a key press (QtGui).
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text, bool autorep, ushort count);
-
-namespace {
-
-// A key pressed on the desktop: the platform hands it to the window that has the focus, first as the
-// shortcut check, then as the key press and release.
-void PressKeyOn(QWidget& window, int key) {
-  QWindow* handle = window.windowHandle();
-  if (qt_sendShortcutOverrideEvent(handle, 0, key, Qt::NoModifier, QString(), false, 1)) return;
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(handle, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-  QApplication::sendEvent(handle, &release);
-  QApplication::processEvents();
-}
-
 // Enter on an open drop-down of the window only chooses the item and closes the list; the league is not
 // created. The rule holds without the window or the test doing anything for it.
 TEST_F(DraftWindowsTest, EnterOnAnOpenDropDownOnlyChoosesItsItem) {
@@ -318,8 +299,8 @@ TEST_F(DraftWindowsTest, EnterOnAnOpenDropDownOnlyChoosesItsItem) {
     list->showPopup();
     QApplication::processEvents();
     ASSERT_TRUE(list->view()->isVisible());
-    PressKeyOn(form, Qt::Key_Down);
-    PressKeyOn(form, Qt::Key_Return);
+    testsupport::PressKeyOn(form, Qt::Key_Down);
+    testsupport::PressKeyOn(form, Qt::Key_Return);
     EXPECT_FALSE(list->view()->isVisible());
     EXPECT_EQ(creates, 0);
     EXPECT_TRUE(form.isVisible());
