@@ -37,10 +37,14 @@ void NarrateBuzzerBeater(Program& p, int shooter) {
     pg.HighlightDate = numtext::Left(name, 3) + numtext::Right("   " + std::to_string(g.CurrentDay), 3) + " ";
     const int team = p.teamSlots.SlotTeam[off];
     const PlayerRecord& player = p.teamSlots.Player(off, shooter);
-    pg.HighlightSubject =
-        numtext::RightField(narrate::Trimmed(p.league.Teams.at(static_cast<std::size_t>(team)).Abbreviation),
-                            3) +
-        " " + narrate::Trimmed(player.FirstName) + " " + narrate::Trimmed(player.LastName);
+    // Built in place, in the room the game's start made for it: a step allocates nothing.
+    std::string& subject = pg.HighlightSubject;
+    subject.assign(numtext::RightField(
+        narrate::Trimmed(p.league.Teams.at(static_cast<std::size_t>(team)).Abbreviation), 3));
+    subject += ' ';
+    subject += narrate::Trimmed(player.FirstName);
+    subject += ' ';
+    subject += narrate::Trimmed(player.LastName);
     // The game's booking adds the line to the league's highlights.
     pg.PlayHighlightText = " Buzzer Beater!";
   }

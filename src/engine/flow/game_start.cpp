@@ -278,6 +278,8 @@ void SetupGame(Program& p) {
     notes->reserve(kPbpLineRoom);
   }
   p.session.postgame.PlayHighlightText.clear();
+  // A buzzer beater names its shooter in the highlight during a step: the room is made here.
+  p.session.postgame.HighlightSubject.reserve(kPbpLineRoom);
   g.NextPeriodDefenseSide = std::nullopt;
   ps.InboundSpot = 0;
   b.BackcourtStart = 0;
