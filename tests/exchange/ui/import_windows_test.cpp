@@ -59,6 +59,20 @@ class ImportWindowsTest : public folders_test::FoldersTest {
     base::RecordFile(base::JoinPath(folder, kTeamFileName), kTeamRecordLength).readRecord(team, r);
     return r;
   }
+  // A second league "Other" beside the open one, with its team and player files.
+  std::string CopyToOtherLeague() {
+    const std::string other = season("Other");
+    fs::create_directories(other);
+    for (const char* name : {kTeamFileName, kPlayerFileName})
+      fs::copy_file(league(name), base::JoinPath(other, name));
+    return other;
+  }
+  // The highest team number that is not in use, 0 when every one is.
+  int EmptyTeamNumber() const {
+    for (int t = 720; t >= 1; --t)
+      if (p.league.Teams[static_cast<std::size_t>(t)].InUse != 1) return t;
+    return 0;
+  }
 
   QWidget mainWindow;
   ui::MainMenuBar* bar = nullptr;
@@ -192,10 +206,7 @@ TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheLeagueHighlightedInTheList) {
 }
 
 TEST_F(ImportWindowsTest, TransactionsImportPlayerCopiesAPlayerOfAnotherLeague) {
-  const std::string other = season("Other");
-  fs::create_directories(other);
-  for (const char* name : {kTeamFileName, kPlayerFileName})
-    fs::copy_file(league(name), base::JoinPath(other, name));
+  CopyToOtherLeague();
   const auto players = [&] { return fs::file_size(league(kPlayerFileName)); };
   const auto before = players();
   std::string importedName;
@@ -274,13 +285,8 @@ TEST_F(ImportWindowsTest, TheSpreadsheetImportOpensOnlyForTheMakerAndFillsTheLoa
 }
 
 TEST_F(ImportWindowsTest, TheTeamImportCopiesATeamIntoTheChosenEmptySlot) {
-  const std::string other = season("Other");
-  fs::create_directories(other);
-  for (const char* name : {kTeamFileName, kPlayerFileName})
-    fs::copy_file(league(name), base::JoinPath(other, name));
-  int target = 0;
-  for (int t = 720; t >= 1 && target == 0; --t)
-    if (p.league.Teams[static_cast<std::size_t>(t)].InUse != 1) target = t;
+  const std::string other = CopyToOtherLeague();
+  const int target = EmptyTeamNumber();
   ASSERT_GT(target, 0);
   p.teamSlots.CurrentTeam = 1;
   ui::OpenImportTeam(p, &mainWindow, {});
@@ -321,13 +327,8 @@ std::map<std::string, std::string> FolderBytes(const std::string& folder) {
 // and that the files are as they were, and the window stays open; the roster's player import says that
 // the team could not be saved and opens no window. Nothing of the league changes.
 TEST_F(ImportWindowsTest, TheImportsOnALeagueThatMayNotBeWrittenSaySo) {
-  const std::string other = season("Other");
-  fs::create_directories(other);
-  for (const char* name : {kTeamFileName, kPlayerFileName})
-    fs::copy_file(league(name), base::JoinPath(other, name));
-  int target = 0;
-  for (int t = 720; t >= 1 && target == 0; --t)
-    if (p.league.Teams[static_cast<std::size_t>(t)].InUse != 1) target = t;
+  CopyToOtherLeague();
+  const int target = EmptyTeamNumber();
   ASSERT_GT(target, 0);
   const auto before = FolderBytes(p.folders.LeagueFolder);
 
@@ -378,10 +379,7 @@ TEST_F(ImportWindowsTest, TheImportsOnALeagueThatMayNotBeWrittenSaySo) {
 // The player import window on a disk that fills while it is open: the double-click says that the player
 // could not be imported and that the files are as they were, and the window stays open.
 TEST_F(ImportWindowsTest, ThePlayerImportOnAFullDiskSaysSo) {
-  const std::string other = season("Other");
-  fs::create_directories(other);
-  for (const char* name : {kTeamFileName, kPlayerFileName})
-    fs::copy_file(league(name), base::JoinPath(other, name));
+  CopyToOtherLeague();
   p.teamSlots.CurrentTeam = 1;
   p.teamSlots.SlotTeam[TeamSlot{1}] = 1;
   ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, 1);
