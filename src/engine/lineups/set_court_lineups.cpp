@@ -279,15 +279,16 @@ bool PassSidesFilled(const GameSession& s) {
   return true;
 }
 
-// Step 7.8 and the corrections, again after each tired exchange's refill; true when the next pass
-// must begin at once. A pass runs at most 50 tired exchanges, so that exchanges that keep trading
-// tired players end.
+// The filled pass's refresh, the lineups sent to the guest of a head-to-head game, and the
+// corrections, again after each tired exchange's refill; true when the next pass must begin at once. A
+// pass runs at most 50 tired exchanges, so that exchanges that keep trading tired players end.
 bool AfterFill(Program& p) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   for (int exchanges = 0; PassSidesFilled(p.session); ++exchanges) {
     p.session.flow.LineupUpdateSide = std::nullopt;
     if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
+    if (p.exchange.NetHostSide) p.presentation->SendLineup(p);
     l.LineupPassLimit =
         (g.Controllers[Side::Visitor] == Controller::Human || g.Controllers[Side::Home] == Controller::Human)
             ? 3
@@ -398,9 +399,6 @@ void SetCourtLineups(Program& p) {
     if (l.LineupPass > 100) return;
     if (SideFilled(g, Side::Visitor) && SideFilled(g, Side::Home)) {
       p.session.flow.LastLineupClock = g.GameClock;
-      // The guest of a head-to-head game is shown the new lineups, once they are final: a five sent
-      // before the corrections after the fill would show him slots they then change.
-      if (p.exchange.NetHostSide) p.presentation->SendLineup(p);
       return;
     }
   }

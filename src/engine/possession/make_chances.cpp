@@ -108,13 +108,13 @@ void Hurry(Chance& c, int clock, double f) {
 }
 
 // Whether the defender is out of position: not the man of the ball handler's slot and playing none of
-// its position.
+// its position. A ball handler whom a lineup change took off the court has no slot (0): nobody stands
+// there.
 bool DefenderSwitched(const Program& p) {
   const int slot = p.session.possession.BallHandlerSlot;
   const int defender = p.session.possession.BallDefender;
-  if (slot >= 0 && slot < GameState::kCourtSlots &&
-      OnCourtPlace(p, p.session.game.DefenseSide, slot) == defender)
-    return false;
+  const int atSlot = slot >= 1 && slot <= 5 ? OnCourtPlace(p, p.session.game.DefenseSide, slot) : 0;
+  if (atSlot == defender) return false;
   const PlayerRecord& d = PlayerOf(p, p.session.game.DefenseSide, defender);
   return d.PrimaryPosition != slot && d.SecondaryPosition != slot && d.SpotPosition != slot;
 }

@@ -12,6 +12,7 @@
 #include "engine/control/setup_calls.h"
 #include "engine/flow/game_tools.h"
 #include "exchange/internet/message_framing.h"
+#include "exchange/internet/net_codec.h"
 #include "program/program.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
@@ -71,7 +72,7 @@ bool NetGameDataSound(const ZQINTSENDDATA::NetGameDataRecord& r) {
   for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) {
       const int i = NetCourtIndex(slot, side);
-      if (r.DefenseMatchups[i] > 5) return false;
+      if (!ZQINTERNET::NetIsNamedCourtSlot(r.DefenseMatchups[i])) return false;
       if (r.StartingLineup[i] > kNetSidePlayers || r.OnCourt[i] > kNetSidePlayers) return false;
     }
   }

@@ -1,6 +1,7 @@
 #include "exchange/internet/head_to_head.h"
 
 #include <algorithm>
+#include <exception>
 #include <string_view>
 
 #include "base/record_file.h"
@@ -133,7 +134,14 @@ void Connection::DataArrived() {
     std::optional<Message> message = reader_.Take();
     if (!message) continue;
     lastCode = message->Kind->Code;
-    const bool handled = Handle(*message);
+    bool handled = false;
+    try {
+      handled = Handle(*message);
+    } catch (const std::exception&) {
+      // A message that its handling could not carry through (a value that some table has no room for)
+      // ends the connection as a refused one does, and never the program.
+      handled = false;
+    }
     if (!*alive) return;
     if (!handled) {
       End();

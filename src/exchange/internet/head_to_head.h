@@ -109,8 +109,9 @@ class Connection final : public HeadToHeadLink {
   void Close() override;
 
   // The receive loop of one arrival: whole messages, in order, each to its handler. A message that is
-  // not complete waits for the next arrival; an unknown code or a payload its handler refuses ends
-  // the connection. A handler may yield, so that further arrivals run nested loops.
+  // not complete waits for the next arrival; an unknown code, a payload its handler refuses and an
+  // exception out of its handling end the connection. A handler may yield, so that further arrivals
+  // run nested loops.
   void DataArrived();
   // The peer closed the connection: the values of the connection are reset, the game screen reacts and
   // its user is told (once accepted), the client's league is opened again and the windows told, once.

@@ -42,5 +42,7 @@ inline bool NetIsGameSide(int v) { return v == 1 || v == 2; }
 inline bool NetIsPlace(int v) { return NetWithin(v, 0, 30); }
 // A court slot 1..5, or 0 for none.
 inline bool NetIsCourtSlot(int v) { return NetWithin(v, 0, 5); }
+// A court slot 1..5 where one must be named: the defender's slot of a matchup, which the play reads.
+inline bool NetIsNamedCourtSlot(int v) { return NetWithin(v, 1, 5); }
 
 }  // namespace ZQINTERNET

@@ -12,8 +12,7 @@
 namespace {
 
 using ZQINTERNET::kStrategySlot;
-using ZQINTERNET::NetIsCourtSlot;
-using ZQINTERNET::NetIsGameSide;
+using ZQINTERNET::NetIsNamedCourtSlot;
 using ZQINTERNET::NetReadRecord;
 using ZQINTERNET::NetSlotPayload;
 using ZQINTERNET::NetStrategyRecord;
@@ -87,7 +86,7 @@ bool ReceiveStrategy(Program& p, std::string_view payload) {
   const int team = PlanTeamOf(p, side);
   if (team < 0) return false;
   for (int k = 1; k <= 5; ++k) {
-    if (!NetIsCourtSlot(r.DefenseMatchups[k])) return false;
+    if (!NetIsNamedCourtSlot(r.DefenseMatchups[k])) return false;
   }
   for (int player = 1; player <= 30; ++player) {
     // Coverage 0..6 ("------" .. "Foul"), double teams and safe shooters on or off, usage 0..3.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <random>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/flow/game_tools.h"
@@ -89,7 +91,8 @@ TEST_F(SetCourtLineupsTest, BeforeTheTipBothStartingFivesComeFromTheFill) {
   EXPECT_EQ(shown.calls.front(), "refresh");
   // The starters of the depth chart stand at their positions.
   for (Side side : kSides) {
-    for (int j = 1; j <= 5; ++j) EXPECT_EQ(player(side, court(side, j)).DepthRank[j], 6) << SideNumber(side) << " " << j;
+    for (int j = 1; j <= 5; ++j)
+      EXPECT_EQ(player(side, court(side, j)).DepthRank[j], 6) << SideNumber(side) << " " << j;
   }
 }
 
@@ -221,7 +224,8 @@ TEST_F(SetCourtLineupsTest, APureCenterAtPointGuardTradesPlacesWithTheOnlyPointG
   g.Controllers = {Controller::Human, Controller::Computer};
   l.AutoSubTired[Side::Visitor] = 1;
   l.AutoSubFoulTrouble[Side::Visitor] = 1;
-  for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) player(Side::Visitor, pl).DontPlayWhenTired = 0;
+  for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl)
+    player(Side::Visitor, pl).DontPlayWhenTired = 0;
   player(Side::Visitor, 5).PreferredPositions[1] = 1;  // the center may be played at the point
   player(Side::Visitor, 1).PreferredPositions[3] = 1;  // the point guard may be played at small forward
   const int five[] = {0, 5, 2, 1, 4, 8};
@@ -237,6 +241,47 @@ TEST_F(SetCourtLineupsTest, APureCenterAtPointGuardTradesPlacesWithTheOnlyPointG
   EXPECT_EQ(court(Side::Visitor, 3), 5);
   EXPECT_EQ(court(Side::Visitor, 2), 2);
   EXPECT_EQ(court(Side::Visitor, 5), 8);
+}
+
+// The host of a head-to-head game sends the lineups once a pass has filled them, after the screen's
+// refresh and before the corrections: the five goes out with the pure center at the point, the slot that
+// the point-guard fix then trades with the point guard.
+class LineupSends final : public NullPresentation {
+ public:
+  std::vector<std::string> calls;
+  void RefreshGameScreen(Program&) override { calls.emplace_back("refresh"); }
+  void SendLineup(Program& p) override {
+    std::string five = "lineup";
+    for (int j = 1; j <= 5; ++j) five += " " + std::to_string(p.session.game.OnCourt[Side::Visitor][j]);
+    calls.push_back(five);
+  }
+};
+
+TEST_F(SetCourtLineupsTest, TheHostSendsTheFilledFiveBeforeTheCorrectionsRearrangeIt) {
+  g.Controllers = {Controller::Human, Controller::Computer};
+  g.FastMode = 0;
+  p.exchange.NetHostSide = true;
+  auto owned = std::make_unique<LineupSends>();
+  LineupSends& sent = *owned;
+  p.presentation = std::move(owned);
+  l.AutoSubTired[Side::Visitor] = 1;
+  l.AutoSubFoulTrouble[Side::Visitor] = 1;
+  for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl)
+    player(Side::Visitor, pl).DontPlayWhenTired = 0;
+  player(Side::Visitor, 5).PreferredPositions[1] = 1;
+  player(Side::Visitor, 1).PreferredPositions[3] = 1;
+  const int five[] = {0, 5, 2, 1, 4, 8};
+  for (int j = 1; j <= 5; ++j) {
+    court(Side::Visitor, j) = five[j];
+    PlayerRecord& r = player(Side::Visitor, five[j]);
+    r.SecondaryPosition = 0;
+    r.SpotPosition = 0;
+    for (int pos = 1; pos <= 5; ++pos) r.DepthRank[pos] = pos == r.PrimaryPosition ? 6 : 0;
+  }
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(sent.calls, (std::vector<std::string>{"refresh", "lineup 5 2 1 4 8"}));
+  EXPECT_EQ(court(Side::Visitor, 1), 1);
+  EXPECT_EQ(court(Side::Visitor, 3), 5);
 }
 
 struct ClosedSlotCase {

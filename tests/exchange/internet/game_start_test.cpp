@@ -184,6 +184,7 @@ TEST_F(GameStartTest, AGameDataValueOutsideItsTableEndsTheConnectionWithNothingS
       {"period 0", 32, {0}},
       {"negative clock", 33, {0xFF, 0xFF, 0xFF, 0xFF}},
       {"matchup slot 6", 519 + 1 + 6, {6}},
+      {"matchup of no slot", 519 + 2 + 12, {0}},
       {"disqualification 11", 540, {11}},
       {"starter place 31", 542 + 1 + 12, {31}},
       {"player on court 200", 560 + 5 + 6, {200}},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,66 @@ TEST_F(PlaySessionTest, AReceivedCallEndsWithTheHostsScreenDrawnWithTheCommandsO
   EXPECT_EQ(m.ContinueCommand.BackColor, GameScreenModel::kGreen);
   ASSERT_FALSE(shown.calls.empty());
   EXPECT_EQ(shown.calls.back(), "refresh");
+}
+
+// The guest's defence answers the host's shot with a strategy whose matchup names no court slot (0) and
+// its defence call: the host refuses the strategy, and the connection ends there, as at any damaged
+// message, before the call behind it would run the play; the host's user coaches both sides on.
+TEST_F(PlaySessionTest, AStrategyWithAMatchupOfNoCourtSlotEndsTheConnectionBeforeTheCallBehindIt) {
+  GameState& g = host.session.game;
+  host.session.flags.GameInProgress = true;
+  host.session.flow.GameUnderway = true;
+  g.Controllers = {Controller::Human, Controller::Human};
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  g.Situation = Situation::DefenseCall;
+  g.DecidingSide = Side::Home;
+  g.BallHandler = 2;
+  g.OffenseCall = OffenseCall::Outside;
+  for (int place = 1; place <= 30; ++place) g.ShotOption[Side::Visitor][place] = 2;
+  const auto matchups = g.DefenseMatchups;
+
+  client.session.game.DefenseMatchups[Side::Home][3] = 0;
+  ZQINTERNET::SendPlayMessage(client, "STRATEGY");
+  client.session.playCall.NetPlayCode = "DEFENSE-CALL";
+  ZQINTERNET::SendPlayMessage(client, "PLAYCALL");
+  Carry(clientWire, hostWire, hostLink);
+  EXPECT_FALSE(hostLink.open());
+  EXPECT_EQ(g.DefenseMatchups, matchups);
+  EXPECT_EQ(g.Situation, Situation::DefenseCall);  // no play ran
+  const auto& told = static_cast<base::ScriptedPrompts&>(*host.prompts).Messages();
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(),
+            "The connection to your internet opponent has ended. You coach both teams from here on; closing "
+            "the game screen ends the game.");
+}
+
+// A message whose handling throws (a value some table has no room for) ends the connection with the
+// same words, and the program goes on.
+class ThrowingRefresh final : public NullPresentation {
+ public:
+  void RefreshGameScreen(Program&) override {
+    if (!thrown_) {
+      thrown_ = true;
+      throw std::out_of_range("table index 0 outside 1..5");
+    }
+  }
+
+ private:
+  bool thrown_ = false;
+};
+
+TEST_F(PlaySessionTest, AnExceptionOutOfAMessagesHandlingEndsTheConnection) {
+  host.session.flags.GameInProgress = true;
+  host.presentation = std::make_unique<ThrowingRefresh>();
+  ZQINTERNET::SendPlayMessage(client, "STRATEGY");
+  EXPECT_NO_THROW(Carry(clientWire, hostWire, hostLink));
+  EXPECT_FALSE(hostLink.open());
+  const auto& told = static_cast<base::ScriptedPrompts&>(*host.prompts).Messages();
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(),
+            "The connection to your internet opponent has ended. You coach both teams from here on; closing "
+            "the game screen ends the game.");
 }
 
 // The guest leaves while the host waits for its decision: the host's user is told and coaches both

@@ -7,14 +7,19 @@
 // Each prints "MESSAGE <text>" for every message box it answers and, at the end of the game, "SCORE
 // <visitor> <home>", keeping the box score it wrote as box.txt in its home, then "CALLS <n>" (the plays
 // its user called with Shoot, Pass or Drive), "FREETHROWS <n>" (its user's clicks on Free Throw) and
-// "COURT <n>" (the most name markers its court showed at a decision, offence and defence); it ends with 0
-// once its game is finished, or with 2 and what it shows when nothing moved for a minute.
+// "COURT <n>" (the most name markers its court showed at a decision, offence and defence) and "SUBS <n>"
+// (its user's substitutions on the bench panel); it ends with 0 once its game is finished, or with 2 and
+// what it shows when nothing moved for a minute.
 // Options: "tip" or "mid" (leave, below); "minutes=<n>" and "periods=<n>", the length of the game in
 // the league's rules (default 1 and 2); "callall", the host's user presses "Call All Plays" in the
 // preferences; "calls", this user calls his side's plays with Shoot, Pass and Drive in turn (else he
 // takes the computer's call); "inactive", the visitor's last player is marked inactive in this league;
 // "pacing=<x>", the presentation's pauses at x times their length (default 0); "prefs", at his first
-// decision after the tip this user opens the game's preferences, presses "Call All Plays" and confirms.
+// decision after the tip this user opens the game's preferences, presses "Call All Plays" and confirms;
+// "subs", at each stoppage that shows his bench panel this user puts a substitute in before he goes on
+// (for his ball handler when his side has the ball). The host plays an exhibition, or with "scheduled"
+// the one game of his league's schedule, Chicago at Denver, from its panel of the auto-play window (Play
+// -> Scheduled League Game); his opponent coaches the visitors, or with "guesthome" the home side.
 // With leave "tip" or "mid" its user ends the game in progress (closes the game screen and confirms) at
 // his side's first decision, or at his first decision from the middle of the first period on; that side
 // prints "LEFT" and ends once its screen is gone. The other side, once the connection has ended, plays
@@ -43,11 +48,14 @@
 #include "exchange/ui/zqinstallform.h"
 #include "exchange/ui/zqinternet.h"
 #include "folders/active_season.h"
+#include "gamescreen/ui/bench_screen.h"
 #include "gamescreen/ui/court_scene.h"
 #include "gamescreen/ui/game_screen_window.h"
 #include "gamescreen/ui/team_choice_window.h"
 #include "gamescreen/ui/zqgamesetup.h"
+#include "league/autoplay/ui/zqautoplay.h"
 #include "platform/caption_font.h"
+#include "platform/flex_grid.h"
 #include "platform/qt_prompts.h"
 #include "postgame/ui/zqgamedone.h"
 #include "program/program.h"
@@ -56,7 +64,9 @@
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
 #include "storage/records/player_record.h"
+#include "storage/records/schedule_record.h"
 #include "storage/rules_file.h"
+#include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "support/build_folders.h"
 #include "support/fixture_league_files.h"
@@ -69,7 +79,8 @@ struct Options {
   std::string leave;
   int minutes = 1, periods = 2;
   double pacing = 0;
-  bool callAll = false, calls = false, inactive = false, prefs = false;
+  bool callAll = false, calls = false, inactive = false, prefs = false, subs = false;
+  bool scheduled = false, guestHome = false;
 };
 
 void Say(const std::string& line) {
@@ -94,7 +105,8 @@ void ClickSoon(QAbstractButton* button, bool& pending) {
   pending = true;
   QTimer::singleShot(0, button, [button, &pending] {
     pending = false;
-    if (button->isEnabled()) button->click();
+    // A click queued before its window closed is not made.
+    if (button->isEnabled() && button->isVisible()) button->click();
   });
 }
 
@@ -150,6 +162,7 @@ class User {
         Say("CALLS " + std::to_string(calls_));
         Say("FREETHROWS " + std::to_string(freeThrows_));
         Say("COURT " + std::to_string(court_));
+        Say("SUBS " + std::to_string(subs_));
         std::filesystem::copy_file(base::JoinPath(p_.folders.LeagueFolder, "VLT.txt"),
                                    base::JoinPath(home_, "box.txt"),
                                    std::filesystem::copy_options::overwrite_existing);
@@ -198,7 +211,7 @@ class User {
       return;
     }
     if (auto* choose = Shown<ui::ZQINTCHOOSETEAM>()) {
-      ClickSoon(choose->TeamCommand[1], pending_);  // the opponent coaches the visitors
+      ClickSoon(choose->TeamCommand[options_.guestHome ? 2 : 1], pending_);
       return;
     }
     if (auto* prefs = Shown<ui::ZQGAMEsetup>()) {
@@ -215,10 +228,19 @@ class User {
       ClickSoon(teams->findChild<QPushButton*>("PlayCommand"), pending_);
       return;
     }
+    // The scheduled game is played from its panel of the auto-play window, by the user ("Play").
+    if (auto* autoplay = Shown<ui::ZQAUTOPLAY>()) {
+      if (!scheduledPlayed_) {
+        scheduledPlayed_ = true;
+        ClickSoon(autoplay->Panel(0)->GamePlayCommand, pending_);
+      }
+      return;
+    }
     if (p_.exchange.NetHostSide && !gameChosen_) {
       gameChosen_ = true;
-      QTimer::singleShot(0, &main_,
-                         [this] { main_.Menu->runCommand(::ZQMAINMENU::command::EXHIBITIONGAME); });
+      const ::ZQMAINMENU::CommandName game =
+          options_.scheduled ? ::ZQMAINMENU::command::SCHEDULEDGAME : ::ZQMAINMENU::command::EXHIBITIONGAME;
+      QTimer::singleShot(0, &main_, [this, game] { main_.Menu->runCommand(game); });
     }
   }
 
@@ -273,6 +295,26 @@ class User {
       }
       return;
     }
+    // A user who changes his lineup puts the first substitute of a court slot in at each stoppage his
+    // bench panel shows before he goes on: on offense for his ball handler, else a slot after another.
+    if (options_.subs && connected && !pending_ && screen.DeadBallBenchPicture->isVisible()) {
+      const std::string stop = std::to_string(g.Period) + " " + std::to_string(g.GameClock) + " " +
+                               std::string(SituationCode(g.Situation));
+      if (stop != subbedAt_) {
+        subbedAt_ = stop;
+        int row = 1 + subs_ % 5;
+        for (int j = 1; j <= 5; ++j) {
+          if (g.OffenseSide == mine && g.OnCourt[g.OffenseSide][j] == g.BallHandler) row = j;
+        }
+        ++subs_;
+        pending_ = true;
+        QTimer::singleShot(0, &screen, [this, &screen, row] {
+          pending_ = false;
+          emit screen.DeadBallBenchPicture->DeadBallBenchGrid->CellPressed(row, 4);
+        });
+        return;
+      }
+    }
     // A user who calls his plays takes Shoot, Pass and Drive in turn, whichever of them is on offer.
     if (options_.calls && connected && !pending_) {
       QPushButton* const calls[] = {screen.ShootCommand, screen.PASSCommand, screen.DriveCommand};
@@ -321,11 +363,20 @@ class User {
   std::string leave_;
   Options options_;
   QPointer<ui::ZQGAMESCREEN> paced_;
-  int calls_ = 0, freeThrows_ = 0, court_ = 0, nextCall_ = 0;
+  int calls_ = 0, freeThrows_ = 0, court_ = 0, nextCall_ = 0, subs_ = 0;
+  std::string subbedAt_;
   bool callAllPressed_ = false, prefsOpened_ = false, prefsPressed_ = false;
-  bool pending_ = false, boxPending_ = false, gameChosen_ = false, finished_ = false;
+  bool pending_ = false, boxPending_ = false, gameChosen_ = false, finished_ = false,
+       scheduledPlayed_ = false;
   bool played_ = false, left_ = false, offerTold_ = false;
 };
+
+// The team number of a city of the fixture league.
+int TeamOfCity(const std::string& city) {
+  int team = 1;
+  while (std::string(fixture_league::kCities.at(static_cast<std::size_t>(team - 1))) != city) ++team;
+  return team;
+}
 
 // The fixture league in a folder of the home's data root, opened as the user opens a league: short games
 // (two periods of a minute unless the options say otherwise), no sound or speech.
@@ -335,10 +386,7 @@ void OpenLeague(Program& p, const std::string& folder, const Options& options) {
   if (options.inactive) {
     // The visitor's (Chicago's) last player sits out: his record marks him inactive.
     base::RecordFile players(base::JoinPath(folder, kPlayerFileName), kPlayerRecordLength);
-    int chicago = 1;
-    while (std::string(fixture_league::kCities.at(static_cast<std::size_t>(chicago - 1))) != "Chicago")
-      ++chicago;
-    const int id = fixture_league::PlayerId(chicago, fixture_league::kPlayersPerTeam);
+    const int id = fixture_league::PlayerId(TeamOfCity("Chicago"), fixture_league::kPlayersPerTeam);
     PlayerRecord r{};
     players.readRecord(id, r);
     r.Availability = 99;
@@ -362,6 +410,22 @@ void OpenLeague(Program& p, const std::string& folder, const Options& options) {
     Say("MESSAGE the league did not open");
     std::exit(3);
   }
+  if (options.scheduled) {
+    // The season's schedule holds one game, Chicago at Denver, not yet played.
+    p.league.ScheduleCount = 1;
+    p.league.SeasonYear = fixture_league::kSeason;
+    ScheduleGameRecord& e = p.league.Schedule[1];
+    e = ScheduleGameRecord{};
+    e.Teams[1] = static_cast<std::int16_t>(TeamOfCity("Chicago"));
+    e.Teams[2] = static_cast<std::int16_t>(TeamOfCity("Denver"));
+    e.Month = 11;
+    e.Day = 1;
+    e.SeasonYear = fixture_league::kSeason;
+    e.Coaches[1] = "C";
+    e.Coaches[2] = "C";
+    e.Status = "U";
+    ZQLOAD::SaveSchedule(p);
+  }
 }
 
 }  // namespace
@@ -381,6 +445,9 @@ int main(int argc, char** argv) {
     if (word == "calls") options.calls = true;
     if (word == "inactive") options.inactive = true;
     if (word == "prefs") options.prefs = true;
+    if (word == "subs") options.subs = true;
+    if (word == "scheduled") options.scheduled = true;
+    if (word == "guesthome") options.guestHome = true;
     if (word.starts_with("pacing=")) options.pacing = std::atof(word.c_str() + 7);
   }
   QApplication app(argc, argv);

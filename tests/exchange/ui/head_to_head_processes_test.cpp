@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -198,6 +199,57 @@ TEST(HeadToHeadProcessesTest, AWholeGameWithTheGuestCallingPlaysEndsInTheSameBox
   ASSERT_NE(hostBox.find("Chicago"), std::string::npos) << hostBox;
   EXPECT_EQ(WithoutLines(PeerFileText(base::JoinPath(run.guestHome, "box.txt")), local),
             WithoutLines(hostBox, local));
+}
+
+// The box score text with the teams' records blanked in its line score: the host's box of a league game
+// shows each team's record after it, and no message tells the guest the kind of game or the standings.
+std::string WithoutRecords(std::string box) {
+  for (const std::string team : {"Chicago", "Denver"}) {
+    const std::size_t line = box.find("\n " + team + " ");
+    if (line == std::string::npos) continue;
+    const std::size_t at = box.find_first_not_of(' ', line + 2 + team.size());
+    const std::size_t end = box.find(' ', at);
+    if (end == std::string::npos || box.substr(at, end - at).find('-') == std::string::npos) continue;
+    std::fill(box.begin() + static_cast<std::ptrdiff_t>(at), box.begin() + static_cast<std::ptrdiff_t>(end),
+              ' ');
+  }
+  return box;
+}
+
+// A scheduled league game, played from its panel of the auto-play window with the guest coaching the
+// visitors, and an exhibition with the guest coaching the home side, whose host's user puts a substitute
+// in at each stoppage his bench shows (for his ball handler when he has the ball): each plays to its
+// final buzzer, each court shows the ten players at its user's decisions, and both box scores are the
+// same but for the team rebounds and turnovers, each side's roster note and the league game's records.
+TEST(HeadToHeadProcessesTest, AScheduledGameAndAGameWithTheGuestAtHomePlayToTheSameBoxScore) {
+  const struct {
+    const char* name;
+    QStringList host;
+  } cases[] = {{"scheduled, guest visitor", {"scheduled"}},
+               {"exhibition, guest home, substitutions", {"guesthome", "subs"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempFolder root;
+    const PeerRun run = RunPeers(root.path(), c.host);
+    ASSERT_TRUE(run.ended) << "host:\n" << run.hostOut << "guest:\n" << run.guestOut;
+    EXPECT_EQ(run.hostCode, 0) << run.hostOut;
+    EXPECT_EQ(run.guestCode, 0) << run.guestOut;
+    for (const std::string* out : {&run.hostOut, &run.guestOut}) {
+      EXPECT_EQ(PeerLine(*out, "COURT"), "10") << *out;
+      EXPECT_EQ(out->find("Invalid Lineup!"), std::string::npos) << *out;
+    }
+    if (c.host.contains("subs")) {
+      EXPECT_GT(std::stoi("0" + PeerLine(run.hostOut, "SUBS")), 0) << run.hostOut;
+    }
+    const std::string score = PeerLine(run.hostOut, "SCORE");
+    ASSERT_FALSE(score.empty()) << run.hostOut;
+    EXPECT_EQ(PeerLine(run.guestOut, "SCORE"), score) << run.guestOut;
+    const std::vector<std::string> local{"Team Rebounds", "Team Turnovers", "*"};
+    const std::string hostBox = PeerFileText(base::JoinPath(run.hostHome, "box.txt"));
+    ASSERT_NE(hostBox.find("Chicago"), std::string::npos) << hostBox;
+    EXPECT_EQ(WithoutLines(PeerFileText(base::JoinPath(run.guestHome, "box.txt")), local),
+              WithoutLines(WithoutRecords(hostBox), local));
+  }
 }
 
 // The host's league marks the visitor's last player inactive: the host counts 12 active players of

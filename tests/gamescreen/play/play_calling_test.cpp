@@ -11,6 +11,8 @@
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
 #include "engine/possession/run_play.h"
+#include "gamescreen/aids/bench_grid.h"
+#include "gamescreen/bench/bench_screen.h"
 #include "gamescreen/play/custom_play_box.h"
 #include "gamescreen/play/play_buttons.h"
 #include "gamescreen/play/play_grid.h"
@@ -422,6 +424,41 @@ TEST_F(PlayCallingTest, ContinueAfterAUsersTimeoutOffersTheTimeoutAgain) {
   EXPECT_EQ(steps, 0);
   EXPECT_EQ(p.session.flow.TimeoutInProgress, 0);
   EXPECT_TRUE(p.session.screen.TimeoutCommand.Enabled);
+}
+
+// At a timeout before a sideline inbound the user takes his ball handler off through the bench grid and
+// presses Continue: the inbound is played at once, by a ball handler who has no court slot now, to its
+// result.
+TEST_F(PlayCallingTest, AnInboundAfterTheBallHandlerWasTakenOffIsPlayed) {
+  int inbounds = 0;
+  for (int seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    Prepare();
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+    PlayResult booked = PlayResult::None;
+    p.session.flow.RunPlayStep = [&](Program& q) {
+      ZQPLAYBYPLAY::RunPlay(q);
+      booked = q.session.game.PlayResult;
+      q.session.game.GameOver = true;
+    };
+    p.session.possession.InboundSpot = 2;  // the ball is out of bounds on the sideline
+    g.TimeoutsLeft[Side::Visitor] = 3;
+    ZQGAMESCREEN::TimeoutChosen(p);
+    ZQGAMESCREEN::ContinueChosen(p);
+    ASSERT_EQ(g.Situation, Situation::TimeoutOffense);
+    ASSERT_EQ(p.session.possession.InboundPhase, 1);
+    ASSERT_EQ(g.BallHandler, 2);
+    ASSERT_TRUE(ZqDeadBallBenchScreen::ShowBenchScreen(p, true));
+    ZQGAMESCREEN::DeadBallBenchGrid_Click(p, 2, 4);  // the first substitute at slot 2, the handler's
+    ASSERT_NE(g.OnCourt[Side::Visitor][2], 2);
+    ZQGAMESCREEN::ContinueCommand_Click(p);
+    ASSERT_TRUE(g.GameOver);
+    if (codes::OneOf(booked, PlayResult::InEasy, PlayResult::InFiveSeconds, PlayResult::InOutOfBounds,
+                     PlayResult::InSteal))
+      ++inbounds;
+  }
+  // The others ended before the play (an incident at the stoppage).
+  EXPECT_GT(inbounds, 15);
 }
 
 // A completed pass keeps the next call with the user whatever the play-calling share.

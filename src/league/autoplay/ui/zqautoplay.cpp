@@ -328,10 +328,21 @@ class NowPlayingPresentation final : public GamePresentation {
   void SendPlayBox(Program& p) override { inner_->SendPlayBox(p); }
   void FocusPlayList(Program& p) override { inner_->FocusPlayList(p); }
   void SendGameDone(Program& p) override { inner_->SendGameDone(p); }
+  void UpdateScoreboard(Program& p) override { inner_->UpdateScoreboard(p); }
   void ShowGameDoneWindow(Program& p) override { inner_->ShowGameDoneWindow(p); }
+  void LoadCourtImage(Program& p) override { inner_->LoadCourtImage(p); }
   void HideGameScreen(Program& p) override { inner_->HideGameScreen(p); }
   bool GameScreenVisible(const Program& p) const override { return inner_->GameScreenVisible(p); }
   void RepaintPlayButtons(Program& p) override { inner_->RepaintPlayButtons(p); }
+  // What a head-to-head game sends goes to the peer: the game start's lineups among it, chosen before
+  // the game screen takes over.
+  void SendPlayCall(Program& p) override { inner_->SendPlayCall(p); }
+  void SendStrategy(Program& p) override { inner_->SendStrategy(p); }
+  void SendLineup(Program& p) override { inner_->SendLineup(p); }
+  void SendClientLineup(Program& p) override { inner_->SendClientLineup(p); }
+  void SendChat(Program& p, const std::string& message) override { inner_->SendChat(p, message); }
+  void EnableGameScreen(Program& p) override { inner_->EnableGameScreen(p); }
+  void ShowBenchScreen(Program& p) override { inner_->ShowBenchScreen(p); }
   void PlayEffectSound(Program& p, int event) override { inner_->PlayEffectSound(p, event); }
   void StopMediaPlayers(Program& p) override { inner_->StopMediaPlayers(p); }
   std::string ComposeLineupIntro(Program& p) override { return inner_->ComposeLineupIntro(p); }
