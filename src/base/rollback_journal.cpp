@@ -1514,6 +1514,9 @@ void RollbackJournal::WriteOutHeldBack(const std::string* only) {
       keep();
     }
     keep();
+    // The bytes that the cut of a file that shrinks takes off are kept too.
+    if (out.diskSize > now.size() && !state.whole)
+      KeepRange(state, place, full, now.size(), out.diskSize - now.size(), {});
     JoinKept(state);
     outs.push_back(std::move(out));
   }

@@ -609,6 +609,24 @@ TEST_F(JournalTest, AStopBeforeOrDuringTheCommitOfHeldBackWritesIsUndone) {
   }
 }
 
+// The commit cuts a file that held-back writes shrink once it has written them: a crash between the cut
+// and the journal's removal leaves the journal, which gives the file its old bytes back, its tail too.
+TEST_F(JournalTest, AFileThatTheCommitCutsIsPutBackWhole) {
+  EXPECT_THROW(
+      {
+        base::RollbackJournal journal(dir.path(), kJournal);
+        journal.HoldBackWritesToKnownFiles();
+        journal.KnowWholeFile(dir.file("W"));
+        journal.StopCommitAfterWrites(1);
+        base::RewriteWholeFile(dir.file("W"), "short", &journal);
+        journal.Commit();
+      },
+      base::JournalStopped);
+  ASSERT_EQ(::truncate(dir.file("W").c_str(), 5), 0);
+  EXPECT_TRUE(base::RollbackJournal::Recover(dir.path(), kJournal));
+  EXPECT_EQ(ReadAll(dir.file("W")), "whole file");
+}
+
 // A write outside the journal to a file whose writes it holds back comes after them; a file replaced
 // whole drops them; and writes lost otherwise (a failed write forgets the contents) fail the commit,
 // which leaves the files as they were.
