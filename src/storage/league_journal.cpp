@@ -157,17 +157,27 @@ bool RecoverLeagueJournal(Program& p, const std::string& folder) {
   if (!result.found || result.restored) return result.found;
   const std::string journal = base::ResolveCase(base::JoinPath(folder, kLeagueJournalFileName));
   std::string text = "The league in \"" + folder + "\" was left by a procedure that did not finish. ";
-  if (result.damaged || result.foreign) {
+  if (!result.unmatched.empty() || result.damaged || result.foreign) {
     // Nothing is changed before the user has been told, and the folder as found is kept first.
     const std::string copy = KeepFolderAsFound(folder);
-    text +=
-        "Its journal \"" + journal + "\"" +
-        (result.foreign ? " was not written by this program on this computer (it may have come with a copied "
-                          "folder or a package), so nothing is put back from it, and the league files"
-                        : " is damaged, so the league files cannot be put back as they were before that "
-                          "procedure, and they") +
-        " may not agree with one another. A copy of the league folder as it was found is kept in \"" + copy +
-        "\".";
+    text += "Its journal \"" + journal + "\"";
+    if (!result.unmatched.empty()) {
+      text +=
+          " was not written against the league files as they are now (it may have come with a backup or from "
+          "another league's folder): putting it back would undo what these files hold now, and leave the "
+          "other files as they are:";
+      for (const std::string& file : result.unmatched) text += "\n" + file;
+      text += "\nSo nothing is put back from it.";
+    } else {
+      text +=
+          result.foreign
+              ? " was not written by this program on this computer (it may have come with a copied folder or "
+                "a package), so nothing is put back from it, and the league files"
+              : " is damaged, so the league files cannot be put back as they were before that procedure, "
+                "and they";
+      text += " may not agree with one another.";
+    }
+    text += " A copy of the league folder as it was found is kept in \"" + copy + "\".";
   } else {
     text += "These files could not be put back as they were before it:";
     for (const std::string& file : result.notRestored) text += "\n" + file;
