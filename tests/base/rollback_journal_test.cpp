@@ -1210,17 +1210,22 @@ TEST_F(CraftedJournal, AJournalWrittenWithAKeyIsPutBackOnlyUnderThatKey) {
   EXPECT_EQ(Files(), written);
   EXPECT_THROW(base::RollbackJournal(std::vector<std::string>{dir.path()}, kJournal, other), base::FileError);
   EXPECT_EQ(Files(), written);
-  // Made by hand in the keyed form, a journal with the key's tags is put back like any.
-  for (const auto& [name, bytes] : before) WriteAll(dir.file(name), bytes);
-  Written();
-  const std::string first =
-      KeyedBatch(key, 8, {{'F', 0, "A", true, 10, ""}, {'B', 0, "A", true, 0, "aaaaa"}});
-  const std::string journal =
-      Header(4) + first +
-      KeyedBatch(key, 8 + first.size(), {{'F', 0, "N", false, 0, ""}, {'B', 0, "A", true, 5, "aaaaa"}});
-  WriteAll(dir.file(kJournal), journal);
-  EXPECT_TRUE(base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal, key).restored);
-  EXPECT_EQ(Files(), before);
+  // Made by hand in the keyed forms of earlier versions, without and with the count of batches, a
+  // journal with the key's tags is put back like any.
+  for (const int form : {4, 6}) {
+    for (const auto& [name, bytes] : before) WriteAll(dir.file(name), bytes);
+    Written();
+    std::string journal = Header(form);
+    if (form == 6) Put(journal, 2, 8);
+    journal +=
+        KeyedBatch(key, journal.size(), {{'F', 0, "A", true, 10, ""}, {'B', 0, "A", true, 0, "aaaaa"}});
+    journal +=
+        KeyedBatch(key, journal.size(), {{'F', 0, "N", false, 0, ""}, {'B', 0, "A", true, 5, "aaaaa"}});
+    WriteAll(dir.file(kJournal), journal);
+    EXPECT_TRUE(base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal, key).restored)
+        << form;
+    EXPECT_EQ(Files(), before) << form;
+  }
 }
 
 // Hashes anyone can compute: under a key, a journal without its tags deletes, cuts or replaces no file,
