@@ -1914,16 +1914,16 @@ void RollbackJournal::ChangedOutside(const std::string& path) {
     for (const auto& [full, place] : journal->held_) {
       if (::strcasecmp(FileNameOf(full), name) == 0) held.push_back(full);
     }
-    for (const std::string& full : held) journal->WriteOutHeldBack(&full);
+    // A recovery cannot tell what the write outside puts there: it checks the file no more, told so
+    // before that write (with the held-back writes' batch, or alone) where the journal holds batches.
     bool unchecked = false;
     for (auto& [place, state] : journal->files_) {
       if (::strcasecmp(place.second.c_str(), name) != 0) continue;
       state.madeOutside = true;
-      // A recovery cannot tell what the write outside puts there: it checks the file no more, told so
-      // before that write where the journal holds batches already.
       unchecked = unchecked || !state.unchecked;
       journal->Uncheck(state, place);
     }
+    for (const std::string& full : held) journal->WriteOutHeldBack(&full);
     if (unchecked && journal->fd_ >= 0) journal->SealNow();
     std::erase_if(journal->contents_,
                   [&](const auto& known) { return ::strcasecmp(FileNameOf(known.first), name) == 0; });
