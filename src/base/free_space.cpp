@@ -1,6 +1,7 @@
 #include "base/free_space.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <atomic>
 #include <cerrno>
@@ -18,6 +19,13 @@ void SetFreeSpaceForTests(std::int64_t bytes) { freeSpace.store(bytes < 0 ? -1 :
 std::int64_t FreeSpaceLeftForTests() { return freeSpace.load(); }
 
 void SetWriteHookForTests(WriteHook hook) { writeHook.store(hook); }
+
+std::uint64_t FreeSpaceOf(const std::string& folder) {
+  if (const std::int64_t left = freeSpace.load(); left >= 0) return static_cast<std::uint64_t>(left);
+  struct statvfs info {};
+  if (::statvfs(folder.c_str(), &info) != 0) return 0;
+  return static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
+}
 
 bool TakeFreeSpace(int fd, std::uint64_t offset, std::size_t size) {
   if (size > 0) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace base {
 
@@ -13,6 +14,10 @@ namespace base {
 void SetFreeSpaceForTests(std::int64_t bytes);
 // The free space left under the limit; negative when there is none.
 std::int64_t FreeSpaceLeftForTests();
+
+// The free space of the disk that holds `folder`, as the user's files may take it: under a limit for
+// tests, what is left of it. 0 when it cannot be found.
+std::uint64_t FreeSpaceOf(const std::string& folder);
 
 // Before a write of `size` bytes at `offset` of the open file `fd`: takes the bytes the write adds to the
 // file from the free space. False, with errno ENOSPC, when they do not fit (the write must not be made).

@@ -29,14 +29,18 @@ namespace fs = std::filesystem;
 namespace base {
 namespace {
 
-// Journals are written as "RDDJRNL5", or "RDDJRNL6" with a key: the header is followed by the count of
-// batches sealed. Batches of every form from "RDDJRNL2" on carry BatchHash, and those of "RDDJRNL6" and
-// "RDDJRNL4" (written with a key) a tag under the key as well. Journals of the earlier forms, left by an
-// earlier version of the program, are still read: "RDDJRNL3" and "RDDJRNL4" (the same without the
-// count), "RDDJRNL2" and "RDDJRNL1" (FNV-1a byte by byte), whose entries name no folder: they lie in the
-// journal's own.
-constexpr char kKeyedHeader[] = "RDDJRNL6";
-constexpr char kHeader[] = "RDDJRNL5";
+// Journals are written as "RDDJRNL7", or "RDDJRNL8" with a key: the header is followed by the count of
+// batches sealed, and their entries tell a recovery what the files held at the start and what the
+// writes put there ('F' with a hash, 'N', 'U'). Batches of every form from "RDDJRNL2" on carry
+// BatchHash, and those of "RDDJRNL8", "RDDJRNL6" and "RDDJRNL4" (written with a key) a tag under the key
+// as well. Journals of the earlier forms, left by an earlier version of the program, are still read:
+// "RDDJRNL5" and "RDDJRNL6" (the same without what tells a recovery the files' states), "RDDJRNL3" and
+// "RDDJRNL4" (those without the count), "RDDJRNL2" and "RDDJRNL1" (FNV-1a byte by byte), whose entries
+// name no folder: they lie in the journal's own.
+constexpr char kKeyedHeader[] = "RDDJRNL8";
+constexpr char kHeader[] = "RDDJRNL7";
+constexpr char kUncheckedKeyedHeader[] = "RDDJRNL6";
+constexpr char kUncheckedHeader[] = "RDDJRNL5";
 constexpr char kUncountedKeyedHeader[] = "RDDJRNL4";
 constexpr char kUncountedHeader[] = "RDDJRNL3";
 constexpr char kSecondHeader[] = "RDDJRNL2";
@@ -44,7 +48,8 @@ constexpr char kFirstHeader[] = "RDDJRNL1";
 constexpr std::size_t kHeaderSize = sizeof kHeader - 1;
 static_assert(sizeof kFirstHeader == sizeof kHeader && sizeof kSecondHeader == sizeof kHeader &&
               sizeof kKeyedHeader == sizeof kHeader && sizeof kUncountedHeader == sizeof kHeader &&
-              sizeof kUncountedKeyedHeader == sizeof kHeader);
+              sizeof kUncountedKeyedHeader == sizeof kHeader && sizeof kUncheckedHeader == sizeof kHeader &&
+              sizeof kUncheckedKeyedHeader == sizeof kHeader);
 // The count of batches sealed behind the header (64-bit): rewritten after each batch is synced, before
 // any write that the batch covers, so that it never counts a batch that is not whole on the disk.
 constexpr std::size_t kSealedCountSize = 8;
@@ -54,6 +59,13 @@ constexpr std::size_t kMarkSize = 17;       // 'M', the batch's byte count, its 
 constexpr std::size_t kKeyedMarkSize = 25;  // and its tag
 constexpr std::uint32_t kLongestName = 255;
 constexpr char kHolderSuffix[] = ".HOLDER";
+// The hash of a file's bytes at the start in its 'F' entry, and the head of an 'N' entry's data (the
+// file's length after the writes and the length of the run written).
+constexpr std::size_t kStartHashSize = 8;
+constexpr std::size_t kNewHeadSize = 16;
+// A run written is described in pieces of at most this many bytes, each on its own sectors of the disk:
+// a crash that cuts the run's write leaves each piece whole, with its old bytes or its new ones.
+constexpr std::uint64_t kPiece = 512;
 constexpr char kSetAsideSuffix[] = ".damaged";
 
 std::uint64_t Fnv1a(const char* data, std::size_t size) {
@@ -149,6 +161,59 @@ void PutNumber(char* out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
+// Calls piece(from, to) for each piece of the run [from, to) of a file whose length at the start was
+// `oldLength`: the run cut at every multiple of kPiece and at the old length, so that a piece lies wholly
+// within the file's old bytes or wholly past them.
+template <class Piece>
+void ForEachPiece(std::uint64_t from, std::uint64_t to, std::uint64_t oldLength, Piece piece) {
+  while (from < to) {
+    std::uint64_t end = std::min(to, (from / kPiece + 1) * kPiece);
+    if (from < oldLength && end > oldLength) end = oldLength;
+    piece(from, end);
+    from = end;
+  }
+}
+
+// The pieces of the run [from, to) (ForEachPiece), counted.
+std::uint64_t PieceCount(std::uint64_t from, std::uint64_t to, std::uint64_t oldLength) {
+  auto count = [](std::uint64_t a, std::uint64_t b) {
+    return a >= b ? 0 : (b - 1) / kPiece - a / kPiece + 1;
+  };
+  if (to <= oldLength || from >= oldLength) return count(from, to);
+  return count(from, oldLength) + count(oldLength, to);
+}
+
+// The bytes of the regular file at `path` as they are on the disk, past any journal; false when it is
+// missing or is not a regular file. FileError when it cannot be read, or is larger than a journaled
+// file may be.
+bool ReadFileOnDisk(const std::string& path, std::string& out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ELOOP || errno == ENXIO || errno == EISDIR) return false;
+    throw FileError("cannot open " + path);
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > kLargestJournaledFile) {
+    ::close(fd);
+    throw FileError("too large to be kept: " + path);
+  }
+  out.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t got = 0;
+  while (got < out.size()) {
+    const ssize_t n = ::pread(fd, out.data() + got, out.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (got != out.size()) throw FileError("cannot read " + path);
+  return true;
+}
+
 // Reads the journal's bytes in order; every read fails softly at the end of the bytes.
 class Reader {
  public:
@@ -197,18 +262,33 @@ struct FileStart {
   std::uint64_t length = 0;
 };
 
-// Whether an entry makes sense after the entries before it (whose files' starts are `starts`): every
-// file is first noted by one 'F' entry, old bytes lie within the file's length at the start, and no
+// Whether an entry makes sense after the entries before it (whose files' starts are `starts`) in a
+// journal that tells the files' states (`told`) or not: every file is first noted by one 'F' entry (told,
+// with the hash of an existing file's bytes), old bytes lie within the file's length at the start, a
+// described run within the file's length after the writes, with a hash for each of its pieces, and no
 // file is larger than a journaled file may be. An 'F' entry joins `starts`.
-bool MakesSense(const Entry& e, std::map<FileKey, FileStart>& starts) {
+bool MakesSense(const Entry& e, std::map<FileKey, FileStart>& starts, bool told) {
   const FileKey key{e.folder, e.name};
   const auto start = starts.find(key);
   switch (e.kind) {
     case 'F':
-      if (start != starts.end() || !e.data.empty() || e.offset > kLargestJournaledFile) return false;
+      if (start != starts.end() || e.offset > kLargestJournaledFile) return false;
+      if (e.data.size() != (told && e.existed ? kStartHashSize : 0)) return false;
       if (!e.existed && e.offset != 0) return false;
       starts.emplace(key, FileStart{e.existed, e.offset});
       return true;
+    case 'N': {
+      if (!told || start == starts.end() || e.existed != start->second.existed ||
+          e.data.size() < kNewHeadSize)
+        return false;
+      const std::uint64_t newLength = LittleEndian64(e.data.data()), run = LittleEndian64(e.data.data() + 8);
+      if (newLength > kLargestJournaledFile || run > newLength || e.offset > newLength - run) return false;
+      const std::uint64_t oldLength = start->second.existed ? start->second.length : 0;
+      return (e.data.size() - kNewHeadSize) % 8 == 0 &&
+             (e.data.size() - kNewHeadSize) / 8 == PieceCount(e.offset, e.offset + run, oldLength);
+    }
+    case 'U':
+      return told && start != starts.end() && e.offset == 0 && e.data.empty();
     case 'B':
       return start != starts.end() && start->second.existed && e.existed &&
              e.data.size() <= start->second.length && e.offset <= start->second.length - e.data.size();
@@ -263,8 +343,9 @@ ReadJournal ReadBatches(const std::string& bytes, std::size_t folders, const std
   };
   const bool first = headed(kFirstHeader);
   const bool second = headed(kSecondHeader);
-  const bool counted = headed(kHeader) || headed(kKeyedHeader);
-  const bool keyed = headed(kKeyedHeader) || headed(kUncountedKeyedHeader);
+  const bool told = headed(kHeader) || headed(kKeyedHeader);
+  const bool counted = told || headed(kUncheckedHeader) || headed(kUncheckedKeyedHeader);
+  const bool keyed = headed(kKeyedHeader) || headed(kUncheckedKeyedHeader) || headed(kUncountedKeyedHeader);
   if (!first && !second && !counted && !keyed && !headed(kUncountedHeader)) {
     // A header the crash left unwritten reads as zeros; anything else is not a journal of ours.
     out.damaged = bytes.find_first_not_of('\0') != std::string::npos;
@@ -326,7 +407,7 @@ ReadJournal ReadBatches(const std::string& bytes, std::size_t folders, const std
       if (folder >= folders || existed > 1 || !IsBareName(e.name)) break;
       e.folder = static_cast<std::size_t>(folder);
       e.existed = existed == 1;
-      if (!MakesSense(e, batchStarts)) break;
+      if (!MakesSense(e, batchStarts, told)) break;
       batch.push_back(std::move(e));
     }
     if (!complete) {
@@ -377,7 +458,7 @@ std::vector<std::string> UndoEntries(const std::vector<Entry>& entries,
     if (e.kind == 'F') {
       index.emplace(key, files.size());
       files.push_back({JoinPath(folders[e.folder], e.name), FileStart{e.existed, e.offset}, {}});
-    } else {
+    } else if (e.kind == 'B' || e.kind == 'W') {
       files[index.at(key)].entries.push_back(&e);
     }
   }
@@ -475,6 +556,121 @@ std::vector<std::string> UndoEntries(const std::vector<Entry>& entries,
   return problems;
 }
 
+// What a recovery knows of a file from the journal's entries: its state at the start with the hash of its
+// bytes then, the entries that put its bytes back and those that describe what the writes put there.
+struct FileCheck {
+  FileStart start;
+  const Entry* noted = nullptr;       // 'F'
+  std::vector<const Entry*> undo;     // 'B' and 'W', in the journal's order
+  std::vector<const Entry*> written;  // 'N', in the journal's order
+  bool unchecked = false;             // 'U': its bytes are not checked
+};
+
+// The file's bytes `now` as UndoEntries puts them back.
+std::string PutBack(std::string bytes, const FileCheck& file) {
+  const std::uint64_t length = file.start.length;
+  if (bytes.size() > length) bytes.resize(static_cast<std::size_t>(length));
+  for (auto e = file.undo.rbegin(); e != file.undo.rend(); ++e) {
+    const Entry& entry = **e;
+    if ((entry.kind == 'W' && !entry.existed) || entry.offset >= length) continue;
+    const auto at = static_cast<std::size_t>(entry.offset);
+    const auto size =
+        static_cast<std::size_t>(std::min<std::uint64_t>(entry.data.size(), length - entry.offset));
+    if (bytes.size() < at + size) bytes.resize(at + size, '\0');
+    std::memcpy(bytes.data() + at, entry.data.data(), size);
+  }
+  bytes.resize(static_cast<std::size_t>(length), '\0');
+  return bytes;
+}
+
+// Whether the bytes `now` of a file are a state that the journal's procedure could have left it in, from
+// the start its entries give: put back, they are the bytes whose hash its 'F' entry holds; each piece of
+// every run that its 'N' entries describe holds the old bytes or the new ones (a crash may cut a write
+// between pieces), or is missing past the file's old length; and the file is no longer than the longer
+// of its lengths before and after the writes, nor shorter than the shorter.
+bool AsLeft(const std::string& now, const FileCheck& file) {
+  std::string back;
+  if (file.start.existed) {
+    back = PutBack(now, file);
+    if (file.noted->data.size() == kStartHashSize &&
+        LittleEndian64(file.noted->data.data()) != BatchHash(back.data(), back.size()))
+      return false;
+  }
+  if (file.written.empty()) return true;
+  const std::uint64_t oldLength = file.start.existed ? file.start.length : 0;
+  const std::uint64_t newLength = LittleEndian64(file.written.back()->data.data());
+  const std::uint64_t length = now.size();
+  if (length > std::max(oldLength, newLength) || length < std::min(oldLength, newLength)) return false;
+  for (const Entry* e : file.written) {
+    const char* hash = e->data.data() + kNewHeadSize;
+    bool asLeft = true;
+    ForEachPiece(e->offset, e->offset + LittleEndian64(e->data.data() + 8), oldLength,
+                 [&](std::uint64_t from, std::uint64_t to) {
+                   const std::uint64_t newHash = LittleEndian64(hash);
+                   hash += 8;
+                   if (!asLeft) return;
+                   if (from >= length) {
+                     asLeft = from >= oldLength;
+                   } else if (to > length) {
+                     asLeft = false;
+                   } else if (BatchHash(now.data() + from, static_cast<std::size_t>(to - from)) != newHash) {
+                     asLeft = to <= oldLength && std::memcmp(now.data() + from, back.data() + from,
+                                                             static_cast<std::size_t>(to - from)) == 0;
+                   }
+                 });
+    if (!asLeft) return false;
+  }
+  return true;
+}
+
+// The files whose bytes are not as the journal's procedure could have left them (AsLeft): the journal
+// was written against another state of them, or against the files of another folder. A file that is
+// missing or is not a regular file is left to UndoEntries, which names it. Journals of the forms that do
+// not tell the files' states pass.
+std::vector<std::string> FilesNotAsLeft(const std::vector<Entry>& entries,
+                                        const std::vector<std::string>& folders) {
+  std::map<FileKey, FileCheck> files;
+  std::vector<FileKey> order;
+  for (const Entry& e : entries) {
+    const FileKey key{e.folder, e.name};
+    FileCheck& file = files[key];
+    switch (e.kind) {
+      case 'F':
+        file.start = FileStart{e.existed, e.offset};
+        file.noted = &e;
+        order.push_back(key);
+        break;
+      case 'N':
+        file.written.push_back(&e);
+        break;
+      case 'U':
+        file.unchecked = true;
+        break;
+      default:
+        file.undo.push_back(&e);
+    }
+  }
+  std::vector<std::string> notAsLeft;
+  std::string now;
+  for (const FileKey& key : order) {
+    const FileCheck& file = files.at(key);
+    if (file.unchecked || (file.noted->data.empty() && file.written.empty())) continue;
+    const std::string path = JoinPath(folders[key.first], key.second);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+      if (errno == ENOENT) continue;
+      throw FileError("cannot look at " + path);
+    }
+    if (!S_ISREG(info.st_mode)) continue;
+    if (static_cast<std::uint64_t>(info.st_size) > kLargestJournaledFile) {
+      notAsLeft.push_back(path);
+      continue;
+    }
+    if (ReadFileOnDisk(path, now) && !AsLeft(now, file)) notAsLeft.push_back(path);
+  }
+  return notAsLeft;
+}
+
 // The folder as an absolute, normal path without a trailing separator: the form in which folders are
 // compared and named in claims.
 std::string NormalFolder(const std::string& folder) {
@@ -511,9 +707,10 @@ void ReleaseClaims(const std::vector<std::string>& folders, const std::string& n
   }
 }
 
-// Recover's work; `filesBack` is set once every file is as it was before the procedure.
+// Recover's work; `filesBack` is set once every file is as it was before the procedure. With `check`, a
+// journal is put back only over files as its procedure could have left them (FilesNotAsLeft).
 JournalRecovery RecoverJournal(const std::vector<std::string>& folders, const std::string& name,
-                               const std::string& key, bool& filesBack) {
+                               const std::string& key, bool check, bool& filesBack) {
   filesBack = false;
   JournalRecovery result;
   if (folders.empty() || folders.front().empty()) throw FileError("no folder for the journal " + name);
@@ -540,6 +737,10 @@ JournalRecovery RecoverJournal(const std::vector<std::string>& folders, const st
     result.damaged = true;
     result.damagedAt = read.damagedAt;
     return result;
+  }
+  if (check) {
+    result.unmatched = FilesNotAsLeft(read.entries, folders);
+    if (!result.unmatched.empty()) return result;
   }
   result.notRestored = UndoEntries(read.entries, folders);
   if (!result.notRestored.empty()) return result;
@@ -867,7 +1068,8 @@ bool RollbackJournal::RollBack() {
   bool filesBack = false;
   std::string error;
   try {
-    const JournalRecovery result = RecoverJournal(folders_, name_, key_, filesBack);
+    // The procedure's own journal, of the files as it left them: put back without a check.
+    const JournalRecovery result = RecoverJournal(folders_, name_, key_, false, filesBack);
     if (!filesBack) {
       error = result.damaged || result.foreign ? "the journal " + journalPath_ + " cannot be read back" : "";
       for (const std::string& file : result.notRestored) error += (error.empty() ? "" : "; ") + file;
@@ -933,14 +1135,98 @@ RollbackJournal::NotedFile RollbackJournal::Note(const std::string& path) {
     if (state.oldLength > kLargestJournaledFile) throw FileError("too large to be kept: " + full);
   }
   if (place.first != 0 && claimed_.count(place.first) == 0 && !TakeOverClaim(place.first)) Claim(place.first);
-  AddEntry('F', place, state.existed, state.oldLength, "");
+  // An existing file's entry holds the hash of its bytes at the start, put in before its batch is sealed
+  // (FillStartHash), from the first bytes of the file the journal meets before any write changes them.
+  std::size_t hashAt = kNoStartHash;
+  if (state.existed) {
+    AddEntryHead('F', place, true, state.oldLength, kStartHashSize);
+    hashAt = pending_.size();
+    pending_.append(kStartHashSize, '\0');
+  } else {
+    AddEntry('F', place, false, 0, "");
+  }
   // A file about to be created is found by its name from now on, where the listing has none of its form.
   if (!state.existed && listing_ && place.first == 0) {
     std::string lower = LowerCaseName(place.second), listed;
     if (!listing_->Find(lower, listed)) noted_.try_emplace(std::move(lower), place.second);
   }
   known.state = &files_.emplace(place, state).first->second;
+  if (hashAt != kNoStartHash) {
+    known.state->hashAt = hashAt;
+    known.state->full = &full;
+    ++unhashed_;
+  }
   return {*known.state, full, place};
+}
+
+void RollbackJournal::FillStartHash(FileState& state, std::string_view bytes) {
+  if (state.hashAt == kNoStartHash) return;
+  PutNumber(pending_.data() + state.hashAt, BatchHash(bytes.data(), bytes.size()), 8);
+  state.hashAt = kNoStartHash;
+  --unhashed_;
+}
+
+void RollbackJournal::FillStartHashes() {
+  // A file whose hash is still to come is as it was at the start: a write at once seals first, and a
+  // held-back write fills the hash from the contents it changes. Its known contents are its bytes.
+  std::string bytes;
+  for (auto it = files_.begin(); unhashed_ > 0 && it != files_.end(); ++it) {
+    FileState& state = it->second;
+    if (state.hashAt == kNoStartHash) continue;
+    const std::string& full = *state.full;
+    const auto known = contents_.find(full);
+    if (known != contents_.end() && held_.count(full) == 0) {
+      FillStartHash(state, known->second.get());
+      continue;
+    }
+    if (!ReadFileOnDisk(full, bytes)) bytes.clear();
+    FillStartHash(state, bytes);
+  }
+}
+
+void RollbackJournal::Describe(FileState& state, const Place& place, const std::string& now,
+                               const std::vector<std::pair<std::size_t, std::size_t>>& runs) {
+  // A file written at once holds bytes between its start and these writes that no entry describes.
+  if (state.unchecked || state.writtenAtOnce) return;
+  if (state.described) {
+    // Written out a second time: a recovery cannot tell its bytes from those of the first time.
+    Uncheck(state, place);
+    return;
+  }
+  const std::uint64_t oldLength = state.existed ? state.oldLength : 0;
+  auto describe = [&](std::uint64_t from, std::uint64_t to) {
+    AddEntryHead('N', place, state.existed, from, kNewHeadSize + 8 * PieceCount(from, to, oldLength));
+    PutNumber(pending_, now.size(), 8);
+    PutNumber(pending_, to - from, 8);
+    ForEachPiece(from, to, oldLength, [&](std::uint64_t a, std::uint64_t b) {
+      PutNumber(pending_, BatchHash(now.data() + a, static_cast<std::size_t>(b - a)), 8);
+    });
+  };
+  for (const auto& [from, to] : runs) describe(from, to);
+  if (runs.empty()) describe(0, 0);
+  state.described = true;
+}
+
+void RollbackJournal::DescribeUnwritten(FileState& state, const Place& place) {
+  if (state.unchecked || state.writtenAtOnce || state.described) return;
+  AddEntryHead('N', place, state.existed, 0, kNewHeadSize);
+  PutNumber(pending_, state.existed ? state.oldLength : 0, 8);
+  PutNumber(pending_, 0, 8);
+  state.described = true;
+}
+
+void RollbackJournal::Uncheck(FileState& state, const Place& place) {
+  if (state.unchecked) return;
+  AddEntry('U', place, state.existed, 0, "");
+  state.unchecked = true;
+}
+
+void RollbackJournal::WrittenAtOnce(const std::string& path) {
+  KnownPath& known = PathOf(path);
+  FileState& state = *known.state;
+  state.writtenAtOnce = true;
+  // Its writes are no longer all described: a recovery checks it no more.
+  if (state.described) Uncheck(state, known.place);
 }
 
 RollbackJournal::Place RollbackJournal::PlaceOf(const std::string& full) const {
@@ -1180,11 +1466,14 @@ void RollbackJournal::KeepWhole(const std::string& path) {
     if (!held && known != contents_.end() &&
         known->second.get().size() == static_cast<std::uint64_t>(info.st_size)) {
       AddEntry('W', place, true, 0, known->second.get());
+      FillStartHash(state, known->second.get());
     } else {
       AddEntryFromFile('W', place, true, 0, full, static_cast<std::uint64_t>(info.st_size));
       // What was read is what the file holds: a caller that reads it whole next takes it from here.
-      if (!held)
+      if (!held) {
         contents_[full].edit() = pending_.substr(pending_.size() - static_cast<std::size_t>(info.st_size));
+        FillStartHash(state, contents_[full].get());
+      }
     }
   } else {
     AddEntry('W', place, false, 0, "");
@@ -1196,6 +1485,7 @@ void RollbackJournal::SealNow() {
   if (pending_.empty()) return;
   AwaitBackgroundCommit();
   if (committed_) throw FileError("journal already committed: " + journalPath_);
+  FillStartHashes();
   // The completion mark goes behind the entries in the same buffer (taken off again if the write fails).
   const std::size_t entries = pending_.size();
   const bool isNew = fd_ < 0;
@@ -1237,6 +1527,7 @@ void RollbackJournal::SealNow() {
 void RollbackJournal::BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length) {
   AwaitBackgroundCommit();
   Protect(path, offset, length);
+  WrittenAtOnce(path);
   SealNow();
   written_.insert(paths_.at(path).full);
 }
@@ -1383,6 +1674,7 @@ void RollbackJournal::WriteHeldBack(const std::string& path, std::span<const Hel
     if (piece.offset > kLargestJournaledFile || piece.size > kLargestJournaledFile - piece.offset)
       throw FileError("too large to be kept: " + full);
   }
+  FillStartHash(noted.state, contents_.at(full).get());
   std::string& bytes = contents_.at(full).edit();
   // Pieces that follow one another this closely are marked changed as one range: the commit compares
   // the few bytes between again at less cost than a range of their own.
@@ -1414,6 +1706,8 @@ void RollbackJournal::RewriteHeldBack(const std::string& path, std::string image
   const std::string& full = noted.full;
   const Place& place = noted.place;
   if (image.size() > kLargestJournaledFile) throw FileError("too large to be kept: " + full);
+  if (const auto known = contents_.find(full); known != contents_.end())
+    FillStartHash(noted.state, known->second.get());
   std::string& bytes = contents_[full].edit();
   MarkDirty(full, 0, std::max(bytes.size(), image.size()));
   bytes = std::move(image);
@@ -1514,8 +1808,16 @@ void RollbackJournal::WriteOutHeldBack(const std::string* only) {
       keep();
     }
     keep();
+    // The bytes that the cut of a file that shrinks takes off are kept too.
+    if (out.diskSize > now.size() && !state.whole)
+      KeepRange(state, place, full, now.size(), out.diskSize - now.size(), {});
     JoinKept(state);
+    Describe(state, place, now, out.runs);
     outs.push_back(std::move(out));
+  }
+  // At the commit, every other file the procedure noted and never wrote is described as unwritten.
+  if (!only && holdingBack_ && !pending_.empty()) {
+    for (auto& [place, state] : files_) DescribeUnwritten(state, place);
   }
   SealNow();
   for (const Out& out : outs) {
@@ -1612,10 +1914,17 @@ void RollbackJournal::ChangedOutside(const std::string& path) {
     for (const auto& [full, place] : journal->held_) {
       if (::strcasecmp(FileNameOf(full), name) == 0) held.push_back(full);
     }
-    for (const std::string& full : held) journal->WriteOutHeldBack(&full);
+    // A recovery cannot tell what the write outside puts there: it checks the file no more, told so
+    // before that write (with the held-back writes' batch, or alone) where the journal holds batches.
+    bool unchecked = false;
     for (auto& [place, state] : journal->files_) {
-      if (::strcasecmp(place.second.c_str(), name) == 0) state.madeOutside = true;
+      if (::strcasecmp(place.second.c_str(), name) != 0) continue;
+      state.madeOutside = true;
+      unchecked = unchecked || !state.unchecked;
+      journal->Uncheck(state, place);
     }
+    for (const std::string& full : held) journal->WriteOutHeldBack(&full);
+    if (unchecked && journal->fd_ >= 0) journal->SealNow();
     std::erase_if(journal->contents_,
                   [&](const auto& known) { return ::strcasecmp(FileNameOf(known.first), name) == 0; });
     std::erase_if(journal->toCreate_,
@@ -1634,6 +1943,7 @@ void RollbackJournal::BeforeReplace(const std::string& path) {
 
 void RollbackJournal::BeforeRewrite(const std::string& path) {
   KeepWhole(path);
+  WrittenAtOnce(path);
   SealNow();
   written_.insert(paths_.at(path).full);
 }
@@ -1842,12 +2152,15 @@ JournalRecovery RollbackJournal::Recover(const std::vector<std::string>& folders
   AwaitBackgroundCommit();
   DropKept();
   bool filesBack = false;
-  return RecoverJournal(folders, name, key, filesBack);
+  return RecoverJournal(folders, name, key, true, filesBack);
 }
 
 bool RollbackJournal::Recover(const std::string& folder, const std::string& name) {
   const JournalRecovery result = Recover(std::vector<std::string>{folder}, name);
   if (result.damaged) throw FileError("the journal " + JoinPath(folder, name) + " is damaged");
+  if (!result.unmatched.empty())
+    throw FileError("the journal " + JoinPath(folder, name) + " was not written against " +
+                    result.unmatched.front());
   if (!result.notRestored.empty())
     throw FileError("the journal " + JoinPath(folder, name) + " cannot put back " +
                     result.notRestored.front());

@@ -21,23 +21,35 @@
 // directly inside the covered folders are written or removed, never through a symbolic link, and never
 // past the largest size a journaled file may have.
 //
+// A journal is put back only over the files it was written against. It holds the hash of each file's
+// bytes at the start, and for the writes of a commit that held them back (the ones a day of games makes)
+// a hash of each piece of every run written and the file's length after: a recovery first checks that
+// each file, put back, gives the bytes of that hash, and that each piece holds its old bytes or its new
+// ones, as a crash during the writes leaves them. A journal moved to a later state of its folder, or to
+// another folder, puts nothing back and stays (JournalRecovery::unmatched).
+//
 // A journal may be written with a key, a secret of the program's own folder: then every batch carries
 // a tag under the key too, and a reader that has the key puts back only batches with its tag. A journal
 // that did not come from a procedure of this program with this key (one crafted, or brought with a
 // copy of a folder from elsewhere) puts nothing back, however sound its hashes are: its entries could
 // name files that no procedure here changed.
 //
-// Journal file: the header "RDDJRNL5" ("RDDJRNL6" with a key) and the count of batches sealed (64-bit,
+// Journal file: the header "RDDJRNL7" ("RDDJRNL8" with a key) and the count of batches sealed (64-bit,
 // rewritten in place once each batch is synced, before the writes it covers), then batches, each a run
 // of entries followed by a completion mark ('M', the batch's byte count and a hash of its bytes, both
 // 64-bit, and with a key the batch's tag: SipHash-2-4 under the key of the batch's offset in the
 // journal, its byte count and its hash, each 64-bit). An entry is a kind byte
-// ('F' a file's state at the start, 'B' old bytes at an offset, 'W' a whole file), the index of its
-// folder (a byte: 0 the journal's own), the file's name (32-bit length and bytes), a byte that tells
-// whether the file existed, a 64-bit offset (the old length for 'F') and the old bytes (64-bit count and
-// bytes). Numbers are little-endian. Journals headed "RDDJRNL3" and "RDDJRNL4" (the same without the
-// count), "RDDJRNL2" (that without the folder byte) and "RDDJRNL1" (that, hashed with FNV-1a; these two
-// cover their own folder) are still read.
+// ('F' a file's state at the start, 'B' old bytes at an offset, 'W' a whole file, 'N' a run written,
+// 'U' a file not to be checked), the index of its folder (a byte: 0 the journal's own), the file's name
+// (32-bit length and bytes), a byte that tells whether the file existed, a 64-bit offset (the old length
+// for 'F', the run's start for 'N') and its bytes (64-bit count and bytes): for 'F' of an existing file
+// the hash of its bytes at the start (JournalBatchHash), for 'B' and 'W' the old bytes, for 'N' the
+// file's length after the writes, the run's length and the hash of each piece of the run (cut at every
+// multiple of 512 bytes and at the file's old length), all 64-bit. Numbers are little-endian. Journals
+// headed "RDDJRNL5" and "RDDJRNL6" (the same with 'F', 'B' and 'W' only, 'F' without a hash; they are
+// put back unchecked), "RDDJRNL3" and "RDDJRNL4" (those without the count), "RDDJRNL2" (that without
+// the folder byte) and "RDDJRNL1" (that, hashed with FNV-1a; these two cover their own folder) are still
+// read.
 #pragma once
 
 #include <cstdint>
@@ -89,6 +101,10 @@ struct JournalRecovery {
   // Files whose old bytes could not be put back, each with the reason ("<path>: missing"); the other
   // files are back, and the journal stays.
   std::vector<std::string> notRestored;
+  // The paths of files that hold bytes the journal's procedure could not have left there: the journal
+  // was written against another state of them, or another folder's files. Putting it back would undo
+  // what they hold now; nothing was put back and the journal stays.
+  std::vector<std::string> unmatched;
 };
 
 // Thrown by the test hook (StopAfterWrites) after the chosen data write: the procedure ends there as if
@@ -272,25 +288,32 @@ class RollbackJournal {
 
   // When folders[0]/name holds a journal: puts the old bytes of its complete batches back (the files of
   // each folder it names by index into `folders`), syncs the files, removes the journal, syncs the folder
-  // and gives up its claims. A journal without a complete batch is only removed. A damaged journal, or
-  // one with files that cannot be put back, stays (see JournalRecovery); so does, with a `key`, one
-  // whose batches do not carry its tag. Without a key the tags are not looked at. Errors writing the
-  // files are FileError, with the journal left in place.
+  // and gives up its claims. A journal without a complete batch is only removed. A damaged journal, one
+  // not written against the files as they are, or one with files that cannot be put back, stays (see
+  // JournalRecovery); so does, with a `key`, one whose batches do not carry its tag. Without a key the tags
+  // are not looked at. Errors writing the files are FileError, with the journal left in place.
   static JournalRecovery Recover(const std::vector<std::string>& folders, const std::string& name,
                                  const std::string& key = "");
-  // Recover for a journal of one folder: true when there was a journal; a damaged journal or a file
-  // that cannot be put back is a FileError, with the journal left in place.
+  // Recover for a journal of one folder: true when there was a journal; a damaged journal, one not
+  // written against the files, or a file that cannot be put back is a FileError, with the journal left
+  // in place.
   static bool Recover(const std::string& folder, const std::string& name);
   // Keeps a journal that cannot be recovered as a file beside it, "<name>.damaged" (replacing an earlier
   // one), so that the folder is used as it is; gives up its claims. Gives the kept file's path.
   static std::string SetAside(const std::vector<std::string>& folders, const std::string& name);
 
  private:
+  static constexpr std::size_t kNoStartHash = static_cast<std::size_t>(-1);
   struct FileState {
     bool existed = false;
     std::uint64_t oldLength = 0;
     bool whole = false;                           // kept whole: later writes need nothing more
     bool madeOutside = false;                     // a file of its name was written outside the journal
+    bool writtenAtOnce = false;                   // a write under the journal reached it, not held back
+    bool described = false;                       // 'N' entries describe what its writes put there
+    bool unchecked = false;                       // a 'U' entry: a recovery does not check its bytes
+    std::size_t hashAt = kNoStartHash;            // where its start hash is still to go in pending_
+    const std::string* full = nullptr;            // its resolved path, while the hash is to come
     std::map<std::uint64_t, std::uint64_t> kept;  // old byte ranges kept: start -> end
   };
 
@@ -319,6 +342,21 @@ class RollbackJournal {
   // The folder and name of a resolved file; FileError when it does not lie directly in a folder the
   // journal covers.
   Place PlaceOf(const std::string& full) const;
+  // Puts the hash of `bytes`, the file's bytes at the start, into its 'F' entry when it is still to come;
+  // FillStartHashes does so for every file before a seal, from the contents it knows or the disk.
+  void FillStartHash(FileState& state, std::string_view bytes);
+  void FillStartHashes();
+  // 'N' entries that describe a write-out of held-back writes to the file, which then holds `now`: each
+  // run written, with the hash of each of its pieces, and the file's length after it. A file written at
+  // once is not described; one written out a second time is unchecked.
+  void Describe(FileState& state, const Place& place, const std::string& now,
+                const std::vector<std::pair<std::size_t, std::size_t>>& runs);
+  // An 'N' entry for a file the procedure noted and never wrote: its length stays.
+  void DescribeUnwritten(FileState& state, const Place& place);
+  // A 'U' entry: a recovery does not check the file (its bytes are not all the journal's to tell).
+  void Uncheck(FileState& state, const Place& place);
+  // Notes a write at once (not held back) to the file at `path`, which ends what 'N' entries describe.
+  void WrittenAtOnce(const std::string& path);
   // Claims folder `index` (not the journal's own) before anything of it is kept; FileError when the
   // unfinished journal of another folder holds it.
   void Claim(std::size_t index);
@@ -394,6 +432,7 @@ class RollbackJournal {
   };
   std::unordered_map<std::string, KnownBytes> contents_;  // the whole contents of files, by full path
   std::string pending_;                                   // entries not yet in the journal file
+  std::size_t unhashed_ = 0;  // the files whose 'F' entries in pending_ wait for their start hash
   int fd_ = -1;
   std::uint64_t journalLength_ = 0;  // bytes of the journal file written so far
   std::uint64_t sealed_ = 0;         // batches appended and synced

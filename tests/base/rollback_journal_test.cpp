@@ -609,6 +609,24 @@ TEST_F(JournalTest, AStopBeforeOrDuringTheCommitOfHeldBackWritesIsUndone) {
   }
 }
 
+// The commit cuts a file that held-back writes shrink once it has written them: a crash between the cut
+// and the journal's removal leaves the journal, which gives the file its old bytes back, its tail too.
+TEST_F(JournalTest, AFileThatTheCommitCutsIsPutBackWhole) {
+  EXPECT_THROW(
+      {
+        base::RollbackJournal journal(dir.path(), kJournal);
+        journal.HoldBackWritesToKnownFiles();
+        journal.KnowWholeFile(dir.file("W"));
+        journal.StopCommitAfterWrites(1);
+        base::RewriteWholeFile(dir.file("W"), "short", &journal);
+        journal.Commit();
+      },
+      base::JournalStopped);
+  ASSERT_EQ(::truncate(dir.file("W").c_str(), 5), 0);
+  EXPECT_TRUE(base::RollbackJournal::Recover(dir.path(), kJournal));
+  EXPECT_EQ(ReadAll(dir.file("W")), "whole file");
+}
+
 // A write outside the journal to a file whose writes it holds back comes after them; a file replaced
 // whole drops them; and writes lost otherwise (a failed write forgets the contents) fail the commit,
 // which leaves the files as they were.
@@ -701,6 +719,118 @@ TEST_F(JournalTest, AHeldBackFileNotedMissingIsMadeAtTheCommit) {
   Snapshot after = before;
   after["N"] = std::string("first") + std::string(5, '\0') + "3";
   EXPECT_EQ(Files(), after);
+}
+
+// A journal is put back only over files as its procedure could have left them: as a crash after its
+// last write left them, its old bytes go back; moved to a later state of its folder, or into another
+// folder, it puts nothing back, names the files it would undo and stays. So for a procedure that writes
+// at once and one whose writes its commit makes.
+TEST_F(JournalTest, AJournalIsPutBackOnlyOverTheFilesItWasWrittenAgainst) {
+  const Snapshot before = Files();
+  const Snapshot after = After();
+  testsupport::TempFolder other;
+  auto recoverIn = [](const testsupport::TempFolder& folder, const Snapshot& files) {
+    for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
+    for (const auto& [name, bytes] : files) WriteAll(folder.file(name), bytes);
+    return base::RollbackJournal::Recover(std::vector<std::string>{folder.path()}, kJournal);
+  };
+  for (const bool heldBack : {false, true}) {
+    SCOPED_TRACE(heldBack);
+    recoverIn(dir, before);
+    EXPECT_THROW(
+        {
+          base::RollbackJournal journal(dir.path(), kJournal);
+          if (heldBack) {
+            journal.HoldBackWritesToKnownFiles();
+            journal.KnowWholeFile(dir.file("A"));
+            journal.KnowWholeFile(dir.file("W"));
+            journal.StopCommitAfterWrites(2);
+          } else {
+            journal.StopAfterWrites(6);
+          }
+          Procedure(journal);
+          journal.Commit();
+        },
+        base::JournalStopped);
+    Snapshot crashed = Files();
+    ASSERT_EQ(crashed.count(kJournal), 1u);
+    const std::string journal = crashed.at(kJournal);
+    crashed.erase(kJournal);
+    // As the crash left them, and with the file that the commit shrinks cut, as a crash at the journal's
+    // removal leaves them: the old bytes go back.
+    for (Snapshot files : {crashed, after}) {
+      files[kJournal] = journal;
+      EXPECT_TRUE(recoverIn(dir, files).restored);
+      EXPECT_EQ(Files(), before);
+    }
+    Snapshot later = after, elsewhere = after;
+    later["A"].back() = 'X';
+    elsewhere["A"] = "0123456789";
+    for (const auto& [folder, files] : {std::pair{&dir, later}, std::pair{&other, elsewhere}}) {
+      Snapshot found = files;
+      found[kJournal] = journal;
+      const base::JournalRecovery result = recoverIn(*folder, found);
+      EXPECT_TRUE(result.found && !result.restored && !result.damaged);
+      EXPECT_EQ(result.unmatched, std::vector<std::string>{folder->file("A")});
+      Snapshot now;
+      for (const auto& entry : fs::directory_iterator(folder->path()))
+        now[entry.path().filename().string()] = ReadAll(entry.path().string());
+      EXPECT_EQ(now, found);
+    }
+  }
+}
+
+// A crash may cut a commit's write of a run between the pieces of 512 bytes it is described in: each
+// piece holds its old bytes or its new ones, and the journal puts the old ones back. A piece that holds
+// neither, or a file grown since, is not as the procedure left it.
+TEST_F(JournalTest, ACommitsWriteCutBetweenItsPiecesIsPutBack) {
+  const std::string old(2000, 'o');
+  WriteAll(dir.file("L"), old);
+  EXPECT_THROW(
+      {
+        base::RollbackJournal journal(dir.path(), kJournal);
+        journal.HoldBackWritesToKnownFiles();
+        journal.KnowWholeFile(dir.file("L"));
+        journal.StopCommitAfterWrites(1);
+        const std::string run(1800, 'n');
+        base::RecordFile(dir.file("L"), 1, &journal).write(101, run.data(), run.size());
+        journal.Commit();
+      },
+      base::JournalStopped);
+  const std::string written = ReadAll(dir.file("L")), journal = ReadAll(dir.file(kJournal));
+  ASSERT_EQ(written, old.substr(0, 100) + std::string(1800, 'n') + old.substr(1900));
+  // The run written is [64, 1920), in pieces from 64, 512, 1024 and 1536.
+  auto with = [&](std::size_t from, std::size_t to, char c) {
+    std::string bytes = written;
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+              bytes.begin() + static_cast<std::ptrdiff_t>(to), c);
+    return bytes;
+  };
+  const struct {
+    const char* what;
+    std::string file;
+    bool putBack;
+  } cases[] = {
+      {"written whole", written, true},
+      {"cut behind its first piece", with(512, 1900, 'o'), true},
+      {"cut behind its third piece", with(1536, 1900, 'o'), true},
+      {"its last piece alone on the disk", with(100, 1536, 'o'), true},
+      {"a piece cut inside", with(700, 1024, 'o'), false},
+      {"a piece with other bytes", with(1024, 1030, 'x'), false},
+      {"grown since", written + "more", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteAll(dir.file("L"), c.file);
+    WriteAll(dir.file(kJournal), journal);
+    const base::JournalRecovery result =
+        base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal);
+    EXPECT_EQ(result.restored, c.putBack);
+    EXPECT_EQ(ReadAll(dir.file("L")), c.putBack ? old : c.file);
+    EXPECT_EQ(fs::exists(dir.file(kJournal)), !c.putBack);
+    EXPECT_EQ(result.unmatched,
+              c.putBack ? std::vector<std::string>{} : std::vector<std::string>{dir.file("L")});
+  }
 }
 
 TEST_F(JournalTest, TornOrDamagedTailIsPassedOver) {
@@ -1066,7 +1196,7 @@ TEST_F(CraftedJournal, AJournalWrittenWithAKeyIsPutBackOnlyUnderThatKey) {
   };
   for (const std::string& reader : {key, std::string()}) {
     stopped();
-    EXPECT_EQ(ReadAll(dir.file(kJournal)).substr(0, 8), "RDDJRNL6");
+    EXPECT_EQ(ReadAll(dir.file(kJournal)).substr(0, 8), "RDDJRNL8");
     const base::JournalRecovery result =
         base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal, reader);
     EXPECT_TRUE(result.found && result.restored && !result.foreign) << reader.size();
@@ -1080,17 +1210,22 @@ TEST_F(CraftedJournal, AJournalWrittenWithAKeyIsPutBackOnlyUnderThatKey) {
   EXPECT_EQ(Files(), written);
   EXPECT_THROW(base::RollbackJournal(std::vector<std::string>{dir.path()}, kJournal, other), base::FileError);
   EXPECT_EQ(Files(), written);
-  // Made by hand in the keyed form, a journal with the key's tags is put back like any.
-  for (const auto& [name, bytes] : before) WriteAll(dir.file(name), bytes);
-  Written();
-  const std::string first =
-      KeyedBatch(key, 8, {{'F', 0, "A", true, 10, ""}, {'B', 0, "A", true, 0, "aaaaa"}});
-  const std::string journal =
-      Header(4) + first +
-      KeyedBatch(key, 8 + first.size(), {{'F', 0, "N", false, 0, ""}, {'B', 0, "A", true, 5, "aaaaa"}});
-  WriteAll(dir.file(kJournal), journal);
-  EXPECT_TRUE(base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal, key).restored);
-  EXPECT_EQ(Files(), before);
+  // Made by hand in the keyed forms of earlier versions, without and with the count of batches, a
+  // journal with the key's tags is put back like any.
+  for (const int form : {4, 6}) {
+    for (const auto& [name, bytes] : before) WriteAll(dir.file(name), bytes);
+    Written();
+    std::string journal = Header(form);
+    if (form == 6) Put(journal, 2, 8);
+    journal +=
+        KeyedBatch(key, journal.size(), {{'F', 0, "A", true, 10, ""}, {'B', 0, "A", true, 0, "aaaaa"}});
+    journal +=
+        KeyedBatch(key, journal.size(), {{'F', 0, "N", false, 0, ""}, {'B', 0, "A", true, 5, "aaaaa"}});
+    WriteAll(dir.file(kJournal), journal);
+    EXPECT_TRUE(base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal, key).restored)
+        << form;
+    EXPECT_EQ(Files(), before) << form;
+  }
 }
 
 // Hashes anyone can compute: under a key, a journal without its tags deletes, cuts or replaces no file,
@@ -1422,7 +1557,7 @@ TEST(JournalFolders, EntriesNameTheirFolderByIndex) {
   journal.Seal();
   const std::string bytes = ReadAll(own.file(kJournal));
   // The header counts the one batch sealed.
-  std::string expected = "RDDJRNL5";
+  std::string expected = "RDDJRNL7";
   Put(expected, 1, 8);
   auto entry = [&expected](char kind, char folder, const std::string& name, bool existed,
                            std::uint64_t offset, const std::string& data) {
@@ -1435,9 +1570,15 @@ TEST(JournalFolders, EntriesNameTheirFolderByIndex) {
     Put(expected, data.size(), 8);
     expected += data;
   };
-  entry('F', 1, "BOOK", true, 5, "");
+  // An existing file's entry holds the hash of its bytes at the start.
+  auto hashOf = [](const std::string& bytes) {
+    std::string out;
+    Put(out, base::JournalBatchHash(bytes.data(), bytes.size()), 8);
+    return out;
+  };
+  entry('F', 1, "BOOK", true, 5, hashOf("12345"));
   entry('B', 1, "BOOK", true, 1, "23");
-  entry('F', 0, "L", true, 2, "");
+  entry('F', 0, "L", true, 2, hashOf("ab"));
   const std::size_t size = expected.size() - 16;
   const std::uint64_t hash = base::JournalBatchHash(expected.data() + 16, size);
   expected += 'M';

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "base/paths.h"
@@ -16,6 +17,7 @@
 #include "base/scripted_prompts.h"
 #include "postgame/box_tools.h"
 #include "storage/league_journal.h"
+#include "storage/records/team_record.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
 #include "support/record_bytes.h"
@@ -49,6 +51,39 @@ void ScheduleDay(Program& p, int count = 3) {
   p.rng.seed(11);
   p.session.game.CurrentMonthOrder = 3;
   p.session.game.CurrentDay = 5;
+}
+
+// `days` November days from the 5th, each of the four teams' two games `pairs`, unplayed.
+void ScheduleDays(Program& p, int days, const std::array<std::pair<int, int>, 2>& pairs) {
+  p.league.ScheduleCount = 2 * days;
+  for (int g = 1; g <= p.league.ScheduleCount; ++g) {
+    ScheduleGameRecord& e = p.league.Schedule[g];
+    e.Teams[1] = static_cast<std::int16_t>(pairs[static_cast<std::size_t>(g - 1) % 2].first);
+    e.Teams[2] = static_cast<std::int16_t>(pairs[static_cast<std::size_t>(g - 1) % 2].second);
+    e.Month = 11;
+    e.Day = static_cast<std::uint8_t>(4 + (g + 1) / 2);
+    e.Status = "U";
+  }
+  ZQLOAD::SaveSchedule(p);
+  p.session.game.CurrentMonthOrder = 3;
+}
+
+// Plays the games of the n-th scheduled day under one journal, as auto-play does; with `journal`, the
+// journal as its commit's writes leave it, before the commit removes it, is copied there.
+void PlayNthDay(Program& q, int n, std::string* journal = nullptr) {
+  q.session.game.CurrentDay = static_cast<std::int16_t>(4 + n);
+  auto scope = std::make_unique<storage::LeagueJournalScope>(q);
+  scope->journal().HoldBackWritesToKnownFiles();
+  ZQLOADTEAM::ProtectTeamFiles(q, scope->journal());
+  for (int g = 2 * n - 1; g <= 2 * n; ++g) {
+    fixture_league::PlayScheduledComputerGame(q, g);
+    EXPECT_TRUE(q.session.game.PostGameDone) << g;
+  }
+  const std::string path = base::JoinPath(q.folders.LeagueFolder, storage::kLeagueJournalFileName);
+  if (journal) base::RollbackJournal::SetBackgroundCommitHook([&] { *journal = base::ReadWholeFile(path); });
+  scope->CommitInBackground();
+  base::RollbackJournal::AwaitCommits();
+  base::RollbackJournal::SetBackgroundCommitHook({});
 }
 
 struct DayStops {
@@ -196,6 +231,43 @@ TEST_F(FixtureLeagueTest, ADaysJournalCutBehindItsHeaderIsToldAndNothingIsPutBac
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_NE(prompts.shown[0].text.find("is damaged"), std::string::npos) << prompts.shown[0].text;
     EXPECT_TRUE(FolderFiles(folder) == cutFiles);
+  }
+}
+
+// A day's journal left by a crash in its commit, as a backup of the folder keeps it, put into its
+// league two days later, or into another league: the files now hold what it was not written against.
+// Nothing is put back from it; the user is asked, told which files putting it back would undo, and
+// declining leaves every file as found.
+TEST_F(FixtureLeagueTest, ADaysJournalInALaterStateOfItsLeagueOrInAnotherLeagueChangesNoFile) {
+  p.rng.seed(11);
+  ScheduleDays(p, 3, {{{1, 2}, {3, 4}}});
+  std::string journal;
+  PlayNthDay(p, 1, &journal);
+  ASSERT_FALSE(journal.empty());
+  PlayNthDay(p, 2);
+  PlayNthDay(p, 3);
+  Program other;
+  const std::string otherFolder = base::JoinPath(root.path(), "Other League");
+  std::filesystem::create_directories(otherFolder);
+  fixture_league::OpenFixtureLeague(other, testsupport::DataDir(), otherFolder);
+  other.rng.seed(12);
+  ScheduleDays(other, 1, {{{1, 3}, {2, 4}}});
+  PlayNthDay(other, 1);
+
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  for (const std::string& folder : {p.folders.LeagueFolder, otherFolder}) {
+    SCOPED_TRACE(folder);
+    record_bytes::WriteFileBytes(base::JoinPath(folder, storage::kLeagueJournalFileName),
+                                 record_bytes::Bytes(journal.begin(), journal.end()));
+    const Files found = FolderFiles(folder);
+    prompts.shown.clear();
+    prompts.yesNo = {false};
+    EXPECT_THROW(storage::RecoverLeagueJournal(p, folder), base::FileError);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].kind, "yesno");
+    EXPECT_NE(prompts.shown[0].text.find(base::JoinPath(folder, kTeamFileName)), std::string::npos)
+        << prompts.shown[0].text;
+    EXPECT_TRUE(FolderFiles(folder) == found);
   }
 }
 

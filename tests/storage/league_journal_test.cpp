@@ -13,6 +13,7 @@
 #include "base/scripted_prompts.h"
 #include "program/program.h"
 #include "storage/rules_file.h"
+#include "support/free_space.h"
 #include "support/record_bytes.h"
 #include "support/temp_folder.h"
 
@@ -107,7 +108,7 @@ TEST_F(LeagueJournal, AJournalWrittenWithTheProgramFoldersKeyIsPutBackAtTheOpeni
   } catch (const base::JournalStopped&) {
   }
   p.journal.StopAfterWrites = 0;
-  EXPECT_EQ(Text(bytes(storage::kLeagueJournalFileName), 0, 8), "RDDJRNL6");
+  EXPECT_EQ(Text(bytes(storage::kLeagueJournalFileName), 0, 8), "RDDJRNL8");
   const std::string key = storage::LeagueJournalKey(p);
   EXPECT_EQ(key.size(), base::kJournalKeySize);
   EXPECT_EQ(ReadFileBytes(program.file(storage::kJournalKeyFileName)), Bytes(key.begin(), key.end()));
@@ -136,7 +137,7 @@ class UnfinishedLeague : public LeagueJournal {
     ASSERT_TRUE(hasJournal());
   }
   void TearDown() override {
-    // A test that opens the league twice keeps a second copy, "-2" behind the first one's name.
+    // The copies of the folder as found that a test kept ("-2" behind the first one's name for a second).
     std::error_code ec;
     std::filesystem::remove_all(copy(), ec);
     for (int n = 2; n <= 3; ++n) std::filesystem::remove_all(copy() + "-" + std::to_string(n), ec);
@@ -285,6 +286,46 @@ TEST_F(UnfinishedLeague, AJournalWithoutTheKeysTagsChangesNoFileAtTheOpening) {
   EXPECT_NE(prompts().shown[0].text.find(copy()), std::string::npos);
   EXPECT_EQ(bytes(storage::kLeagueJournalFileName), journal);
   EXPECT_EQ(bytes("A"), writtenA);
+  EXPECT_EQ(bytes("B"), writtenB);
+}
+
+// Every opening declined keeps the folder as found before it asks, but a copy of it as it is now kept
+// already is the copy: declined again and again, the opening keeps one. Where there is no room for the
+// copy, the league is not opened, nothing is changed and the message says what room the copy needs.
+TEST_F(UnfinishedLeague, TheFolderAsFoundIsKeptOnceAndARefusalForWantOfRoomSaysWhatItNeeds) {
+  damageTheFirstBatch();
+  const std::string parent = std::filesystem::path(copy()).parent_path().string();
+  auto copies = [&] {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(parent))
+      count += entry.path().filename().string().find(".damaged-") != std::string::npos;
+    return count;
+  };
+  for (int opening = 1; opening <= 3; ++opening) {
+    prompts().shown.clear();
+    prompts().yesNo = {false};
+    EXPECT_THROW(ZQLOAD::LoadRules(p), base::FileError);
+    ASSERT_EQ(prompts().shown.size(), 1u);
+    EXPECT_NE(prompts().shown[0].text.find("kept in \"" + copy() + "\""), std::string::npos) << opening;
+    EXPECT_EQ(copies(), 1) << opening;
+  }
+  std::filesystem::remove_all(copy());
+  const Bytes journal = bytes(storage::kLeagueJournalFileName), writtenB = bytes("B");
+  prompts().shown.clear();
+  std::string refusal;
+  {
+    testsupport::LimitedFreeSpace full(100);
+    try {
+      ZQLOAD::LoadRules(p);
+    } catch (const base::FileError& e) {
+      refusal = e.what();
+    }
+  }
+  EXPECT_NE(refusal.find("the copy needs 1 KB and 0 KB are free in \"" + parent + "\""), std::string::npos)
+      << refusal;
+  EXPECT_TRUE(prompts().shown.empty());
+  EXPECT_EQ(copies(), 0);
+  EXPECT_EQ(bytes(storage::kLeagueJournalFileName), journal);
   EXPECT_EQ(bytes("B"), writtenB);
 }
 
