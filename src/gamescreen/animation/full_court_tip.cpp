@@ -19,11 +19,10 @@ namespace {
 
 constexpr int kTipStepLength = 100;  // twips per step of the settling and of the ball's legs
 
-// The court slot of the side's jumper: the jump ball's jumper, or the slot-5 player when none is set
-// or the period begins; 0 when he is not on court. The game's own jumper is left as it stands, so that
-// showing the tip does not change the game.
-int JumperSlot(const Program& p, Side side) {
-  int jumper = p.session.flow.JumpBallPlayer[side];
+// The court slot of the side's jumper: the jump ball's jumper, who becomes the slot-5 player when none
+// is set or the period begins; 0 when he is not on court.
+int JumperSlot(Program& p, Side side) {
+  int& jumper = p.session.flow.JumpBallPlayer[side];
   if (jumper == 0 || p.session.game.FirstPlayOfPeriod == 1) jumper = court::OnCourt(p, side, 5);
   for (int j = 1; j <= 5; ++j) {
     if (court::OnCourt(p, side, j) == jumper) return j;
@@ -153,17 +152,16 @@ void AnimateTipOff(Program& p, ZQshowPBP::PbpScreen& screen) {
   }
 
   // The ball to the player who touched the tip, then to the one who ends up with it.
-  const FlowState& f = p.session.flow;
+  FlowState& f = p.session.flow;
   std::int32_t x = Nearest(c.ZqBall.Left), y = Nearest(c.ZqBall.Top);
   if (f.TipDeflectSlot >= 1 && f.TipDeflectSide && ValidSlot(f.TipDeflectSlot)) {
     SpotBeside(p, *f.TipDeflectSide, f.TipDeflectSlot, x, y);
     BallLeg(p, screen, x, y);
   }
-  // The winner taken for the animation only: the game's own record of the tip is left as it stands, so
-  // that showing the tip does not change the game.
-  const Side winner = f.TipWinnerSide.value_or(p.session.game.OffenseSide);
+  // A tip without a winner goes to the side on offense, which keeps it as the tip's winner.
+  if (!f.TipWinnerSide) f.TipWinnerSide = p.session.game.OffenseSide;
   if (ValidSlot(f.TipReceiverSlot)) {
-    SpotBeside(p, winner, f.TipReceiverSlot, x, y);
+    SpotBeside(p, *f.TipWinnerSide, f.TipReceiverSlot, x, y);
     BallLeg(p, screen, x, y);
   }
 
