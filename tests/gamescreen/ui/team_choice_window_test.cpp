@@ -228,9 +228,10 @@ TEST_F(TeamChoiceWindowTest, AnUnscheduledLeagueGameIsChosenByClickingBothListsF
 }
 
 // The one window serves every kind of game: after a scenario game the next league game shows the
-// league game's window, with no scenario frame, and starts from the opening tip; the teams chosen for
-// the scenario stay chosen, though the labels show the sides' names, and Play takes them.
-TEST_F(TeamChoiceWindowTest, ALeagueGameAfterAScenarioGameShowsTheLeagueGamesWindowWithTheTeamsChosen) {
+// league game's window. The scenario flag is left as the scenario command set it, so its frame stays and
+// the game starts from the scenario's fields; the teams chosen for the scenario stay chosen, though the
+// labels show the sides' names, and Play takes them.
+TEST_F(TeamChoiceWindowTest, ALeagueGameAfterAScenarioGameKeepsTheScenarioAndTheTeamsChosen) {
   QWidget mainWindow;
   auto* bar = new ui::MainMenuBar(p, &mainWindow);
   std::function<void(ui::ZQGameTeams2008&)> work;
@@ -250,14 +251,14 @@ TEST_F(TeamChoiceWindowTest, ALeagueGameAfterAScenarioGameShowsTheLeagueGamesWin
   ASSERT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
   shown.clear();
   GameState atScreen;
-  bool underwayAtScreen = true;
+  bool underwayAtScreen = false;
   onGameScreen = [&](Program& q) {
     atScreen = q.session.game;
     underwayAtScreen = q.session.flow.GameUnderway;
   };
   work = [&](ui::ZQGameTeams2008& w) {
     EXPECT_EQ(w.windowTitle(), "Choose teams for an unscheduled league game.");
-    EXPECT_FALSE(w.findChild<QWidget*>("ScenarioFrame")->isVisible());
+    EXPECT_TRUE(w.findChild<QWidget*>("ScenarioFrame")->isVisible());
     EXPECT_TRUE(w.findChild<QLabel*>("LeagueGamePicture")->isVisible());
     EXPECT_EQ(w.findChild<QLabel*>("TeamLabel_1")->text(), "Visiting Team");
     EXPECT_EQ(w.findChild<QLabel*>("TeamLabel_2")->text(), "Home Team");
@@ -270,7 +271,7 @@ TEST_F(TeamChoiceWindowTest, ALeagueGameAfterAScenarioGameShowsTheLeagueGamesWin
   EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
   EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 4);
   EXPECT_EQ(atScreen.Situation, Situation::JumpBall1);
-  EXPECT_FALSE(underwayAtScreen);
+  EXPECT_TRUE(underwayAtScreen);
 }
 
 TEST_F(TeamChoiceWindowTest, ScenarioFieldsAreCorrectedAsTheUserTypes) {
