@@ -3,6 +3,7 @@
 // The markers stand in the jump-ball layout: side 1 in the defence markers, side 2 in the offense's.
 #include <cmath>
 
+#include "engine/control/display_calls.h"
 #include "gamescreen/animation/full_court_animation.h"
 #include "gamescreen/animation/full_court_common.h"
 #include "gamescreen/animation/full_court_dispatch.h"
@@ -22,8 +23,11 @@ constexpr int kTipStepLength = 100;  // twips per step of the settling and of th
 // The court slot of the side's jumper: the jump ball's jumper, who becomes the slot-5 player when none
 // is set or the period begins; 0 when he is not on court.
 int JumperSlot(Program& p, Side side) {
-  int& jumper = p.session.flow.JumpBallPlayer[side];
-  if (jumper == 0 || p.session.game.FirstPlayOfPeriod == 1) jumper = court::OnCourt(p, side, 5);
+  int jumper = p.session.flow.JumpBallPlayer[side];
+  if (jumper == 0 || p.session.game.FirstPlayOfPeriod == 1) {
+    jumper = court::OnCourt(p, side, 5);
+    ZQGAMECALLS::SetJumpBallPlayer(p, side, jumper);
+  }
   for (int j = 1; j <= 5; ++j) {
     if (court::OnCourt(p, side, j) == jumper) return j;
   }
@@ -152,14 +156,14 @@ void AnimateTipOff(Program& p, ZQshowPBP::PbpScreen& screen) {
   }
 
   // The ball to the player who touched the tip, then to the one who ends up with it.
-  FlowState& f = p.session.flow;
+  const FlowState& f = p.session.flow;
   std::int32_t x = Nearest(c.ZqBall.Left), y = Nearest(c.ZqBall.Top);
   if (f.TipDeflectSlot >= 1 && f.TipDeflectSide && ValidSlot(f.TipDeflectSlot)) {
     SpotBeside(p, *f.TipDeflectSide, f.TipDeflectSlot, x, y);
     BallLeg(p, screen, x, y);
   }
   // A tip without a winner goes to the side on offense, which keeps it as the tip's winner.
-  if (!f.TipWinnerSide) f.TipWinnerSide = p.session.game.OffenseSide;
+  if (!f.TipWinnerSide) ZQGAMECALLS::SetTipWinnerSide(p, p.session.game.OffenseSide);
   if (ValidSlot(f.TipReceiverSlot)) {
     SpotBeside(p, *f.TipWinnerSide, f.TipReceiverSlot, x, y);
     BallLeg(p, screen, x, y);
