@@ -340,6 +340,8 @@ class ZQGAMESCREEN : public QDialog {
   void Form_Activate();
   // Draws every row of the model's table, in its order.
   void ApplyModel();
+  void HidePlayBoxBall();
+  void ShowFastbreakPopup(Side side, const std::string& caption, bool shape);
   void PlaceDeadBallPictures();
   // `always`: the board is drawn whatever the game is doing (after a layout, which puts its labels
   // back at their design places).
@@ -380,11 +382,13 @@ class ZQGAMESCREEN : public QDialog {
   BySide<std::int32_t> scoreFore_{}, scoreBack_{};
   QTimer* glideTimer_ = nullptr;
   ::ZQGAMESCREEN::LayoutResult layout_{};
-  BySide<std::string> logos_{};  // each side's logo as the scoreboard last found it
-  std::string arenaFile_;        // the arena picture ArenaImage holds
-  std::string coachFile_;        // the coach photo CoachImage holds
-  bool started_ = false;         // the activation started the watched computer game
-  bool closing_ = false;         // the game's end hides the screen without asking
+  BySide<std::string> logos_{};       // each side's logo as the scoreboard last found it
+  std::string arenaFile_;             // the arena picture ArenaImage holds
+  std::string coachFile_;             // the coach photo CoachImage holds
+  bool started_ = false;              // the activation started the watched computer game
+  bool closing_ = false;              // the game's end hides the screen without asking
+  bool ballHideDrawn_ = false;        // the play box's hiding of the court's ball is drawn
+  bool fastbreakPopupDrawn_ = false;  // the play box's fast-break pop-up is up
 };
 
 }  // namespace ui
