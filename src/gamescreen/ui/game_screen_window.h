@@ -340,7 +340,9 @@ class ZQGAMESCREEN : public QDialog {
   void Form_Activate();
   // Draws every row of the model's table, in its order.
   void ApplyModel();
+  // The court's ball hidden while the play box's "Select A Play." prompt stands, over the placement.
   void HidePlayBoxBall();
+  // The fast break's pop-up of `side` with `caption`, over its shape (shown when `shape`).
   void ShowFastbreakPopup(Side side, const std::string& caption, bool shape);
   void PlaceDeadBallPictures();
   // `always`: the board is drawn whatever the game is doing (after a layout, which puts its labels
@@ -387,7 +389,6 @@ class ZQGAMESCREEN : public QDialog {
   std::string coachFile_;             // the coach photo CoachImage holds
   bool started_ = false;              // the activation started the watched computer game
   bool closing_ = false;              // the game's end hides the screen without asking
-  bool ballHideDrawn_ = false;        // the play box's hiding of the court's ball is drawn
   bool fastbreakPopupDrawn_ = false;  // the play box's fast-break pop-up is up
 };
 
