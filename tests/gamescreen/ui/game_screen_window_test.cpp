@@ -40,11 +40,13 @@
 #include "gamescreen/play/pause_chat_replay.h"
 #include "gamescreen/ui/court_scene.h"
 #include "gamescreen/ui/game_screen_fixture.h"
+#include "gamescreen/ui/game_screen_pbp.h"
 #include "gamescreen/ui/game_stat_panels.h"
 #include "gamescreen/ui/star_player_window.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "program/game_screen_model.h"
+#include "program/pbp_state.h"
 
 namespace {
 
