@@ -55,20 +55,20 @@ struct GameScreenModel {
   // "Start" (green) before the opening tip of a watched computer game.
   ScreenButton PauseCommand{"Pause", false, false};
   std::int32_t DefenseShapeBackColor = 0;  // the defensive call's Ok button
-  // Nothing reads it: the presentation paints the play box light grey, the one colour the rules give it.
-  std::int32_t PlayPictureBackColor = 0;
+  std::int32_t PlayPictureBackColor = 0;   // the play box area's back colour; 0 = as the window made it
   bool PlayerChoiceListEnabled = false;
 
   ScreenLabel PlayLabel, PlayerLabel, DefCallLabel, ShooterLabel, RatingLabel, PopupPlayResultLabel;
   bool OffenseFrameVisible = false;
   bool DefenseFrameVisible = false;
-  // The ball shape on the court: nothing reads it (the court draws its ball as the placement sets ZqBall
-  // of the court markers, which hides it by the same prompt).
+  // The ball shape on the court: false while the play box's "Select A Play." prompt stands (the play box
+  // hid the ball; the next lines shown end it); true leaves the ball as the placement sets it.
   bool BallVisible = true;
 
-  // The result pop-up's frame shape: the rules never set it (the pop-up only hides its frame), and
-  // nothing reads it (the pop-up label draws its own frame).
+  // The result pop-up's frame shape, and the side whose fast break the play box's pop-up announces (by
+  // its baseline, in its score label's colours); none = the pop-up is no fast break's.
   bool PopupPlayResultLabelShapeVisible = false;
+  std::optional<Side> PopupPlayResultSide;
 
   // The offense play grid: the lines of PlayerChoiceList (court slot 1..5 first to last, also called
   // PlayGridRows), the ball marker beside the ball handler's line (0 = hidden), the offense panel's
@@ -97,9 +97,6 @@ struct GameScreenModel {
   static constexpr std::size_t kChatLines = 500;
   std::vector<std::string> ChatList;
   bool ReplayFrameVisible = false;
-  // The icon labels of the play-by-play panel: nothing reads it (the replay frame that hides them covers
-  // them).
-  bool PbpIconsVisible = true;
 
   // The defensive-call panel.
   std::vector<std::string> QuickFoulList;

@@ -64,6 +64,8 @@ void SetActiveMatchup(Program& p, Side side, int slot, int defenderSlot) {
 
 void SetJumpBallPlayer(Program& p, Side side, int player) { p.session.flow.JumpBallPlayer[side] = player; }
 
+void SetTipWinnerSide(Program& p, Side side) { p.session.flow.TipWinnerSide = side; }
+
 void ClearShotBlocked(Program& p) { p.session.possession.ShotBlocked = false; }
 
 void ResetInboundForDisplay(Program& p, bool timeout, bool periodStart) {

@@ -36,8 +36,9 @@ void SetHelpDefenderSlot(Program& p, int slot);
 void SetInboundSlots(Program& p, int inbounder, int receiver);
 // The defending court slot guarding offensive slot `slot` of the defence `side` this play.
 void SetActiveMatchup(Program& p, Side side, int slot, int defenderSlot);
-// The jumper of `side` at the jump ball.
+// The jumper of `side` at the jump ball, and the side that won the tip.
 void SetJumpBallPlayer(Program& p, Side side, int player);
+void SetTipWinnerSide(Program& p, Side side);
 // The shot of the step is not shown as blocked.
 void ClearShotBlocked(Program& p);
 // The inbound as the refresh shows it: no inbound or backcourt phase yet, and the inbound spot of a

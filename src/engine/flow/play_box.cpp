@@ -124,6 +124,8 @@ void FastbreakBox(Program& p) {
                         list + ")?";
   m.PopupPlayResultLabel.Caption = "  FASTBREAK  ";
   m.PopupPlayResultLabel.Visible = true;
+  m.PopupPlayResultLabelShapeVisible = true;
+  m.PopupPlayResultSide = g.OffenseSide;
 }
 
 void DefensiveCallPanel(Program& p) {

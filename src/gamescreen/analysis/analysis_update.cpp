@@ -237,7 +237,8 @@ void DisplayMatchupGrid(Program& p, AnalysisWindow& w) {
   w.DefenseMatchupList.clear();
   ZQGAMECALLS::SetDefenseSide(p, Side::Home);
   const bool zone = g.DefenseType[Side::Home] > 0;
-  if (zone) detail::StraightMatchups(p, Side::Home);
+  // A zone: every defender guards his own court slot in the lists; the matchups in play stay.
+  if (zone) ZQGAMECALLS::SetMatchups(p, Side::Home, {1, 2, 3, 4, 5});
   const auto& abbrev = p.settings.PositionAbbrev;
   for (int k = 1; k <= 5; ++k) {
     std::string offense = abbrev[Ix(k)];

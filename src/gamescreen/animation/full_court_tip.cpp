@@ -3,6 +3,7 @@
 // The markers stand in the jump-ball layout: side 1 in the defence markers, side 2 in the offense's.
 #include <cmath>
 
+#include "engine/control/display_calls.h"
 #include "gamescreen/animation/full_court_animation.h"
 #include "gamescreen/animation/full_court_common.h"
 #include "gamescreen/animation/full_court_dispatch.h"
@@ -19,12 +20,14 @@ namespace {
 
 constexpr int kTipStepLength = 100;  // twips per step of the settling and of the ball's legs
 
-// The court slot of the side's jumper: the jump ball's jumper, or the slot-5 player when none is set
-// or the period begins; 0 when he is not on court. The game's own jumper is left as it stands, so that
-// showing the tip does not change the game.
-int JumperSlot(const Program& p, Side side) {
+// The court slot of the side's jumper: the jump ball's jumper, who becomes the slot-5 player when none
+// is set or the period begins; 0 when he is not on court.
+int JumperSlot(Program& p, Side side) {
   int jumper = p.session.flow.JumpBallPlayer[side];
-  if (jumper == 0 || p.session.game.FirstPlayOfPeriod == 1) jumper = court::OnCourt(p, side, 5);
+  if (jumper == 0 || p.session.game.FirstPlayOfPeriod == 1) {
+    jumper = court::OnCourt(p, side, 5);
+    ZQGAMECALLS::SetJumpBallPlayer(p, side, jumper);
+  }
   for (int j = 1; j <= 5; ++j) {
     if (court::OnCourt(p, side, j) == jumper) return j;
   }
@@ -159,11 +162,10 @@ void AnimateTipOff(Program& p, ZQshowPBP::PbpScreen& screen) {
     SpotBeside(p, *f.TipDeflectSide, f.TipDeflectSlot, x, y);
     BallLeg(p, screen, x, y);
   }
-  // The winner taken for the animation only: the game's own record of the tip is left as it stands, so
-  // that showing the tip does not change the game.
-  const Side winner = f.TipWinnerSide.value_or(p.session.game.OffenseSide);
+  // A tip without a winner goes to the side on offense, which keeps it as the tip's winner.
+  if (!f.TipWinnerSide) ZQGAMECALLS::SetTipWinnerSide(p, p.session.game.OffenseSide);
   if (ValidSlot(f.TipReceiverSlot)) {
-    SpotBeside(p, winner, f.TipReceiverSlot, x, y);
+    SpotBeside(p, *f.TipWinnerSide, f.TipReceiverSlot, x, y);
     BallLeg(p, screen, x, y);
   }
 

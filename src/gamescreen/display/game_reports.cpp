@@ -187,24 +187,15 @@ void ScoringByQuarterMenu_Click(Program& p) {
 namespace {
 
 // Made and attempted counts of the six kinds, in the chart's column order: inside, outside, three, drive,
-// off-reb put-back, fastbreak. Threes after an offensive rebound or on a fastbreak count with their kind,
-// so that every shot is counted once.
+// off-reb put-back, fastbreak. The put-back and fastbreak columns are the two-point counters of their kind.
 struct ShotKinds {
   std::array<int, 6> made{}, tried{};
   void add(const PlayerRecord& r) {
     const int k = kGameSet;
-    const std::array<int, 6> m = {r.InsideMade[k],
-                                  r.OutsideMade[k],
-                                  r.PlayThreeMade[k],
-                                  r.DriveMade[k],
-                                  r.PutbackMade[k] + r.PutbackThreeMade[k],
-                                  r.FastbreakMade[k] + r.FastbreakThreeMade[k]};
-    const std::array<int, 6> a = {r.InsideAttempts[k],
-                                  r.OutsideAttempts[k],
-                                  r.PlayThreeAttempts[k],
-                                  r.DriveAttempts[k],
-                                  r.PutbackAttempts[k] + r.PutbackThreeAttempts[k],
-                                  r.FastbreakAttempts[k] + r.FastbreakThreeAttempts[k]};
+    const std::array<int, 6> m = {r.InsideMade[k], r.OutsideMade[k], r.PlayThreeMade[k],
+                                  r.DriveMade[k],  r.PutbackMade[k], r.FastbreakMade[k]};
+    const std::array<int, 6> a = {r.InsideAttempts[k], r.OutsideAttempts[k], r.PlayThreeAttempts[k],
+                                  r.DriveAttempts[k],  r.PutbackAttempts[k], r.FastbreakAttempts[k]};
     for (std::size_t i = 0; i < 6; ++i) made[i] += m[i], tried[i] += a[i];
   }
 };

@@ -9,6 +9,7 @@
 #include "engine/control/strategy_calls.h"
 #include "engine/flow/game_tools.h"
 #include "gamescreen/panels/panel_text.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 
 namespace ZqGameDisplay {
@@ -18,11 +19,14 @@ namespace {
 using panels::Ix;
 using panels::Ratio;
 
-bool LeagueTeam(int team) { return team >= 0 && team <= kLeagueTeams; }
 bool IsSide(Side s) { return s == Side::Visitor || s == Side::Home; }
 
+// Guard (a): a slot's team number outside the team table (a damaged record) would end the program; such
+// a side shows as a team without a record.
 const TeamRecord& TeamOf(const Program& p, Side side) {
-  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side]));
+  static const TeamRecord kNoTeam{};
+  const int team = p.teamSlots.SlotTeam[side];
+  return team >= 0 && team < kTeamNumbers ? p.league.Teams[Ix(team)] : kNoTeam;
 }
 
 void Arrows(const Program& p, const StatPanelMeasures& m, StatPanelsView& v) {
@@ -287,8 +291,11 @@ void Matchups(Program& p, const StatPanelMeasures& m, MatchupView& v) {
     v.DefenseListEnabled = v.MatchByPositionEnabled = true;
     if (p.league.LeagueRules.ComputerMatchups == 1) {
       v.ComputerSuggestEnabled = v.ComputerMatchupShown = true;
+      // Guard (a): a team beyond the game-plan table (a damaged record) would end the program; its box
+      // is not ticked.
+      const int team = p.teamSlots.SlotTeam[side];
       v.ComputerMatchupChecked =
-          p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[side])).ComputerMatchups == 1;
+          team >= 0 && team < kGamePlanTeams && p.teamSlots.GamePlans[Ix(team)].ComputerMatchups == 1;
     }
   }
   if (zone) v.DefenseListEnabled = v.ComputerSuggestEnabled = false;
@@ -316,9 +323,7 @@ int AnalysisRating(double x, double a, double d) { return std::clamp(numtext::CI
 StatPanelsView UpdateStatPanels(Program& p, const StatPanelMeasures& m) {
   StatPanelsView v;
   if (p.pbp.SkipStatPanels == 1) return v;
-  // A slot without a league team has no record to show (999 marks a team being set up).
-  if (!LeagueTeam(p.teamSlots.SlotTeam[Side::Visitor]) || !LeagueTeam(p.teamSlots.SlotTeam[Side::Home]))
-    return v;
+  if (p.teamSlots.SlotTeam[Side::Visitor] > kLeagueTeams) return v;
   v.Drawn = true;
   const bool fast = p.session.game.FastMode != 0;
   if (!fast) v.KeyPlayer = ShowKeyPlayerImage(p, m.Key);

@@ -7,6 +7,7 @@
 
 #include "base/numtext.h"
 #include "gamescreen/play/play_common.h"
+#include "program/pbp_state.h"
 
 namespace ZQGAMESCREEN {
 
@@ -61,7 +62,7 @@ ReplayLayout ReplayCommand_Click(Program& p, int pbpWidth, int pbpHeight, int hi
   r.HideTop = pbpHeight - hideHeight - 400;
   r.SelectedEntry = replayEntries > 0 ? replayEntries - 1 : -1;
   p.session.screen.ReplayFrameVisible = true;
-  p.session.screen.PbpIconsVisible = false;
+  for (int k = 1; k <= PbpState::kBoxLabels; ++k) p.pbp.Box[static_cast<std::size_t>(k)].IconVisible = false;
   return r;
 }
 

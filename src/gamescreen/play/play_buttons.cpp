@@ -39,10 +39,14 @@ bool FreeThrowRedirect(Program& p) {
 // Late in the period: Yes goes on, No ends the click.
 bool ConfirmTimeNeeded(Program& p) { return p.prompts->AskYesNo(kTimeoutQuestion, kConfirmTitle); }
 
-void ClearResultPopup(GameScreenModel& m) {
+// The result pop-up gets an empty caption and is repainted hidden, its frame with it.
+void ClearResultPopup(Program& p) {
+  GameScreenModel& m = p.session.screen;
   m.PopupPlayResultLabel.Caption.clear();
   m.PopupPlayResultLabel.Visible = false;
   m.PopupPlayResultLabelShapeVisible = false;
+  m.PopupPlayResultSide.reset();
+  p.presentation->RepaintPlayButtons(p);
 }
 
 // The button's hand-off: on the guest the button is disabled and the code sent, otherwise the method
@@ -130,7 +134,7 @@ void PASSCommand_Click(Program& p) {
   if (FreeThrowRedirect(p)) return;
   const GameState& g = p.session.game;
   GameScreenModel& m = p.session.screen;
-  ClearResultPopup(m);
+  ClearResultPopup(p);
   m.CustomPlayerPictureVisible = false;
   if (p.session.possession.QuickShot[g.OffenseSide] == 1 && g.GameClock < 1200) {
     p.prompts->Message("You may not select pass with the 'quick shot' option turned on!");
@@ -165,7 +169,7 @@ void DriveCommand_Click(Program& p) {
 
 void FastbreakCommand_Click(Program& p) {
   if (Paused(p) || !LocalSideDecides(p)) return;
-  ClearResultPopup(p.session.screen);
+  ClearResultPopup(p);
   if (FreeThrowRedirect(p)) return;
   GrayButtons(p);
   HandOff(p, &p.session.screen.FastbreakCommand, "FASTBREAK", FastBreakChosen);
@@ -350,7 +354,7 @@ void ContinueCommand_Click(Program& p) {
 void ComputerCommand_Click(Program& p) {
   const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p)) return;
-  ClearResultPopup(p.session.screen);
+  ClearResultPopup(p);
   if (!g.DecidingSide) return;
   const Side side = *g.DecidingSide;
   if (PlayAnthemIfDue(p, side)) return;

@@ -170,6 +170,8 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
   const bool fast = g.FastMode == 1;
 
   p.session.playCall.MorphMarkers = 0;  // the glide a call asked for ran before the play it set up
+  // The lines shown answer the play box's prompt: a ball it hid shows again as the court places it.
+  p.session.screen.BallVisible = true;
   RewritePronouns(p);
   // (PbpPresenting is ShowingPlay; PbpLinesShown is PbpBoxLineCount.)
   p.gameDisplay.PbpPresenting = g.ComputerPlaysUntil == StopPoint::None ? 1 : 0;

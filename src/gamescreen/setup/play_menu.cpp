@@ -31,16 +31,10 @@ void SetScenarioGame(Program& p) {
   dashboard::WithdrawRefresh(p);
 }
 
-// A league or playoff game is never a scenario: a scenario game chosen before does not carry over.
-void SetUnscheduledLeagueGame(Program& p) {
-  SetTeamChoiceGame(p, GameType::League, false);
-  p.gameStart.ScenarioGame = 0;
-}
+// The unscheduled league and playoff games leave the scenario flag as the last command left it.
+void SetUnscheduledLeagueGame(Program& p) { SetTeamChoiceGame(p, GameType::League, false); }
 
-void SetUnscheduledPlayoffGame(Program& p) {
-  SetTeamChoiceGame(p, GameType::League, true);
-  p.gameStart.ScenarioGame = 0;
-}
+void SetUnscheduledPlayoffGame(Program& p) { SetTeamChoiceGame(p, GameType::League, true); }
 
 void SetScheduledGames(Program& p, bool playoffs) {
   ZQGAMECALLS::SetPlayoffMode(p, playoffs);

@@ -115,14 +115,10 @@ void RestoreSavedGameState(Program& p) {
     ZQGAMECALLS::SetController(p, side, c == Controller::None ? Controller::Human : c);
   }
   if (p.settings.QXsetup.WatchComputerGames == 1) ZQGAMECALLS::GiveBothSidesToUser(p);
-  // The computer coach sets the strategy of each side it coaches; the saved deciding side stays.
-  const std::optional<Side> deciding = g.DecidingSide;
+  // For each side the computer coaches, its strategy routine runs for the saved deciding side.
   for (Side side : kSides) {
-    if (g.Controllers[side] != Controller::Computer) continue;
-    ZQGAMECALLS::GiveDecisionTo(p, side);
-    ZQCOACH::SetComputerStrategy(p);
+    if (g.Controllers[side] == Controller::Computer) ZQCOACH::SetComputerStrategy(p);
   }
-  ZQGAMECALLS::GiveDecisionTo(p, deciding);
   for (Side side : kSides) ZQGAMECALLS::RestoreSideStrategy(p, box, side);
 }
 

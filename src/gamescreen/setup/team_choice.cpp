@@ -83,6 +83,7 @@ void Load(Program& p, TeamChoice& c) {
     ClearSide(c, side);
   }
   for (Side side : kSides) FillList(c, side, p.league.Teams);
+  SeasonCalendarPage(p, c);
 }
 
 void Activate(Program& p, TeamChoice& c) {
@@ -110,19 +111,12 @@ void Activate(Program& p, TeamChoice& c) {
   c.LeagueGamePictureVisible = type == GameType::League;
   c.TeamLabel[Side::Visitor].Caption = SideLabel(Side::Visitor);
   c.TeamLabel[Side::Home].Caption = SideLabel(Side::Home);
-  // Each showing starts with no team chosen, as its lists and labels show: a team of the last use is
-  // not played unless it is clicked again.
-  for (Side side : kSides) {
-    p.teamSlots.SlotTeam[side] = 0;
-    c.ScenarioPointsLabel[side] = ColoredLabel{};
-  }
   ZQGAMECALLS::ClearGameStartFlags(p);
   for (Side side : kSides) {
     SetTeamDir(p, c, side, p.folders.LeagueFolder);
     ClearSide(c, side);
   }
   for (Side side : kSides) FillList(c, side, p.league.Teams);
-  SeasonCalendarPage(p, c);
 }
 
 int LeagueSeasonYear(const Program& p) {

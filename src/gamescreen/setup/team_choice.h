@@ -60,11 +60,12 @@ struct TeamChoice {
   bool Hidden = false;  // the window was hidden by Play or Cancel since it was last shown
 };
 
-// Loading, once per run: both sides' folders at the open league, labels in red and white.
+// Loading, once per run: both sides' folders at the open league, labels in red and white, and the
+// calendar opened in the league's season (SeasonCalendarPage).
 void Load(Program& p, TeamChoice& c);
 // Activation, every time the window is shown: the scenario controls, the caption, both coaches the
-// user, no team chosen on either side, both lists read again from the open league, and the calendar
-// turned to the league's season when it shows another (SeasonCalendarPage).
+// user and both lists read again from the open league. The teams chosen at the last use stay chosen,
+// and the calendar stays on the page the user left it.
 void Activate(Program& p, TeamChoice& c);
 // Sets a side's folder; a path that differs from the list's runs the folder change.
 void SetTeamDir(Program& p, TeamChoice& c, Side side, const std::string& folder);
@@ -77,9 +78,9 @@ std::vector<int> TeamsByName(const std::vector<TeamRecord>& teams);
 // The league's season year, as the auto-play calendar takes it: that of the lowest-numbered team in use
 // whose season year is above 1900, else the schedule's.
 int LeagueSeasonYear(const Program& p);
-// The calendar kept in the league's season, which runs from July of its season year to June of the next:
-// a calendar that shows another month (or, its month not known, a year outside the season's two) turns
-// to the month of the game date chosen, or to October, where a season begins, in the season.
+// The calendar's first page, in the league's season, which runs from July of its season year to June of
+// the next: a calendar that shows another month (or, its month not known, a year outside the season's
+// two) turns to the month of the game date chosen, or to October, where a season begins, in the season.
 void SeasonCalendarPage(const Program& p, TeamChoice& c);
 // A click on the calendar: the game date and its season month order (September 1 .. August 12).
 void ClickDate(Program& p, TeamChoice& c, int year, int month, int day);

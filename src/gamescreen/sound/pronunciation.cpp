@@ -44,17 +44,21 @@ bool OpeningSecond(const Program& p) {
   return g.Period == 1 && g.GameClock >= p.league.LeagueRules.MinutesPerPeriod * 600 - 10;
 }
 
-// A field as the file holds it: in quotes when it would not read back as one field.
+// A field as the file holds it: as typed, with no quotes.
+// Guard (b): a comma, a line break or a quote ahead of the text would split the field or swallow the next one
+// when the file is read back, shifting every later pair; such a field is written in quotes, a quote inside it
+// as an apostrophe and a line break as a blank.
 std::string FileField(std::string_view text) {
   std::string f(text);
+  const std::size_t first = f.find_first_not_of(" \t");
+  const bool quote =
+      f.find_first_of(",\r\n") != std::string::npos || (first != std::string::npos && f[first] == '"');
+  if (!quote) return f;
   for (char& c : f) {
     if (c == '"') c = '\'';
     if (c == '\r' || c == '\n') c = ' ';
   }
-  const bool quote =
-      f.find(',') != std::string::npos ||
-      (!f.empty() && (f.front() == ' ' || f.front() == '\t' || f.back() == ' ' || f.back() == '\t'));
-  return quote ? "\"" + f + "\"" : f;
+  return "\"" + f + "\"";
 }
 
 }  // namespace

@@ -17,15 +17,15 @@ namespace {
 
 using base::Ix;
 
-// Places the side's players: the five on court, then the others of the side's team by `units` of
-// playing time from `top` down to 0. Fills the name cells and the shown rows.
-StrategyGrid PlaceRows(Program& p, Side side, int columns, int top,
+// Places the side's players into the rows of the display before (`rows`): the five on court, then the
+// others of the side's team by `units` of playing time from `top` down to 0; a row that receives no
+// player keeps its entry. Fills the name cells and the shown rows.
+StrategyGrid PlaceRows(Program& p, Side side, const std::array<int, 31>& rows, int columns, int top,
                        const std::function<int(std::int32_t)>& units) {
   const GameState& g = p.session.game;
   TeamSlots& ts = p.teamSlots;
-  // Each display starts from empty rows: a row kept from an earlier display (of the other side, or of
-  // a longer bench) would show a player of this side a second time.
   StrategyGrid grid;
+  grid.RowPlayer = rows;
   grid.Cells.assign(31, std::vector<std::string>(Ix(columns)));
   grid.RowShown.assign(31, false);
   grid.RowShown[0] = true;
@@ -58,9 +58,9 @@ bool ThreePointLine(const Program& p) { return p.league.LeagueRules.ThreePointSh
 
 }  // namespace
 
-StrategyGrid OffenseGrid(Program& p, Side side) {
-  StrategyGrid grid =
-      PlaceRows(p, side, 3, 60, [](std::int32_t t) { return static_cast<int>(std::floor(t / 600.0 + 0.5)); });
+StrategyGrid OffenseGrid(Program& p, Side side, const std::array<int, 31>& rows) {
+  StrategyGrid grid = PlaceRows(p, side, rows, 3, 60,
+                                [](std::int32_t t) { return static_cast<int>(std::floor(t / 600.0 + 0.5)); });
   grid.Cells[0] = {"Offense", "Inside%", " Now"};
   static constexpr std::array<const char*, 4> kUsage = {"Real", "Inside", "Outside", "Three"};
   for (int r = 1; r <= 30; ++r) {
@@ -73,8 +73,9 @@ StrategyGrid OffenseGrid(Program& p, Side side) {
   return grid;
 }
 
-StrategyGrid SafeGrid(Program& p, Side side) {
-  StrategyGrid grid = PlaceRows(p, side, 2, 900, [](std::int32_t t) { return static_cast<int>(t / 60); });
+StrategyGrid SafeGrid(Program& p, Side side, const std::array<int, 31>& rows) {
+  StrategyGrid grid =
+      PlaceRows(p, side, rows, 2, 900, [](std::int32_t t) { return static_cast<int>(t / 60); });
   grid.Cells[0] = {"", "Style"};
   for (int r = 1; r <= 30; ++r) {
     const int i = grid.RowPlayer[Ix(r)];

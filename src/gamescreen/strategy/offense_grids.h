@@ -2,6 +2,8 @@
 // ("Real", "Inside", "Outside", "Three") and his defensive style ("Normal" or "Safe").
 #pragma once
 
+#include <array>
+
 #include "gamescreen/strategy/coverage_grid.h"
 
 struct Program;
@@ -9,10 +11,11 @@ struct Program;
 namespace ZQDEFENSE {
 
 // The five on court in rows 1..5, then the bench by playing time, most first: in whole minutes for the
-// offense grid, in six-second units for the style grid. Rows past the last player placed stay empty.
-// Both leave CurrentTeam at the side's team.
-StrategyGrid OffenseGrid(Program& p, Side side);
-StrategyGrid SafeGrid(Program& p, Side side);
+// offense grid, in six-second units for the style grid. The rows start from `rows`, the row players of
+// the grid's display before (the window keeps them): a row past the last player placed keeps its player,
+// shown while he is of the side's team and active. Both leave CurrentTeam at the side's team.
+StrategyGrid OffenseGrid(Program& p, Side side, const std::array<int, 31>& rows);
+StrategyGrid SafeGrid(Program& p, Side side, const std::array<int, 31>& rows);
 
 // A click on a row steps the player's preferred shot (no "Three" without the three-point line), or
 // toggles his style.

@@ -1012,6 +1012,29 @@ void ZQGAMESCREEN::BuildModelTable() {
       EnabledRow(BenchMenu, &M::BenchMenuEnabled),
       ShownRow(IntentionalMissFtCheck, &M::IntentionalMissFtCheckVisible),
       EnabledRow(PlayPicture, &M::PlayPictureEnabled),
+      {PlayPicture, "back colour, once the play box has set one",
+       [this](const M& m) {
+         if (m.PlayPictureBackColor == 0) return;
+         const QString style = QString("#PlayPicture { background-color: %1; }")
+                                   .arg(platform::CssColor(m.PlayPictureBackColor));
+         if (PlayPicture->styleSheet() != style) PlayPicture->setStyleSheet(style);
+       }},
+      // The play box's hiding of the court's ball at a "Select A Play." prompt, over the placement.
+      {Court, "ball hidden", [this](const M&) { HidePlayBoxBall(); }},
+      // The play box's fast-break pop-up, until a play button clears it.
+      {PopupPlayResultLabel, "caption, visible, place and colours of a fast break's pop-up, with its shape",
+       [this](const M& m) {
+         const ScreenLabel& l = m.PopupPlayResultLabel;
+         if (m.PopupPlayResultSide && l.Visible && !l.Caption.empty()) {
+           ShowFastbreakPopup(*m.PopupPlayResultSide, l.Caption, m.PopupPlayResultLabelShapeVisible);
+           fastbreakPopupDrawn_ = true;
+         } else if (fastbreakPopupDrawn_ && !l.Visible) {
+           fastbreakPopupDrawn_ = false;
+           PopupPlayResultLabel->clear();
+           PopupPlayResultLabel->hide();
+           PopupPlayResultLabelShape->hide();
+         }
+       }},
       {ZOOMLabel, "caption, visible",
        [this](const M& m) {
          ZOOMLabel->setText(QString::fromStdString(m.ZOOMLabel.Caption));
@@ -1139,6 +1162,36 @@ void ZQGAMESCREEN::BuildModelTable() {
   };
 }
 
+// While the play box's "Select A Play." prompt stands, the court's ball stays hidden: the hiding is drawn
+// over each placement of the markers, once they have stopped gliding.
+void ZQGAMESCREEN::HidePlayBoxBall() {
+  CourtMarkersState& c = p_.courtMarkers;
+  if (p_.session.screen.BallVisible || c.MarkersGliding || !c.ZqBall.Visible) return;
+  c.ZqBall.Visible = false;
+  Court->Draw(c);
+}
+
+// The fast break's pop-up: in the side's score label colours, by its baseline at half the court's
+// height, over its shape of the label's size.
+void ZQGAMESCREEN::ShowFastbreakPopup(Side side, const std::string& caption, bool shape) {
+  QLabel* label = PopupPlayResultLabel;
+  label->setText(QString::fromStdString(caption));
+  label->setStyleSheet(
+      QString("color: %1; background: transparent;").arg(platform::CssColor(ScoreLabelColor(side, false))));
+  label->adjustSize();
+  const CourtMarkersState& c = p_.courtMarkers;
+  const double width = Twips(label->width()), height = Twips(label->height());
+  const double x = side == Side::Home ? c.RightBaselineX - width - 20 : c.LeftBaselineX + 20;
+  Place(label, {x, Twips(CourtImage->height()) / 2 - height / 2, width, height});
+  PopupPlayResultLabelShape->setStyleSheet(
+      QString("background-color: %1;").arg(platform::CssColor(ScoreLabelColor(side, true))));
+  PopupPlayResultLabelShape->setGeometry(label->geometry());
+  PopupPlayResultLabelShape->setVisible(shape);
+  PopupPlayResultLabelShape->raise();
+  label->raise();
+  label->show();
+}
+
 void ZQGAMESCREEN::ApplyModel() {
   for (const GameScreenModelRow& row : modelTable_) row.Apply(p_.session.screen);
 }
@@ -1161,6 +1214,7 @@ void ZQGAMESCREEN::ShowReplay() {
   if (r.SelectedEntry >= 0 && r.SelectedEntry < ReplayList->count())
     ReplayList->setCurrentRow(r.SelectedEntry);
   ApplyPlayBoxModel();
+  pbpScreen_->DrawBox(p_);  // without the icons the replay hides
   ReplayFrame->show();
   ReplayFrame->raise();
 }
@@ -1604,6 +1658,8 @@ void ZQGAMESCREEN::GlideStep() {
   Court->Draw(s);
   if (s.MarkersGliding)
     glideTimer_->start(static_cast<int>(std::lround(std::max(pause, 0) * pbpScreen_->PacingScale())));
+  else
+    HidePlayBoxBall();
 }
 
 void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {

@@ -340,6 +340,10 @@ class ZQGAMESCREEN : public QDialog {
   void Form_Activate();
   // Draws every row of the model's table, in its order.
   void ApplyModel();
+  // The court's ball hidden while the play box's "Select A Play." prompt stands, over the placement.
+  void HidePlayBoxBall();
+  // The fast break's pop-up of `side` with `caption`, over its shape (shown when `shape`).
+  void ShowFastbreakPopup(Side side, const std::string& caption, bool shape);
   void PlaceDeadBallPictures();
   // `always`: the board is drawn whatever the game is doing (after a layout, which puts its labels
   // back at their design places).
@@ -380,11 +384,12 @@ class ZQGAMESCREEN : public QDialog {
   BySide<std::int32_t> scoreFore_{}, scoreBack_{};
   QTimer* glideTimer_ = nullptr;
   ::ZQGAMESCREEN::LayoutResult layout_{};
-  BySide<std::string> logos_{};  // each side's logo as the scoreboard last found it
-  std::string arenaFile_;        // the arena picture ArenaImage holds
-  std::string coachFile_;        // the coach photo CoachImage holds
-  bool started_ = false;         // the activation started the watched computer game
-  bool closing_ = false;         // the game's end hides the screen without asking
+  BySide<std::string> logos_{};       // each side's logo as the scoreboard last found it
+  std::string arenaFile_;             // the arena picture ArenaImage holds
+  std::string coachFile_;             // the coach photo CoachImage holds
+  bool started_ = false;              // the activation started the watched computer game
+  bool closing_ = false;              // the game's end hides the screen without asking
+  bool fastbreakPopupDrawn_ = false;  // the play box's fast-break pop-up is up
 };
 
 }  // namespace ui

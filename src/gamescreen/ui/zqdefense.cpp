@@ -380,12 +380,12 @@ void ZQDEFENSE::WriteCoverageRow(int row) {
 }
 
 void ZQDEFENSE::DisplayOffenseGrid() {
-  offense_ = ::ZQDEFENSE::OffenseGrid(p_, EditedSide());
+  offense_ = ::ZQDEFENSE::OffenseGrid(p_, EditedSide(), offense_.RowPlayer);
   ShowGrid(OffenseGrid, offense_, {1200, 725, 750});
 }
 
 void ZQDEFENSE::DisplaySafeGrid() {
-  safe_ = ::ZQDEFENSE::SafeGrid(p_, EditedSide());
+  safe_ = ::ZQDEFENSE::SafeGrid(p_, EditedSide(), safe_.RowPlayer);
   const int width = SafeGrid->WidthTwips();
   ShowGrid(SafeGrid, safe_,
            {static_cast<int>(std::lround(width * 0.65)), static_cast<int>(std::lround(width * 0.35))});

@@ -2,23 +2,19 @@
 
 #include <QImage>
 #include <QImageReader>
-#include <filesystem>
-#include <system_error>
 
 namespace ui {
 
 namespace {
 
-constexpr std::uintmax_t kMaxPictureBytes = 8u << 20;
+// Guard (d): a small file that declares a huge picture would take the memory of its decoding; a picture
+// that would need more than this is shown empty, as one that cannot be read.
 constexpr int kMaxDecodeMegabytes = 64;
 
 }  // namespace
 
 QPixmap LoadStrategyPicture(const std::string& path) {
   if (path.empty()) return {};
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxPictureBytes) return {};
   QImageReader reader(QString::fromStdString(path));
   reader.setAllocationLimit(kMaxDecodeMegabytes);
   const QImage image = reader.read();

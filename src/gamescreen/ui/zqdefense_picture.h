@@ -1,5 +1,5 @@
-// Pictures of the strategy windows (coach picture, team logo), read with a cap on the file's size and on
-// the memory its decoding may take.
+// Pictures of the strategy windows (coach picture, team logo), read with a cap on the memory their
+// decoding may take.
 #pragma once
 
 #include <QPixmap>
@@ -7,7 +7,8 @@
 
 namespace ui {
 
-// The picture in `path`; a null pixmap when the path is empty, the file too large or not a picture.
+// The picture in `path`; a null pixmap when the path is empty, the file not a picture or its picture too
+// large to decode.
 QPixmap LoadStrategyPicture(const std::string& path);
 
 }  // namespace ui

@@ -187,6 +187,9 @@ TEST_F(PlayBoxTest, OffensiveReboundAndFastBreakBoxes) {
   Fill(Situation::Fastbreak, Side::Visitor);
   EXPECT_EQ(m.PlayLabel.Caption, "3-2  Fastbreak (Player0-7, Player1-6)?");
   EXPECT_EQ(m.PopupPlayResultLabel.Caption, "  FASTBREAK  ");
+  EXPECT_TRUE(m.PopupPlayResultLabel.Visible);
+  EXPECT_TRUE(m.PopupPlayResultLabelShapeVisible);
+  EXPECT_EQ(m.PopupPlayResultSide, Side::Visitor);
 }
 
 TEST_F(PlayBoxTest, BenchOfferByPreferencesAndTiredPlayers) {

@@ -253,6 +253,7 @@ TEST_F(PlayAnalysisTest, DraggingSwapsTwoDefendersAndAZoneLocksTheList) {
   TypeList_Click(p, w, 1);
   DisplayMatchupGrid(p, w);
   EXPECT_EQ(p.session.game.DefenseMatchups[Side::Home][1], 1);
+  EXPECT_EQ(p.session.coach.ActiveMatchups[Side::Home][1], 3);  // the lists' redraw leaves the play's
   EXPECT_FALSE(w.DefenseMatchupListEnabled);
   EXPECT_FALSE(w.ComputerSuggestEnabled);
   EXPECT_TRUE(w.MatchByPositionEnabled);

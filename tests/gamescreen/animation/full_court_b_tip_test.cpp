@@ -102,11 +102,13 @@ TEST_F(TipTest, TheJumpersSettleBesideTheBallWhileTheWaitSleeps) {
   EXPECT_EQ(screen.Count("sleep 275"), 5);
 }
 
-TEST_F(TipTest, ATouchedTipGoesToTheToucherFirstAndTheGameKeepsItsOwnJumpBallRecord) {
+// The tip fills in what the game left open: the jumpers (the slot-5 players) and, for a tip without a
+// winner, the side on offense as its winner.
+TEST_F(TipTest, ATouchedTipGoesToTheToucherFirstAndFillsInTheJumpersAndTheWinner) {
   JumpersBesideTheBall();
   p.session.flow.TipDeflectSide = Side::Visitor;
   p.session.flow.TipDeflectSlot = 2;
-  Move(c.DlabShape[2], 7000, 1500);  // right of the half-court line: the ball at its left edge
+  Move(c.DlabShape[2], 7000, 1500);             // right of the half-court line: the ball at its left edge
   p.session.flow.TipWinnerSide = std::nullopt;  // the side on offense takes it
   p.session.flow.JumpBallPlayer = {};
   p.session.game.OffenseSide = Side::Visitor;
@@ -117,9 +119,10 @@ TEST_F(TipTest, ATouchedTipGoesToTheToucherFirstAndTheGameKeepsItsOwnJumpBallRec
   EXPECT_TRUE(touched);
   EXPECT_EQ(c.ZqBall.Left, 4000 + 800 - 60);
   EXPECT_EQ(c.ZqBall.Top, 2300);
-  EXPECT_EQ(p.session.flow.TipWinnerSide, std::nullopt);
-  EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Visitor], 0);
-  EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Home], 0);
+  EXPECT_EQ(p.session.flow.TipWinnerSide, Side::Visitor);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Visitor], p.session.game.OnCourt[Side::Visitor][5]);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Home], p.session.game.OnCourt[Side::Home][5]);
+  EXPECT_NE(p.session.game.OnCourt[Side::Home][5], 0);
 }
 
 }  // namespace

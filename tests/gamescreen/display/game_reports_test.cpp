@@ -89,7 +89,7 @@ TEST_F(GameReportsTest, ScoringByQuarterListsScorersHighestFirstAndTheSidesPerio
   score(Side::Visitor, 1, 2, 0, 0, {2, 0, 0, 0, 2});  // 4 points
   score(Side::Visitor, 2, 3, 1, 1, {6, 4, 0, 0, 0});  // 10 points
   score(Side::Visitor, 4, 1, 0, 2, {0, 4, 0, 0, 0});  // 4 points
-  p.session.game.Period = 4;              // two overtimes
+  p.session.game.Period = 4;                          // two overtimes
   p.session.game.PeriodScores[Side::Visitor] = {0, 40, 41, 5, 7};
   p.session.game.Score[Side::Visitor] = 93;
   const auto lines = ScoringByQuarterLines(p);
@@ -121,6 +121,13 @@ TEST_F(GameReportsTest, ShotChartListsStartersThenTheBenchByTimeAndTotalsTheSide
   }
   player(Side::Visitor, 1).InsideMade[kGameSet] = 7;
   player(Side::Visitor, 1).InsideAttempts[kGameSet] = 12;
+  // The put-back and fastbreak columns count the two-point shots of their kind; threes stay out of them.
+  player(Side::Visitor, 1).PutbackMade[kGameSet] = 2;
+  player(Side::Visitor, 1).PutbackAttempts[kGameSet] = 3;
+  player(Side::Visitor, 1).PutbackThreeMade[kGameSet] = 1;
+  player(Side::Visitor, 1).PutbackThreeAttempts[kGameSet] = 2;
+  player(Side::Visitor, 1).FastbreakThreeMade[kGameSet] = 1;
+  player(Side::Visitor, 1).FastbreakThreeAttempts[kGameSet] = 1;
   player(Side::Visitor, 7).PlayThreeMade[kGameSet] = 1;
   player(Side::Visitor, 7).PlayThreeAttempts[kGameSet] = 2;
   player(Side::Visitor, 7).TeamNumber = 999;  // traded away: his own line, not the totals
@@ -132,11 +139,11 @@ TEST_F(GameReportsTest, ShotChartListsStartersThenTheBenchByTimeAndTotalsTheSide
   EXPECT_EQ(lines[3], " Visitors      Inside  Outside  Three   Drive   Off-Reb  Fastbreak");
   EXPECT_EQ(lines[4],
             " P1            "
-            "  7-12    0-0     0-0     0-0      0-0       0-0");
+            "  7-12    0-0     0-0     0-0      2-3       0-0");
   EXPECT_EQ(lines[9].substr(0, 15), "  P7           ");
   EXPECT_EQ(lines[9].substr(31, 5), "  1-2");  // from column 32
   EXPECT_EQ(lines[10].substr(0, 5), "  P9 ");
-  EXPECT_EQ(lines[11], "                 7-12    0-0     0-0     0-0      0-0       0-0");
+  EXPECT_EQ(lines[11], "                 7-12    0-0     0-0     0-0      2-3       0-0");
 
   flow.GameUnderway = false;
   EXPECT_EQ(ShotChartMenu_Click(p), CommandGate::Nothing);

@@ -51,14 +51,31 @@ class StatPanelsTest : public panels_test::PanelsTest {
   StatPanelMeasures m;
 };
 
-TEST_F(StatPanelsTest, HoldsForThePresentationAndForASlotWithoutALeagueTeam) {
+// Only the visitor's slot holding a number above the league's teams holds the redraw; a home team of
+// any number is drawn, one beyond the game plans and the team table too.
+TEST_F(StatPanelsTest, HoldsForThePresentationAndForAVisitorAboveTheLeaguesTeams) {
   p.pbp.SkipStatPanels = 1;
   EXPECT_FALSE(Panels().Drawn);
   p.pbp.SkipStatPanels = 0;
-  p.teamSlots.SlotTeam[Side::Visitor] = 999;
-  p.settings.QXsetup.GameScreenTab = 7;
-  EXPECT_FALSE(Panels().Drawn);
-  EXPECT_EQ(p.settings.QXsetup.GameScreenTab, 7);
+  p.league.LeagueRules.ComputerMatchups = 1;
+  p.session.game.Situation = Situation::Defense;
+  p.session.game.DefenseSide = Side::Home;
+  struct Case {
+    int visitor, home;
+    bool drawn;
+  };
+  for (const Case& k : {Case{999, 2, false}, Case{1, 999, true}, Case{1, 1500, true}}) {
+    SCOPED_TRACE(k.home);
+    p.teamSlots.SlotTeam[Side::Visitor] = static_cast<std::int16_t>(k.visitor);
+    p.teamSlots.SlotTeam[Side::Home] = static_cast<std::int16_t>(k.home);
+    p.settings.QXsetup.GameScreenTab = 7;
+    const StatPanelsView v = Panels();
+    EXPECT_EQ(v.Drawn, k.drawn);
+    EXPECT_EQ(p.settings.QXsetup.GameScreenTab, k.drawn ? 0 : 7);
+    if (k.drawn) {
+      EXPECT_FALSE(v.Match.ComputerMatchupChecked);
+    }
+  }
 }
 
 TEST_F(StatPanelsTest, PlacesTheArrowsRestoresTheTabAndComparesTheSidesTotals) {

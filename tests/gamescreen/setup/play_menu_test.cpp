@@ -24,8 +24,9 @@ TEST_F(PlayMenuTest, TeamChoiceCommandsFixTheKindOfGame) {
   const std::vector<Case> cases = {
       {ZQMAINMENU::SetExhibitionGame, GameType::Exhibition, false, 1, 0, true, false},
       {ZQMAINMENU::SetScenarioGame, GameType::Exhibition, false, 0, 1, true, false},
-      {ZQMAINMENU::SetUnscheduledLeagueGame, GameType::League, false, 1, 0, true, true},
-      {ZQMAINMENU::SetUnscheduledPlayoffGame, GameType::League, true, 1, 0, true, true},
+      // The unscheduled games leave the scenario flag as it was.
+      {ZQMAINMENU::SetUnscheduledLeagueGame, GameType::League, false, 1, 1, true, true},
+      {ZQMAINMENU::SetUnscheduledPlayoffGame, GameType::League, true, 1, 1, true, true},
   };
   for (const Case& k : cases) {
     p.session.flags = GameFlags{};

@@ -99,6 +99,18 @@ TEST_F(RestoreTest, ComputerCoachesAreKeptUnlessTheUserWatchesComputerGames) {
   EXPECT_EQ(p.session.game.Controllers[Side::Home], Controller::Human);
 }
 
+// The computer's strategy routine runs once for each side it coaches, each time for the saved deciding
+// side: with the computer on side 1 and side 2 deciding, it is side 2's score margin that it keeps.
+TEST_F(RestoreTest, TheComputerStrategyRunsForTheSavedDecidingSide) {
+  box().ControllerCodes[1] = "C";
+  p.session.game.DecidingSide = Side::Home;
+  p.session.game.Score[Side::Visitor] = 40;
+  p.session.game.Score[Side::Home] = 52;
+  ZQMAINMENU::RestoreSavedGameState(p);
+  EXPECT_EQ(p.session.game.DecidingSide, Side::Home);
+  EXPECT_EQ(p.session.coach.ScoreMargin, 12);
+}
+
 TEST_F(RestoreTest, TheRestoredCoverageAndDoubleTeamsAreKeptForAOnePlayCallAndTheKeptHelpStays) {
   box().CoverInside(30, 1) = 4;
   box().CoverOutside(7, 2) = 6;

@@ -123,9 +123,10 @@ TEST_F(TeamChoiceTest, ACalendarClickSetsTheDateInSeasonMonthOrder) {
   }
 }
 
-// The calendar is kept in the league's season (2016-17, its teams' season): a calendar opened on another
-// year turns to October of the season, or to the month of the game date chosen; one in the season stays.
-TEST_F(TeamChoiceTest, ActivationTurnsTheCalendarToTheLeaguesSeason) {
+// The calendar opens in the league's season (2016-17, its teams' season): a calendar on another year
+// turns to October of the season, or to the month of the game date chosen; one in the season stays. Once
+// open, it stays on the page the user turns it to, whatever an activation finds there.
+TEST_F(TeamChoiceTest, LoadingOpensTheCalendarInTheLeaguesSeasonAndActivationLeavesItsPage) {
   struct Case {
     int year, month;  // the calendar's page before
     int dateMonth;    // the game date's month (0: none chosen)
@@ -138,10 +139,15 @@ TEST_F(TeamChoiceTest, ActivationTurnsTheCalendarToTheLeaguesSeason) {
     if (k.dateMonth != 0) ClickDate(p, c, 2025, k.dateMonth, 20);
     c.MonthViewYear = k.year;
     c.MonthViewMonth = k.month;
-    Activate(p, c);
+    Load(p, c);
     EXPECT_EQ(c.MonthViewYear, k.turnedYear);
     EXPECT_EQ(c.MonthViewMonth, k.turnedMonth);
   }
+  c.MonthViewYear = 2026;
+  c.MonthViewMonth = 5;
+  Activate(p, c);
+  EXPECT_EQ(c.MonthViewYear, 2026);
+  EXPECT_EQ(c.MonthViewMonth, 5);
 }
 
 TEST_F(TeamChoiceTest, ListsAreInNameOrderWithCapitalsFirstAndOnlyTeamsInUse) {
@@ -177,6 +183,21 @@ TEST_F(TeamChoiceTest, ATeamOfAnotherFolderIsShownAndLoadedUntilCancelReadsTheLe
   EXPECT_TRUE(p.dashboard.NewsRefresh);
   EXPECT_EQ(p.folders.LeagueFolder, league);
   EXPECT_EQ(p.league.Teams.at(3).City.trimmed(), "Chicago");
+}
+
+// A side keeps the team chosen the last time the window was used, its label back at the side's name,
+// until its folder changes: activation turns a list on another folder back to the league's.
+TEST_F(TeamChoiceTest, ActivationKeepsTheTeamsChosenLastUntilASideChangesFolder) {
+  p.session.flags.GameType = GameType::Exhibition;
+  Activate(p, c);
+  SetTeamDir(p, c, Side::Visitor, OtherFolder());
+  PickTeam(p, c, Side::Visitor, IndexOf(Side::Visitor, 3));
+  PickTeam(p, c, Side::Home, IndexOf(Side::Home, 4));
+  Activate(p, c);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 0);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 4);
+  EXPECT_EQ(c.TeamLabel[Side::Home].Caption, "Home Team");
+  EXPECT_EQ(c.TeamDir[Side::Visitor], p.folders.LeagueFolder);
 }
 
 TEST_F(TeamChoiceTest, CaptionShowsTheRecordInALeagueGameOnlyAndEachSideItsOwnColours) {

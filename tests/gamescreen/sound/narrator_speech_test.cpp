@@ -100,22 +100,27 @@ TEST_F(SpeechTest, TheTableHoldsAtMostItsLimit) {
   EXPECT_EQ(p.sound.Translations.back().Word, "w99999");
 }
 
-// A typed comma or quote does not shift the pairs after it.
+// The words are written as typed, without quotes or blanks around the comma; only a field that would
+// not read back as one (a comma, a line break, a leading quote) is quoted, so the pairs after it keep.
 TEST_F(SpeechTest, TheSavedTableReadsBackPairForPair) {
   Table({{"Quarle", "kwarl"},
          {"Smith, J", " smith jay "},
          {"O\"Neil", "oh neel"},
+         {" \"Bird\" Man", "bird\nman"},
          {"Dos Santos", "dose santos"}});
   ASSERT_TRUE(ZqSoundSpeech::SaveTranslations(p));
   EXPECT_EQ(TableFile(),
-            "Quarle,kwarl\r\n\"Smith, J\",\" smith jay \"\r\nO'Neil,oh neel\r\nDos Santos,dose santos\r\n");
+            "Quarle,kwarl\r\n\"Smith, J\", smith jay \r\nO\"Neil,oh neel\r\n\" 'Bird' Man\",\"bird man\"\r\n"
+            "Dos Santos,dose santos\r\n");
   p.sound.Translations.clear();
   ZqSoundSpeech::LoadTranslations(p);
-  ASSERT_EQ(p.sound.Translations.size(), 4u);
+  ASSERT_EQ(p.sound.Translations.size(), 5u);
   EXPECT_EQ(p.sound.Translations[1].Word, "Smith, J");
-  EXPECT_EQ(p.sound.Translations[1].Replacement, " smith jay ");
-  EXPECT_EQ(p.sound.Translations[2].Word, "O'Neil");
-  EXPECT_EQ(p.sound.Translations[3].Replacement, "dose santos");
+  EXPECT_EQ(p.sound.Translations[1].Replacement, "smith jay");
+  EXPECT_EQ(p.sound.Translations[2].Word, "O\"Neil");
+  EXPECT_EQ(p.sound.Translations[3].Word, " 'Bird' Man");
+  EXPECT_EQ(p.sound.Translations[3].Replacement, "bird man");
+  EXPECT_EQ(p.sound.Translations[4].Replacement, "dose santos");
 }
 
 TEST_F(SpeechTest, ATableThatCannotBeWrittenIsReported) {

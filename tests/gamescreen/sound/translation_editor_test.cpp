@@ -66,7 +66,7 @@ TEST_F(EditorTest, SavingChangesEveryMatchingEntryAndWritesTheTable) {
   EXPECT_EQ(v.TranslationText, "");
   EXPECT_FALSE(v.NameSpeechEnabled || v.TestTranslationEnabled || v.SaveTranslationEnabled);
   EXPECT_EQ(base::ReadWholeFile(ZqSoundSpeech::TranslationFilePath(p)),
-            "Quarle,\"kwar lee \"\r\nJr.,junior\r\nQUARLE,\"kwar lee \"\r\n");
+            "Quarle,kwar lee \r\nJr.,junior\r\nQUARLE,kwar lee \r\n");
 
   ZqTranslationEditor::NameText_Change(p, v, "  Dos Santos ");
   ZqTranslationEditor::TranslationText_Change(v, " dose santos");

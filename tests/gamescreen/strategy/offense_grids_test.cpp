@@ -39,10 +39,10 @@ TEST(DefenseOffenseGrids, OrderTheBenchByMinutesAndBySixSecondUnits) {
   f.Player(8, "C", 7250);    // 12:05 -> 12; 120 units
   f.Player(9, "D", 7260);    // 12:06 -> 12; 121 units
   f.Player(10, "E", 36300);  // 60.5 minutes: beyond the offense grid, 605 units in the style grid
-  ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, Side::Home);
+  ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, Side::Home, {});
   EXPECT_EQ((std::vector<int>(o.RowPlayer.begin() + 6, o.RowPlayer.begin() + 11)),
             (std::vector<int>{7, 6, 8, 9, 0}));
-  ZQDEFENSE::StrategyGrid s = ZQDEFENSE::SafeGrid(f.p, Side::Home);
+  ZQDEFENSE::StrategyGrid s = ZQDEFENSE::SafeGrid(f.p, Side::Home, {});
   EXPECT_EQ((std::vector<int>(s.RowPlayer.begin() + 6, s.RowPlayer.begin() + 11)),
             (std::vector<int>{10, 7, 6, 9, 8}));
   EXPECT_EQ(o.Cells[1][0], "PG Starter");
@@ -51,23 +51,32 @@ TEST(DefenseOffenseGrids, OrderTheBenchByMinutesAndBySixSecondUnits) {
   EXPECT_EQ(s.Cells[6][1], "Normal");
 }
 
-// Rows past the last player placed are empty at every display, not left from the one before.
-TEST(DefenseOffenseGrids, RowsPastTheLastPlayerPlacedAreCleared) {
+// A display places its players into the rows of the display before: a row past the last player placed
+// keeps its player, and shows him again while he passes the row's test (of the side's team, active).
+TEST(DefenseOffenseGrids, RowsPastTheLastPlayerPlacedKeepTheirEarlierPlayers) {
   Fixture f;
-  f.Player(6, "A", 600);
-  f.Player(7, "B", 1200);
-  EXPECT_TRUE(ZQDEFENSE::OffenseGrid(f.p, Side::Home).RowShown[7]);
-  f.p.teamSlots.Player(Side::Home, 7).TeamNumber = 3;  // traded away
-  const ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, Side::Home);
-  EXPECT_EQ(o.RowPlayer[6], 6);
-  EXPECT_EQ(o.RowPlayer[7], 0);
-  EXPECT_FALSE(o.RowShown[7]);
-  EXPECT_EQ(o.Cells[7][0], "");
+  f.Player(6, "A", 1200);
+  f.Player(7, "B", 600);
+  const ZQDEFENSE::StrategyGrid first = ZQDEFENSE::OffenseGrid(f.p, Side::Home, {});
+  EXPECT_EQ(first.RowPlayer[6], 6);
+  EXPECT_EQ(first.RowPlayer[7], 7);
+  f.p.teamSlots.Player(Side::Home, 7).TeamNumber = 3;  // traded away: his row keeps him, hidden
+  const ZQDEFENSE::StrategyGrid traded = ZQDEFENSE::OffenseGrid(f.p, Side::Home, first.RowPlayer);
+  EXPECT_EQ(traded.RowPlayer[6], 6);
+  EXPECT_EQ(traded.RowPlayer[7], 7);
+  EXPECT_FALSE(traded.RowShown[7]);
+  f.p.teamSlots.Player(Side::Home, 7).TeamNumber = kTeam;
+  f.p.teamSlots.Player(Side::Home, 6).TeamNumber = 3;  // now B moves up, and row 7 shows him again
+  const ZQDEFENSE::StrategyGrid moved = ZQDEFENSE::OffenseGrid(f.p, Side::Home, traded.RowPlayer);
+  EXPECT_EQ(moved.RowPlayer[6], 7);
+  EXPECT_EQ(moved.RowPlayer[7], 7);
+  EXPECT_TRUE(moved.RowShown[7]);
+  EXPECT_EQ(moved.Cells[7][0], "   B");
 }
 
 TEST(DefenseOffenseGrids, ClicksCycleThePreferredShotAndToggleTheStyle) {
   Fixture f;
-  const ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, Side::Home);
+  const ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, Side::Home, {});
   int& usage = f.p.session.flow.OffenseUsage[Side::Home][3];
   for (int expected : {1, 2, 0}) {  // no three-point line: Real, Inside, Outside, Real
     ZQDEFENSE::OffenseGridClick(f.p, Side::Home, o, 3);
@@ -83,10 +92,10 @@ TEST(DefenseOffenseGrids, ClicksCycleThePreferredShotAndToggleTheStyle) {
   EXPECT_EQ(f.p.session.flow.OffenseUsage[Side::Home][30], 2);
   EXPECT_EQ(f.p.session.flow.OffenseUsage[Side::Visitor][30], 0);
 
-  const ZQDEFENSE::StrategyGrid s = ZQDEFENSE::SafeGrid(f.p, Side::Home);
+  const ZQDEFENSE::StrategyGrid s = ZQDEFENSE::SafeGrid(f.p, Side::Home, {});
   ZQDEFENSE::SafeGridClick(f.p, Side::Home, s, 4);
   EXPECT_EQ(f.p.session.possession.ShooterSafe[Side::Home][4], 1);
-  EXPECT_EQ(ZQDEFENSE::SafeGrid(f.p, Side::Home).Cells[4][1], "Safe");
+  EXPECT_EQ(ZQDEFENSE::SafeGrid(f.p, Side::Home, {}).Cells[4][1], "Safe");
   ZQDEFENSE::SafeGridClick(f.p, Side::Home, s, 4);
   EXPECT_EQ(f.p.session.possession.ShooterSafe[Side::Home][4], 0);
   f.p.session.possession.ShooterSafe[Side::Home][5] = 7;  // another value is left alone

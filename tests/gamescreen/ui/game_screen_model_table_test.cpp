@@ -26,6 +26,7 @@
 #include "base/index.h"
 #include "base/paths.h"
 #include "gamescreen/ui/bench_screen.h"
+#include "gamescreen/ui/court_scene.h"
 #include "gamescreen/ui/game_screen_fixture.h"
 #include "gamescreen/ui/game_screen_window.h"
 #include "platform/form_kit.h"
@@ -74,15 +75,9 @@ std::set<std::string> DeclaredFields() {
 const std::set<std::string> kNotDrawn = {
     // The normal colour the play buttons take; it reaches them through their own back colours.
     "PlayButtonBackColor",
-    // The presentation paints the play box light grey itself.
-    "PlayPictureBackColor",
-    // The court's ball shows as the placement sets the court markers' ball.
-    "BallVisible",
-    // The presentation's result pop-up draws the label at the end of a play, and its own frame.
-    "PopupPlayResultLabel.Caption", "PopupPlayResultLabel.Visible", "PopupPlayResultLabel.ForeColor",
-    "PopupPlayResultLabel.BackColor", "PopupPlayResultLabel.Bold", "PopupPlayResultLabelShapeVisible",
-    // The replay frame covers the play-by-play icons it hides.
-    "PbpIconsVisible",
+    // The result pop-up takes the colours of its side's score label (a fast break's) or its own, and its
+    // design's font.
+    "PopupPlayResultLabel.ForeColor", "PopupPlayResultLabel.BackColor", "PopupPlayResultLabel.Bold",
     // The game loop's own values of the dead-ball bench.
     "DeadballBenchPrompt", "BenchScreenOpened",
     // The zoom label keeps its own look: only its caption and visibility change.
@@ -338,6 +333,31 @@ class GameScreenModelTableTest : public GameScreenWindowTest {
         Enabled("BenchMenuEnabled", &M::BenchMenuEnabled, &W::BenchMenu),
         Shown("IntentionalMissFtCheckVisible", &M::IntentionalMissFtCheckVisible, &W::IntentionalMissFtCheck),
         Enabled("PlayPictureEnabled", &M::PlayPictureEnabled, &W::PlayPicture),
+        {{"PlayPictureBackColor"},
+         [](M& m, int n) { m.PlayPictureBackColor = Colour(n); },
+         [](W& w, const M& m) { EXPECT_TRUE(HasColour(w.PlayPicture, m.PlayPictureBackColor)); }},
+        // The play box's hiding of the court's ball, over the ball the placement showed.
+        {{"BallVisible"},
+         [](M& m, int) { m.BallVisible = false; },
+         [](W& w, const M&) { EXPECT_FALSE(w.Court->Ball().isVisible()); }},
+        // The fast break's pop-up on its shape, in the home side's score label colours, by the right
+        // baseline.
+        {{"PopupPlayResultLabel.Caption", "PopupPlayResultLabel.Visible", "PopupPlayResultLabelShapeVisible",
+          "PopupPlayResultSide"},
+         [](M& m, int n) {
+           m.PopupPlayResultLabel.Caption = Text(n);
+           m.PopupPlayResultLabel.Visible = true;
+           m.PopupPlayResultLabelShapeVisible = true;
+           m.PopupPlayResultSide = Side::Home;
+         },
+         [](W& w, const M& m) {
+           EXPECT_EQ(w.PopupPlayResultLabel->text().toStdString(), m.PopupPlayResultLabel.Caption);
+           EXPECT_FALSE(w.PopupPlayResultLabel->isHidden());
+           EXPECT_TRUE(HasColour(w.PopupPlayResultLabel, w.ScoreLabelColor(Side::Home, false)));
+           EXPECT_FALSE(w.PopupPlayResultLabelShape->isHidden());
+           EXPECT_TRUE(HasColour(w.PopupPlayResultLabelShape, w.ScoreLabelColor(Side::Home, true)));
+           EXPECT_EQ(w.PopupPlayResultLabelShape->geometry(), w.PopupPlayResultLabel->geometry());
+         }},
         {{"ZOOMLabel.Caption", "ZOOMLabel.Visible"},
          [](M& m, int n) {
            m.ZOOMLabel.Caption = Text(n);
@@ -358,6 +378,8 @@ class GameScreenModelTableTest : public GameScreenWindowTest {
   // home side's logo up as the bench screen and the scoreboard leave them.
   void Draw(W& w, const M& m) {
     w.DeadBallBenchPicture->show();
+    p.courtMarkers.ZqBall.Visible = true;
+    w.Court->Draw(p.courtMarkers);
     QPixmap logo(20, 20);
     logo.fill(Qt::red);
     w.TeamImage[Side::Home]->setPixmap(logo);

@@ -40,11 +40,13 @@
 #include "gamescreen/play/pause_chat_replay.h"
 #include "gamescreen/ui/court_scene.h"
 #include "gamescreen/ui/game_screen_fixture.h"
+#include "gamescreen/ui/game_screen_pbp.h"
 #include "gamescreen/ui/game_stat_panels.h"
 #include "gamescreen/ui/star_player_window.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "program/game_screen_model.h"
+#include "program/pbp_state.h"
 
 namespace {
 
@@ -121,6 +123,75 @@ TEST_F(GameScreenWindowTest, AFullChatListShowsEachNewLine) {
   ASSERT_EQ(list->count(), static_cast<int>(GameScreenModel::kChatLines));
   EXPECT_EQ(list->item(0)->text(), "BOS>line 2");
   EXPECT_EQ(list->item(list->count() - 1)->text(), "BOS>newest");
+}
+
+// The replay hides the play-by-play icons of lines 1 to 50, and they stay hidden when it is hidden
+// again, until the lines are drawn with icons anew.
+TEST_F(GameScreenWindowTest, TheReplayHidesThePlayByPlayIconsAndHidingItLeavesThemHidden) {
+  ui::ZQGAMESCREEN w(p);
+  for (int k = 0; k <= 2; ++k) {
+    PbpBoxLabel& line = p.pbp.Box[static_cast<std::size_t>(k)];
+    line.Visible = line.IconVisible = true;
+    line.Caption = "line " + std::to_string(k);
+    line.IconCaption = "3";
+    line.Top = 80 + 200 * k;
+    line.Height = 200;
+  }
+  w.PbpScreen().DrawBox(p);
+  ASSERT_FALSE(w.PbpIconLabel[1]->isHidden());
+  w.ReplayCommand->click();
+  EXPECT_FALSE(w.ReplayFrame->isHidden());
+  EXPECT_FALSE(w.PbpIconLabel[0]->isHidden());
+  EXPECT_TRUE(w.PbpIconLabel[1]->isHidden());
+  EXPECT_TRUE(w.PbpIconLabel[2]->isHidden());
+  w.HideReplayCommand->click();
+  EXPECT_TRUE(w.ReplayFrame->isHidden());
+  EXPECT_TRUE(w.PbpIconLabel[1]->isHidden());
+  EXPECT_FALSE(w.PBPlabel[1]->isHidden());
+}
+
+// A "Select A Play." prompt hides the court's ball, over the markers' placement and its glide, until a
+// play answers it.
+TEST_F(GameScreenWindowTest, TheSelectAPlayPromptHidesTheCourtsBall) {
+  p.league.LeagueRules.ShotClockSeconds = 24;
+  awaitVisitorsCall(Controller::Human, 10, 4, 1500, 240);  // a full shot clock: no shot yet
+  ui::ZQGAMESCREEN w(p);
+  w.SetPacingScale(0);
+  EXPECT_TRUE(atVisitorsCall(w, [&] {
+    ASSERT_TRUE(p.session.screen.PlayLabel.Caption.ends_with("Select A Play."))
+        << p.session.screen.PlayLabel.Caption;
+    w.RefreshGameScreen();
+    for (int i = 0; i < 1000 && p.courtMarkers.MarkersGliding; ++i) QApplication::processEvents();
+    ASSERT_FALSE(p.courtMarkers.MarkersGliding);
+    EXPECT_FALSE(w.Court->Ball().isVisible());
+    EXPECT_FALSE(p.courtMarkers.ZqBall.Visible);
+  }));
+}
+
+// The fast break's pop-up stands by the visitor's baseline until a play button clears it; a banner the
+// presentation put up stays when the screen is repainted.
+TEST_F(GameScreenWindowTest, TheFastBreaksPopupStandsByItsBaselineUntilItIsCleared) {
+  ui::ZQGAMESCREEN w(p);
+  p.courtMarkers.LeftBaselineX = 600;
+  GameScreenModel& m = p.session.screen;
+  m.PopupPlayResultLabel.Caption = "  FASTBREAK  ";
+  m.PopupPlayResultLabel.Visible = m.PopupPlayResultLabelShapeVisible = true;
+  m.PopupPlayResultSide = Side::Visitor;
+  w.RepaintPlayButtons();
+  EXPECT_FALSE(w.PopupPlayResultLabel->isHidden());
+  EXPECT_EQ(w.PopupPlayResultLabel->text(), "  FASTBREAK  ");
+  EXPECT_EQ(w.PopupPlayResultLabel->x(), base::TwipsToPixels(620));
+  EXPECT_FALSE(w.PopupPlayResultLabelShape->isHidden());
+  m.PopupPlayResultLabel = ScreenLabel{"", false};
+  m.PopupPlayResultLabelShapeVisible = false;
+  m.PopupPlayResultSide.reset();
+  w.RepaintPlayButtons();
+  EXPECT_TRUE(w.PopupPlayResultLabel->isHidden());
+  EXPECT_TRUE(w.PopupPlayResultLabelShape->isHidden());
+  p.pbp.BannerCaption = " OUT OF BOUNDS ";
+  w.PbpScreen().ShowBanner(p, true);
+  w.RepaintPlayButtons();
+  EXPECT_FALSE(w.PopupPlayResultLabel->isHidden());
 }
 
 // A replay left open is hidden by the next play shown.

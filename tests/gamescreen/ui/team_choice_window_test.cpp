@@ -228,8 +228,10 @@ TEST_F(TeamChoiceWindowTest, AnUnscheduledLeagueGameIsChosenByClickingBothListsF
 }
 
 // The one window serves every kind of game: after a scenario game the next league game shows the
-// league game's window, with no scenario frame and no team chosen, and starts from the opening tip.
-TEST_F(TeamChoiceWindowTest, ALeagueGameAfterAScenarioGameShowsTheLeagueGamesWindow) {
+// league game's window. The scenario flag is left as the scenario command set it, so its frame stays and
+// the game starts from the scenario's fields; the teams chosen for the scenario stay chosen, though the
+// labels show the sides' names, and Play takes them.
+TEST_F(TeamChoiceWindowTest, ALeagueGameAfterAScenarioGameKeepsTheScenarioAndTheTeamsChosen) {
   QWidget mainWindow;
   auto* bar = new ui::MainMenuBar(p, &mainWindow);
   std::function<void(ui::ZQGameTeams2008&)> work;
@@ -249,31 +251,27 @@ TEST_F(TeamChoiceWindowTest, ALeagueGameAfterAScenarioGameShowsTheLeagueGamesWin
   ASSERT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
   shown.clear();
   GameState atScreen;
-  bool underwayAtScreen = true;
+  bool underwayAtScreen = false;
   onGameScreen = [&](Program& q) {
     atScreen = q.session.game;
     underwayAtScreen = q.session.flow.GameUnderway;
   };
   work = [&](ui::ZQGameTeams2008& w) {
     EXPECT_EQ(w.windowTitle(), "Choose teams for an unscheduled league game.");
-    EXPECT_FALSE(w.findChild<QWidget*>("ScenarioFrame")->isVisible());
+    EXPECT_TRUE(w.findChild<QWidget*>("ScenarioFrame")->isVisible());
     EXPECT_TRUE(w.findChild<QLabel*>("LeagueGamePicture")->isVisible());
     EXPECT_EQ(w.findChild<QLabel*>("TeamLabel_1")->text(), "Visiting Team");
     EXPECT_EQ(w.findChild<QLabel*>("TeamLabel_2")->text(), "Home Team");
     emit w.findChild<QCalendarWidget*>("MonthView")->clicked(QDate(2016, 12, 15));
-    // No team is chosen until the user clicks one.
-    w.findChild<QPushButton*>("PlayCommand")->click();
-    EXPECT_EQ(prompts().Messages(), std::vector<std::string>{"You must select two teams!"});
-    ClickTeam(w, 1, "Denver");
-    ClickTeam(w, 2, "Chicago");
     w.findChild<QPushButton*>("PlayCommand")->click();
   };
   ASSERT_TRUE(bar->runCommand("LEAGUEGAME"));
+  EXPECT_TRUE(prompts().Messages().empty());
   EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
-  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 4);
-  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 4);
   EXPECT_EQ(atScreen.Situation, Situation::JumpBall1);
-  EXPECT_FALSE(underwayAtScreen);
+  EXPECT_TRUE(underwayAtScreen);
 }
 
 TEST_F(TeamChoiceWindowTest, ScenarioFieldsAreCorrectedAsTheUserTypes) {

@@ -12,12 +12,15 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTimer>
+#include <filesystem>
 #include <string>
 
 #include "base/index.h"
+#include "gamescreen/ui/zqdefense_picture.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
 #include "support/fixture_league.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -64,6 +67,26 @@ void PressCell(platform::FlexGrid* grid, int row, int column) {
 void Drag(QListWidget* list, int from, int to) {
   Mouse(list->viewport(), list->visualItemRect(list->item(from)).center(), QEvent::MouseButtonPress);
   Mouse(list->viewport(), list->visualItemRect(list->item(to)).center(), QEvent::MouseButtonRelease);
+}
+
+// A picture is shown whatever the size of its file; only one whose decoding would take more than the
+// reader's memory limit (4200 x 4200 at four bytes a pixel, about 70 MB) is shown empty.
+TEST(StrategyPictureTest, ALargeFileIsShownAndAPictureBeyondTheDecodingLimitIsNot) {
+  testsupport::TempFolder folder;
+  QImage large(1700, 1700, QImage::Format_RGB888);  // a 24-bit picture file of over 8 MB
+  large.fill(Qt::blue);
+  const std::string bmp = folder.file("coach.bmp");
+  ASSERT_TRUE(large.save(QString::fromStdString(bmp)));
+  ASSERT_GT(std::filesystem::file_size(bmp), 8u << 20);
+  const QPixmap shown = ui::LoadStrategyPicture(bmp);
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.width(), 1700);
+
+  QImage huge(4200, 4200, QImage::Format_RGB32);
+  huge.fill(Qt::red);
+  const std::string png = folder.file("huge.png");
+  ASSERT_TRUE(huge.save(QString::fromStdString(png)));
+  EXPECT_TRUE(ui::LoadStrategyPicture(png).isNull());
 }
 
 // A game of the fixture's teams 1 and 2 in its last period, each side's places 1..5 on court guarding
