@@ -285,4 +285,35 @@ TEST(AutoPlayCountdown, CountsDownToZeroAndReleasesTheHold) {
   EXPECT_EQ(p.autoplay.NowPlayingWait, 1);
 }
 
+// Join beeps only when the fourth period, or a later one, ended with a winner, whatever the league's
+// number of periods.
+TEST_F(AutoPlayTest, JoinBeepsOnlyAfterTheFourthPeriodOrALaterOneEndedWithAWinner) {
+  struct Case {
+    int periods, period, ended, visitor, home;
+    bool joins;
+  };
+  const Case cases[] = {
+      {4, 4, 1, 90, 90, true},    // level at the end of the fourth: overtime follows
+      {4, 5, 1, 101, 99, false},  // an overtime ended with a winner
+      {4, 3, 1, 80, 70, true},    // the third period ended, whatever the score
+      {4, 4, 0, 80, 70, true},    // the fourth period has not ended
+      {2, 2, 1, 60, 55, true},    // a league of halves: its second half is not the fourth period
+  };
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.period) + " of " + std::to_string(c.periods));
+    p.league.LeagueRules.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
+    GameState& g = p.session.game;
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.Score[Side::Visitor] = static_cast<std::int16_t>(c.visitor);
+    g.Score[Side::Home] = static_cast<std::int16_t>(c.home);
+    p.session.narration.PeriodEnded = c.ended;
+    p.autoplay.NowPlayingWait = 1;
+    const int beeps = prompts.beeps;
+    EXPECT_EQ(ZQAUTOPLAY::JoinGameCommand_Click(p), c.joins);
+    EXPECT_EQ(prompts.beeps - beeps, c.joins ? 0 : 1);
+    EXPECT_EQ(p.autoplay.NowPlayingWait, c.joins ? 0 : 1);
+  }
+}
+
 }  // namespace
