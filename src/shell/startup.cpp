@@ -14,7 +14,6 @@
 #include "storage/college_list.h"
 #include "storage/era_file.h"
 #include "storage/phrase_file.h"
-#include "storage/player_file.h"
 #include "storage/records/player_record.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
@@ -58,13 +57,11 @@ void OpenRules(Program& p) {
   }
 }
 
-// At the start-up a league whose player file does not hold the players its rosters name is not opened
-// (its next booking would empty rosters or write one player over another), nor one whose results rows
-// are damaged (the next booking would add to them): the user is told, and no league is left open.
+// At the start-up a league whose results rows are damaged (the next booking would add to them) is not
+// opened: the user is told, and no league is left open.
 void RefuseLeagueWithoutItsPlayers(Program& p) {
   if (p.folders.LeagueFolder.empty()) return;
   try {
-    ZQLOAD::CheckPlayerFile(p);
     ZQLOAD::CheckResultsFile(p);
     return;
   } catch (const base::FileError& e) {

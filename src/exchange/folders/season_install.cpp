@@ -113,16 +113,20 @@ class StagingFolder {
   bool kept_ = false;
 };
 
-// Why the league unpacked in `league` does not open ("" when it does): the league folder's checks,
-// then the loaders of an opening with its check of the player file against the rosters, run on a copy in
-// `check` by a program of their own that writes its data-root files into `root` and tells nobody, so that the
-// league's files, the open league and the user are not touched; and at least one team must be in use.
-std::string StagedLeagueProblem(const Program& p, const std::string& league, const std::string& check,
-                                const std::string& root) {
-  if (std::string problem = ZQSETUPFORM::LeagueFolderProblem(league); !problem.empty()) return problem;
+// Why the package `package`, unpacked in `league`, is not installed, as the message's first sentence
+// ("" when it is installed): the league folder's checks, then the loaders of an opening, run on a copy
+// in `check` by a program of their own that writes its data-root files into `root` and tells nobody, so
+// that the league's files, the open league and the user are not touched; at least one team must be in
+// use, and the rosters must name the players its player file holds (ZQLOAD::PlayerFileProblem).
+std::string StagedLeagueRefusal(const Program& p, const std::string& package, const std::string& league,
+                                const std::string& check, const std::string& root) {
+  const std::string opens = "The package \"" + package + "\" holds no league that opens: ";
+  if (std::string problem = ZQSETUPFORM::LeagueFolderProblem(league); !problem.empty())
+    return opens + problem + ".";
   std::error_code ec;
   fs::copy(league, check, fs::copy_options::recursive, ec);
-  if (ec || !base::EnsureFolder(root)) return "it cannot be copied for its check (" + ec.message() + ")";
+  if (ec || !base::EnsureFolder(root))
+    return opens + "it cannot be copied for its check (" + ec.message() + ").";
   auto scratch = std::make_unique<Program>();
   scratch->folders = p.folders;
   scratch->folders.DataRoot = root;
@@ -134,20 +138,21 @@ std::string StagedLeagueProblem(const Program& p, const std::string& league, con
   scratch->prompts = std::move(silent);
   try {
     ZQLOAD::LoadRules(*scratch);
-    if (scratch->folders.LeagueFolder != check) return "its rules cannot be read or written";
+    if (scratch->folders.LeagueFolder != check) return opens + "its rules cannot be read or written.";
     ZQLOAD::LoadAllTeams(*scratch);
-    // As the opening checks it, without keeping a damaged file aside.
-    if (std::string problem = ZQLOAD::PlayerFileProblem(*scratch); !problem.empty())
-      return std::string("its player file ") + kPlayerFileName + " is damaged: " + problem;
+    // Read as the package holds them: the copy's path is no path the user knows.
+    if (const ZQLOAD::RosterProblem roster = ZQLOAD::PlayerFileProblem(*scratch); !roster.problem.empty())
+      return "The package \"" + package +
+             "\" holds a damaged league: " + ZQLOAD::RosterProblemText(roster, "") + ".";
     ZQLOAD::LoadSchedule(*scratch);
     ZQLOAD::LoadRecordBook(*scratch);
   } catch (const std::exception& e) {
-    return e.what();
+    return opens + e.what() + ".";
   }
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (scratch->league.Teams[static_cast<std::size_t>(t)].InUse == 1) return "";
   }
-  return "no team of its team file is in use";
+  return opens + "no team of its team file is in use.";
 }
 
 // An installation over a league folder that holds files swaps the folder with the staged league, so
@@ -406,10 +411,10 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
   std::error_code ec;
   fs::remove(base::ResolveCase(base::JoinPath(league, storage::kLeagueJournalFileName)), ec);
   // The package's league is checked as it came, before its players get their photo names.
-  if (std::string problem = StagedLeagueProblem(p, league, staging.sub("check"), staging.sub("root"));
-      !problem.empty()) {
-    Report(p, "The package \"" + package + "\" holds no league that opens: " + problem +
-                  ". Nothing was installed.");
+  if (std::string refusal =
+          StagedLeagueRefusal(p, package, league, staging.sub("check"), staging.sub("root"));
+      !refusal.empty()) {
+    Report(p, refusal + " Nothing was installed.");
     return {};
   }
   try {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -246,28 +247,35 @@ class InstallOverLeagueTest : public SeasonInstallTest {
 TEST_F(InstallOverLeagueTest, APackageThatCannotOpenLeavesTheOldFolderByteForByte) {
   std::string noTeamInUse(2 * kTeamRecordLength, '\0');
   const std::string players = Bytes(source + "/" + kPlayerFileName);
+  std::string teamNamingAnothersPlayer = Bytes(source + "/" + kTeamFileName);
+  const std::int16_t boston = 14;  // the first player of team 2, at team 4's first place
+  std::memcpy(&teamNamingAnothersPlayer[3 * kTeamRecordLength + 180], &boston, sizeof boston);
   const struct {
     std::string member, bytes, why;
   } cases[] = {
-      {kTeamFileName, "", "its team file ZQTEAMS is empty"},
-      {kRulesFileName, "", "its rules file ZQRULES is empty"},
-      {kTeamFileName, noTeamInUse, "no team of its team file is in use"},
+      {kTeamFileName, "", "holds no league that opens: its team file ZQTEAMS is empty"},
+      {kRulesFileName, "", "holds no league that opens: its rules file ZQRULES is empty"},
+      {kTeamFileName, noTeamInUse, "holds no league that opens: no team of its team file is in use"},
       // A cut player file is the package's damage: the user's league and its player file are not named.
       {kPlayerFileName, players.substr(0, 47 * kPlayerRecordLength + 700),
-       "its player file ZQPLAYER is damaged: it ends inside player record 48, which the roster of team 4 "
-       "(Denver) names at place 9"},
+       "holds a damaged league: its player file ZQPLAYER is damaged: it ends inside player record 48, which "
+       "the "
+       "roster of team 4 (Denver) names at place 9"},
       {kPlayerFileName, players.substr(0, 40 * kPlayerRecordLength),
-       "its player file ZQPLAYER is damaged: the roster of team 4 (Denver) names player 41 at place 2, but "
-       "the file "
-       "holds 40 player records"},
+       "holds a damaged league: its player file ZQPLAYER is damaged: the roster of team 4 (Denver) names "
+       "player 41 at place 2, but the file holds 40 player records"},
+      // A roster naming another team's player: the roster word is the damage, in the team file.
+      {kTeamFileName, teamNamingAnothersPlayer,
+       "holds a damaged league: its team file ZQTEAMS is damaged: the roster of team 4 (Denver) names player "
+       "14 "
+       "at place 1, a player of team 2 (Boston)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     const auto seasons = Entries(p->folders.SeasonsFolder);
     EXPECT_FALSE(InstallOver(PackWith(c.member, c.bytes)).installed);
     EXPECT_EQ(scripted->Messages(),
-              std::vector<std::string>{"The package \"ZQBad.zip\" holds no league that opens: " + c.why +
-                                       ". Nothing was installed."});
+              std::vector<std::string>{"The package \"ZQBad.zip\" " + c.why + ". Nothing was installed."});
     ExpectTheOldLeague();
     EXPECT_EQ(Entries(p->folders.SeasonsFolder), seasons);
   }
