@@ -172,7 +172,6 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
     p.sideFiles.RecordsFolder = target;
     ZQLOAD::LoadAllTeams(p);
     ZQLOAD::LoadSchedule(p);
-    ZQLOAD::CheckResultsFile(p);
     ZQLOAD::LoadRecordBook(p);
   } catch (const std::exception& e) {
     before.RestoreInto(p);

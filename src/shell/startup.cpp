@@ -57,21 +57,6 @@ void OpenRules(Program& p) {
   }
 }
 
-// At the start-up a league whose results rows are damaged (the next booking would add to them) is not
-// opened: the user is told, and no league is left open.
-void RefuseLeagueWithoutItsPlayers(Program& p) {
-  if (p.folders.LeagueFolder.empty()) return;
-  try {
-    ZQLOAD::CheckResultsFile(p);
-    return;
-  } catch (const base::FileError& e) {
-    p.prompts->Message(
-        "The league in the folder \"" + p.folders.LeagueFolder + "\" could not be opened: " + e.what() + ".",
-        "Damaged file");
-  }
-  CloseLeague(p);
-}
-
 bool InLeagueTable(std::int16_t teamNumber) {
   return (teamNumber >= 1 && teamNumber <= kLeagueTeams) || teamNumber == kFreeAgentTeam;
 }
@@ -119,7 +104,6 @@ void LoadLeague(Program& p) {
   ZQLOAD::LoadSetup(p);  // reports its own failures, rules that are refused among them
   OpenRules(p);
   RunStep(p, "The teams", ZQLOAD::LoadAllTeams);
-  RefuseLeagueWithoutItsPlayers(p);
   RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
   // A first start had no "TrnqPbp" to restore from until the phrase loader wrote it.
   if (RestoreDefaultPhraseFile(p)) RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);

@@ -39,11 +39,10 @@ void LoadSettings(Program& p, std::uint32_t seed);
 // The later loading steps, in this order: the era table, the settings again, the league (rules), all
 // teams, the phrase tables and the colleges list; then NewsRefresh is set and the league-wide player
 // table. A step that fails with a file error is reported to the user and the next step still runs. A
-// league whose rules are refused as they stand (ZQLOAD::RulesRefused), or whose results rows are
-// damaged (ZQLOAD::CheckResultsFile), is not opened: the user is told, nothing of it stays in memory and the
-// data root becomes the league folder, as for a league folder that cannot be read.
-// On a first start the phrase loader writes "TrnqPbp": the phrase file is then restored from it at
-// once and the phrase tables read again, so that the first start leaves a whole phrase file.
+// league whose rules are refused as they stand (ZQLOAD::RulesRefused) is not opened: the user is told,
+// nothing of it stays in memory and the data root becomes the league folder, as for a league folder that
+// cannot be read. On a first start the phrase loader writes "TrnqPbp": the phrase file is then restored from
+// it at once and the phrase tables read again, so that the first start leaves a whole phrase file.
 void LoadLeague(Program& p);
 
 // InitializeProgram, LoadSettings and LoadLeague in order: the whole start-up without the window.

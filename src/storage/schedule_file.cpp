@@ -512,32 +512,6 @@ std::string ResultsLengthProblem(const Program& p, std::uint64_t length, int boo
          std::to_string(played) + " games played on the schedule";
 }
 
-std::string ResultsRowsProblem(const Program& p) {
-  const std::string path = ResultsFilePath(p);
-  if (!base::PathExists(path)) return "";
-  base::RecordFile file(path, kScheduleRecordLength);
-  // The whole rows, each 198 bytes at the start of its 200-byte slot; at most the table's rows.
-  const int rows = RecordCount(file.length(), sizeof(ScheduleGameRecord));
-  QualifyingGames league(p);
-  for (int r = 1; r <= rows; ++r) {
-    ScheduleGameRecord row;
-    file.readRecord(r, row);
-    TakeOldLayoutTeams(row);
-    if (std::string problem = RecordProblem(league, row, "result", r); !problem.empty()) return problem;
-  }
-  return "";
-}
-
-void CheckResultsFile(Program& p) {
-  const std::string problem = ResultsRowsProblem(p);
-  if (problem.empty()) return;
-  const std::string path = ResultsFilePath(p);
-  const std::string kept = TryKeepingAside(path);
-  throw base::FileError("its results file \"" + path + "\" is damaged: " + problem +
-                        (kept.empty() ? "" : "; the damaged file was kept as \"" + kept + "\"") +
-                        " (put back a copy of the league folder made before it was damaged)");
-}
-
 int SaveSchedule(Program& p) {
   LeagueState& L = p.league;
   if (p.journal.OpenJournal) {

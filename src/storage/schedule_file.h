@@ -56,15 +56,6 @@ std::string ResultsLengthProblem(const Program& p, std::uint64_t length, int boo
 // given.
 std::uint64_t ResultsFileLength(const Program& p);
 
-// Why the rows of SCORES cannot be booked on ("" when they can): each whole row must be a game between
-// two teams of the league (in use and named: p.league.Teams must be loaded) on a day of the calendar,
-// as the schedule's games are checked (ReadSchedule). A missing file has no rows. Reads the whole file.
-std::string ResultsRowsProblem(const Program& p);
-// Refuses a league whose SCORES fails ResultsRowsProblem: the file is first kept aside as
-// "SCORES.damaged" (when the folder takes the copy), and base::FileError says why, naming the file
-// ("its results file "<path>" is damaged: ..."). Nothing is written to the file.
-void CheckResultsFile(Program& p);
-
 // Reads SCORES into p.league.Results 1..ResultCount (at most 20000 rows). A missing file is created
 // empty. Errors reach the caller.
 void LoadScores(Program& p);

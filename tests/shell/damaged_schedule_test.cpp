@@ -10,15 +10,18 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
+#include "dashboard/game_lists.h"
 #include "folders/active_season.h"
 #include "shell/season_league_fixture.h"
 #include "shell/startup.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/schedule_record.h"
+#include "storage/schedule_file.h"
 #include "support/build_folders.h"
 #include "support/record_bytes.h"
 
@@ -161,10 +164,10 @@ TEST_F(DamagedScheduleTest, ALeagueWithAGameDatedMonth13IsNotOpened) {
   EXPECT_TRUE(after == before);
 }
 
-// Results rows of the right count but damaged would be booked on: the next game's row follows them, and
-// the standings and reports count them. The league is not opened, neither by a pick nor at the start-up,
-// the user is told which row is damaged, and no file changes but for the copy kept aside.
-TEST_F(DamagedScheduleTest, ALeagueWhoseResultsRowsAreDamagedIsNotOpened) {
+// Results rows that name no team of the league or no day of the calendar are read as they stand: the
+// league opens, from the season list and at the start-up, without a word and without a copy kept aside,
+// and no file changes. (The dashboard that shows the rows passes over a team outside the table.)
+TEST_F(DamagedScheduleTest, ALeagueWhoseResultsRowsAreDamagedOpensAsItStands) {
   const record_bytes::Bytes schedule = MakeScheduledLeague();
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
   const std::string other = MakeLeague("Other", "Other");
@@ -178,49 +181,35 @@ TEST_F(DamagedScheduleTest, ALeagueWhoseResultsRowsAreDamagedIsNotOpened) {
       std::memcpy(&b[(r - 1) * kScheduleRecordLength + 114 + 2 * (side - 1)], &team, sizeof team);
     };
   };
-  struct Case {
-    const char* what;
-    std::function<void(record_bytes::Bytes&)> damage;
-    const char* problem;
-  };
-  const Case cases[] = {
+  const std::pair<const char*, std::function<void(record_bytes::Bytes&)>> cases[] = {
       {"rows of random bytes",
        [](record_bytes::Bytes& b) {
          std::mt19937 draw(95);
          for (unsigned char& c : b) c = static_cast<unsigned char>(draw());
-       },
-       "result 1 names team "},
-      {"a team not in use", setTeam(4, 2, 3), "result 4 names team 3, which is not a team of the league"},
-      {"team 0", setTeam(9, 1, 0), "result 9 names team 0,"},
-      {"an old-layout team byte", [](record_bytes::Bytes& b) { b[9 * kScheduleRecordLength + 1] = 7; },
-       "result 10 names team 7,"},
-      {"month 13", [](record_bytes::Bytes& b) { b[6 * kScheduleRecordLength + 4] = 13; },
-       "result 7 is dated month 13, day 8, which is no day of the calendar"},
+       }},
+      {"a team not in use", setTeam(4, 2, 3)},
+      {"team 0", setTeam(9, 1, 0)},
+      {"a team outside the table", setTeam(2, 1, -250)},
+      {"an old-layout team byte", [](record_bytes::Bytes& b) { b[9 * kScheduleRecordLength + 1] = 7; }},
+      {"month 13", [](record_bytes::Bytes& b) { b[6 * kScheduleRecordLength + 4] = 13; }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (const auto& [what, damage] : cases) {
+    SCOPED_TRACE(what);
     record_bytes::Bytes damaged = sound;
-    c.damage(damaged);
+    damage(damaged);
     record_bytes::WriteFileBytes(File("SCORES"), damaged);
-    std::filesystem::remove(File("SCORES.damaged"));
     const auto before = FolderBytes(folder);
-    const std::string refused =
-        "could not be opened: its results file \"" + File("SCORES") + "\" is damaged: " + c.problem;
 
     scripted->shown.clear();
-    EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
-    EXPECT_EQ(p->folders.LeagueFolder, other);
-    EXPECT_EQ(StoredLastLeague(), other);
-    ASSERT_EQ(scripted->Messages().size(), 1u);
-    EXPECT_NE(scripted->Messages()[0].find(refused), std::string::npos) << scripted->Messages()[0];
-    auto after = FolderBytes(folder);
-    EXPECT_EQ(after[File("SCORES.damaged")], damaged);
-    after.erase(File("SCORES.damaged"));
-    EXPECT_TRUE(after == before);
+    EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+    EXPECT_TRUE(scripted->shown.empty());
+    ZQMAINMENU::SetNews(*p);  // the dashboard reads the rows first
+    EXPECT_EQ(p->league.ResultCount, 10);
+    EXPECT_TRUE(FolderBytes(folder) == before);
+    ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, other));
   }
 
-  // The start-up opens the league the settings name: with its results damaged since, it is not opened.
-  record_bytes::WriteFileBytes(File("SCORES"), sound);
+  // The start-up opens the league the settings name, with its results damaged since.
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
   record_bytes::Bytes damaged = sound;
   setTeam(2, 1, 250)(damaged);
@@ -230,14 +219,11 @@ TEST_F(DamagedScheduleTest, ALeagueWhoseResultsRowsAreDamagedIsNotOpened) {
   base::ScriptedPrompts& told = *prompts;
   next->prompts = std::move(prompts);
   ZQMAINMENU::StartUp(*next, {home.path(), testsupport::DataDir(), 7, ""});
-  ASSERT_EQ(told.Messages().size(), 1u);
-  EXPECT_NE(told.Messages()[0].find("could not be opened: its results file \"" + File("SCORES") +
-                                    "\" is damaged: result 2 names team 250,"),
-            std::string::npos)
-      << told.Messages()[0];
-  EXPECT_EQ(next->folders.LeagueFolder, next->folders.DataRoot);
-  EXPECT_EQ(next->league.Teams[1].InUse, 0);
+  EXPECT_TRUE(told.shown.empty());
+  EXPECT_EQ(next->folders.LeagueFolder, folder);
+  EXPECT_EQ(next->league.Teams[1].InUse, 1);
   EXPECT_EQ(record_bytes::ReadFileBytes(File("SCORES")), damaged);
+  EXPECT_FALSE(std::filesystem::exists(File("SCORES.damaged")));
 }
 
 // Rules whose schedule file name was damaged ("Sked.skd" with a flipped bit) would open the league on an

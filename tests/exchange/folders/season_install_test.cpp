@@ -304,6 +304,20 @@ TEST_F(InstallOverLeagueTest, AGoodPackageLeavesExactlyItsLeagueAsInANewFolder) 
   }
 }
 
+// A package whose results rows name teams outside its league is installed as it stands: the league
+// opens with those rows, and no message speaks of a results file, the package's or the user's.
+TEST_F(InstallOverLeagueTest, APackageWithDamagedResultsRowsIsInstalledAsItStands) {
+  const std::string rows = testsupport::ResultRow(1, 2, 11, 1) + testsupport::ResultRow(250, 3, 11, 2) +
+                           testsupport::ResultRow(1, -7, 13, 3);
+  std::ofstream(source + "/SCORES") << rows;
+  ASSERT_TRUE(InstallOver(PackWith("SCORES", rows)).installed);
+  EXPECT_EQ(scripted->shown.back().text, "Installation Complete!");
+  for (const std::string& text : scripted->Messages())
+    EXPECT_EQ(text.find("SCORES"), std::string::npos) << text;
+  EXPECT_EQ(p->folders.LeagueFolder, openLeague);
+  EXPECT_EQ(Bytes(openLeague + "/SCORES"), rows);
+}
+
 // The swapped league does not open (the settings cannot keep it): the old files go back at once.
 TEST_F(InstallOverLeagueTest, AFailedOpeningAfterTheSwapPutsTheOldFilesBack) {
   const std::string settings = base::JoinPath(p->folders.ProgramFolder, kSetupFileName);
