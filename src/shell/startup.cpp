@@ -16,7 +16,6 @@
 #include "storage/phrase_file.h"
 #include "storage/records/player_record.h"
 #include "storage/rules_file.h"
-#include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
 
@@ -79,13 +78,6 @@ bool RestoreDefaultPhraseFile(const Program& p) {
 void InitializeProgram(Program& p, const StartupOptions& options) {
   // The folders come first here: the phrase files lie in the program folder.
   SetUpFolders(p, options.home, options.shippedDataFolder);
-  if (const std::optional<UnwritableFolder> folder = FindUnwritableFolder(p.folders)) {
-    const std::string text = "Ruduvadodu cannot write in the folder \"" + folder->folder + "\" (" +
-                             folder->reason + "). Set RUDUVADODU_HOME to a folder you can write in, " +
-                             "then start the program again.";
-    p.prompts->Message(text, "Ruduvadodu");
-    throw StartUpStopped(text);
-  }
   p.folders.MakerFolder = options.makerFolder;
   p.folders.MakerToolsFolder = options.makerToolsFolder;
   InstallShippedData(p);
@@ -105,8 +97,6 @@ void LoadLeague(Program& p) {
   OpenRules(p);
   RunStep(p, "The teams", ZQLOAD::LoadAllTeams);
   RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
-  // A first start had no "TrnqPbp" to restore from until the phrase loader wrote it.
-  if (RestoreDefaultPhraseFile(p)) RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
   // The narrator's word translations: the table is filled once for the program's life.
   if (p.sound.Translations.empty()) ZqSoundSpeech::LoadTranslations(p);
   ZQLOAD::LoadCollegeList(p);  // reports an unreadable list itself

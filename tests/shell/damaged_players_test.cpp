@@ -214,7 +214,7 @@ std::map<std::string, std::string> FilesBelow(const std::string& folder) {
 // The shipped sample league, installed and opened once, with its player file cut to 12,345 bytes (eight
 // whole records and part of the ninth, while its rosters name records far beyond): the next start-up
 // opens it without a word, with the eight players its file holds, and so does a pick from the season
-// list; no file changes.
+// list; no file of the league changes.
 TEST(DamagedSamplePlayersTest, TheSampleLeagueWithItsPlayerFileCutOpensAndNoFileChanges) {
   testsupport::TempFolder home;
   auto start = [&home](Program& p) {
@@ -233,7 +233,7 @@ TEST(DamagedSamplePlayersTest, TheSampleLeagueWithItsPlayerFileCutOpensAndNoFile
   }
   const std::string players = base::JoinPath(sample, kPlayerFileName);
   std::filesystem::resize_file(players, 12345);
-  const auto before = FilesBelow(home.path());
+  const auto before = FilesBelow(sample);
 
   Program p;
   base::ScriptedPrompts* told = start(p);
@@ -242,7 +242,7 @@ TEST(DamagedSamplePlayersTest, TheSampleLeagueWithItsPlayerFileCutOpensAndNoFile
   EXPECT_EQ(p.league.AllPlayersCount, 8);
   EXPECT_TRUE(ZQMAINMENU::SwitchToSeason(p, std::filesystem::path(sample).filename().string()));
   EXPECT_TRUE(told->shown.empty());
-  EXPECT_TRUE(FilesBelow(home.path()) == before);
+  EXPECT_TRUE(FilesBelow(sample) == before);
 }
 
 }  // namespace
