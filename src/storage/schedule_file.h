@@ -14,23 +14,17 @@ namespace ZQLOAD {
 std::string ScheduleFilePath(const Program& p);
 
 // Reads the schedule into p.league.Schedule 1..ScheduleCount (at most 20000 games) and sets SeasonYear
-// and the August and September flags. Moves old-layout team bytes into the team numbers (in memory). A
-// missing file is created empty. Errors reach the caller (base::FileError).
-//
-// The schedule is checked first: every record whole and every game between two teams of the league (in
-// use and named: p.league.Teams must be loaded). A schedule that fails is kept aside as
-// "<name>.damaged"; when its copy SKED passes the checks the user is asked whether to restore the
-// schedule from it, and otherwise the schedule is refused (base::FileError naming the file, nothing
-// read, SKED untouched). A schedule that passes the checks but was cut short on a record boundary (SKED
-// passes them too, holds more games and begins with the schedule's games, the same dates and teams) is
-// kept aside likewise and refused without a question. An empty "Sked.skd" is restored from SKED when that
-// copy holds more than 50 bytes and passes the checks; a copy that fails them is kept aside and the user
-// told.
+// and the August and September flags. A game counts once 50 bytes of its slot are in the file (the rest
+// read as zeros). Moves old-layout team bytes into the team numbers (in memory). A missing file is
+// created empty, and a "Sked.skd" (any case) of fewer than 50 bytes is first replaced by SKED when that
+// copy holds more than 50. A game whose team numbers lie outside the team table (0..999) or whose month
+// lies outside 1..12 is left out. A schedule cut short (SKED holds more games and begins with the
+// schedule's own, the same dates and teams) is read as it stands unless the user, asked, has it restored
+// from SKED. Errors reach the caller (base::FileError).
 void ReadSchedule(Program& p);
 // Leaves team slot 3 current when the schedule holds a game: the schedule load's callers go on from it.
 void LeaveScheduleLoadSlot(Program& p);
-// ReadSchedule, then LeaveScheduleLoadSlot. Then SCORES is checked against the schedule (ResultsFileProblem),
-// and the user is told when it is damaged; nothing is written.
+// ReadSchedule, then LeaveScheduleLoadSlot.
 void LoadSchedule(Program& p);
 
 // Rewrites the schedule file with the games 1..ScheduleCount whose two teams are in use and named and

@@ -1,5 +1,5 @@
-// Opening a league whose schedule file is damaged: the schedule is refused (its copy offered back where
-// the damage shows in the file itself), and neither file is rewritten from it.
+// Opening a league whose schedule or results file is damaged: each is read as it stands, a schedule cut
+// short has its copy offered back, and neither file is rewritten by the opening.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -85,60 +85,46 @@ class DamagedScheduleTest : public season_test::SeasonLeagueTest {
   std::string folder;
 };
 
-// A schedule cut inside game 46 read as it stood would lose its last 15 games, from the copy too, at the
-// next booking.
-TEST_F(DamagedScheduleTest, ALeagueWithACutScheduleOpensOnlyFromItsCopy) {
+// A schedule cut short, inside game 46 or behind game 45, read as it stands would be a season of 46 or 45
+// games, which the next booking's schedule save copies over SKED: the last games lost from both files.
+// The opening asks whether to restore it from SKED: declined, the league opens on the schedule as it
+// stands (game 46 from its partial slot) and neither file changes; restored, with its 60 games.
+TEST_F(DamagedScheduleTest, ALeagueWithAScheduleCutShortOffersItsCopyBack) {
   const record_bytes::Bytes sound = MakeScheduledLeague();
-  record_bytes::Bytes cut = sound;
-  cut.resize(45 * kScheduleRecordLength + 100);
-  record_bytes::WriteFileBytes(File("Sked.skd"), cut);
+  const std::pair<std::size_t, int> cuts[] = {{45 * kScheduleRecordLength + 100, 46},
+                                              {45 * kScheduleRecordLength, 45}};
+  for (const auto& [length, games] : cuts) {
+    SCOPED_TRACE(length);
+    record_bytes::Bytes cut = sound;
+    cut.resize(length);
+    record_bytes::WriteFileBytes(File("Sked.skd"), cut);
 
-  // Declined: the league is not opened, and both files stay as they were.
-  scripted->yesNo = {false};
-  EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
-  EXPECT_NE(p->folders.LeagueFolder, folder);
-  EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), cut);
-  EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
-  EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd.damaged")), cut);
-  ASSERT_EQ(scripted->Messages().size(), 1u);
-  EXPECT_NE(scripted->Messages()[0].find("its schedule file \"" + File("Sked.skd") +
-                                         "\" is damaged: it ends inside game 46"),
-            std::string::npos)
-      << scripted->Messages()[0];
+    scripted->shown.clear();
+    scripted->yesNo = {false};
+    ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+    EXPECT_EQ(p->league.ScheduleCount, games);
+    ASSERT_EQ(scripted->shown.size(), 1u);
+    EXPECT_EQ(scripted->shown[0].kind, "yesno");
+    EXPECT_NE(scripted->shown[0].text.find("The schedule file \"" + File("Sked.skd") + "\" holds " +
+                                           std::to_string(games) + " games, fewer than its copy"),
+              std::string::npos)
+        << scripted->shown[0].text;
+    EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), cut);
+    EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
 
-  // Restored from the copy: the league opens with its 60 games.
-  scripted->shown.clear();
-  scripted->yesNo = {true};
-  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
-  EXPECT_EQ(p->league.ScheduleCount, 60);
-  EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), sound);
-  EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
-  EXPECT_TRUE(scripted->Messages().empty());
+    scripted->shown.clear();
+    scripted->yesNo = {true};
+    ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+    EXPECT_EQ(p->league.ScheduleCount, 60);
+    EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), sound);
+    EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
+    EXPECT_EQ(scripted->shown.size(), 1u);
+  }
 }
 
-// A schedule cut behind game 45, on a record boundary, would open as a season of 45 games, which the next
-// booking's schedule save copies over SKED: the last 15 games lost from both files.
-TEST_F(DamagedScheduleTest, ALeagueWithAScheduleCutOnARecordBoundaryIsNotOpened) {
-  const record_bytes::Bytes sound = MakeScheduledLeague();
-  record_bytes::Bytes cut = sound;
-  cut.resize(45 * kScheduleRecordLength);
-  record_bytes::WriteFileBytes(File("Sked.skd"), cut);
-
-  EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
-  EXPECT_NE(p->folders.LeagueFolder, folder);
-  ASSERT_EQ(scripted->shown.size(), 1u);  // told, not asked
-  EXPECT_EQ(scripted->shown[0].kind, "message");
-  EXPECT_NE(scripted->shown[0].text.find("its schedule file \"" + File("Sked.skd") +
-                                         "\" is damaged: it holds 45 games, fewer than its copy"),
-            std::string::npos)
-      << scripted->shown[0].text;
-  EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), cut);
-  EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
-}
-
-// A game dated month 13 (in the schedule and its copy alike) is no game of the season: the league is not
-// opened, the user is told which game, and no file of the league changes.
-TEST_F(DamagedScheduleTest, ALeagueWithAGameDatedMonth13IsNotOpened) {
+// A game dated month 13 (in the schedule and its copy alike) is no game of the season, and its month
+// would index past the month names: the league opens without it, nobody is told, and no file changes.
+TEST_F(DamagedScheduleTest, ALeagueWithAGameDatedMonth13OpensWithoutThatGame) {
   record_bytes::Bytes bytes = MakeScheduledLeague();
   // Opened once as it is (the first opening fills in what the fixture's rules and teams leave out).
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
@@ -149,19 +135,11 @@ TEST_F(DamagedScheduleTest, ALeagueWithAGameDatedMonth13IsNotOpened) {
   record_bytes::WriteFileBytes(File("SKED"), bytes);
   const auto before = FolderBytes(folder);
 
-  EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
-  EXPECT_NE(p->folders.LeagueFolder, folder);
-  ASSERT_EQ(scripted->shown.size(), 1u);
-  EXPECT_EQ(scripted->shown[0].kind, "message");
-  EXPECT_NE(scripted->shown[0].text.find("its schedule file \"" + File("Sked.skd") +
-                                         "\" is damaged: game 12 is dated month 13, day 13, which is no day "
-                                         "of the calendar"),
-            std::string::npos)
-      << scripted->shown[0].text;
-  auto after = FolderBytes(folder);
-  EXPECT_EQ(after[File("Sked.skd.damaged")], bytes);
-  after.erase(File("Sked.skd.damaged"));
-  EXPECT_TRUE(after == before);
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  EXPECT_EQ(p->league.ScheduleCount, 59);
+  EXPECT_EQ(p->league.Schedule[12].Day, 1 + 13 % 28);  // game 13 in game 12's place
+  EXPECT_TRUE(scripted->shown.empty());
+  EXPECT_TRUE(FolderBytes(folder) == before);
 }
 
 // Results rows that name no team of the league or no day of the calendar are read as they stand: the

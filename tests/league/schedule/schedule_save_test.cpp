@@ -107,10 +107,10 @@ TEST_F(SortedSaveTest, AGameOnADamagedDateIsKeptByTheSave) {
   EXPECT_EQ(ZQSCHEDULE::UnloadSortedSchedule(p), 5);
   EXPECT_EQ(FileDates(), (std::vector<std::string>{"11/1", "11/2", "11/4", "11/5", "81/3"}));
   EXPECT_EQ(ReadBytes(file("SKED")), ReadBytes(file("Sked.skd")));
-  // The loading refuses the damaged date: nothing is read.
-  EXPECT_THROW(ZQLOAD::LoadSchedule(p), base::FileError);
-  EXPECT_EQ(p.league.ScheduleCount, 5);
-  EXPECT_EQ(p.league.Schedule[3].Month, 0x51);
+  // The loading leaves the game of the damaged date out.
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(p.league.ScheduleCount, 4);
+  EXPECT_EQ(p.league.Schedule[4].Day, 5);
 }
 
 }  // namespace
