@@ -435,32 +435,6 @@ std::uint64_t ResultsFileLength(const Program& p) {
   return base::FileLength(LeagueFilePath(p.folders.LeagueFolder, kResultsFileName));
 }
 
-std::string ResultsFileProblem(const Program& p, int booking) {
-  return ResultsLengthProblem(p, ResultsFileLength(p), booking);
-}
-
-std::string ResultsLengthProblem(const Program& p, std::uint64_t length, int booking) {
-  const std::uint64_t tail = length % kScheduleRecordLength;
-  if (tail != 0 && tail != sizeof(ScheduleGameRecord))
-    return "it ends inside result " + std::to_string(length / kScheduleRecordLength + 1);
-  const LeagueState& L = p.league;
-  const int rows = ResultsRowCount(length);
-  const int count = Bounded(L.ScheduleCount);
-  // The games looked at are those that are not played, from the last one back, where a season's games
-  // still to be played lie: once the games left could not hold more played games than SCORES has rows,
-  // the rest need not be looked at.
-  const int counted = count - (booking >= 1 && booking <= count ? 1 : 0);
-  int notPlayed = 0;
-  for (int g = count; g >= 1; --g) {
-    if (counted - notPlayed <= rows) return "";
-    if (g != booking && L.Schedule[g].Status.bytes[0] != 'P') ++notPlayed;
-  }
-  const int played = counted - notPlayed;
-  if (rows >= played) return "";
-  return "it holds " + std::to_string(rows) + (rows == 1 ? " result" : " results") + ", fewer than the " +
-         std::to_string(played) + " games played on the schedule";
-}
-
 int SaveSchedule(Program& p) {
   LeagueState& L = p.league;
   if (p.journal.OpenJournal) {

@@ -37,15 +37,6 @@ int SaveSchedule(Program& p);
 std::string ResultsFilePath(const Program& p);
 // The rows of a SCORES of `length` bytes: 200-byte slots, a tail of 100 bytes or more counted as a row.
 int ResultsRowCount(std::uint64_t length);
-// Why SCORES cannot take the next results row ("" when it can): it ends inside a row (each row is 198
-// bytes in a 200-byte slot, the file ending behind a row or behind its slot), or it holds fewer rows than
-// the schedule in memory has games played (status "P"; schedule game `booking`, the one being booked,
-// not counted), as when the file was cut short: the next row would then take the number, and its box
-// file the name, of a played game's. Reads only the file's length.
-std::string ResultsFileProblem(const Program& p, int booking = 0);
-// ResultsFileProblem for a SCORES of `length` bytes (ResultsFileLength), for a caller that also needs the
-// length.
-std::string ResultsLengthProblem(const Program& p, std::uint64_t length, int booking = 0);
 // The length of SCORES in bytes, 0 when it is missing: one look at the file when it has its name as
 // given.
 std::uint64_t ResultsFileLength(const Program& p);

@@ -588,49 +588,16 @@ TEST_F(ScheduleFileTest, SaveScoresKeepsTheFileBehindItsRecords) {
   EXPECT_EQ(L.Results[2].GameStats(2, 12), 21);
 }
 
-// SCORES cut short would give the next result the row, and its box file the name, of a played game: it
-// must end on a whole row and hold a row for each game the schedule marks played (unscheduled games add
-// rows of their own).
-TEST_F(ScheduleFileTest, ResultsFileIsCheckedAgainstTheSchedulesPlayedGames) {
-  struct Case {
-    const char* what;
-    long length;  // -1: no SCORES
-    int played;
-    int booking;
-    const char* problem;             // "" when SCORES can take the next row
-    const char* statuses = nullptr;  // of games 1 to 4, when not the first `played` ones played
-  };
-  const Case cases[] = {
-      {"a new league", -1, 0, 0, ""},
-      {"one row for each played game", 398, 2, 0, ""},
-      {"rows ending behind their slots", 400, 2, 0, ""},
-      {"rows of unscheduled games too", 598, 2, 0, ""},
-      {"missing", -1, 2, 0, "it holds 0 results, fewer than the 2 games played on the schedule"},
-      {"cut at a row's end", 398, 3, 0, "it holds 2 results, fewer than the 3 games played on the schedule"},
-      {"the game being booked not counted", 398, 3, 3, ""},
-      {"cut inside a row", 300, 1, 0, "it ends inside result 2"},
-      {"extended by part of a row", 457, 0, 0, "it ends inside result 3"},
-      {"the last games played", 198, 0, 0, "it holds 1 result, fewer than the 2 games played on the schedule",
-       "UUPP"},
-      {"the last game being booked", 198, 0, 4, "", "UUPP"},
-      {"played games among unplayed ones", 398, 0, 0, "", "PUPU"},
-      {"played games among unplayed ones, cut", 198, 0, 0,
-       "it holds 1 result, fewer than the 2 games played on the schedule", "UPUP"},
-  };
-  // The file under its own name, and under the name in another case, which is found all the same.
+// The results file is measured by its length, under its own name or under the name in another case, which
+// is found all the same; a missing file is 0 bytes.
+TEST_F(ScheduleFileTest, TheResultsFileIsMeasuredUnderItsNameInAnyCase) {
   for (const char* name : {"SCORES", "Scores"}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + " as " + name);
+    for (const long length : {-1L, 0L, 398L, 457L}) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(length));
       fs::remove(file("SCORES"));
       fs::remove(file("Scores"));
-      if (c.length >= 0) WriteBytes(file(name), Bytes(static_cast<std::size_t>(c.length), 0x21));
-      p.league.ScheduleCount = 4;
-      for (int g = 1; g <= 4; ++g) {
-        const std::string status = c.statuses ? std::string(1, c.statuses[g - 1]) : g <= c.played ? "P" : "U";
-        p.league.Schedule[g] = Game(1, 2, status.c_str());
-      }
-      EXPECT_EQ(ZQLOAD::ResultsFileProblem(p, c.booking), c.problem);
-      EXPECT_EQ(ZQLOAD::ResultsFileLength(p), c.length >= 0 ? static_cast<std::uint64_t>(c.length) : 0u);
+      if (length >= 0) WriteBytes(file(name), Bytes(static_cast<std::size_t>(length), 0x21));
+      EXPECT_EQ(ZQLOAD::ResultsFileLength(p), length >= 0 ? static_cast<std::uint64_t>(length) : 0u);
     }
   }
 }
