@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include "storage/records/team_record.h"
 #include "support/child_process.h"
 #include "support/fixture_league_files.h"
+#include "support/free_space.h"
 #include "support/result_rows.h"
 #include "support/zip_maker.h"
 
@@ -276,6 +278,27 @@ TEST_F(InstallOverLeagueTest, APackageThatCannotOpenLeavesTheOldFolderByteForByt
     EXPECT_FALSE(InstallOver(PackWith(c.member, c.bytes)).installed);
     EXPECT_EQ(scripted->Messages(),
               std::vector<std::string>{"The package \"ZQBad.zip\" " + c.why + ". Nothing was installed."});
+    ExpectTheOldLeague();
+    EXPECT_EQ(Entries(p->folders.SeasonsFolder), seasons);
+  }
+}
+
+// On a disk with room to unpack a sound package but not to copy its league for the check, the user is told
+// that there is no room, not that the package holds no league; the old league keeps every byte.
+TEST_F(InstallOverLeagueTest, ADiskTooFullToCheckThePackageSaysSo) {
+  const std::string package = PackLeague("ZQ2016.zip");
+  for (const std::int64_t space : {std::int64_t{0}, std::int64_t{60000}}) {
+    SCOPED_TRACE(space);
+    const auto seasons = Entries(p->folders.SeasonsFolder);
+    {
+      testsupport::LimitedFreeSpace full(space);
+      EXPECT_FALSE(InstallOver(package).installed);
+    }
+    EXPECT_EQ(
+        scripted->Messages(),
+        std::vector<std::string>{"The package \"ZQ2016.zip\" cannot be checked: the seasons folder cannot "
+                                 "hold a copy of its league (" +
+                                 std::string(std::strerror(ENOSPC)) + "). Nothing was installed."});
     ExpectTheOldLeague();
     EXPECT_EQ(Entries(p->folders.SeasonsFolder), seasons);
   }
