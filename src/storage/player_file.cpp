@@ -1,6 +1,6 @@
 #include "storage/player_file.h"
 
-#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -163,16 +163,19 @@ std::string TeamSaveProblem(const Program& p, TeamSlot slot, int team) {
   auto fileText = [&folder](const char* name) {
     return "\"" + base::ResolveCase(LeagueFilePath(folder, name)) + "\"";
   };
-  const std::string own = TeamText(p, team) + " cannot be saved: its roster";
+  // The texts are made only for a place that has a problem.
+  auto own = [&p, team] { return TeamText(p, team) + " cannot be saved: its roster"; };
   std::unique_ptr<base::RecordFile> file;  // opened for the first place whose player number reads 0
   std::uint64_t length = 0;
-  std::vector<int> written;
+  std::array<int, 30> written{};
+  std::size_t writes = 0;
   for (int place = 1; place <= 30; ++place) {
     const int entry = saved.Roster[place];
     if (entry <= 0) continue;
     const PlayerRecord& player = p.teamSlots.Player(slot, place);
-    const std::string named =
-        own + " names player " + std::to_string(entry) + " at place " + std::to_string(place);
+    auto named = [&own, entry, place] {
+      return own() + " names player " + std::to_string(entry) + " at place " + std::to_string(place);
+    };
     if (player.PlayerId == 0) {
       // The save empties the place: only of a player the file holds at his record, whom the slot let go.
       if (!file) {
@@ -183,17 +186,18 @@ std::string TeamSaveProblem(const Program& p, TeamSlot slot, int team) {
       const auto whole = static_cast<std::int64_t>((length + 1) / kPlayerRecordLength);
       std::string problem;
       if (entry > whole) {
-        problem = static_cast<std::uint64_t>(entry - 1) * kPlayerRecordLength < length
-                      ? named + ", whose record the player file " + fileText(kPlayerFileName) + " ends inside"
-                      : named + ", but the player file " + fileText(kPlayerFileName) + " holds " +
-                            std::to_string(whole) + (whole == 1 ? " player record" : " player records");
+        problem =
+            static_cast<std::uint64_t>(entry - 1) * kPlayerRecordLength < length
+                ? named() + ", whose record the player file " + fileText(kPlayerFileName) + " ends inside"
+                : named() + ", but the player file " + fileText(kPlayerFileName) + " holds " +
+                      std::to_string(whole) + (whole == 1 ? " player record" : " player records");
       } else {
         std::int16_t id = 0;
         unsigned char head[kTeamNumberAt];
         file->read(entry, head, sizeof head);
         std::memcpy(&id, head + kPlayerIdAt, sizeof id);
         if (id != entry) {
-          problem = named + ", whose record in the player file " + fileText(kPlayerFileName) +
+          problem = named() + ", whose record in the player file " + fileText(kPlayerFileName) +
                     " holds player number " + std::to_string(id);
         }
       }
@@ -201,18 +205,19 @@ std::string TeamSaveProblem(const Program& p, TeamSlot slot, int team) {
       continue;
     }
     if (player.PlayerId != entry) {
-      return named + ", but the player held there has the player number " + std::to_string(player.PlayerId) +
+      return named() + ", but the player held there has the player number " +
+             std::to_string(player.PlayerId) +
              (player.PlayerId >= 1
                   ? ": the save would write him over player " + std::to_string(player.PlayerId)
                   : ": the save cannot write him");
     }
-    written.push_back(entry);
+    written[writes++] = entry;
   }
   // A record that another place names too would be written from both places, and the last write decides.
-  for (std::size_t i = 0; i < written.size(); ++i) {
-    for (std::size_t j = i + 1; j < written.size(); ++j) {
+  for (std::size_t i = 0; i < writes; ++i) {
+    for (std::size_t j = i + 1; j < writes; ++j) {
       if (written[i] == written[j]) {
-        return own + " names player " + std::to_string(written[i]) + " at two places of the team file " +
+        return own() + " names player " + std::to_string(written[i]) + " at two places of the team file " +
                fileText(kTeamFileName) + ": the save would write him twice";
       }
     }
