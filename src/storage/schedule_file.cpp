@@ -139,9 +139,9 @@ bool SameGame(const ScheduleGameRecord& a, const ScheduleGameRecord& b, std::siz
   return true;
 }
 
-// The games of the copy SKED when the schedule file at `path`, read as `read`, was cut short (none when it
-// was not): the copy holds more games and begins with the schedule's own (the same dates and teams), as a
-// copy of the same schedule before the cut does. A schedule of no games is a new one, and a schedule of
+// The number of games of the copy SKED when the schedule file at `path`, read as `read`, was cut short (0
+// when it was not): the copy holds more games and begins with the schedule's own (the same dates and teams),
+// as a copy of the same schedule before the cut does. A schedule of no games is a new one, and a schedule of
 // other games is another schedule of the league: neither is measured by the copy.
 int CutShortOf(const Program& p, const std::string& path, const ScheduleRecords& read) {
   const std::string copy = LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName);
@@ -392,9 +392,7 @@ void ReadSchedule(Program& p) {
   const int firstYear = read.records.empty() ? 0 : read.records.front().SeasonYear;
   int count = 0;
   for (const ScheduleGameRecord& game : read.records) {
-    // Guard (a): a team number outside the team table or a month outside 1..12 indexes past the tables
-    // that the schedule's readers look them up in; the game is left out, as the save leaves out a game of
-    // no league team.
+    // Guard (a): a team outside 0..999 or a month outside 1..12 would index past the readers' tables.
     if (!IndexesItsTables(game)) continue;
     L.Schedule[++count] = game;
   }
