@@ -323,8 +323,7 @@ std::string PositionText(const Program& p, int position) {
 GridView DisplayGrid(const Program& p, TeamSlot slot) {
   const int rows = RosterRows(p);
   GridView v = MakeView(rows + 1, 4);
-  // The names' column wide enough for a long name, the positions' columns a little narrower.
-  for (int c = 0; c < 4; ++c) v.ColWidths[base::Ix(c)] = c == 0 ? 1650 : 1450;
+  for (int c = 0; c < 4; ++c) v.ColWidths[base::Ix(c)] = 1500;
   v.Cells[0][1] = "Primary";
   v.Cells[0][2] = "Secondary";
   v.Cells[0][3] = "Spot";

@@ -32,10 +32,8 @@ std::string HeaderOf(const std::string& a, int& width) {
     width = 450;
   } else if (u == "OUT") {
     width = 410;
-  } else if (u == "IN" || u == "3" || u == "FB") {
+  } else if (u == "IN" || u == "3" || u == "DRV" || u == "FB") {
     width = 385;
-  } else if (u == "DRV") {
-    width = 400;  // room for its heading " Drv"
   } else if (u == "REBO" || u == "REBD") {
     width = 550;
   } else if (u == "G" || u == "GS" || u == "BK" || u == "TO" || u == "ST" || u == "DQ" || u == "PF") {

@@ -232,6 +232,7 @@ TEST_F(EditGridTest, TheRatingsGridScalesOffenseAndRealInsideAlsoWhereTheirCells
 }
 
 TEST_F(EditGridTest, PositionClicksStepThroughThePositionsAndTheNameColumnOnlyBeeps) {
+  EXPECT_EQ(ZQPOSITIONS::DisplayGrid(p, TeamSlot{1}).ColWidths, (std::vector<int>{1500, 1500, 1500, 1500}));
   first().PrimaryPosition = 1;
   const char* expected[] = {"Shooting Guard", "Small Forward", "Power Forward", "Center", ""};
   for (const char* text : expected) {

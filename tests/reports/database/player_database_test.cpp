@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/index.h"
@@ -122,6 +124,22 @@ TEST_F(PlayerDatabaseTest, TheViewerListsFiltersSortsAndPrintsThePlayers) {
   f.report = 6;
   EXPECT_EQ(ZQVIEWDATAPLAYER::RefreshReport(p, f, choices).message,
             "This report is not available for real statistics");
+}
+
+TEST_F(PlayerDatabaseTest, EachCategoryColumnTakesItsHeadingAndWidth) {
+  Layout({210, 213, 201, 204, 202, 300});
+  ZQVIEWDATAPLAYER::Filter f;
+  f.report = 12;
+  f.statSet = 2;
+  const ZQVIEWDATAPLAYER::Grid grid =
+      ZQVIEWDATAPLAYER::RefreshReport(p, f, ZQVIEWDATAPLAYER::TeamListItems(p));
+  const std::pair<const char*, int> expected[] = {{"D-Out", 567}, {"Rate", 556}, {"  In", 404},
+                                                  {" Drv", 404},  {" Out", 430}, {"lary", 0}};
+  ASSERT_EQ(grid.columns.size(), 9u);
+  for (std::size_t k = 0; k < std::size(expected); ++k) {
+    EXPECT_EQ(grid.columns[3 + k].header, expected[k].first);
+    EXPECT_EQ(grid.columns[3 + k].width, expected[k].second) << expected[k].first;
+  }
 }
 
 TEST_F(PlayerDatabaseTest, TheViewerCopiesMissingDefenceValuesAndLeavesTheMarker) {
