@@ -328,7 +328,7 @@ void SortOptionMain(Program& p, const LeaderBoardsState& t, LeadersWindow& w) {
   w.Label3 = caption;
   w.GameMinutesText = std::to_string(leaders::GameMinutes(p));
 
-  const int count = p.leaderBoards.LeaderPlayerCount;
+  const int count = p.league.AllPlayersCount;
   const int choice = p.settings.QXsetup.LeadersPrimary;
   w.PrimaryRows = choice <= 9 ? 5 * (choice + 1) : count;
   w.PrimaryRows = std::max(w.PrimaryRows, 40);

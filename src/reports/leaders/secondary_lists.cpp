@@ -300,7 +300,7 @@ void SortOptionSecondary2012(Program& p, const LeaderBoardsState& t, LeadersWind
   if (category < 0 || category >= kSecondaryCategories || category >= static_cast<int>(w.List3.size()))
     return;
   SecondaryRun run{p, t, w, set, w.List3[static_cast<std::size_t>(category)], ""};
-  const int count = p.leaderBoards.LeaderPlayerCount;
+  const int count = p.league.AllPlayersCount;
   w.List2.clear();
 
   // The per-game-length family applies on the per-minutes tab and to names that end in the length,
