@@ -333,9 +333,8 @@ void SortOptionSecondary2012(Program& p, const LeaderBoardsState& t, LeadersWind
     }
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.value > b.value; });
     const ValueKind kind = run.Kind();
-    // Every sorted row can be listed, up to the list's length: stopping two rows before the end would
-    // leave the last players of a small league out of every list.
-    for (int n = 1; n <= w.SecondaryRows && n <= static_cast<int>(rows.size()); ++n) {
+    // The walk stops before the last two sorted rows.
+    for (int n = 1; n <= w.SecondaryRows && n < count - 1; ++n) {
       const Row& row = rows[static_cast<std::size_t>(n - 1)];
       if (row.place == 0 || !(row.value > 0)) continue;
       const std::string rank =
