@@ -185,15 +185,29 @@ TEST_F(LeagueLeadersTest, RatesOfTheMiscAndSpecialTabs) {
   EXPECT_EQ(First(Category(10, "Points/36")), "    1 " + label(1) + "  18.0");
 }
 
-TEST_F(LeagueLeadersTest, PlusMinusPerGameFillsForAnyGameLength) {
+TEST_F(LeagueLeadersTest, PlusMinusPerGameLengthFillsFor40And48MinuteGamesOnly) {
+  p.league.LeagueRules.PeriodsPerGame = 4;
+  p.league.LeagueRules.MinutesPerPeriod = 10;
+  SetRecord(1, 5, 5);
+  PlayerRecord plus = Player(1, "Plus", 2, {.games = 10, .minutes = 400});
+  plus.CourtPoints = 64;
+  Open({plus}, 1);
+  // 64 over 10 full games of 40 minutes: 6.4 a game.
+  EXPECT_EQ(Category(4, "Plus/Minus/40"), std::vector<std::string>{"    1 " + label(1) + "   6.4"});
+  p.league.LeagueRules.MinutesPerPeriod = 8;
+  ZQLeaders2010::Activate(p, t, w);
+  EXPECT_TRUE(Category(4, "Plus/Minus/32").empty());
+}
+
+TEST_F(LeagueLeadersTest, ARatePerGameLengthOffThePerMinutesTabNeedsATwoDigitLength) {
   p.league.LeagueRules.PeriodsPerGame = 4;
   p.league.LeagueRules.MinutesPerPeriod = 8;
   SetRecord(1, 5, 5);
-  PlayerRecord plus = Player(1, "Plus", 2, {.games = 10, .minutes = 320});
-  plus.CourtPoints = 64;
-  Open({plus}, 1);
-  // 64 over 10 full games of 32 minutes: 6.4 a game.
-  EXPECT_EQ(Category(4, "Plus/Minus/32"), std::vector<std::string>{"    1 " + label(1) + "   6.4"});
+  Open({Player(1, "Thief", 2, {.games = 10, .minutes = 320, .st = 30})}, 1);
+  EXPECT_EQ(Category(4, "Steals/32"), std::vector<std::string>{"    1 " + label(1) + "   3.0"});
+  p.league.LeagueRules.PeriodsPerGame = 1;
+  ZQLeaders2010::Activate(p, t, w);
+  EXPECT_TRUE(Category(4, "Steals/8").empty());
 }
 
 TEST_F(LeagueLeadersTest, TheListsNeverReachTheLastSortedRows) {
