@@ -271,6 +271,7 @@ GeneratedPlayer GenerateFictionalPlayer(Program& p, const GenerateTarget& target
     league.AllPlayers.resize(static_cast<std::size_t>(id) + 1);
   league.AllPlayers[static_cast<std::size_t>(id)] = player;
   league.AllPlayersCount = id;
+  p.dashboard.PlayerFileCount = fileCount;
 
   // Booking.
   TeamSlots& ts = p.teamSlots;
