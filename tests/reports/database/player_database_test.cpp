@@ -142,6 +142,16 @@ TEST_F(PlayerDatabaseTest, EachCategoryColumnTakesItsHeadingAndWidth) {
   }
 }
 
+TEST_F(PlayerDatabaseTest, TheOverallValueCorrectsThePlayersRecordInThePlayerTable) {
+  Layout({213});
+  First().PrimaryPosition = 7;
+  ZQVIEWDATAPLAYER::Filter f;
+  f.report = 12;
+  f.statSet = 2;
+  ZQVIEWDATAPLAYER::RefreshReport(p, f, ZQVIEWDATAPLAYER::TeamListItems(p));
+  EXPECT_EQ(+First().PrimaryPosition, 0);
+}
+
 TEST_F(PlayerDatabaseTest, TheViewerCopiesMissingDefenceValuesAndLeavesTheMarker) {
   PlayerRecord& r = First();
   r.DefenseMarker = 0;
