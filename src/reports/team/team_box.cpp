@@ -50,10 +50,10 @@ bool ShowListedGameBox(Program& p, int result) {
   std::optional<ZQBOXTOOLS::ViewedBoxKeeper> keep;
   if (p.session.flags.GameInProgress) {
     keep.emplace(p);
+    setup::NameBoxFile(p, name);
   } else {
-    p.session.game.CurrentGame = result;
+    setup::ChooseGameBox(p, result, name);
   }
-  setup::NameBoxFile(p, name);
   const bool statsOnly = p.session.box.BoxStatsOnly;
   p.session.box.BoxStatsOnly = true;  // the figures only: the game state stays as it is
   const bool loaded = ZQBOXTOOLS::LoadBoxScore(p);
