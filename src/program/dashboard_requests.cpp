@@ -10,6 +10,8 @@ void RequestRefresh(Program& p) { p.dashboard.NewsRefresh = true; }
 void WithdrawRefresh(Program& p) { p.dashboard.NewsRefresh = false; }
 bool RefreshRequested(const Program& p) { return p.dashboard.NewsRefresh; }
 
+void NotePlayerFileCount(Program& p, int records) { p.dashboard.PlayerFileCount = records; }
+
 void HoldPaint(Program& p) { p.dashboard.DashboardPaintBlocked = 1; }
 void ReleasePaint(Program& p) { p.dashboard.DashboardPaintBlocked = 0; }
 

@@ -1,7 +1,7 @@
 // What other areas ask of the dashboard: its season aggregates recomputed before its next paint, its
-// paint held back while they route a report, a paint now. The requests are kept in DashboardState,
-// where the dashboard reads them; the calls sit with that state, below every area, so that any area
-// can make them.
+// paint held back while they route a report, a paint now, and the player file's count kept. The requests are
+// kept in DashboardState, where the dashboard reads them; the calls sit with that state, below every area, so
+// that any area can make them.
 #pragma once
 
 #include <functional>
@@ -15,6 +15,9 @@ void RequestRefresh(Program& p);
 // Withdraws such a request: the next paint shows the aggregates as they stand.
 void WithdrawRefresh(Program& p);
 bool RefreshRequested(const Program& p);
+
+// The number of records another area counted in the player file (PlayerFileCount).
+void NotePlayerFileCount(Program& p, int records);
 
 // A paint does nothing from HoldPaint until ReleasePaint (DashboardPaintBlocked).
 void HoldPaint(Program& p);

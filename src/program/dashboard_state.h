@@ -126,8 +126,8 @@ struct DashboardState {
   DashboardTable UpcomingGamesGrid;
   // The schedule game number of each row of UpcomingGamesGrid; 0 for the header and past the list.
   std::array<std::int16_t, 1000> UpcomingGameRows{};
-  // The number of records of the player file at the last refresh: nothing reads it (the readers count
-  // to AllPlayersCount, which the refresh sets to the same number).
+  // The number of records of the player file when the refresh or a new fictional player last counted
+  // them: nothing reads it (the readers count to AllPlayersCount, or count the file themselves).
   int PlayerFileCount = 0;
   // What the last paint placed.
   NewsLabels News;

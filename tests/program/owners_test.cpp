@@ -215,6 +215,7 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/reports/gamelogs/box_searches.cpp", "league"},
       {"src/reports/gamelogs/team_vs_team.cpp", "league"},
       {"src/reports/graphicalbox/box_frame.cpp", "league"},
+      {"src/reports/league/leader_boards_load.cpp", "league"},
       {"src/reports/league/standings.cpp", "league"},
       {"src/reports/league/totals_grid.cpp", "league"},
       {"src/reports/report_header.cpp", "league"},
@@ -607,7 +608,8 @@ const std::map<std::pair<std::string, std::string>, std::string>& WriterReasons(
       {{"league", "postgame"}, "the booking puts results, team totals and records into the league"},
       {{"league", "program"}, "the coach draws' helper hands out a side's team record"},
       {{"league", "reports"},
-       "reports bind teams, results and divisions; the database corrects the player table"},
+       "reports bind teams, results and divisions; the database corrects the player table and the leader "
+       "boards load it"},
       {{"league", "shell"}, "start-up and the database corrections fill the league-wide player table"},
       {{"league", "storage"}, "the rules, schedule and team file loads fill the league"},
       {{"league", "teams"}, "the team load's fix-ups and upkeep write the team records"},

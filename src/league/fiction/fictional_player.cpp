@@ -10,6 +10,7 @@
 #include "base/record_file.h"
 #include "league/fiction/fiction_draws.h"
 #include "league/fiction/fiction_ratings.h"
+#include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -271,6 +272,7 @@ GeneratedPlayer GenerateFictionalPlayer(Program& p, const GenerateTarget& target
     league.AllPlayers.resize(static_cast<std::size_t>(id) + 1);
   league.AllPlayers[static_cast<std::size_t>(id)] = player;
   league.AllPlayersCount = id;
+  dashboard::NotePlayerFileCount(p, fileCount);
 
   // Booking.
   TeamSlots& ts = p.teamSlots;

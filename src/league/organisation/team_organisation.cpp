@@ -109,9 +109,7 @@ void DIVLABEL_Change(Program& p, int tab, int grid, const std::string& text) {
 }
 
 void Text1_Change(Program& p, const std::string& text) {
-  const std::string name = numtext::Trim(text);
-  if (p.league.LeagueRules.LeagueName.trimmed() == name) return;
-  p.league.LeagueRules.LeagueName.set(name);
+  p.league.LeagueRules.LeagueName.set(numtext::Trim(text));
   try {
     ZQLOAD::SaveRules(p);
   } catch (const std::exception& e) {

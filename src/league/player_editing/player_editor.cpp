@@ -85,8 +85,8 @@ std::string WholeText(double x) { return std::to_string(static_cast<long long>(x
 // Halves go up: the whole part of x + 0.5.
 double RoundUp(double x) { return std::floor(x + 0.5); }
 
-// The two defence ratings as the user set them: the team loader derives them from the base defence
-// ratings only while this mark is not set, which would put the user's values aside.
+// Guard (b): a defence rating chosen on an unmarked record would be derived anew, and lost, at the
+// team's next load.
 void KeepDefenceRatings(PlayerRecord& r) { r.DefenseMarker = 99; }
 
 bool AcceptedPhotoName(const std::string& name) {
@@ -357,7 +357,6 @@ bool Editor::SaveCommand_Click() {
     if (scaled && f.Ratings[base::Ix(k)] == (k == kOffense ? f.ShownOffense : f.ShownRealInside)) continue;
     RatingByte(r, k) = static_cast<std::uint8_t>(scaled ? index * 10 : index);
   }
-  KeepDefenceRatings(r);
   return true;
 }
 

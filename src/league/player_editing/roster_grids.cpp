@@ -282,25 +282,26 @@ GridView DisplayRoster(const Program& p, TeamSlot slot) {
   return v;
 }
 
-void SAVECHANGES_Click(Program& p, TeamSlot slot, const Grid& shown, const Grid& grid) {
+void SAVECHANGES_Click(Program& p, TeamSlot slot, const Grid& grid) {
   for (int r = 1; r <= RosterRows(p); ++r) {
     PlayerRecord* player = RowPlayer(p, slot, r);
     if (player == nullptr) continue;
+    const std::uint8_t manDefense = player->ManDefense, insideDefense = player->InsideDefense;
     for (int c = 1; c <= 17; ++c) {
       const std::string& cell = At(grid, r, c);
       std::uint8_t& byte = RatingByte(*player, c);
       const double n = CellNumber(cell);
       if (c == 1 || c == 9) {
-        // The two scaled ratings keep a byte whose cell was left as shown.
-        if (cell == At(shown, r, c)) continue;
         if (c == 1 && n >= 0 && n <= 10) byte = static_cast<std::uint8_t>(numtext::CInt(n * 10));
         if (c == 9 && n >= 0 && n <= 100) byte = static_cast<std::uint8_t>(10 * std::floor(n / 10 + 0.5));
         continue;
       }
       StoreInRange(byte, cell, 0, c == 2 ? 15 : 10);
     }
-    // The defence ratings stored here are the player's own: the team loader derives them no more.
-    player->DefenseMarker = 99;
+    // Guard (b): a D-Man or D-In changed here on an unmarked record would be derived anew, and lost, at
+    // the team's next load.
+    if (player->ManDefense != manDefense || player->InsideDefense != insideDefense)
+      player->DefenseMarker = 99;
   }
 }
 
@@ -322,8 +323,7 @@ std::string PositionText(const Program& p, int position) {
 GridView DisplayGrid(const Program& p, TeamSlot slot) {
   const int rows = RosterRows(p);
   GridView v = MakeView(rows + 1, 4);
-  // The names' column wide enough for a long name, the positions' columns a little narrower.
-  for (int c = 0; c < 4; ++c) v.ColWidths[base::Ix(c)] = c == 0 ? 1650 : 1450;
+  for (int c = 0; c < 4; ++c) v.ColWidths[base::Ix(c)] = 1500;
   v.Cells[0][1] = "Primary";
   v.Cells[0][2] = "Secondary";
   v.Cells[0][3] = "Spot";

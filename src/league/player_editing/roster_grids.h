@@ -38,11 +38,9 @@ namespace ZQEDITRATINGS {
 
 // 18 columns: the short name, then 17 ratings (offense shown as a tenth of its byte).
 GridEditing::GridView DisplayRoster(const Program& p, TeamSlot slot);
-// "&Save Changes": the ratings from the cells. The offense and real-inside cells are stored only where
-// they differ from `shown` (the grid as displayed), so that a byte the grid cannot show exactly (an
-// offense of 75 shown as 7, a real inside of 45) keeps its value when its cell is left alone.
-void SAVECHANGES_Click(Program& p, TeamSlot slot, const GridEditing::Grid& shown,
-                       const GridEditing::Grid& grid);
+// "&Save Changes": the ratings from the cells, the offense as ten times its cell and the real inside
+// to the nearest ten, so that an offense of 75 shown as 7 is stored as 70 and a real inside of 45 as 50.
+void SAVECHANGES_Click(Program& p, TeamSlot slot, const GridEditing::Grid& grid);
 
 }  // namespace ZQEDITRATINGS
 

@@ -1,6 +1,7 @@
 #include "league/roster/roster_sort.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/grid_sort.h"
@@ -16,6 +17,12 @@ namespace {
 using base::Ix;
 
 std::string KeyDigits(std::int64_t v) { return std::to_string(v); }
+
+// A season month's name and a day ("October 15"); a month past the season's twelve has no name.
+std::string SortDateText(const Program& p, int month, int day) {
+  const std::string name = month >= 0 && month <= 12 ? p.phrases.MonthNames[Ix(month)] : std::string();
+  return name + " " + std::to_string(day);
+}
 
 }  // namespace
 
@@ -39,6 +46,26 @@ std::string RosterSortKey(const Program& p, TeamSlot slot, int place, const std:
   return cell;
 }
 
+std::string RosterSortText(const Program& p, TeamSlot slot, int place, const std::string& title,
+                           const std::string& cell) {
+  if (place < 1 || place > 30 || !slot.InRange()) return cell;
+  const PlayerRecord& pl = p.teamSlots.Player(slot, place);
+  if (title == "Ht")
+    return pl.HeightFeet == 0 ? std::string()
+                              : std::to_string(pl.HeightFeet) + "-" + std::to_string(pl.HeightInches);
+  if (title == "Salary") {
+    const std::int64_t thousands = p.league.LeagueRules.SalaryValue == 1 ? pl.RealSalary : pl.Salary;
+    return numtext::Format(static_cast<double>(thousands) * 1000.0, "###,###,000");
+  }
+  if (title == "Start") return SortDateText(p, pl.AvailableStartMonth, pl.AvailableStartDay);
+  if (title == "End") return SortDateText(p, pl.AvailableEndMonth, pl.AvailableEndDay);
+  if (title == "Inj Return") {
+    if (pl.InjuryReturnMonth == 0) return std::string();
+    return SortDateText(p, pl.InjuryReturnMonth, pl.InjuryReturnDay) + (pl.InjuryQuestionable == 1 ? "?" : "");
+  }
+  return cell;
+}
+
 bool RosterGridHeader_Click(Program& p, TeamSlot slot, RosterGridModel& grid, int tab, int col) {
   p.roster.SelectedPlayer = 0;
   p.roster.HighlightedPlayer = 0;
@@ -57,8 +84,7 @@ bool RosterGridHeader_Click(Program& p, TeamSlot slot, RosterGridModel& grid, in
     setup.RosterSortColumnA[tab] = static_cast<std::uint8_t>(col);
     setup.RosterSortColumnB[tab] = 1;
   }
-  // Each row sorted by its key, kept in a column past the shown ones; the shown texts stay, so that a
-  // suspension or an injury's name the view wrote is not replaced by a bare return date.
+  // Each row sorted by its key, kept in a column past the shown ones.
   const std::size_t keyColumn = Ix(grid.Cols());
   for (auto& row : grid.Cells) {
     row.resize(keyColumn + 1);
@@ -71,6 +97,11 @@ bool RosterGridHeader_Click(Program& p, TeamSlot slot, RosterGridModel& grid, in
   for (int r = 0; r < grid.Rows() && r + 1 < static_cast<int>(p.roster.RosterOrder.size()); ++r)
     p.roster.RosterOrder[Ix(r + 1)] = static_cast<std::int16_t>(numtext::CInt(numtext::Val(grid.Text(r, 0))));
   ZQLOAD::SaveSetup(p);
+  // The sorted column's cells written anew from each row's player.
+  for (auto& row : grid.Cells) {
+    const int place = numtext::CInt(numtext::Val(row[0]));
+    row[Ix(col)] = RosterSortText(p, slot, place, title, row[Ix(col)]);
+  }
   return true;
 }
 

@@ -17,10 +17,16 @@ namespace ZQROSTER {
 std::string RosterSortKey(const Program& p, TeamSlot slot, int place, const std::string& title,
                           const std::string& cell);
 
+// The text the same column shows after the sort: height as feet-inches ("" for 0 feet), the shown
+// salary in "###,###,000", dates as the month's name, a blank and the day, with "?" behind an uncertain
+// injury return ("" without a return month); `cell` itself for every other column.
+std::string RosterSortText(const Program& p, TeamSlot slot, int place, const std::string& title,
+                           const std::string& cell);
+
 // A click on title column `col` of the grid on tab `tab`: nobody highlighted; with more than one row
 // the column becomes the tab's sort column ascending, or its direction turns when it already was, the
-// rows are sorted by their keys (their texts stay as shown), RosterOrder follows the rows and the
-// settings are saved. True when the rows were sorted.
+// rows are sorted by their keys, RosterOrder follows the rows, the settings are saved and the sorted
+// column's height, salary or date cells are written anew. True when the rows were sorted.
 bool RosterGridHeader_Click(Program& p, TeamSlot slot, RosterGridModel& grid, int tab, int col);
 
 }  // namespace ZQROSTER

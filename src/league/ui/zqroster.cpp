@@ -720,6 +720,13 @@ void ZQROSTER::DisplayRoster() {
 
 void ZQROSTER::DrawView(const ::ZQROSTER::RosterScreenView& v) {
   setWindowTitle(Q(v.Caption));
+  // The team list names the team shown: by its entry, or by the name alone where it lists none.
+  {
+    const QSignalBlocker block(TeamList);
+    const QString name = Q(v.TeamListText);
+    TeamList->setPlaceholderText(name);
+    if (TeamList->currentText() != name) TeamList->setCurrentIndex(TeamList->findText(name));
+  }
   foreColor_ = v.ForeColor;
   backColor_ = v.BackColor;
   SSTab1->setTabText(1, Q(v.RealTabCaption));

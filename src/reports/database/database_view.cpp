@@ -32,10 +32,8 @@ std::string HeaderOf(const std::string& a, int& width) {
     width = 450;
   } else if (u == "OUT") {
     width = 410;
-  } else if (u == "IN" || u == "3" || u == "FB") {
+  } else if (u == "IN" || u == "3" || u == "DRV" || u == "FB") {
     width = 385;
-  } else if (u == "DRV") {
-    width = 400;  // room for its heading " Drv"
   } else if (u == "REBO" || u == "REBD") {
     width = 550;
   } else if (u == "G" || u == "GS" || u == "BK" || u == "TO" || u == "ST" || u == "DQ" || u == "PF") {
@@ -236,15 +234,13 @@ Grid RefreshReport(Program& p, const Filter& f, const TeamChoices& choices) {
     row.push_back(std::to_string(i));
     grid.rows.push_back(std::move(row));
   }
-  // The report's saved sort: on the column last clicked (a salary heading on its hidden amount), in
-  // the saved direction, so that a refresh keeps the order the user chose and the heading marks.
+  // The report's saved sort: while its remembered column is within the grid, the rows are sorted on the
+  // last column (the hidden salary when salaries are shown) in the saved direction.
   const SetupRecord& setup = p.settings.QXsetup;
   const int position = std::clamp(f.report - 1, 0, 100);
-  std::size_t column = setup.PlayerViewSortColumn[position];
-  if (column < grid.columns.size()) {
-    if (numtext::Trim(grid.columns[column].header) == "Salary" && column + 1 < grid.columns.size()) ++column;
+  if (setup.PlayerViewSortColumn[position] < grid.columns.size()) {
     const int direction = setup.PlayerViewSortOrder[position];
-    if (direction == 1 || direction == 2) SortOn(grid.rows, column, direction == 1);
+    if (direction == 1 || direction == 2) SortOn(grid.rows, grid.columns.size() - 1, direction == 1);
   }
   Renumber(grid.rows);
   return grid;

@@ -603,12 +603,11 @@ std::vector<std::string> CategoryCells(Program& p, PlayerRecord& player, int rep
       case 212:
         put(at, Whole(AtMost10(player.ForceTurnoverRating)));
         break;
-      case 213: {
-        PlayerRecord copy = player;
-        put(at,
-            numtext::Format(zqratings::DefaultSALARY(p, copy, zqratings::RatingSource::Data, false), "##.0"));
+      case 213:
+        // Valued in the player table itself, which keeps the valuation's corrections of the record.
+        put(at, numtext::Format(zqratings::DefaultSALARY(p, player, zqratings::RatingSource::Data, false),
+                                "##.0"));
         break;
-      }
       case 250:
         put(at, Whole(player.DoubleDoubles));
         break;

@@ -388,9 +388,6 @@ void LayOutPhotos(Program& p, BoxPage& page) {
     if (j == 1 || j == 11) {
       const Rect& team = page.window.teamImage[j == 1 ? 0 : 1];
       page.LayoutX = Round(team.left + team.width / 2 - imageWidth / 2 - (j == 1 ? 50 : 0));
-      // A column wider than the room beside its team's picture stays inside the drawing area, so
-      // that neither the photos nor their captions are cut off at its edges.
-      page.LayoutX = std::max(0, std::min(page.LayoutX, Round(page.BoxPicture.width - imageWidth)));
     } else {
       const BoxCell& above = page.photos[Ix(j - 1)].caption;
       page.LayoutY = Round(above.box.top + above.box.height + 100);

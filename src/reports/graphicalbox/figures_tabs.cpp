@@ -178,13 +178,14 @@ void BoxScoreByQuarter(Program& p, BoxPage& page) {
     // In a game of halves every overtime goes into the one overtime column.
     for (int period = 1; period <= 5; ++period) {
       if (halves && (period == 3 || period == 4)) continue;
+      // A period the side scored nothing in has no column; in a four-period game the overtime column
+      // is tested on the first overtime and then heads all overtime points together.
       int points = f.periodScores[s][Ix(period)];
+      if (!halves && points <= 0) continue;
       if (period == 5 || (halves && period == 3)) {
         points = 0;
         for (int q = periodsPerGame + 1; q <= 10; ++q) points += f.periodScores[s][Ix(q)];
       }
-      // The overtime column is tested on all overtime points together: a side that scored only in a
-      // later overtime still has its overtime column.
       if (points <= 0) continue;
       page.LayoutX = Round(W * (halves ? two[period] : four[period]));
       const char* words[5] = {"1st", "2nd", "3rd", "4th", "OT"};

@@ -153,7 +153,7 @@ std::optional<double> Value(Program& p, const LeaderBoardsState& t, int place, i
 }  // namespace
 
 double FindTestVal(Program& p, const LeaderBoardsState& t, int place, int set, int category) {
-  if (category < 0 || category > 400 || place < 1 || place > p.leaderBoards.LeaderPlayerCount ||
+  if (category < 0 || category > 400 || place < 1 || place > p.league.AllPlayersCount ||
       (set != 1 && set != 2))
     return 0;
   const PlayerRecord& pl = leaders::PlayerAt(p, place);

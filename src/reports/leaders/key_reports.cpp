@@ -127,7 +127,7 @@ void BuildMain(Program& p, int set, int report, int category, const std::vector<
   const int n = std::min(5 * s.LeaderMainChoice[report], 50);
   std::array<double, 51> values{};
   std::array<int, 51> players{};
-  for (int i = 1; i <= p.leaderBoards.LeaderPlayerCount; ++i) {
+  for (int i = 1; i <= p.league.AllPlayersCount; ++i) {
     const PlayerRecord& pl = leaders::PlayerAt(p, i);
     const StatLine l = pl.Stats[set];
     const int team = pl.TeamNumber;
@@ -214,7 +214,7 @@ KeySections BuildSubs(Program& p, const LeaderBoardsState& t, int set, int repor
   KeySections sections;
   const SetupRecord& s = p.settings.QXsetup;
   const int n = std::min(5 * s.LeaderSubChoice[report], 50);
-  for (int i = 1; i <= p.leaderBoards.LeaderPlayerCount; ++i) {
+  for (int i = 1; i <= p.league.AllPlayersCount; ++i) {
     const PlayerRecord& pl = leaders::PlayerAt(p, i);
     if (!Included(teamIncluded, pl.TeamNumber) || pl.BaseYear < 1 || pl.BaseYear > 2050) continue;
     for (int c = 1; c <= kCells; ++c) {

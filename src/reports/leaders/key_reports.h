@@ -23,7 +23,7 @@ inline constexpr const char* kRealRefusal = "This report is not available for re
 inline constexpr const char* kBanner = "   Veltro! Ruduvadodu Leader Boards";
 
 // The value of statistic `category` (an index of StatisticNames) for the player at `place` of
-// p.leaderBoards.LeaderPlayers and statistics set `set` (1 real, 2 replay); 0 for a player who fails the
+// AllPlayers and statistics set `set` (1 real, 2 replay); 0 for a player who fails the
 // statistic's minimum and for a category without a rule.
 double FindTestVal(Program& p, const LeaderBoardsState& t, int place, int set, int category);
 

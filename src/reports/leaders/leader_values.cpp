@@ -8,7 +8,7 @@
 namespace leaders {
 
 const PlayerRecord& PlayerAt(const Program& p, int place) {
-  return p.leaderBoards.LeaderPlayers.at(static_cast<std::size_t>(place));
+  return p.league.AllPlayers.at(static_cast<std::size_t>(place));
 }
 
 int GameMinutes(const Program& p) {

@@ -10,7 +10,7 @@ struct Program;
 
 namespace leaders {
 
-// The player at place `place` of p.leaderBoards.LeaderPlayers, the leader boards' load.
+// The player at place `place` of AllPlayers, as the leader boards' load filled it.
 const PlayerRecord& PlayerAt(const Program& p, int place);
 
 // Season, home and road lines of set 1 (real) or 2 (replay); the road line is the season line minus the

@@ -128,12 +128,11 @@ void ShootingTab(TabRun& run) {
                                               : 0.0;
            },
            "###.###");
-  // A scan of the sorted rows until the list is full, skipping shooters below the made-shots minimum.
-  // The scan fills the whole list and reads every sorted row: stopping one line short, or before the
-  // last row, would drop a qualified shooter from a list asked for in full.
+  // A scan of the sorted rows, skipping shooters below the made-shots minimum, that stops one line short
+  // of the other tabs' lists and never reads the last sorted row.
   for (int r = 1; r <= 1000; ++r) {
-    if (static_cast<int>(w.List1.size()) >= w.PrimaryRows) break;
-    if (r > static_cast<int>(run.rows.size())) break;
+    if (static_cast<int>(w.List1.size()) >= w.PrimaryRows - 1) break;
+    if (r > static_cast<int>(run.rows.size()) - 1) break;
     const int place = run.rows[static_cast<std::size_t>(r - 1)].place;
     w.LeaderRowPlayers[static_cast<std::size_t>(r)] = place;
     if (place == 0 || !run.Included(place)) continue;
@@ -328,7 +327,7 @@ void SortOptionMain(Program& p, const LeaderBoardsState& t, LeadersWindow& w) {
   w.Label3 = caption;
   w.GameMinutesText = std::to_string(leaders::GameMinutes(p));
 
-  const int count = p.leaderBoards.LeaderPlayerCount;
+  const int count = p.league.AllPlayersCount;
   const int choice = p.settings.QXsetup.LeadersPrimary;
   w.PrimaryRows = choice <= 9 ? 5 * (choice + 1) : count;
   w.PrimaryRows = std::max(w.PrimaryRows, 40);

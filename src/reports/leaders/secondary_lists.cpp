@@ -127,9 +127,7 @@ struct SecondaryRun {
       const double v = *x * 20 / split.Games;
       return !home && stem == "Minutes" ? numtext::RoundHalfEven(v) : v;
     }
-    // The Defense tab names the plus/minus per game length for the league's own length, so that name
-    // gets its values whatever the length (not only for 48- and 40-minute games).
-    if (name == "Plus/Minus/" + w.GameMinutesText) return pl.CourtPoints / full * 20;
+    if (name == "Plus/Minus/48" || name == "Plus/Minus/40") return pl.CourtPoints / full * 20;
     if (EndsWith(name, suffix)) {
       const std::string stem = Stem(name, suffix);
       if (std::optional<double> x = stem == "Pts" ? std::optional<double>(pts) : StemCount(stem, l)) {
@@ -300,14 +298,13 @@ void SortOptionSecondary2012(Program& p, const LeaderBoardsState& t, LeadersWind
   if (category < 0 || category >= kSecondaryCategories || category >= static_cast<int>(w.List3.size()))
     return;
   SecondaryRun run{p, t, w, set, w.List3[static_cast<std::size_t>(category)], ""};
-  const int count = p.leaderBoards.LeaderPlayerCount;
+  const int count = p.league.AllPlayersCount;
   w.List2.clear();
 
-  // The per-game-length family applies on the per-minutes tab and to names that end in the length,
-  // whatever its number of digits: the Defense tab's rates per game length would otherwise stay empty
-  // in a league of games shorter than 10 or of 100 minutes and more.
+  // The per-game-length family applies on the per-minutes tab and to names whose last three characters
+  // are the suffix (so, off that tab, only for a game length of two digits).
   run.suffix = "/" + std::to_string(leaders::GameMinutes(p));
-  if (w.SelectedTab != 1 && !EndsWith(run.name, run.suffix)) run.suffix = "XXXX";
+  if (w.SelectedTab != 1 && numtext::Right(numtext::UCase(run.name), 3) != run.suffix) run.suffix = "XXXX";
 
   const int choice = p.settings.QXsetup.LeadersSecondary;
   w.SecondaryRows = choice > 10 ? 999 : 5 * choice;
@@ -333,9 +330,8 @@ void SortOptionSecondary2012(Program& p, const LeaderBoardsState& t, LeadersWind
     }
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.value > b.value; });
     const ValueKind kind = run.Kind();
-    // Every sorted row can be listed, up to the list's length: stopping two rows before the end would
-    // leave the last players of a small league out of every list.
-    for (int n = 1; n <= w.SecondaryRows && n <= static_cast<int>(rows.size()); ++n) {
+    // The walk stops before the last two sorted rows.
+    for (int n = 1; n <= w.SecondaryRows && n < count - 1; ++n) {
       const Row& row = rows[static_cast<std::size_t>(n - 1)];
       if (row.place == 0 || !(row.value > 0)) continue;
       const std::string rank =

@@ -1,5 +1,7 @@
 #include "reports/league/leader_boards_load.h"
 
+#include <vector>
+
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
@@ -33,7 +35,9 @@ void PrepareLeaderBoards(Program& p) {
   LeaderBoardsState& b = p.leaderBoards;
   b = LeaderBoardsState{};
   // Entry 0 of every table is not used.
-  b.LeaderPlayers.resize(1);
+  std::vector<PlayerRecord>& all = p.league.AllPlayers;
+  all.assign(1, PlayerRecord{});
+  p.league.AllPlayersCount = 0;
   b.LeaderRecordNumber.resize(1);
   b.LeaderNameText.resize(1);
   b.QualifiesGames.resize(1);
@@ -58,8 +62,8 @@ void PrepareLeaderBoards(Program& p) {
     const bool leagueTeam = team >= 1 && team <= kLeagueTeams;
     if (!leagueTeam && team != kFreeAgentTeam) continue;
     if (!PlausibleLeaderRecord(r)) continue;
-    b.LeaderPlayers.push_back(r);
-    ++b.LeaderPlayerCount;
+    all.push_back(r);
+    ++p.league.AllPlayersCount;
 
     const TeamRecord& club = p.league.Teams[Ix(leagueTeam ? team : 0)];
     b.LeaderRecordNumber.push_back(static_cast<std::int32_t>(record));
@@ -117,8 +121,8 @@ void PrepareLeaderBoards(Program& p) {
 }
 
 void EndLeaderBoards(Program& p) {
-  p.leaderBoards.LeaderPlayers.assign(1, PlayerRecord{});
-  p.leaderBoards.LeaderPlayerCount = 0;
+  p.league.AllPlayers.assign(1, PlayerRecord{});
+  p.league.AllPlayersCount = 0;
 }
 
 }  // namespace ZQMAINMENU

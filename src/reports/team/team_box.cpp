@@ -1,6 +1,7 @@
 #include "reports/team/team_box.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "base/index.h"
@@ -44,10 +45,20 @@ bool ShowListedGameBox(Program& p, int result) {
                        "Box Score");
     return false;
   }
-  const ZQBOXTOOLS::ViewedBoxKeeper keep(p);
-  setup::NameBoxFile(p, name);
+  // Guard (b): a game in progress would have its CurrentGame (the schedule entry its booking marks
+  // played), box record and scoring plays replaced by an old game's; it keeps them and stays in progress.
+  std::optional<ZQBOXTOOLS::ViewedBoxKeeper> keep;
+  if (p.session.flags.GameInProgress) {
+    keep.emplace(p);
+    setup::NameBoxFile(p, name);
+  } else {
+    setup::ChooseGameBox(p, result, name);
+  }
+  const bool statsOnly = p.session.box.BoxStatsOnly;
   p.session.box.BoxStatsOnly = true;  // the figures only: the game state stays as it is
-  if (!ZQBOXTOOLS::LoadBoxScore(p)) return false;
+  const bool loaded = ZQBOXTOOLS::LoadBoxScore(p);
+  p.session.box.BoxStatsOnly = statsOnly;
+  if (!loaded) return false;
 
   // The summary lists the record's own scoring plays, whether or not a game is in progress.
   const BoxScoreRecord& box = p.session.box.BoxScores;

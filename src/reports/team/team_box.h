@@ -1,6 +1,6 @@
 // The box score of a played game listed by the team reports window: the game's saved box record read
-// for viewing only, its text and, when the settings ask for it, its scoring summary, written as the
-// report "BOX" and routed.
+// back, its text and, when the settings ask for it, its scoring summary, written as the report "BOX"
+// and routed.
 #pragma once
 
 #include <string>
@@ -15,8 +15,9 @@ namespace ZQTEAMREPORTS {
 // offensive-rebound three written "Off-Reb(3)   ".
 std::vector<std::string> ListedGameBoxLines(const Program& p);
 
-// Shows the box of result `result`. The box is read for viewing only: the game state, GameInProgress,
-// CurrentGame, the box record and scoring plays in memory and BoxFileName are as they were afterwards.
+// Shows the box of result `result`. Outside a game, CurrentGame becomes `result` and its box record,
+// scoring plays and BoxFileName stay loaded; a game in progress keeps its own. The game state is not
+// restored from the box either way.
 // A box file name that is not one bare file name is told to the user, as the box load tells a missing
 // or damaged file; nothing is shown then (false).
 bool ShowListedGameBox(Program& p, int result);

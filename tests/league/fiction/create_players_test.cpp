@@ -83,6 +83,7 @@ TEST_F(FictionLeagueTest, PlayerIsFiledAtTheEndAndBookedOnTheTeam) {
   EXPECT_EQ(
       std::memcmp(&p.league.AllPlayers.at(static_cast<std::size_t>(made.playerId)), &filed, sizeof filed), 0);
   EXPECT_EQ(p.league.AllPlayersCount, made.playerId);
+  EXPECT_EQ(p.dashboard.PlayerFileCount, fixturePlayers);  // the records before this one
   EXPECT_EQ(+filedTeam(1).Roster[1], made.playerId);
   EXPECT_EQ(p.fiction.AssignedPlayerCount, 1);
   EXPECT_EQ(p.fiction.TeamPlayerCount[1], 1);

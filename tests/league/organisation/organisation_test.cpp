@@ -270,6 +270,11 @@ TEST_F(OrganisationTest, DivisionAndLeagueNamesAreKeptAndWritten) {
   p.league.LeagueRules.LeagueName = "";
   ZQLOAD::LoadRules(p);
   EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "Test League");
+  // Every keystroke writes the rules, one that only adds a blank too, and the division names with them.
+  ZQTEAMORG::DIVLABEL_Change(p, 1, 1, "Atlantic");
+  ZQTEAMORG::Text1_Change(p, "  Test League  ");
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.league.LeagueRules.DivisionNames[1].trimmed(), "Atlantic");
 }
 
 // The files of the league folder by name.

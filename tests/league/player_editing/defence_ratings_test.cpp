@@ -28,7 +28,7 @@ TEST_F(EditedDefenceTest, DefenceRatingsSetInTheEditorOrTheGridSurviveTheTeamsNe
   GridEditing::Grid grid = shown;
   grid[1][10] = "1";
   grid[1][11] = "9";
-  ZQEDITRATINGS::SAVECHANGES_Click(p, TeamSlot{1}, shown, grid);
+  ZQEDITRATINGS::SAVECHANGES_Click(p, TeamSlot{1}, grid);
 
   ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, 1);
   ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, 1);

@@ -167,11 +167,13 @@ TEST_F(EditGridTest, TheStatisticsGridBoundsMadeShotsByTheirAttemptsAsJustStored
   EXPECT_EQ(+s.FieldGoalsMade, -3);
 }
 
-TEST_F(EditGridTest, TheRatingsGridScalesOffenseAndRealInsideAndKeepsThemWhereTheirCellsAreUntouched) {
+TEST_F(EditGridTest, TheRatingsGridScalesOffenseAndRealInsideAlsoWhereTheirCellsAreUntouched) {
   first().OffenseRating = 75;
   first().RealInsidePct = 45;
   first().PassingRating = 0;
   first().ManDefense = 8;
+  second().RealInsidePct = 44;
+  second().DefenseMarker = 0;
   GridEditing::GridView v = ZQEDITRATINGS::DisplayRoster(p, TeamSlot{1});
   EXPECT_EQ(v.Cells[0][9], "Real In");
   EXPECT_EQ(v.Cells[1][1], "7");
@@ -179,11 +181,14 @@ TEST_F(EditGridTest, TheRatingsGridScalesOffenseAndRealInsideAndKeepsThemWhereTh
   EXPECT_EQ(v.Cells[1][9], "45");
   EXPECT_EQ(v.Cells[1][10], "8");
 
-  // Saved untouched, the bytes that the grid cannot show exactly stay as stored.
-  ZQEDITRATINGS::SAVECHANGES_Click(p, TeamSlot{1}, v.Cells, v.Cells);
-  EXPECT_EQ(+first().OffenseRating, 75);
-  EXPECT_EQ(+first().RealInsidePct, 45);
+  // Saved untouched, the scaled ratings are stored as the grid shows them; a row whose defence ratings
+  // stay as they were keeps its defence marker.
+  ZQEDITRATINGS::SAVECHANGES_Click(p, TeamSlot{1}, v.Cells);
+  EXPECT_EQ(+first().OffenseRating, 70);
+  EXPECT_EQ(+first().RealInsidePct, 50);
   EXPECT_EQ(+first().ManDefense, 8);
+  EXPECT_EQ(+second().RealInsidePct, 40);
+  EXPECT_EQ(+second().DefenseMarker, 0);
 
   struct Case {
     int col;
@@ -203,7 +208,7 @@ TEST_F(EditGridTest, TheRatingsGridScalesOffenseAndRealInsideAndKeepsThemWhereTh
     const Grid shown = ZQEDITRATINGS::DisplayRoster(p, TeamSlot{1}).Cells;
     Grid grid = shown;
     grid[1][static_cast<std::size_t>(c.col)] = c.text;
-    ZQEDITRATINGS::SAVECHANGES_Click(p, TeamSlot{1}, shown, grid);
+    ZQEDITRATINGS::SAVECHANGES_Click(p, TeamSlot{1}, grid);
     const int bytes[18] = {0,
                            first().OffenseRating,
                            first().PassingRating,
@@ -227,6 +232,7 @@ TEST_F(EditGridTest, TheRatingsGridScalesOffenseAndRealInsideAndKeepsThemWhereTh
 }
 
 TEST_F(EditGridTest, PositionClicksStepThroughThePositionsAndTheNameColumnOnlyBeeps) {
+  EXPECT_EQ(ZQPOSITIONS::DisplayGrid(p, TeamSlot{1}).ColWidths, (std::vector<int>{1500, 1500, 1500, 1500}));
   first().PrimaryPosition = 1;
   const char* expected[] = {"Shooting Guard", "Small Forward", "Power Forward", "Center", ""};
   for (const char* text : expected) {

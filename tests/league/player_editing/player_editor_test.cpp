@@ -202,13 +202,15 @@ TEST_F(PlayerEditorTest, SaveStoresEachControlByItsRule) {
   EXPECT_EQ(+player().BaseYear, 2000);
 }
 
-TEST_F(PlayerEditorTest, SaveKeepsTheScaledRatingsWhoseChoiceIsTheOneShown) {
+TEST_F(PlayerEditorTest, SaveKeepsTheScaledRatingsWhoseChoiceIsTheOneShownAndTheDefenceMarker) {
   player().OffenseRating = 125;
   player().RealInsidePct = 45;
+  player().DefenseMarker = 0;
   Show();
   ASSERT_TRUE(editor.SaveCommand_Click());
   EXPECT_EQ(+player().OffenseRating, 125);
   EXPECT_EQ(+player().RealInsidePct, 45);
+  EXPECT_EQ(+player().DefenseMarker, 0);
 }
 
 TEST_F(PlayerEditorTest, TheAdjustmentScalesEveryBoxOnlyWithStatEditingAllowed) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "program/program.h"
+#include "storage/builtin_phrases.h"
 #include "support/record_bytes.h"
 
 namespace {
@@ -20,6 +21,7 @@ class RosterSortTest : public RecordFileTest {
     std::filesystem::create_directories(path("program"));
     p.folders.ProgramFolder = path("program");
     p.teamSlots.SlotIndex = TeamSlot{1};
+    ZQLOAD::FillMonthNames(p.phrases);
     // Places 4, 9 and 2, shown in that order, with their status texts as the Status view writes them.
     const int places[] = {4, 9, 2};
     const int startMonth[] = {3, 2, 2}, startDay[] = {1, 15, 3};
@@ -55,9 +57,11 @@ TEST_F(RosterSortTest, ADateColumnSortsByItsKeyAndThreeClicksGoUpDownUp) {
   ASSERT_TRUE(ZQROSTER::RosterGridHeader_Click(p, TeamSlot{1}, grid, 10, 5));
   EXPECT_EQ(order(), (std::vector<int>{2, 9, 4}));  // 203, 215, 301
   EXPECT_EQ(p.roster.SelectedPlayer, 0);
-  // The texts the view wrote stay: nothing is written back.
+  // The sorted column is written anew from the players; the others keep what the view wrote.
+  EXPECT_EQ(grid.Text(0, 5), "October 3");
+  EXPECT_EQ(grid.Text(1, 5), "October 15");
+  EXPECT_EQ(grid.Text(2, 5), "November 1");
   EXPECT_EQ(grid.Text(1, 7), "Suspended-2");
-  EXPECT_EQ(grid.Text(0, 5), "Month2");
   EXPECT_EQ(p.settings.QXsetup.RosterSortColumnA[10], 5);
   ZQROSTER::RosterGridHeader_Click(p, TeamSlot{1}, grid, 10, 5);
   EXPECT_EQ(order(), (std::vector<int>{4, 9, 2}));
@@ -69,6 +73,37 @@ TEST_F(RosterSortTest, ADateColumnSortsByItsKeyAndThreeClicksGoUpDownUp) {
   EXPECT_EQ(bytes("program/" + std::string(kSetupFileName)).at(offsetof(SetupRecord, RosterSortColumnA) + 10),
             5);
   EXPECT_EQ(p.settings.QXsetup.RosterSortColumnA[3], 0);
+}
+
+TEST_F(RosterSortTest, TheSortedColumnShowsHeightsSalariesAndDatesAfresh) {
+  PlayerRecord& pl = p.teamSlots.Player(TeamSlot{1}, 9);
+  const auto text = [&](const char* title) {
+    return ZQROSTER::RosterSortText(p, TeamSlot{1}, 9, title, "x");
+  };
+  pl.HeightFeet = 0;
+  pl.HeightInches = 5;
+  EXPECT_EQ(ZQROSTER::RosterSortKey(p, TeamSlot{1}, 9, "Ht", ""), "5");
+  EXPECT_EQ(text("Ht"), "");
+  pl.HeightFeet = 6;
+  pl.HeightInches = 8;
+  EXPECT_EQ(text("Ht"), "6-8");
+  pl.Salary = 0;
+  EXPECT_EQ(text("Salary"), "000");
+  pl.Salary = 12;
+  EXPECT_EQ(text("Salary"), "12,000");
+  pl.AvailableStartMonth = 0;
+  pl.AvailableStartDay = 5;
+  EXPECT_EQ(text("Start"), " 5");
+  pl.AvailableEndMonth = 13;  // past the season's months: no name, and no failure
+  pl.AvailableEndDay = 2;
+  EXPECT_EQ(text("End"), " 2");
+  pl.InjuryReturnMonth = 7;
+  pl.InjuryReturnDay = 3;
+  pl.InjuryQuestionable = 1;
+  EXPECT_EQ(text("Inj Return"), "March 3?");
+  pl.InjuryReturnMonth = 0;
+  EXPECT_EQ(text("Inj Return"), "");
+  EXPECT_EQ(text("Pos"), "x");
 }
 
 TEST_F(RosterSortTest, AGridOfOneRowOnlyClearsTheHighlight) {

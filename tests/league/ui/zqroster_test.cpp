@@ -294,6 +294,19 @@ TEST_F(ZqRosterTest, TheTeamListSwitchesTeamsSavingTheTeamShownFirst) {
   EXPECT_GT(depthInFile(chosen), 0);
 }
 
+// The team list shows the name of the team shown, also of one it does not list (the free agents).
+TEST_F(ZqRosterTest, TheTeamListShowsTheNameOfTheTeamShownEvenWhenItDoesNotListIt) {
+  openSampleLeague();
+  p.league.Teams[kFreeAgentTeam].City.set("Free Agents");
+  const bool shown = openRoster(kFreeAgentTeam, [&](ui::ZQROSTER& roster) {
+    ASSERT_EQ(city(kFreeAgentTeam), "Free Agents");
+    EXPECT_EQ(roster.TeamList->currentIndex(), -1);
+    EXPECT_EQ(roster.TeamList->placeholderText().toStdString(), "Free Agents");
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+}
+
 // Opened for a team other than the one the team slots hold, the roster shows its own team, and its
 // rotation and depth grids, which read the team from the team slots, work on it as well.
 TEST_F(ZqRosterTest, TheRosterOpenedForATeamLeavesItForTheGridsThatReadTheTeamSlots) {

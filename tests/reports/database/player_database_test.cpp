@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/index.h"
@@ -124,6 +126,32 @@ TEST_F(PlayerDatabaseTest, TheViewerListsFiltersSortsAndPrintsThePlayers) {
             "This report is not available for real statistics");
 }
 
+TEST_F(PlayerDatabaseTest, EachCategoryColumnTakesItsHeadingAndWidth) {
+  Layout({210, 213, 201, 204, 202, 300});
+  ZQVIEWDATAPLAYER::Filter f;
+  f.report = 12;
+  f.statSet = 2;
+  const ZQVIEWDATAPLAYER::Grid grid =
+      ZQVIEWDATAPLAYER::RefreshReport(p, f, ZQVIEWDATAPLAYER::TeamListItems(p));
+  const std::pair<const char*, int> expected[] = {{"D-Out", 567}, {"Rate", 556}, {"  In", 404},
+                                                  {" Drv", 404},  {" Out", 430}, {"lary", 0}};
+  ASSERT_EQ(grid.columns.size(), 9u);
+  for (std::size_t k = 0; k < std::size(expected); ++k) {
+    EXPECT_EQ(grid.columns[3 + k].header, expected[k].first);
+    EXPECT_EQ(grid.columns[3 + k].width, expected[k].second) << expected[k].first;
+  }
+}
+
+TEST_F(PlayerDatabaseTest, TheOverallValueCorrectsThePlayersRecordInThePlayerTable) {
+  Layout({213});
+  First().PrimaryPosition = 7;
+  ZQVIEWDATAPLAYER::Filter f;
+  f.report = 12;
+  f.statSet = 2;
+  ZQVIEWDATAPLAYER::RefreshReport(p, f, ZQVIEWDATAPLAYER::TeamListItems(p));
+  EXPECT_EQ(+First().PrimaryPosition, 0);
+}
+
 TEST_F(PlayerDatabaseTest, TheViewerCopiesMissingDefenceValuesAndLeavesTheMarker) {
   PlayerRecord& r = First();
   r.DefenseMarker = 0;
@@ -190,12 +218,20 @@ TEST_F(PlayerDatabaseTest, TheLayoutEditorFillsAndEmptiesASlotOfAUserReportAndRe
 
 namespace {
 
-TEST_F(PlayerDatabaseTest, TheRefreshSortsOnTheRememberedColumnAndARowOpensItsOwnPlayer) {
+TEST_F(PlayerDatabaseTest, TheRefreshSortsOnTheLastColumnAndARowOpensItsOwnPlayer) {
   Layout({1, 22, 265, 300});
   // A namesake of the first player, listed too.
   p.league.AllPlayers[2].FirstName = First().FirstName.str();
   p.league.AllPlayers[2].LastName = First().LastName.str();
-  p.settings.QXsetup.PlayerViewSortColumn[11] = 4;
+  // Entries 1 to 3 with salaries 300, 100, 200 thousand and points 10, 30, 20.
+  const int salaries[] = {300, 100, 200}, points[] = {10, 30, 20};
+  for (int i = 1; i <= 3; ++i) {
+    p.league.AllPlayers[Ix(i)].Salary = salaries[i - 1];
+    StatLine s{};
+    s.FreeThrowsMade = static_cast<std::int16_t>(points[i - 1]);
+    p.league.AllPlayers[Ix(i)].Stats[2] = s;
+  }
+  p.settings.QXsetup.PlayerViewSortColumn[11] = 4;  // the points
   p.settings.QXsetup.PlayerViewSortOrder[11] = 2;
   ZQVIEWDATAPLAYER::Filter f;
   f.report = 12;
@@ -203,8 +239,19 @@ TEST_F(PlayerDatabaseTest, TheRefreshSortsOnTheRememberedColumnAndARowOpensItsOw
   const ZQVIEWDATAPLAYER::TeamChoices choices = ZQVIEWDATAPLAYER::TeamListItems(p);
   const ZQVIEWDATAPLAYER::Grid grid = ZQVIEWDATAPLAYER::RefreshReport(p, f, choices);
   ASSERT_GT(grid.rows.size(), 2u);
-  for (std::size_t r = 1; r < grid.rows.size(); ++r)
-    EXPECT_GE(std::stoi(grid.rows[r - 1][4]), std::stoi(grid.rows[r][4])) << "points, the remembered column";
+  // A remembered column within the grid sorts on the last one (the hidden salary here), in the saved
+  // direction, not on the points; one past the last leaves the rows as filled.
+  ASSERT_EQ(grid.columns.size(), 7u);
+  EXPECT_EQ(grid.rows[0][6], "300");
+  const std::vector<int> firstThree = {ZQVIEWDATAPLAYER::RowEntry(grid, 0),
+                                       ZQVIEWDATAPLAYER::RowEntry(grid, 1),
+                                       ZQVIEWDATAPLAYER::RowEntry(grid, 2)};
+  EXPECT_EQ(firstThree, (std::vector<int>{1, 3, 2}));
+  p.settings.QXsetup.PlayerViewSortColumn[11] = 7;
+  const ZQVIEWDATAPLAYER::Grid unsorted = ZQVIEWDATAPLAYER::RefreshReport(p, f, choices);
+  for (std::size_t r = 1; r < unsorted.rows.size(); ++r)
+    EXPECT_LT(ZQVIEWDATAPLAYER::RowEntry(unsorted, static_cast<int>(r - 1)),
+              ZQVIEWDATAPLAYER::RowEntry(unsorted, static_cast<int>(r)));
   int second = -1;
   for (std::size_t r = 0; r < grid.rows.size(); ++r)
     if (ZQVIEWDATAPLAYER::RowEntry(grid, static_cast<int>(r)) == 2) second = static_cast<int>(r);

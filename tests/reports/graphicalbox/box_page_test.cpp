@@ -333,6 +333,18 @@ TEST_F(BoxPageTest, PlayingTimeAndByQuarterShowTheRecordOfABoxReadForItsFigures)
   EXPECT_NE(Find("1st: " + teamOf(Side::Visitor).City.trimmed() + " 26"), nullptr);
 }
 
+TEST_F(BoxPageTest, ByQuarterHasAnOvertimeColumnForASideThatScoredInTheFirstOvertime) {
+  p.session.game.Period = 6;
+  p.session.game.PeriodScores[Side::Visitor][5] = 0;
+  p.session.game.PeriodScores[Side::Visitor][6] = 7;
+  p.session.game.PeriodScores[Side::Home][5] = 3;
+  p.session.game.PeriodScores[Side::Home][6] = 4;
+  WriteAndLoad();
+  Draw(6);
+  EXPECT_EQ(Find("OT: " + teamOf(Side::Visitor).City.trimmed() + " 7"), nullptr);
+  EXPECT_NE(Find("OT: " + teamOf(Side::Home).City.trimmed() + " 7"), nullptr);
+}
+
 TEST_F(BoxPageTest, ABoxWithoutPositionDataShowsNotAvailableOnThePlayingTimeTab) {
   WriteAndLoad();
   p.session.box.BoxScores.PositionDataMarker = 0;

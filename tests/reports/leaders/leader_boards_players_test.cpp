@@ -19,14 +19,14 @@ TEST_F(LeaderBoardsPlayersTest, LoadsLeagueTeamsAndFreeAgentsWithPlausibleLinesI
   const LeaderBoardsState& t = Load({Player(1, "Aldous", 1, {.games = 10}), gone, released,
                                      Player(2, "Busy", 1, {.games = 250}), Player(2, "Minus", 1, {.fgm = -5}),
                                      Player(999, "Freeman", 1, {.games = 3}), Player(3, "Carlsson", 1, {})});
-  ASSERT_EQ(t.LeaderPlayerCount, 3);
+  ASSERT_EQ(p.league.AllPlayersCount, 3);
   EXPECT_EQ(t.LeaderRecordNumber[1], 1);
   EXPECT_EQ(t.LeaderRecordNumber[2], 6);
   EXPECT_EQ(t.LeaderRecordNumber[3], 7);
   EXPECT_EQ(t.LeaderNameText[1], "Aldous       " + abbreviation(1));
   EXPECT_EQ(t.LeaderNameText[2], "Freeman      FA ");
   ZQMAINMENU::EndLeaderBoards(p);
-  EXPECT_EQ(p.leaderBoards.LeaderPlayerCount, 0);
+  EXPECT_EQ(p.league.AllPlayersCount, 0);
   EXPECT_EQ(p.leaderBoards.LeaderRecordNumber[3], 7);  // the hand-over tables stay
 }
 

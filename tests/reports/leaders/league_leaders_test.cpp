@@ -19,8 +19,12 @@ using ZQLeaders2010::LeadersWindow;
 
 class LeagueLeadersTest : public LeadersTest {
  protected:
-  // Loads the players and opens the window on the real (entry 0) or replay (entry 1) statistics.
-  void Open(const std::vector<PlayerRecord>& players, int statEntry) {
+  // Loads the players and opens the window on the real (entry 0) or replay (entry 1) statistics. Two
+  // players without a game follow them, so that the lists, which never reach the last sorted rows, can
+  // reach every player who played.
+  void Open(std::vector<PlayerRecord> players, int statEntry) {
+    players.push_back(Player(1, "Benched", 1, {}));
+    players.push_back(Player(2, "Unused", 1, {}));
     Load(players);
     ZQLeaders2010::Load(p, w);
     ZQLeaders2010::ChooseStatistics(p, t, w, statEntry);
@@ -85,13 +89,16 @@ TEST_F(LeagueLeadersTest, StoresTheListLengthsAndCorrectsStoredOnes) {
 TEST_F(LeagueLeadersTest, ReadsAtLeastFortyRows) {
   std::vector<PlayerRecord> players;
   for (int i = 0; i < 45; ++i)
-    players.push_back(Player(1 + i % 4, "P" + std::to_string(i), 1, {.games = 10}));
+    players.push_back(Player(1 + i % 4, "P" + std::to_string(i), 1, {.games = 70, .fga = 800, .fgm = 400}));
   Open(players, 0);
   for (std::uint8_t choice = 0; choice <= 7; ++choice) {
     p.settings.QXsetup.LeadersPrimary = choice;
     ZQLeaders2010::SortOptionMain(p, t, w);
     EXPECT_EQ(w.PrimaryRows, 40) << int{choice};
   }
+  // "Top 40" lists 39 shooters.
+  ZQLeaders2010::ChooseTab(p, t, w, 8);
+  EXPECT_EQ(w.List1.size(), 39u);
   p.settings.QXsetup.LeadersPrimary = 8;
   ZQLeaders2010::SortOptionMain(p, t, w);
   EXPECT_EQ(w.PrimaryRows, 45);
@@ -178,26 +185,43 @@ TEST_F(LeagueLeadersTest, RatesOfTheMiscAndSpecialTabs) {
   EXPECT_EQ(First(Category(10, "Points/36")), "    1 " + label(1) + "  18.0");
 }
 
-TEST_F(LeagueLeadersTest, PlusMinusPerGameFillsForAnyGameLength) {
+TEST_F(LeagueLeadersTest, PlusMinusPerGameLengthFillsFor40And48MinuteGamesOnly) {
+  p.league.LeagueRules.PeriodsPerGame = 4;
+  p.league.LeagueRules.MinutesPerPeriod = 10;
+  SetRecord(1, 5, 5);
+  PlayerRecord plus = Player(1, "Plus", 2, {.games = 10, .minutes = 400});
+  plus.CourtPoints = 64;
+  Open({plus}, 1);
+  // 64 over 10 full games of 40 minutes: 6.4 a game.
+  EXPECT_EQ(Category(4, "Plus/Minus/40"), std::vector<std::string>{"    1 " + label(1) + "   6.4"});
+  p.league.LeagueRules.MinutesPerPeriod = 8;
+  ZQLeaders2010::Activate(p, t, w);
+  EXPECT_TRUE(Category(4, "Plus/Minus/32").empty());
+}
+
+TEST_F(LeagueLeadersTest, ARatePerGameLengthOffThePerMinutesTabNeedsATwoDigitLength) {
   p.league.LeagueRules.PeriodsPerGame = 4;
   p.league.LeagueRules.MinutesPerPeriod = 8;
   SetRecord(1, 5, 5);
-  PlayerRecord plus = Player(1, "Plus", 2, {.games = 10, .minutes = 320});
-  plus.CourtPoints = 64;
-  Open({plus}, 1);
-  // 64 over 10 full games of 32 minutes: 6.4 a game.
-  EXPECT_EQ(Category(4, "Plus/Minus/32"), std::vector<std::string>{"    1 " + label(1) + "   6.4"});
+  Open({Player(1, "Thief", 2, {.games = 10, .minutes = 320, .st = 30})}, 1);
+  EXPECT_EQ(Category(4, "Steals/32"), std::vector<std::string>{"    1 " + label(1) + "   3.0"});
+  p.league.LeagueRules.PeriodsPerGame = 1;
+  ZQLeaders2010::Activate(p, t, w);
+  EXPECT_TRUE(Category(4, "Steals/8").empty());
 }
 
-TEST_F(LeagueLeadersTest, EverySortedRowCanBeListed) {
+TEST_F(LeagueLeadersTest, TheListsNeverReachTheLastSortedRows) {
   SetRecord(1, 1, 0);
-  Open({Player(1, "One", 2, {.games = 1, .minutes = 30, .fga = 10, .fgm = 5}),
+  Load({Player(1, "One", 2, {.games = 1, .minutes = 30, .fga = 10, .fgm = 5}),
         Player(1, "Two", 2, {.games = 1, .minutes = 20, .fga = 10, .fgm = 6}),
-        Player(1, "Three", 2, {.games = 1, .minutes = 10, .fga = 10, .fgm = 7})},
-       1);
-  EXPECT_EQ(Category(0, "Minutes").size(), 3u);
+        Player(1, "Three", 2, {.games = 1, .minutes = 10, .fga = 10, .fgm = 7})});
+  ZQLeaders2010::Load(p, w);
+  ZQLeaders2010::ChooseStatistics(p, t, w, 1);
+  ZQLeaders2010::Activate(p, t, w);
+  // Of 3 players a secondary list reaches the first sorted row alone.
+  EXPECT_EQ(Category(0, "Minutes"), std::vector<std::string>{"    1 " + label(1) + "    30"});
   ZQLeaders2010::ChooseTab(p, t, w, 8);  // Shooting: 3.66 x 1 field goals made needed
-  ASSERT_EQ(w.List1.size(), 3u);
+  ASSERT_EQ(w.List1.size(), 2u);         // the last sorted row, One's .500, is never read
   EXPECT_EQ(w.List1[0], "   1 " + label(3) + "    7   10  .700");
 }
 

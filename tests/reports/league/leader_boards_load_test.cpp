@@ -56,23 +56,25 @@ TEST_F(LeaderBoardsLoadTest, AcceptsLeagueTeamsAndFreeAgentsWithoutGaps) {
   Write(4, 1, [](PlayerRecord& r) { r.Stats[kRealSet].Games = 250; });
   Write(5, 1, [](PlayerRecord& r) { r.Stats[kRealSet].FieldGoalsMade = -5; });
   Write(6, 999);
-  p.league.AllPlayers.resize(3);
-  p.league.AllPlayersCount = 2;
+  p.league.AllPlayers.resize(5);
+  p.league.AllPlayersCount = 4;
   ZQMAINMENU::PrepareLeaderBoards(p);
   const LeaderBoardsState& b = p.leaderBoards;
-  ASSERT_EQ(b.LeaderPlayerCount, 2);
+  // The league-wide player table holds the accepted players alone.
+  ASSERT_EQ(p.league.AllPlayersCount, 2);
+  EXPECT_EQ(p.league.AllPlayers.size(), 3u);
+  EXPECT_EQ(+p.league.AllPlayers[2].TeamNumber, 999);
   EXPECT_EQ(b.LeaderRecordNumber[1], 1);
   EXPECT_EQ(b.LeaderRecordNumber[2], 6);
   EXPECT_EQ(b.LeaderNameText[1], "Longlastname AAA");
   EXPECT_EQ(b.LeaderNameText[2], "Longlastname FA ");
-  EXPECT_EQ(p.league.AllPlayersCount, 2);  // the league-wide table as it was
   EXPECT_TRUE(p.dashboard.NewsRefresh);
   // No replay games: every replay flag 0 and no full games.
   EXPECT_EQ(b.QualifiesGames[1][2], 0);
   EXPECT_EQ(b.QualifiesMinutes[1][2], 0);
   EXPECT_EQ(b.FullGamesPlayed[1][2], 9999.0);
   ZQMAINMENU::EndLeaderBoards(p);
-  EXPECT_EQ(p.leaderBoards.LeaderPlayerCount, 0);
+  EXPECT_EQ(p.league.AllPlayersCount, 0);
   EXPECT_EQ(p.leaderBoards.LeaderRecordNumber[2], 6);
 }
 
@@ -116,7 +118,7 @@ TEST_F(LeaderBoardsLoadTest, QualificationMinimums) {
   });
   ZQMAINMENU::PrepareLeaderBoards(p);
   const LeaderBoardsState& b = p.leaderBoards;
-  ASSERT_EQ(b.LeaderPlayerCount, 10);
+  ASSERT_EQ(p.league.AllPlayersCount, 10);
   EXPECT_EQ(b.QualifiesGames[1][1], 1);
   EXPECT_EQ(b.QualifiesGames[2][1], 0);
   EXPECT_EQ(b.QualifiesMinutes[3][1], 0);
@@ -138,7 +140,7 @@ TEST_F(LeaderBoardsLoadTest, QualificationMinimums) {
 TEST_F(LeaderBoardsLoadTest, ARecordPastThe16BitRangeKeepsItsNumber) {
   Write(40000, 1);
   ZQMAINMENU::PrepareLeaderBoards(p);
-  ASSERT_EQ(p.leaderBoards.LeaderPlayerCount, 1);
+  ASSERT_EQ(p.league.AllPlayersCount, 1);
   EXPECT_EQ(p.leaderBoards.LeaderRecordNumber[1], 40000);
 }
 

@@ -90,13 +90,15 @@ TEST_F(TeamBoxTest, TheSummaryWritesTheClockAsTheRulesAskAndEachKindOfScore) {
   EXPECT_EQ(ZQTEAMREPORTS::ListedGameBoxLines(p).size(), 1u);
 }
 
-TEST_F(TeamBoxTest, ADoubleClickedPlayedGameShowsItsBoxAndLeavesTheGameAsItWas) {
+TEST_F(TeamBoxTest, ADoubleClickedPlayedGameShowsItsBoxAndLeavesItLoadedOutsideAGameOnly) {
   PlayGame();
   auto& windows = testsupport::RecordReports(p);
   Open();
   w.TeamList_Click(LineOf(1));
   ASSERT_EQ(w.PlayedGameLines(), 1);
   ASSERT_EQ(w.view().BoxList.size(), 1u);
+  const int result = w.GameResultIndex()[0];
+  const std::string boxFile = p.league.Results[static_cast<std::size_t>(result)].BoxFile.rtrimmed();
 
   for (const bool inProgress : {false, true}) {
     SCOPED_TRACE(inProgress);
@@ -116,12 +118,21 @@ TEST_F(TeamBoxTest, ADoubleClickedPlayedGameShowsItsBoxAndLeavesTheGameAsItWas) 
                         " Q   Time " + p.league.Teams[1].Abbreviation.trimmed() + "-" +
                             p.league.Teams[2].Abbreviation.trimmed() + " Scoring"),
               lines.end());
+    // Outside a game the listed game's box stays loaded; a game in progress keeps its own.
     EXPECT_EQ(p.session.flags.GameInProgress, inProgress);
-    EXPECT_EQ(p.session.game.CurrentGame, 7);
     EXPECT_EQ(p.session.game.Score[Side::Visitor], 44);
-    EXPECT_EQ(p.session.possession.BoxFileName, "Resume.ZAZ");
-    EXPECT_EQ(p.session.box.BoxScores.TextLineCount, 7);
-    EXPECT_EQ(p.session.log.ScoringPlayCount, 9);
+    if (inProgress) {
+      EXPECT_EQ(p.session.game.CurrentGame, 7);
+      EXPECT_EQ(p.session.possession.BoxFileName, "Resume.ZAZ");
+      EXPECT_EQ(p.session.box.BoxScores.TextLineCount, 7);
+      EXPECT_EQ(p.session.log.ScoringPlayCount, 9);
+    } else {
+      EXPECT_EQ(p.session.game.CurrentGame, result);
+      EXPECT_EQ(p.session.possession.BoxFileName, boxFile);
+      EXPECT_GT(p.session.box.BoxScores.TextLineCount, 7);
+      EXPECT_GT(p.session.log.ScoringPlayCount, 0);
+      EXPECT_NE(p.session.log.ScoringPlayCount, 9);
+    }
     EXPECT_EQ(w.SavedGameIndex(), 0);
     EXPECT_EQ(w.view().BoxListIndex, 0);
     EXPECT_EQ(p.teamReports.TeamReportsSkipActivate, 1);

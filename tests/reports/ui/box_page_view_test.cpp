@@ -153,21 +153,18 @@ TEST_F(BoxPageViewTest, TheLineScoresPeriodHeadingsStandCentredOverTheirColumns)
   }
 }
 
-// The leaders' photos and their captions stay inside the drawing area at both sides, the visitors'
-// column on the left and the home column on the right.
-TEST_F(BoxPageViewTest, TheLeadersPhotosAndCaptionsStayInsideTheDrawingAreaOnAWideDesktop) {
+// The leaders' photos stand centred under their team's picture, the visitors' column 50 twips to the
+// left of the centre, wherever that puts them on a wide desktop.
+TEST_F(BoxPageViewTest, TheLeadersPhotosStandUnderTheirTeamsPicturesOnAWideDesktop) {
   const graphicalbox::BoxPage& page = OpenOnAWideDesktop(p, viewer).BoxView->Page();
-  const double width = page.BoxPicture.width;
   for (int j : {1, 11}) {
     const graphicalbox::PhotoSlot& slot = page.photos[Ix(j)];
+    const auto& team = page.window.teamImage[j == 1 ? 0 : 1];
     ASSERT_TRUE(slot.visible) << "slot " << j;
-    EXPECT_GE(slot.image.left, 0) << "slot " << j;
-    EXPECT_LE(slot.image.right(), width) << "slot " << j;
-    EXPECT_GE(slot.caption.box.left, 0) << "slot " << j;
-    EXPECT_LE(slot.caption.box.right(), width) << "slot " << j;
+    EXPECT_NEAR(slot.image.left, team.left + team.width / 2 - slot.image.width / 2 - (j == 1 ? 50 : 0), 1)
+        << "slot " << j;
+    EXPECT_EQ(slot.caption.box.left, slot.image.left) << "slot " << j;
   }
-  EXPECT_LT(page.photos[1].image.left, width / 4);
-  EXPECT_GT(page.photos[11].image.left, 3 * width / 4);
 }
 
 }  // namespace

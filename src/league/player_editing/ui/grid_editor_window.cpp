@@ -150,7 +150,7 @@ ZQEDITRATINGS::ZQEDITRATINGS(Program& p, QWidget* parent)
   Command1 = MakeButton("Command1", "&Cancel", 730, 480, 120);
   connect(SAVECHANGES, &QPushButton::clicked, this, [this] {
     Text1->hide();
-    ::ZQEDITRATINGS::SAVECHANGES_Click(p_, slot_, shown_, Texts());
+    ::ZQEDITRATINGS::SAVECHANGES_Click(p_, slot_, Texts());
     accept();
   });
   connect(Command1, &QPushButton::clicked, this, [this] { reject(); });
@@ -158,9 +158,7 @@ ZQEDITRATINGS::ZQEDITRATINGS(Program& p, QWidget* parent)
 
 void ZQEDITRATINGS::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  const GridEditing::GridView view = ::ZQEDITRATINGS::DisplayRoster(p_, slot_);
-  shown_ = view.Cells;
-  ShowView(view);
+  ShowView(::ZQEDITRATINGS::DisplayRoster(p_, slot_));
 }
 
 // --- Real Team Stats ---

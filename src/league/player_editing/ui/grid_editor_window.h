@@ -101,7 +101,6 @@ class ZQEDITRATINGS : public GridEditorWindow {
 
  private:
   TeamSlot slot_{1};
-  GridEditing::Grid shown_;
 };
 
 // "Real Team Stats": every team's real offensive or defensive totals; "&Ok" writes the team file.

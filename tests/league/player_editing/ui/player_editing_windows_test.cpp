@@ -310,7 +310,7 @@ TEST_F(PlayerEditingRosterWindowsTest, TheStatisticsAndRatingsGridsStoreTheirCel
   Type(ratings.Text1, "15");
   ratings.SAVECHANGES->click();
   EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 3).PassingRating, 15);
-  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 3).OffenseRating, 75);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 3).OffenseRating, 70);  // untouched, stored as shown
 }
 
 TEST_F(PlayerEditingRosterWindowsTest, ThePositionsEditorStepsACellPerClick) {
