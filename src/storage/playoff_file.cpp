@@ -169,6 +169,7 @@ void SavePlayoffs(Program& p) {
 void LoadPlayoffs(Program& p) {
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
   const std::string path = LeagueFilePath(p.folders.LeagueFolder, kPlayoffFileName);
+  base::CreateIfMissing(path);
   {
     base::RecordFile file(path, kPlayoffRecordLength);
     file.readRecord(1, r);

@@ -58,6 +58,7 @@ class PlayoffFileTest : public SideFileTest {
 TEST_F(PlayoffFileTest, LeagueWithoutFileLoadsTheDefaults) {
   rec().HomeTeams(1, 1) = 5;  // whatever memory held is replaced
   ZQLOAD::LoadPlayoffs(p);
+  EXPECT_TRUE(std::filesystem::exists(league.file(kPlayoffFileName)));
   EXPECT_EQ(base::FileLength(league.file(kPlayoffFileName)), 0u);  // created, not written
   EXPECT_EQ(rec().ReSeed, 1);
   EXPECT_EQ(rec().DefaultsMarker, 99);
