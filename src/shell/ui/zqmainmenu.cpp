@@ -575,8 +575,8 @@ void ZQMAINMENU::ShowFirstInstallation() {
   const std::vector<std::string> packages =
       ::ZQINSTALLFORM::ListPackagesIn({p_.folders.ProgramFolder, p_.folders.SeasonsFolder});
   if (packages.empty()) {
-    const std::string teams = base::ResolveCase(base::JoinPath(p_.folders.LeagueFolder, kTeamFileName));
-    if (!base::PathExists(teams)) {
+    // The first run's league folder, the Seasons folder, holds a league of no team.
+    if (p_.league.ActiveTeamCount == 0) {
       p_.prompts->Message(
           "No league is open yet. Make one with Utilities, Create New League, or install a season "
           "package with Install, Season.",
