@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/league_limits.h"
@@ -16,7 +15,6 @@
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
 #include "storage/records/rules_record.h"
-#include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
 #include "storage/version_marker.h"
 
@@ -122,8 +120,6 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
   }
   if (storage::UpgradeMarker(r.DurabilityMarker, 99)) r.UniversalDurability = 0;
   if (storage::UpgradeMarker(r.ScheduleFileMarker, 99)) r.ScheduleFile.set(kDefaultScheduleFileName);
-  // A blank name means the default schedule (a name that is not a bare file name is refused before).
-  if (r.ScheduleFile.trimmed().empty()) r.ScheduleFile.set(kDefaultScheduleFileName);
   if (storage::UpgradeMarker(r.ExporterNameMarker, 99)) r.ExporterName.set("MyName");
   if (storage::UpgradeMarker(r.SpareRulesCheckMarker, 99)) r.SpareRulesCheck = 1;
   if (storage::UpgradeMarker(r.IllegalDefenseMarker, 111)) {
@@ -246,41 +242,6 @@ bool OutsideTheWindowsRanges(const RulesRecord& r) {
   return false;
 }
 
-bool HoldsControlCharacter(const std::string& name) {
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) return true;
-  }
-  return false;
-}
-
-// A stored schedule file name that is not a bare file name of the league folder, or that holds a control
-// character (no name is stored with one): the schedule it meant cannot be known, so the league is not
-// opened on another one. Likewise a name whose file is not in the league folder while the schedule's
-// copy SKED there holds games: the league played a schedule the rules no longer name, and would open on
-// an empty one. (A missing default schedule is restored from SKED by the schedule load, and a missing
-// schedule beside no copy is a new, empty one.)
-void RefuseDamagedScheduleName(const RulesRecord& r, const std::string& path, const std::string& folder) {
-  const std::string name = r.ScheduleFile.trimmed();
-  if (r.ScheduleFileMarker != 99 || name.empty()) return;
-  const std::string hint = " (the file may be damaged; put back a copy of it, or correct the name)";
-  if (!base::IsBareFileName(name) || HoldsControlCharacter(name)) {
-    throw RulesRefused("its rules file \"" + base::ResolveCase(path) + "\" names the schedule file \"" +
-                       name + "\", which is not a file of the league folder" + hint);
-  }
-  if (numtext::UCase(name) == numtext::UCase(kDefaultScheduleFileName)) return;
-  if (base::PathExists(base::JoinPath(folder, name))) return;
-  const std::string copy = base::JoinPath(folder, kScheduleCopyFileName);
-  const std::uint64_t copyLength = base::FileLength(copy);
-  if (copyLength < sizeof(ScheduleGameRecord)) return;
-  const std::uint64_t games =
-      (copyLength + kScheduleRecordLength - sizeof(ScheduleGameRecord)) / kScheduleRecordLength;
-  throw RulesRefused("its rules file \"" + base::ResolveCase(path) + "\" names the schedule file \"" + name +
-                     "\", which is not in the league folder, while the schedule's copy \"" +
-                     base::ResolveCase(copy) + "\" holds " + std::to_string(games) +
-                     (games == 1 ? " game" : " games") + hint);
-}
-
 void TellRulesOutOfRange(Program& p, const std::string& path, bool keptAside) {
   const std::string file = base::ResolveCase(path);
   std::string text =
@@ -307,7 +268,6 @@ OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord&
     base::RecordFile f(path, kRulesRecordLength);
     f.readRecord(1, stored);
   }
-  RefuseDamagedScheduleName(stored, path, folder);
   const int year = team1.SeasonYear;
   const std::string type = team1.TeamType.str();
   out.rules = stored;
@@ -376,6 +336,8 @@ bool IsInside(const std::string& folder, const std::string& root) {
 
 std::string ScheduleFileNameOf(const RulesRecord& rules) {
   std::string name = rules.ScheduleFile.trimmed();
+  // Guard (d): a name that is not a bare file name would put the schedule outside the league folder, and
+  // a blank one (a) names the folder itself, which opens as no file: both read as "Sked.skd".
   return base::IsBareFileName(name) ? name : std::string(kDefaultScheduleFileName);
 }
 
@@ -402,8 +364,6 @@ void LoadRules(Program& p) {
   std::string leagueFolder = p.folders.LeagueFolder;
   try {
     opened = OpenFolder(p, leagueFolder, team1);
-  } catch (const RulesRefused&) {
-    throw;
   } catch (const std::exception&) {
     // The league's rules cannot be read or saved: open the data root's rules instead. An error there
     // reaches the caller with the previous league left open.

@@ -172,11 +172,6 @@ TEST_F(ActiveSeasonTest, ALeagueThatCannotBeOpenedLeavesTheOpenOne) {
   const std::string noRules = LeaguePath("NoRules");
   MakeLeague("NoRules", "x");
   fs::remove(base::JoinPath(noRules, kRulesFileName));
-  const std::string badSchedule = MakeLeague("BadSchedule", "x");
-  RulesRecord rules{};
-  rules.ScheduleFileMarker = 99;
-  rules.ScheduleFile.set("..\\Other\\Sked.skd");
-  base::RecordFile(base::JoinPath(badSchedule, kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
   p->dashboard.NewsRefresh = false;
 
@@ -188,8 +183,6 @@ TEST_F(ActiveSeasonTest, ALeagueThatCannotBeOpenedLeavesTheOpenOne) {
       {"Missing", "the folder does not exist"},
       {"Empty", "it holds no team file ZQTEAMS"},
       {"NoRules", "it holds no rules file ZQRULES"},
-      {"BadSchedule", "its rules file \"" + base::JoinPath(badSchedule, kRulesFileName) +
-                          "\" names the schedule file \"..\\Other\\Sked.skd\""},
       {"../Seasons/Alpha", "the name is not a folder of the seasons folder"},
       {"", "the name is not a folder of the seasons folder"},
   };

@@ -372,96 +372,49 @@ TEST_F(RulesFileTest, FailedFallBackReachesTheCallerAndKeepsThePreviousLeague) {
   EXPECT_EQ(+p.league.Teams[1].SeasonYear, 1999);
 }
 
+// The schedule file is the stored name without its blanks; a name that is not a bare file name, or a
+// blank one, means "Sked.skd". The stored field keeps what it holds.
 TEST_F(RulesFileTest, ScheduleFileIsABareNameInTheLeagueFolder) {
   SetTeam1(2015, "P");
   struct Case {
     const char* stored;
-    const char* expected;  // null: the rules are refused
+    const char* expected;
   };
-  const Case cases[] = {{"  Season2.skd ", "Season2.skd"},
-                        {"", "Sked.skd"},
-                        {"../other/Sked.skd", nullptr},
-                        {"C:\\Leagues\\x.skd", nullptr},
-                        {"/etc/passwd", nullptr},
-                        {"..", nullptr},
-                        {"Sk\x05"
-                         "d.skd",
-                         nullptr},
-                        {"Sked.sk\x7F", nullptr}};
+  const Case cases[] = {{"  Season2.skd ", "Season2.skd"}, {"", "Sked.skd"},
+                        {"../other/Sked.skd", "Sked.skd"}, {"C:\\Leagues\\x.skd", "Sked.skd"},
+                        {"/etc/passwd", "Sked.skd"},       {"..", "Sked.skd"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     RulesRecord r = PlayedRules();
     r.ScheduleFileMarker = 99;
     r.ScheduleFile.set(c.stored);
     SetRules(r);
-    if (c.expected) {
-      ZQLOAD::LoadRules(p);
-      EXPECT_EQ(p.league.ScheduleFileName, c.expected);
-      EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), c.expected);
-      EXPECT_EQ(StoredRules().ScheduleFile.trimmed(), c.expected);
-      continue;
-    }
-    // A damaged name is refused, naming the rules file: the league is not opened on another schedule,
-    // nor on the data root's rules, and its files stay as they were.
-    const std::string league = p.folders.LeagueFolder;
-    p.league.LeagueRules.LeagueName.set("Previous");
-    const Bytes before = ReadBytes(file(kRulesFileName));
-    try {
-      ZQLOAD::LoadRules(p);
-      ADD_FAILURE() << "not refused";
-    } catch (const ZQLOAD::RulesRefused& e) {
-      const std::string text = e.what();
-      EXPECT_NE(text.find(file(kRulesFileName)), std::string::npos) << text;
-      EXPECT_NE(text.find(c.stored), std::string::npos) << text;
-    }
-    EXPECT_EQ(p.folders.LeagueFolder, league);
-    EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "Previous");
-    EXPECT_EQ(ReadBytes(file(kRulesFileName)), before);
-    EXPECT_FALSE(fs::exists(file("ZQRULES.damaged")));
+    ZQLOAD::LoadRules(p);
+    EXPECT_EQ(p.league.ScheduleFileName, c.expected);
+    EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), c.expected);
+    EXPECT_EQ(p.league.LeagueRules.ScheduleFile.str(), r.ScheduleFile.str());
+    EXPECT_EQ(StoredRules().ScheduleFile.str(), r.ScheduleFile.str());
   }
+  EXPECT_TRUE(prompts().Messages().empty());
 }
 
-// Rules naming a schedule file that is not in the league folder, while the schedule's copy SKED holds
-// games, would open the league on an empty schedule, and its next save would empty SKED as well: they
-// are refused, naming both files. Without such a copy the missing schedule is a new, empty one; a
-// missing default schedule is restored from the copy by the schedule load.
-TEST_F(RulesFileTest, AScheduleNameOfNoFileBesideTheSchedulesCopyIsRefused) {
+// Rules naming a schedule file that is not in the league folder open on that name, while the schedule's
+// copy SKED holds games.
+TEST_F(RulesFileTest, AScheduleNameOfNoFileOfTheFolderOpensAsItStands) {
   SetTeam1(2015, "P");
   RulesRecord r = PlayedRules();
   r.ScheduleFileMarker = 99;
   r.ScheduleFile.set("Sked.sle");  // "Sked.skd" with a flipped bit
   SetRules(r);
-  const Bytes before = ReadBytes(file(kRulesFileName));
-  WriteBytes(file("Sked.skd"), Bytes(3 * kScheduleRecordLength - 2, 0));
-  WriteBytes(file("SKED"), Bytes(3 * kScheduleRecordLength - 2, 0));
-  try {
-    ZQLOAD::LoadRules(p);
-    ADD_FAILURE() << "not refused";
-  } catch (const ZQLOAD::RulesRefused& e) {
-    EXPECT_NE(std::string(e.what()).find("its rules file \"" + file(kRulesFileName) +
-                                         "\" names the schedule file \"Sked.sle\", which is not in the "
-                                         "league folder, while the schedule's copy \"" +
-                                         file("SKED") + "\" holds 3 games"),
-              std::string::npos)
-        << e.what();
-  }
-  EXPECT_EQ(ReadBytes(file(kRulesFileName)), before);
-
-  // The named file there, or no games in the copy: the league opens.
-  WriteBytes(file("sked.SLE"), Bytes());
-  EXPECT_NO_THROW(ZQLOAD::LoadRules(p));
+  const Bytes games(3 * kScheduleRecordLength - 2, 0);
+  WriteBytes(file("Sked.skd"), games);
+  WriteBytes(file("SKED"), games);
+  const std::string league = p.folders.LeagueFolder;
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.folders.LeagueFolder, league);
   EXPECT_EQ(p.league.ScheduleFileName, "Sked.sle");
-  fs::remove(file("sked.SLE"));
-  WriteBytes(file("SKED"), Bytes(100, 0));
-  EXPECT_NO_THROW(ZQLOAD::LoadRules(p));
-  fs::remove(file("SKED"));
-  EXPECT_NO_THROW(ZQLOAD::LoadRules(p));
-  // The default name is never refused for its file: the schedule load restores it from the copy.
-  r.ScheduleFile.set("SKED.SKD");
-  SetRules(r);
-  fs::remove(file("Sked.skd"));
-  WriteBytes(file("SKED"), Bytes(3 * kScheduleRecordLength - 2, 0));
-  EXPECT_NO_THROW(ZQLOAD::LoadRules(p));
+  EXPECT_TRUE(prompts().Messages().empty());
+  EXPECT_EQ(ReadBytes(file("SKED")), games);
 }
 
 // A value outside the range the rules window offers for it makes the file damaged: it is kept aside,
