@@ -10,8 +10,6 @@
 #include "base/record_file.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "storage/damaged_file.h"
-#include "storage/editors/rules_editor.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
 #include "storage/records/rules_record.h"
@@ -225,41 +223,9 @@ std::string PhotoFolderFor(const Program& p, const std::string& leagueFolder, co
   return photos;
 }
 
-// Values that no version of the program stores, which the opening repairs one by one: a rules record
-// holding one is damaged. (Zeros are what an old or new file holds before its defaults, and are no
-// damage.)
-bool FailsChecks(const RulesRecord& r) {
-  return r.TraditionalPositions > 1 || r.UseTransactionDates > 1 || r.InjuryMode > 2 ||
-         r.TechnicalCountsAsFoul > 2 || r.TechnicalFreeThrows > 2;
-}
-
-// After the defaults: a value outside the range its control of the rules window offers. A field left 0
-// is what a file holds before anything set it (overtime minutes of a new league), not damage.
-bool OutsideTheWindowsRanges(const RulesRecord& r) {
-  for (const ZQRULESFORM::ValueOutOfRange& v : ZQRULESFORM::ValuesOutOfRange(r)) {
-    if (v.value != 0) return true;
-  }
-  return false;
-}
-
-void TellRulesOutOfRange(Program& p, const std::string& path, bool keptAside) {
-  const std::string file = base::ResolveCase(path);
-  std::string text =
-      "The rules file \"" + file +
-      "\" holds values outside the ranges the rules window allows, so it is damaged. The league "
-      "uses the default rules of its season instead; check them in the rules window.";
-  if (keptAside) {
-    text += " The damaged file was kept as \"" + file + storage::kDamagedFileSuffix + "\".";
-  } else {
-    text += " The league folder cannot be written, so the file was left as it is.";
-  }
-  p.prompts->Message(text, "Damaged file");
-}
-
 // Opens the rules of `folder` with team 1's season and type and gives them their defaults; saves them
-// when that changed them. Rules holding values outside the window's ranges are kept aside as damaged and
-// replaced by the defaults of the season (keeping their schedule file). A folder that may not be written
-// keeps its file as it is, the rules opened in memory.
+// when that changed them. A folder that may not be written keeps its file as it is, the rules opened in
+// memory.
 OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord& team1) {
   OpenedLeague out;
   const std::string path = LeagueFilePath(folder, kRulesFileName);
@@ -268,32 +234,15 @@ OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord&
     base::RecordFile f(path, kRulesRecordLength);
     f.readRecord(1, stored);
   }
-  const int year = team1.SeasonYear;
-  const std::string type = team1.TeamType.str();
   out.rules = stored;
-  ApplyRuleDefaults(out.rules, year, type);
-  const bool outOfRange = OutsideTheWindowsRanges(out.rules);
-  if (outOfRange) {
-    const RulesRecord damaged = out.rules;
-    out.rules = RulesRecord{};
-    ApplyRuleDefaults(out.rules, year, type);
-    out.rules.ScheduleFile = damaged.ScheduleFile;
-  }
-  bool keptAside = false;
+  ApplyRuleDefaults(out.rules, team1.SeasonYear, team1.TeamType.str());
   if (std::memcmp(&out.rules, &stored, sizeof stored) != 0) {
     try {
-      if (outOfRange) {
-        storage::KeepDamagedFileAside(path);
-        keptAside = true;
-      } else if (FailsChecks(stored)) {
-        storage::KeepDamagedCopy(p, path);
-      }
       WriteRules(folder, out.rules);
     } catch (const base::WriteRefused&) {
       // A league that may not be written opens for viewing with its rules as every opening gives them.
     }
   }
-  if (outOfRange) TellRulesOutOfRange(p, path, keptAside);
   out.scheduleFileName = ScheduleFileNameOf(out.rules);
   out.positions = p.settings.PositionAbbrev;
   if (out.rules.TraditionalPositions == 1) {

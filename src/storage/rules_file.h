@@ -22,15 +22,12 @@ class RulesRefused : public base::FileError {
 // and removes the temporary files that killed rewrites left there (base::RemoveRewriteLeftovers), then
 // reads team 1 and the rules record, gives every newer group of rule fields its defaults, saves the
 // rules when that changed them (rules already up to date are not written) and sets ScheduleFileName
-// (ScheduleFileNameOf), the position labels and PhotoFolder. A rules file holding values no version
-// stores is kept as "ZQRULES.damaged" before the save, and the user is told. One holding values outside
-// the ranges of the rules window (ZQRULESFORM::ValuesOutOfRange; a value left 0 excepted) is kept aside
-// likewise and replaced by the defaults of team 1's season, keeping its schedule file name, and the user
-// is told. A folder that may not be written keeps its rules file as it is and opens with the rules in
-// memory. Does nothing while a team import runs. When the league folder or its team file cannot be read,
-// nothing changes (the folder is created only when it lies inside the data root). When the rules cannot
-// be read or saved otherwise, the data root's rules are opened instead and the data root becomes the
-// league folder; an error there reaches the caller (base::FileError) and leaves everything as it was.
+// (ScheduleFileNameOf), the position labels and PhotoFolder. A folder that may not be written keeps its
+// rules file as it is and opens with the rules in memory. Does nothing while a team import runs. When the
+// league folder or its team file cannot be read, nothing changes (the folder is created only when it lies
+// inside the data root). When the rules cannot be read or saved otherwise, the data root's rules are
+// opened instead and the data root becomes the league folder; an error there reaches the caller
+// (base::FileError) and leaves everything as it was.
 void LoadRules(Program& p);
 
 // Puts the team-foul steps in order and writes LeagueRules as record 1 of the rules file in the league

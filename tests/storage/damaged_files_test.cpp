@@ -1,6 +1,6 @@
-// Loading that repairs a damaged rules or settings file keeps the damaged file aside first and tells the
-// user which file; the team file, which its load reads by its own rules, and old files that are only
-// upgraded stay silent.
+// Loading that repairs a damaged settings file keeps the damaged file aside first and tells the user
+// which file; the team and rules files, which their loads read and repair by their own rules, and old
+// files that are only upgraded stay silent.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,7 +81,8 @@ TEST_F(DamagedFiles, TeamFileOfFewerWholeRecordsIsUpgradedSilently) {
   EXPECT_EQ(p.league.ActiveTeamCount, 3);
 }
 
-TEST_F(DamagedFiles, RulesFileWithValuesNoVersionStoresIsKept) {
+// The opening repairs these values one by one, as it reads them.
+TEST_F(DamagedFiles, RulesFileWithValuesNoVersionStoresIsRepairedSilently) {
   struct Case {
     const char* what;
     void (*damage)(RulesRecord&);
@@ -101,7 +102,7 @@ TEST_F(DamagedFiles, RulesFileWithValuesNoVersionStoresIsKept) {
     const Bytes old = ReadBytes(file(kRulesFileName));
     static_cast<base::ScriptedPrompts&>(*p.prompts).shown.clear();
     ZQLOAD::LoadRules(p);
-    ExpectKeptAndTold(file(kRulesFileName), old);
+    ExpectSilent(file(kRulesFileName));
     EXPECT_NE(ReadBytes(file(kRulesFileName)), old);  // repaired
   }
 }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
@@ -43,16 +45,6 @@ class RulesFileTest : public league_test::LeagueTest {
     return r;
   }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
-  // The rules an opening gives team 1's season from an empty rules file: the season's defaults.
-  RulesRecord SeasonDefaults() {
-    Program q;
-    q.folders = p.folders;
-    q.folders.LeagueFolder = p.folders.LeagueFolder + " Defaults";
-    fs::create_directories(q.folders.LeagueFolder);
-    fs::copy_file(file(kTeamFileName), base::JoinPath(q.folders.LeagueFolder, kTeamFileName));
-    ZQLOAD::LoadRules(q);
-    return q.league.LeagueRules;
-  }
   static bool Same(const RulesRecord& a, const RulesRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 };
 
@@ -417,90 +409,44 @@ TEST_F(RulesFileTest, AScheduleNameOfNoFileOfTheFolderOpensAsItStands) {
   EXPECT_EQ(ReadBytes(file("SKED")), games);
 }
 
-// A value outside the range the rules window offers for it makes the file damaged: it is kept aside,
-// the user is told, and the league plays by its season's defaults (keeping its schedule file), not by
-// 250-minute periods. Values at the ends of the ranges, and a value left 0, are kept.
-TEST_F(RulesFileTest, ValuesOutsideTheWindowsRangesGiveTheSeasonsDefaults) {
+// Values outside the ranges the rules window offers open as they stand: the opening repairs only the values
+// its steps name. Garbage in every byte opens so too, without a word.
+TEST_F(RulesFileTest, ValuesOutsideTheWindowsRangesOpenAsTheyStand) {
   SetTeam1(2016, "P");
-  const RulesRecord defaults = SeasonDefaults();
   ZQLOAD::LoadRules(p);
   const RulesRecord upToDate = StoredRules();
-  struct Case {
-    void (*set)(RulesRecord&);
-    bool damaged;
+  const std::vector<void (*)(RulesRecord&)> cases = {
+      [](RulesRecord& r) { r.MinutesPerPeriod = 250; }, [](RulesRecord& r) { r.MinutesPerPeriod = 21; },
+      [](RulesRecord& r) { r.PeriodsPerGame = 3; },     [](RulesRecord& r) { r.OvertimeMinutes = 21; },
+      [](RulesRecord& r) { r.RosterLimit = 5; },        [](RulesRecord& r) { r.StandingsMode = 2; },
   };
-  const Case cases[] = {
-      {[](RulesRecord& r) { r.MinutesPerPeriod = 250; }, true},
-      {[](RulesRecord& r) { r.MinutesPerPeriod = 21; }, true},
-      {[](RulesRecord& r) { r.PeriodsPerGame = 3; }, true},
-      {[](RulesRecord& r) { r.OvertimeMinutes = 21; }, true},
-      {[](RulesRecord& r) { r.ShotClockSeconds = 46; }, true},
-      {[](RulesRecord& r) { r.ReboundReset = 200; }, true},
-      {[](RulesRecord& r) { r.TimeoutsRegulation = 16; }, true},
-      {[](RulesRecord& r) { r.RosterLimit = 5; }, true},
-      {[](RulesRecord& r) { r.DisqualificationLevel = 11; }, true},
-      {[](RulesRecord& r) { r.TeamFoulLimits[3] = 16; }, true},
-      {[](RulesRecord& r) { r.FoulPenalty[1] = 4; }, true},
-      {[](RulesRecord& r) { r.GameEra = 8; }, true},
-      {[](RulesRecord& r) { r.ThreePointShot = 3; }, true},
-      {[](RulesRecord& r) { r.StandingsMode = 2; }, true},
-      {[](RulesRecord& r) { r.MinutesPerPeriod = 20; }, false},
-      {[](RulesRecord& r) { r.PeriodsPerGame = 2; }, false},
-      {[](RulesRecord& r) { r.OvertimeMinutes = 0; }, false},
-      {[](RulesRecord& r) { r.ShotClockSeconds = 45; }, false},
-      {[](RulesRecord& r) { r.RosterLimit = 20; }, false},
-      {[](RulesRecord& r) { r.TemporaryInjuries = 2; }, false},
-  };
-  int n = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(n++);
-    fs::remove(file("ZQRULES.damaged"));
-    prompts().shown.clear();
+  for (std::size_t n = 0; n < cases.size(); ++n) {
+    SCOPED_TRACE(n);
     RulesRecord r = upToDate;
-    r.ScheduleFile.set("Season2.skd");
-    c.set(r);
+    r.LeagueName.set("My League");
+    cases[n](r);
     SetRules(r);
-    const Bytes written = ReadBytes(file(kRulesFileName));
     ZQLOAD::LoadRules(p);
-    const RulesRecord& out = p.league.LeagueRules;
-    EXPECT_EQ(p.league.ScheduleFileName, "Season2.skd");
-    if (!c.damaged) {
-      EXPECT_TRUE(Same(out, r));
-      EXPECT_TRUE(prompts().Messages().empty());
-      EXPECT_FALSE(fs::exists(file("ZQRULES.damaged")));
-      continue;
-    }
-    RulesRecord expected = defaults;
-    expected.ScheduleFile.set("Season2.skd");
-    EXPECT_TRUE(Same(out, expected));
-    EXPECT_EQ(out.MinutesPerPeriod, 12);
-    EXPECT_TRUE(Same(StoredRules(), expected));
-    EXPECT_EQ(ReadBytes(file("ZQRULES.damaged")), written);
-    ASSERT_EQ(prompts().Messages().size(), 1u);
-    const std::string text = prompts().Messages()[0];
-    EXPECT_NE(text.find("\"" + file(kRulesFileName) + "\" holds values outside the ranges"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("default rules of its season"), std::string::npos) << text;
-    EXPECT_NE(text.find(file("ZQRULES.damaged")), std::string::npos) << text;
+    EXPECT_TRUE(Same(p.league.LeagueRules, r));
+    EXPECT_TRUE(Same(StoredRules(), r));
   }
-}
 
-// Rules of garbage (any bytes but a schedule name in use) open as the season's defaults.
-TEST_F(RulesFileTest, GarbageRulesOpenAsTheSeasonsDefaults) {
-  SetTeam1(1990, "P");
-  const RulesRecord defaults = SeasonDefaults();
   std::mt19937 bytes(22);
-  for (int pattern = 0; pattern < 4; ++pattern) {
-    SCOPED_TRACE(pattern);
-    Bytes garbage(sizeof(RulesRecord));
-    for (std::uint8_t& b : garbage) b = pattern == 0 ? 0x52 : static_cast<std::uint8_t>(bytes());
-    garbage[offsetof(RulesRecord, ScheduleFileMarker)] = 0;
-    WriteBytes(file(kRulesFileName), garbage);
-    ZQLOAD::LoadRules(p);
-    EXPECT_TRUE(Same(p.league.LeagueRules, defaults));
-    EXPECT_EQ(ReadBytes(file("ZQRULES.damaged")), garbage);
-  }
+  Bytes garbage(sizeof(RulesRecord));
+  for (std::uint8_t& b : garbage) b = static_cast<std::uint8_t>(bytes());
+  garbage[offsetof(RulesRecord, ScheduleFileMarker)] = 0;
+  WriteBytes(file(kRulesFileName), garbage);
+  ZQLOAD::LoadRules(p);
+  const RulesRecord& out = p.league.LeagueRules;
+  EXPECT_LE(out.InjuryMode, 2);
+  EXPECT_LE(out.TimeoutsLastPeriod, out.TimeoutsRegulation);
+  EXPECT_EQ(
+      std::memcmp(out.LeagueName.bytes, &garbage[offsetof(RulesRecord, LeagueName)], sizeof out.LeagueName),
+      0);
+  EXPECT_EQ(p.league.ScheduleFileName, "Sked.skd");
+
+  EXPECT_TRUE(prompts().Messages().empty());
+  EXPECT_FALSE(fs::exists(file("ZQRULES.damaged")));
 }
 
 // Rules already up to date are not written again: the opening needs no free space.
@@ -522,23 +468,12 @@ TEST_F(RulesFileTest, UpToDateRulesAreNotWrittenAgain) {
   EXPECT_TRUE(prompts().Messages().empty());
 }
 
-// A league that may not be written opens with its rules in memory as an opening gives them: upgraded,
-// or its season's defaults for damaged rules (with a message that the file was left as it is).
+// A league that may not be written opens with its rules in memory as an opening gives them.
 TEST_F(RulesFileTest, ALeagueThatMayNotBeWrittenOpensWithItsRulesInMemory) {
   SetTeam1(2015, "P");
-  const RulesRecord defaults = SeasonDefaults();
   RulesRecord old = PlayedRules();
   old.LeagueName.set("Old League");
   SetRules(old);
-  const std::string damagedLeague = p.folders.LeagueFolder + " Damaged";
-  fs::create_directories(damagedLeague);
-  fs::copy_file(file(kTeamFileName), base::JoinPath(damagedLeague, kTeamFileName));
-  RulesRecord damaged = defaults;
-  damaged.MinutesPerPeriod = 250;
-  {
-    base::RecordFile f(base::JoinPath(damagedLeague, kRulesFileName), kRulesRecordLength);
-    f.writeRecord(1, damaged);
-  }
   const std::string league = p.folders.LeagueFolder;
   const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(root.path(), [&] {
     ZQLOAD::LoadRules(p);
@@ -547,18 +482,10 @@ TEST_F(RulesFileTest, ALeagueThatMayNotBeWrittenOpensWithItsRulesInMemory) {
     EXPECT_EQ(p.league.LeagueRules.TimeoutsMarker, 99);  // upgraded in memory
     EXPECT_EQ(p.league.LeagueRules.TimeoutsRegulation, 7);
     EXPECT_TRUE(prompts().Messages().empty());  // an upgrade refused is not told
-    p.folders.LeagueFolder = damagedLeague;
-    ZQLOAD::LoadRules(p);
-    EXPECT_EQ(p.folders.LeagueFolder, damagedLeague);
-    EXPECT_TRUE(Same(p.league.LeagueRules, defaults));
-    ASSERT_EQ(prompts().Messages().size(), 1u);
-    const std::string text = prompts().Messages()[0];
-    EXPECT_NE(text.find("cannot be written, so the file was left as it is"), std::string::npos) << text;
   });
   if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
   testsupport::ReportChildFailures(run);
   EXPECT_TRUE(Same(StoredRules(), old));
-  EXPECT_FALSE(fs::exists(base::JoinPath(damagedLeague, "ZQRULES.damaged")));
 }
 
 }  // namespace
