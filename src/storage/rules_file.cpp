@@ -223,9 +223,7 @@ std::string PhotoFolderFor(const Program& p, const std::string& leagueFolder, co
   return photos;
 }
 
-// Opens the rules of `folder` with team 1's season and type and gives them their defaults; saves them
-// when that changed them. A folder that may not be written keeps its file as it is, the rules opened in
-// memory.
+// Opens the rules of `folder` with team 1's season and type, gives them their defaults and saves them.
 OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord& team1) {
   OpenedLeague out;
   const std::string path = LeagueFilePath(folder, kRulesFileName);
@@ -237,11 +235,12 @@ OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord&
   out.rules = stored;
   ApplyRuleDefaults(out.rules, team1.SeasonYear, team1.TeamType.str());
   if (std::memcmp(&out.rules, &stored, sizeof stored) != 0) {
-    try {
-      WriteRules(folder, out.rules);
-    } catch (const base::WriteRefused&) {
-      // A league that may not be written opens for viewing with its rules as every opening gives them.
-    }
+    WriteRules(folder, out.rules);
+  } else {
+    // The save writes back the bytes the file holds: in place, where they cannot tear and need no room,
+    // and where a file that may not be written refuses them as it refuses any save.
+    base::RecordFile f(path, kRulesRecordLength);
+    f.writeRecord(1, out.rules);
   }
   out.scheduleFileName = ScheduleFileNameOf(out.rules);
   out.positions = p.settings.PositionAbbrev;
@@ -314,8 +313,9 @@ void LoadRules(Program& p) {
   try {
     opened = OpenFolder(p, leagueFolder, team1);
   } catch (const std::exception&) {
-    // The league's rules cannot be read or saved: open the data root's rules instead. An error there
-    // reaches the caller with the previous league left open.
+    // The league's rules cannot be read or saved (a folder that may not be written included): the data
+    // root's rules are opened instead. An error there reaches the caller with the previous league left
+    // open.
     leagueFolder = p.folders.DataRoot;
     storage::RecoverLeagueJournal(p, leagueFolder);
     opened = OpenFolder(p, leagueFolder, team1);

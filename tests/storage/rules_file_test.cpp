@@ -449,8 +449,9 @@ TEST_F(RulesFileTest, ValuesOutsideTheWindowsRangesOpenAsTheyStand) {
   EXPECT_FALSE(fs::exists(file("ZQRULES.damaged")));
 }
 
-// Rules already up to date are not written again: the opening needs no free space.
-TEST_F(RulesFileTest, UpToDateRulesAreNotWrittenAgain) {
+// Rules already up to date are written back as the file holds them, in place: the opening needs no free
+// space.
+TEST_F(RulesFileTest, UpToDateRulesAreWrittenBackInPlace) {
   SetTeam1(2015, "P");
   ZQLOAD::LoadRules(p);
   const Bytes opened = ReadBytes(file(kRulesFileName));
@@ -468,24 +469,45 @@ TEST_F(RulesFileTest, UpToDateRulesAreNotWrittenAgain) {
   EXPECT_TRUE(prompts().Messages().empty());
 }
 
-// A league that may not be written opens with its rules in memory as an opening gives them.
-TEST_F(RulesFileTest, ALeagueThatMayNotBeWrittenOpensWithItsRulesInMemory) {
+// A league that may not be written cannot save its rules: the data root's rules are opened in its place
+// and the data root becomes the league folder, whether the league's rules were up to date or not.
+TEST_F(RulesFileTest, ALeagueThatMayNotBeWrittenOpensTheDataRootsRulesInItsPlace) {
   SetTeam1(2015, "P");
+  RulesRecord rootRules = PlayedRules();
+  rootRules.LeagueName.set("Root Rules");
+  base::RecordFile(p.folders.DataRoot + "/ZQRULES", kRulesRecordLength).writeRecord(1, rootRules);
+  const std::string league = p.folders.LeagueFolder;
+  const std::string oldLeague = league + " Old";
+  fs::create_directories(oldLeague);
+  fs::copy_file(file(kTeamFileName), base::JoinPath(oldLeague, kTeamFileName));
   RulesRecord old = PlayedRules();
   old.LeagueName.set("Old League");
-  SetRules(old);
-  const std::string league = p.folders.LeagueFolder;
-  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(root.path(), [&] {
-    ZQLOAD::LoadRules(p);
-    EXPECT_EQ(p.folders.LeagueFolder, league);  // the league itself is open, not the data root
-    EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "Old League");
-    EXPECT_EQ(p.league.LeagueRules.TimeoutsMarker, 99);  // upgraded in memory
-    EXPECT_EQ(p.league.LeagueRules.TimeoutsRegulation, 7);
-    EXPECT_TRUE(prompts().Messages().empty());  // an upgrade refused is not told
-  });
-  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
-  testsupport::ReportChildFailures(run);
-  EXPECT_TRUE(Same(StoredRules(), old));
+  base::RecordFile(base::JoinPath(oldLeague, kRulesFileName), kRulesRecordLength).writeRecord(1, old);
+  ZQLOAD::LoadRules(p);  // the league's rules, up to date
+  const Bytes upToDate = ReadBytes(file(kRulesFileName));
+  for (const std::string& folder : {league, oldLeague}) {
+    SCOPED_TRACE(folder);
+    const Bytes before = ReadBytes(base::JoinPath(folder, kRulesFileName));
+    p.folders.LeagueFolder = folder;
+    const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(
+        folder,
+        [&] {
+          ZQLOAD::LoadRules(p);
+          EXPECT_EQ(p.folders.LeagueFolder, p.folders.DataRoot);
+          EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "Root Rules");
+          EXPECT_EQ(p.league.LeagueRules.TimeoutsRegulation, 7);  // by the season of the league's team 1
+          EXPECT_EQ(+p.league.Teams[1].SeasonYear, 2015);
+          EXPECT_TRUE(prompts().Messages().empty());
+        },
+        {p.folders.DataRoot, p.folders.DataRoot + "/ZQRULES"});
+    if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+    testsupport::ReportChildFailures(run);
+    EXPECT_EQ(ReadBytes(base::JoinPath(folder, kRulesFileName)), before);
+  }
+  EXPECT_EQ(ReadBytes(base::JoinPath(league, kRulesFileName)), upToDate);
+  RulesRecord savedRoot{};
+  base::RecordFile(p.folders.DataRoot + "/ZQRULES", kRulesRecordLength).readRecord(1, savedRoot);
+  EXPECT_EQ(savedRoot.TimeoutsMarker, 99);
 }
 
 }  // namespace
