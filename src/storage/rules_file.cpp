@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <string>
 
 #include "base/paths.h"
@@ -253,31 +252,19 @@ OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord&
   return out;
 }
 
-// Reads team 1 of the league folder's team file; false when the folder or the file cannot be read.
-// A folder without a team file holds no league: nothing is created in it (the first run points the
-// league folder at the Seasons folder, which must stay free of league files).
+// Reads team 1 of the league folder's team file, which the read creates empty when it is missing (its
+// team 1 then reads as zeros); false when the folder or the file cannot be read or made.
 bool ReadFirstTeam(const std::string& folder, TeamRecord& team1) {
   if (folder.empty()) return false;
-  if (!base::PathExists(base::JoinPath(folder, kTeamFileName))) return false;
   try {
-    base::RecordFile f(base::JoinPath(folder, kTeamFileName), kTeamRecordLength);
+    const std::string path = LeagueFilePath(folder, kTeamFileName);
+    base::CreateIfMissing(path);
+    base::RecordFile f(path, kTeamRecordLength);
     f.readRecord(1, team1);
     return true;
   } catch (const std::exception&) {
     return false;
   }
-}
-
-// True when `folder` lies inside (or is) `root`, by their names.
-bool IsInside(const std::string& folder, const std::string& root) {
-  if (folder.empty() || root.empty()) return false;
-  namespace fs = std::filesystem;
-  fs::path f = fs::path(folder).lexically_normal();
-  fs::path r = fs::path(root).lexically_normal();
-  if (!f.is_absolute() || !r.is_absolute()) return false;
-  fs::path rel = f.lexically_relative(r);
-  if (rel.empty()) return false;
-  return *rel.begin() != "..";
 }
 
 }  // namespace
@@ -302,9 +289,9 @@ void LoadRules(Program& p) {
 
   TeamRecord team1{};
   if (!ReadFirstTeam(p.folders.LeagueFolder, team1)) {
-    // The league folder is missing (or its team file unreadable): make the folder only where the
-    // program keeps its own data, and leave the open league as it was.
-    if (IsInside(p.folders.LeagueFolder, p.folders.DataRoot)) base::EnsureFolder(p.folders.LeagueFolder);
+    // The league folder is missing (or its team file unreadable): the folder is made, and the open
+    // league stays as it was.
+    if (!p.folders.LeagueFolder.empty()) base::EnsureFolder(p.folders.LeagueFolder);
     return;
   }
 

@@ -307,26 +307,20 @@ TEST_F(RulesFileTest, NothingChangesWhileATeamImportRuns) {
   EXPECT_FALSE(fs::exists(file(kRulesFileName)));
 }
 
-TEST_F(RulesFileTest, MissingLeagueFolderKeepsThePreviousLeague) {
+// A missing league folder is made, wherever it lies, and the open league stays as it was.
+TEST_F(RulesFileTest, AMissingLeagueFolderIsMadeAndThePreviousLeagueKept) {
   p.league.LeagueRules.LeagueName.set("Previous");
   p.folders.PhotoFolder = "before/";
-
-  // Inside the data root the folder is made, as for a league about to be filled.
-  p.folders.LeagueFolder = p.folders.DataRoot + "/Seasons/New League";
-  ZQLOAD::LoadRules(p);
-  EXPECT_TRUE(fs::is_directory(p.folders.LeagueFolder));
-  EXPECT_FALSE(fs::exists(p.folders.LeagueFolder + "/ZQRULES"));
-  EXPECT_EQ(p.league.LeagueRules.LeagueName.rtrimmed(), "Previous");
-  EXPECT_EQ(p.folders.PhotoFolder, "before/");
-
-  // Anywhere else, and for paths that climb out of the data root, nothing is made.
-  for (const std::string& elsewhere :
-       {root.path() + "/elsewhere/league", p.folders.DataRoot + "/Seasons/../../outside"}) {
-    p.folders.LeagueFolder = elsewhere;
+  for (const std::string& missing :
+       {p.folders.DataRoot + "/Seasons/New League", root.path() + "/elsewhere/league"}) {
+    SCOPED_TRACE(missing);
+    p.folders.LeagueFolder = missing;
     ZQLOAD::LoadRules(p);
-    EXPECT_FALSE(fs::exists(root.path() + "/elsewhere"));
-    EXPECT_FALSE(fs::exists(root.path() + "/veltro-data/outside"));
+    EXPECT_TRUE(fs::is_directory(missing));
+    EXPECT_TRUE(fs::is_empty(missing));
+    EXPECT_EQ(p.folders.LeagueFolder, missing);
     EXPECT_EQ(p.league.LeagueRules.LeagueName.rtrimmed(), "Previous");
+    EXPECT_EQ(p.folders.PhotoFolder, "before/");
   }
 
   // No league folder at all: the current directory is not used.
@@ -512,12 +506,17 @@ TEST_F(RulesFileTest, ALeagueThatMayNotBeWrittenOpensTheDataRootsRulesInItsPlace
 
 }  // namespace
 
-TEST_F(RulesFileTest, AFolderWithoutATeamFileIsNoLeagueAndGetsNoFiles) {
-  // The first run points the league folder at the Seasons folder itself.
+// A folder without a team file gets an empty one, whose team 1 reads as zeros, and the rules of no season.
+TEST_F(RulesFileTest, AFolderWithoutATeamFileGetsAnEmptyOneAndItsRules) {
   p.folders.LeagueFolder = base::JoinPath(p.folders.DataRoot, "Seasons");
   p.league.LeagueRules.LeagueName = "Previous";
   ZQLOAD::LoadRules(p);
-  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQTEAMS")));
-  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQRULES")));
-  EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "Previous");
+  const std::string teams = base::JoinPath(p.folders.LeagueFolder, "ZQTEAMS");
+  ASSERT_TRUE(std::filesystem::exists(teams));
+  EXPECT_EQ(std::filesystem::file_size(teams), 0u);
+  EXPECT_EQ(base::FileLength(base::JoinPath(p.folders.LeagueFolder, "ZQRULES")), sizeof(RulesRecord));
+  EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "");
+  EXPECT_EQ(p.league.LeagueRules.TimeoutsRegulation, 4);  // a team type of none of the pro leagues
+  EXPECT_EQ(p.league.Teams[1].InUse, 0);
+  EXPECT_EQ(p.folders.LeagueFolder, base::JoinPath(p.folders.DataRoot, "Seasons"));
 }
