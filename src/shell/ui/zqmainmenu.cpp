@@ -212,6 +212,7 @@ void ZQMAINMENU::Form_Load(const ::ZQMAINMENU::StartupOptions* startup) {
   setMenuBar(Menu);
   connect(Menu, &MainMenuBar::exitRequested, this, &ZQMAINMENU::ExitRoutine);
   connect(Menu, &MainMenuBar::paintNewsRequested, this, &ZQMAINMENU::PaintNews);
+  connect(Menu, &MainMenuBar::setNewsRequested, this, [this] { SetNews(); });
   connect(Menu, &MainMenuBar::newsRefreshRequested, this, [this] {
     dashboard::RequestRefresh(p_);
     SetNews();
