@@ -820,4 +820,11 @@ std::uint64_t FileLength(const std::string& path) {
   return ec ? 0 : static_cast<std::uint64_t>(size);
 }
 
+void CreateIfMissing(const std::string& path) {
+  if (PathExists(path)) return;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) ThrowWriteError("cannot create", path, errno);
+  ::close(fd);
+}
+
 }  // namespace base

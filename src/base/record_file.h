@@ -237,4 +237,9 @@ std::string ReadWholeFile(const std::string& path, std::uint64_t largest = kLarg
 // Length of a file in bytes, 0 when it is missing (name matched without regard to case).
 std::uint64_t FileLength(const std::string& path);
 
+// Creates the file at `path` empty when no file of that name exists (matched without regard to case), for
+// the loads that make a missing file as they open it. A file that cannot be made is a FileError
+// (WriteRefused where writing is refused).
+void CreateIfMissing(const std::string& path);
+
 }  // namespace base

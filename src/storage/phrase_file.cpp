@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/numtext.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
@@ -191,10 +191,18 @@ void LoadPhraseTables(Program& p) {
     name = kDefaultPhraseFileName;
   }
 
-  // Records past the end of a short file read as zeros, which count as blanks.
+  // A missing file is created empty. Records past the end of a short file read as zeros, which count as
+  // blanks.
+  const std::string path = base::JoinPath(p.folders.ProgramFolder, name);
+  try {
+    base::CreateIfMissing(path);
+  } catch (const base::WriteRefused&) {
+    // Guard (a): in a program folder that may not be written the error would leave the table unfilled
+    // for the narration, which reads it past its end: the missing file reads as empty.
+  }
   std::vector<PhraseRecord> records(kRecordCount);
   {
-    base::RecordFile file(base::JoinPath(p.folders.ProgramFolder, name), sizeof(PhraseRecord));
+    base::RecordFile file(path, sizeof(PhraseRecord));
     file.read(1, records.data(), records.size() * sizeof(PhraseRecord));
   }
   ph.PhraseTable.assign(kSlots + 1, PhraseState::SlotVariants{});

@@ -11,8 +11,9 @@ namespace ZQLOAD {
 
 // Fills the built-in word tables and phrases, rewrites the reference file "TRNQpbp" when it is shorter
 // than 150,000 bytes, makes QXsetup.PhraseFileName valid (in memory only: a bare name ending in "ZQP",
-// otherwise "ZQpbp.ZQp"), loads PhraseTable from that file (blank entries take the slot's built-in
-// phrase, variant 1 always does), repairs wordings of older phrase files and fills MonthNames.
+// otherwise "ZQpbp.ZQp"), loads PhraseTable from that file, which it creates empty when it is missing
+// (blank entries take the slot's built-in phrase, variant 1 always does), repairs wordings of older
+// phrase files and fills MonthNames.
 // File errors (base::FileError) go to the caller, leaving the tables as far as the load had got.
 void LoadPhraseTables(Program& p);
 

@@ -5,11 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "base/paths.h"
 #include "base/record_file.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "storage/damaged_file.h"
 #include "storage/league_file_path.h"
 #include "storage/records/playoff_record.h"
 
@@ -150,35 +148,12 @@ void HomeCourtBySeed(PlayoffRecord& r, int b, const SeedRanks& rank) {
   }
 }
 
-// A series is decided by 1 to 4 wins (one game to a best of seven); the series panel, the game dates and
-// play list the games 1 .. 2 x wins - 1 of seven. A record holding more for a round is damaged: the file
-// is kept aside, the round is read as a best of seven (no series of it is decided by the change, as a
-// shorter length could), the record is written back so mended, and the user is told.
-void MendSeriesLengths(Program& p, const std::string& path, PlayoffRecord& r) {
-  std::string rounds;
-  int first = 0;
-  for (int round = 0; round <= 5; ++round) {
-    if (r.SeriesLength[round] <= kLongestSeries) continue;
-    if (first == 0) first = r.SeriesLength[round];
-    rounds += (rounds.empty() ? "" : ", ") + std::to_string(round);
-    r.SeriesLength[round] = kLongestSeries;
+// Guard (a): a series of rounds 1 to 4 is decided by at most 4 wins, and its panel, dates and games list
+// games 1 .. 2 x wins - 1 of a table of seven; a stored length above 4 is read as a best of seven.
+void LimitSeriesLengths(PlayoffRecord& r) {
+  for (int round = 1; round <= 4; ++round) {
+    if (r.SeriesLength[round] > kLongestSeries) r.SeriesLength[round] = kLongestSeries;
   }
-  if (rounds.empty()) return;
-  const std::string file = base::ResolveCase(path);
-  std::string text = "The playoff file \"" + file + "\" is damaged: it gives " +
-                     (rounds.find(',') == std::string::npos ? "round " : "rounds ") + rounds +
-                     " a series length of " + std::to_string(first) +
-                     " wins, more than the 4 of a best of seven. The series are read as best of seven; check "
-                     "the series lengths in the playoff window.";
-  try {
-    text += " The damaged file was kept as \"" + storage::KeepDamagedFileAside(file) + "\".";
-    base::RewriteRecordFile(
-        path, kPlayoffRecordLength, /*keepOldBytes=*/true, [&r](base::RecordFile& f) { f.writeRecord(1, r); },
-        p.journal.OpenJournal);
-  } catch (const base::FileError&) {
-    text += " The league folder cannot be written, so the file was left as it is.";
-  }
-  p.prompts->Message(text, "Damaged file");
 }
 
 }  // namespace
@@ -194,11 +169,12 @@ void SavePlayoffs(Program& p) {
 void LoadPlayoffs(Program& p) {
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
   const std::string path = LeagueFilePath(p.folders.LeagueFolder, kPlayoffFileName);
+  base::CreateIfMissing(path);
   {
     base::RecordFile file(path, kPlayoffRecordLength);
     file.readRecord(1, r);
   }
-  MendSeriesLengths(p, path, r);
+  LimitSeriesLengths(r);
 
   if (r.DefaultsMarker != 99) {
     r.ReSeed = 1;

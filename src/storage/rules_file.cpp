@@ -3,20 +3,15 @@
 #include <array>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <string>
 
-#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "storage/damaged_file.h"
-#include "storage/editors/rules_editor.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
 #include "storage/records/rules_record.h"
-#include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
 #include "storage/version_marker.h"
 
@@ -122,8 +117,6 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
   }
   if (storage::UpgradeMarker(r.DurabilityMarker, 99)) r.UniversalDurability = 0;
   if (storage::UpgradeMarker(r.ScheduleFileMarker, 99)) r.ScheduleFile.set(kDefaultScheduleFileName);
-  // A blank name means the default schedule (a name that is not a bare file name is refused before).
-  if (r.ScheduleFile.trimmed().empty()) r.ScheduleFile.set(kDefaultScheduleFileName);
   if (storage::UpgradeMarker(r.ExporterNameMarker, 99)) r.ExporterName.set("MyName");
   if (storage::UpgradeMarker(r.SpareRulesCheckMarker, 99)) r.SpareRulesCheck = 1;
   if (storage::UpgradeMarker(r.IllegalDefenseMarker, 111)) {
@@ -229,76 +222,7 @@ std::string PhotoFolderFor(const Program& p, const std::string& leagueFolder, co
   return photos;
 }
 
-// Values that no version of the program stores, which the opening repairs one by one: a rules record
-// holding one is damaged. (Zeros are what an old or new file holds before its defaults, and are no
-// damage.)
-bool FailsChecks(const RulesRecord& r) {
-  return r.TraditionalPositions > 1 || r.UseTransactionDates > 1 || r.InjuryMode > 2 ||
-         r.TechnicalCountsAsFoul > 2 || r.TechnicalFreeThrows > 2;
-}
-
-// After the defaults: a value outside the range its control of the rules window offers. A field left 0
-// is what a file holds before anything set it (overtime minutes of a new league), not damage.
-bool OutsideTheWindowsRanges(const RulesRecord& r) {
-  for (const ZQRULESFORM::ValueOutOfRange& v : ZQRULESFORM::ValuesOutOfRange(r)) {
-    if (v.value != 0) return true;
-  }
-  return false;
-}
-
-bool HoldsControlCharacter(const std::string& name) {
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) return true;
-  }
-  return false;
-}
-
-// A stored schedule file name that is not a bare file name of the league folder, or that holds a control
-// character (no name is stored with one): the schedule it meant cannot be known, so the league is not
-// opened on another one. Likewise a name whose file is not in the league folder while the schedule's
-// copy SKED there holds games: the league played a schedule the rules no longer name, and would open on
-// an empty one. (A missing default schedule is restored from SKED by the schedule load, and a missing
-// schedule beside no copy is a new, empty one.)
-void RefuseDamagedScheduleName(const RulesRecord& r, const std::string& path, const std::string& folder) {
-  const std::string name = r.ScheduleFile.trimmed();
-  if (r.ScheduleFileMarker != 99 || name.empty()) return;
-  const std::string hint = " (the file may be damaged; put back a copy of it, or correct the name)";
-  if (!base::IsBareFileName(name) || HoldsControlCharacter(name)) {
-    throw RulesRefused("its rules file \"" + base::ResolveCase(path) + "\" names the schedule file \"" +
-                       name + "\", which is not a file of the league folder" + hint);
-  }
-  if (numtext::UCase(name) == numtext::UCase(kDefaultScheduleFileName)) return;
-  if (base::PathExists(base::JoinPath(folder, name))) return;
-  const std::string copy = base::JoinPath(folder, kScheduleCopyFileName);
-  const std::uint64_t copyLength = base::FileLength(copy);
-  if (copyLength < sizeof(ScheduleGameRecord)) return;
-  const std::uint64_t games =
-      (copyLength + kScheduleRecordLength - sizeof(ScheduleGameRecord)) / kScheduleRecordLength;
-  throw RulesRefused("its rules file \"" + base::ResolveCase(path) + "\" names the schedule file \"" + name +
-                     "\", which is not in the league folder, while the schedule's copy \"" +
-                     base::ResolveCase(copy) + "\" holds " + std::to_string(games) +
-                     (games == 1 ? " game" : " games") + hint);
-}
-
-void TellRulesOutOfRange(Program& p, const std::string& path, bool keptAside) {
-  const std::string file = base::ResolveCase(path);
-  std::string text =
-      "The rules file \"" + file +
-      "\" holds values outside the ranges the rules window allows, so it is damaged. The league "
-      "uses the default rules of its season instead; check them in the rules window.";
-  if (keptAside) {
-    text += " The damaged file was kept as \"" + file + storage::kDamagedFileSuffix + "\".";
-  } else {
-    text += " The league folder cannot be written, so the file was left as it is.";
-  }
-  p.prompts->Message(text, "Damaged file");
-}
-
-// Opens the rules of `folder` with team 1's season and type and gives them their defaults; saves them
-// when that changed them. Rules holding values outside the window's ranges are kept aside as damaged and
-// replaced by the defaults of the season (keeping their schedule file). A folder that may not be written
-// keeps its file as it is, the rules opened in memory.
+// Opens the rules of `folder` with team 1's season and type, gives them their defaults and saves them.
 OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord& team1) {
   OpenedLeague out;
   const std::string path = LeagueFilePath(folder, kRulesFileName);
@@ -307,33 +231,16 @@ OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord&
     base::RecordFile f(path, kRulesRecordLength);
     f.readRecord(1, stored);
   }
-  RefuseDamagedScheduleName(stored, path, folder);
-  const int year = team1.SeasonYear;
-  const std::string type = team1.TeamType.str();
   out.rules = stored;
-  ApplyRuleDefaults(out.rules, year, type);
-  const bool outOfRange = OutsideTheWindowsRanges(out.rules);
-  if (outOfRange) {
-    const RulesRecord damaged = out.rules;
-    out.rules = RulesRecord{};
-    ApplyRuleDefaults(out.rules, year, type);
-    out.rules.ScheduleFile = damaged.ScheduleFile;
-  }
-  bool keptAside = false;
+  ApplyRuleDefaults(out.rules, team1.SeasonYear, team1.TeamType.str());
   if (std::memcmp(&out.rules, &stored, sizeof stored) != 0) {
-    try {
-      if (outOfRange) {
-        storage::KeepDamagedFileAside(path);
-        keptAside = true;
-      } else if (FailsChecks(stored)) {
-        storage::KeepDamagedCopy(p, path);
-      }
-      WriteRules(folder, out.rules);
-    } catch (const base::WriteRefused&) {
-      // A league that may not be written opens for viewing with its rules as every opening gives them.
-    }
+    WriteRules(folder, out.rules);
+  } else {
+    // The save writes back the bytes the file holds: in place, where they cannot tear and need no room,
+    // and where a file that may not be written refuses them as it refuses any save.
+    base::RecordFile f(path, kRulesRecordLength);
+    f.writeRecord(1, out.rules);
   }
-  if (outOfRange) TellRulesOutOfRange(p, path, keptAside);
   out.scheduleFileName = ScheduleFileNameOf(out.rules);
   out.positions = p.settings.PositionAbbrev;
   if (out.rules.TraditionalPositions == 1) {
@@ -345,14 +252,14 @@ OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord&
   return out;
 }
 
-// Reads team 1 of the league folder's team file; false when the folder or the file cannot be read.
-// A folder without a team file holds no league: nothing is created in it (the first run points the
-// league folder at the Seasons folder, which must stay free of league files).
+// Reads team 1 of the league folder's team file, which the read creates empty when it is missing (its
+// team 1 then reads as zeros); false when the folder or the file cannot be read or made.
 bool ReadFirstTeam(const std::string& folder, TeamRecord& team1) {
   if (folder.empty()) return false;
-  if (!base::PathExists(base::JoinPath(folder, kTeamFileName))) return false;
   try {
-    base::RecordFile f(base::JoinPath(folder, kTeamFileName), kTeamRecordLength);
+    const std::string path = LeagueFilePath(folder, kTeamFileName);
+    base::CreateIfMissing(path);
+    base::RecordFile f(path, kTeamRecordLength);
     f.readRecord(1, team1);
     return true;
   } catch (const std::exception&) {
@@ -360,22 +267,12 @@ bool ReadFirstTeam(const std::string& folder, TeamRecord& team1) {
   }
 }
 
-// True when `folder` lies inside (or is) `root`, by their names.
-bool IsInside(const std::string& folder, const std::string& root) {
-  if (folder.empty() || root.empty()) return false;
-  namespace fs = std::filesystem;
-  fs::path f = fs::path(folder).lexically_normal();
-  fs::path r = fs::path(root).lexically_normal();
-  if (!f.is_absolute() || !r.is_absolute()) return false;
-  fs::path rel = f.lexically_relative(r);
-  if (rel.empty()) return false;
-  return *rel.begin() != "..";
-}
-
 }  // namespace
 
 std::string ScheduleFileNameOf(const RulesRecord& rules) {
   std::string name = rules.ScheduleFile.trimmed();
+  // Guard (d): a name that is not a bare file name would put the schedule outside the league folder, and
+  // a blank one (a) names the folder itself, which opens as no file: both read as "Sked.skd".
   return base::IsBareFileName(name) ? name : std::string(kDefaultScheduleFileName);
 }
 
@@ -392,9 +289,9 @@ void LoadRules(Program& p) {
 
   TeamRecord team1{};
   if (!ReadFirstTeam(p.folders.LeagueFolder, team1)) {
-    // The league folder is missing (or its team file unreadable): make the folder only where the
-    // program keeps its own data, and leave the open league as it was.
-    if (IsInside(p.folders.LeagueFolder, p.folders.DataRoot)) base::EnsureFolder(p.folders.LeagueFolder);
+    // The league folder is missing (or its team file unreadable): the folder is made, and the open
+    // league stays as it was.
+    if (!p.folders.LeagueFolder.empty()) base::EnsureFolder(p.folders.LeagueFolder);
     return;
   }
 
@@ -402,11 +299,10 @@ void LoadRules(Program& p) {
   std::string leagueFolder = p.folders.LeagueFolder;
   try {
     opened = OpenFolder(p, leagueFolder, team1);
-  } catch (const RulesRefused&) {
-    throw;
   } catch (const std::exception&) {
-    // The league's rules cannot be read or saved: open the data root's rules instead. An error there
-    // reaches the caller with the previous league left open.
+    // The league's rules cannot be read or saved (a folder that may not be written included): the data
+    // root's rules are opened instead. An error there reaches the caller with the previous league left
+    // open.
     leagueFolder = p.folders.DataRoot;
     storage::RecoverLeagueJournal(p, leagueFolder);
     opened = OpenFolder(p, leagueFolder, team1);

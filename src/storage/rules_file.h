@@ -10,9 +10,8 @@ struct RulesRecord;
 
 namespace ZQLOAD {
 
-// The rules of a league that cannot be opened as they stand (a schedule file name that is not a file of
-// the league folder, or names none there while the schedule's copy SKED holds games): the text says why,
-// naming the rules file.
+// Rules that cannot be opened as they stand. The opening opens every rules record it can read, so that
+// nothing throws this; the start-up's handler of it is left to catch nothing.
 class RulesRefused : public base::FileError {
  public:
   using base::FileError::FileError;
@@ -21,20 +20,13 @@ class RulesRefused : public base::FileError {
 // Opens the league in p.folders.LeagueFolder: first puts back what the league journal holds of a procedure
 // that did not finish (a failure there reaches the caller as base::FileError and changes nothing in memory)
 // and removes the temporary files that killed rewrites left there (base::RemoveRewriteLeftovers), then
-// reads team 1 and the rules record, gives every newer group of rule fields its defaults, saves the
-// rules when that changed them (rules already up to date are not written) and sets ScheduleFileName, the
-// position labels and PhotoFolder. A rules file holding values no version stores is kept as
-// "ZQRULES.damaged" before the save, and the user is told. One holding values outside the ranges of the
-// rules window (ZQRULESFORM::ValuesOutOfRange; a value left 0 excepted) is kept aside likewise and
-// replaced by the defaults of team 1's season, keeping its schedule file name, and the user is told. A
-// folder that may not be written keeps its rules file as it is and opens with the rules in memory. A
-// schedule file name that is not a bare file name or holds a control character is refused (RulesRefused)
-// with nothing changed, and so is one other than "Sked.skd" whose file is not in the league folder while
-// SKED there holds games; a blank one means "Sked.skd". Does nothing while a team import runs. When the
-// league folder or its team file cannot be read, nothing changes (the folder is created only when it lies
-// inside the data root). When the rules cannot be read or saved otherwise, the data root's rules are
-// opened instead and the data root becomes the league folder; an error there reaches the caller
-// (base::FileError) and leaves everything as it was.
+// reads team 1 (the team file is created empty when it is missing) and the rules record, gives every
+// newer group of rule fields its defaults, saves the rules and sets ScheduleFileName (ScheduleFileNameOf),
+// the position labels and PhotoFolder. Does nothing while a team import runs. When the league folder or
+// its team file cannot be read, the folder is created and nothing else changes. When the rules cannot be
+// read or saved (a folder that may not be written included), the data root's rules are opened instead and
+// the data root becomes the league folder; an error there reaches the caller (base::FileError) and leaves
+// everything as it was.
 void LoadRules(Program& p);
 
 // Puts the team-foul steps in order and writes LeagueRules as record 1 of the rules file in the league
@@ -47,7 +39,7 @@ void SaveRules(Program& p);
 void SetModernProRules(RulesRecord& r);
 
 // The schedule file's name in the rules, trimmed; the default "Sked.skd" when the stored name is
-// blank or not a bare file name (a path, "..").
+// blank or not a bare file name (a path, ".."). The stored name is not changed.
 std::string ScheduleFileNameOf(const RulesRecord& rules);
 
 }  // namespace ZQLOAD

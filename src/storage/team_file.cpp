@@ -8,22 +8,15 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
-#include "storage/damaged_file.h"
 #include "storage/league_file_path.h"
 #include "storage/records/team_record.h"
 
 namespace ZQLOAD {
 namespace {
 
-bool HoldsSplitRecords(const TeamRecord& t) {
-  for (int pair = 1; pair <= 9; ++pair) {
-    if (t.SplitRecords[pair].Wins != 0 || t.SplitRecords[pair].Losses != 0) return true;
-  }
-  return false;
-}
-
-// The upgrades and defaults of a team read from the file. Returns true when the record must be written
-// back (the conference and split-record upgrades); the other changes stay in memory until a save.
+// The upgrades and defaults of a team read from the file. Returns true when the record is written back:
+// for the conference or split-record upgrade, and for every team without games; the other changes stay
+// in memory until a save.
 bool UpgradeTeam(TeamRecord& t) {
   if (t.InUse == 1 && t.TeamCountsMarker != 99) {
     t.TeamCountsMarker = 99;
@@ -59,9 +52,7 @@ bool UpgradeTeam(TeamRecord& t) {
     t.ConferenceLosses = t.DivisionLosses;
     rewrite = true;
   }
-  // A team without games holds no split records: they are cleared (and the record written) only when
-  // the file holds some, so that an upgraded or never-played team is not written again at every load.
-  if (t.SplitRecordsMarker != 99 || (noGames && HoldsSplitRecords(t))) {
+  if (t.SplitRecordsMarker != 99 || noGames) {
     t.SplitRecordsMarker = 99;
     t.SplitRecords.fill(WonLostPair{});
     rewrite = true;
@@ -85,45 +76,32 @@ std::vector<TeamRecord> ReadFolderTeams(const std::string& folder) {
 
 void LoadAllTeams(Program& p) {
   const std::string path = LeagueFilePath(p.folders.LeagueFolder, kTeamFileName);
-  std::vector<TeamRecord> teams(kLeagueTeams + 1);
-  std::vector<int> changed;
   if (!base::PathExists(p.folders.LeagueFolder))
     throw base::FileError("no league folder " + p.folders.LeagueFolder);
-  if (!base::PathExists(path)) {
-    // A folder without a team file holds no league: its teams are empty and nothing is written there.
-    for (int t = 1; t <= kLeagueTeams; ++t) p.league.Teams[t] = teams[t];
-    ComputeTeamTables(p);
-    return;
-  }
-  // A file that ends inside one of the league's records is damaged: that record is written whole
-  // below, after the damaged file is kept aside. A file of fewer whole records is an old one.
-  int cutRecord = 0;
+  std::vector<TeamRecord> teams(kLeagueTeams + 1);
+  std::vector<int> changed;
   {
+    // A missing file reads as empty (and is made by the writes below); slots past its end read as zeros.
     base::RecordFile file(path, kTeamRecordLength);
     const std::uint64_t length = file.length();
-    if (length % kTeamRecordLength != 0 && length / kTeamRecordLength < kLeagueTeams)
-      cutRecord = static_cast<int>(length / kTeamRecordLength) + 1;
     for (int t = 1; t <= kLeagueTeams; ++t) {
       file.readRecord(t, teams[t]);
-      if (UpgradeTeam(teams[t]) || t == cutRecord) changed.push_back(t);
+      const TeamRecord stored = teams[t];
+      // A record the file already holds byte for byte is not written again: the write changes nothing.
+      const bool whole = static_cast<std::uint64_t>(t) * kTeamRecordLength <= length;
+      if (UpgradeTeam(teams[t]) && (!whole || std::memcmp(&stored, &teams[t], sizeof stored) != 0))
+        changed.push_back(t);
     }
   }
-  try {
-    if (cutRecord != 0) storage::KeepDamagedCopy(p, path);
-    if (!changed.empty()) {
+  if (!changed.empty()) {
+    try {
       base::RewriteRecordFile(path, kTeamRecordLength, true, [&](base::RecordFile& file) {
         for (int t : changed) file.writeRecord(t, teams[t]);
       });
-    }
-  } catch (const base::WriteRefused&) {
-    // A league that may not be written opens for viewing: the upgrades, which every load makes again,
-    // stay in memory.
-    if (cutRecord != 0) {
-      p.prompts->Message("The file \"" + base::ResolveCase(path) +
-                             "\" is damaged: its last team is cut short. The league folder cannot be "
-                             "written, so the file was left as it is; the team reads with zeros in place "
-                             "of the missing part.",
-                         "Damaged file");
+    } catch (const base::WriteRefused&) {
+      // Guard (e): in a league that may not be written the error at the first team without games would
+      // leave the teams after it showing the league before; the upgrades, which every load makes again,
+      // stay in memory.
     }
   }
   for (int t = 1; t <= kLeagueTeams; ++t) p.league.Teams[t] = teams[t];

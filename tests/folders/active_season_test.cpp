@@ -172,11 +172,6 @@ TEST_F(ActiveSeasonTest, ALeagueThatCannotBeOpenedLeavesTheOpenOne) {
   const std::string noRules = LeaguePath("NoRules");
   MakeLeague("NoRules", "x");
   fs::remove(base::JoinPath(noRules, kRulesFileName));
-  const std::string badSchedule = MakeLeague("BadSchedule", "x");
-  RulesRecord rules{};
-  rules.ScheduleFileMarker = 99;
-  rules.ScheduleFile.set("..\\Other\\Sked.skd");
-  base::RecordFile(base::JoinPath(badSchedule, kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
   p->dashboard.NewsRefresh = false;
 
@@ -188,8 +183,6 @@ TEST_F(ActiveSeasonTest, ALeagueThatCannotBeOpenedLeavesTheOpenOne) {
       {"Missing", "the folder does not exist"},
       {"Empty", "it holds no team file ZQTEAMS"},
       {"NoRules", "it holds no rules file ZQRULES"},
-      {"BadSchedule", "its rules file \"" + base::JoinPath(badSchedule, kRulesFileName) +
-                          "\" names the schedule file \"..\\Other\\Sked.skd\""},
       {"../Seasons/Alpha", "the name is not a folder of the seasons folder"},
       {"", "the name is not a folder of the seasons folder"},
   };
@@ -284,24 +277,31 @@ TEST_F(ActiveSeasonTest, AKilledDraftSaveLeavesBothDraftFilesOldOrBothNew) {
   }
 }
 
-// The first opening brings the league's records up to date, once; after that an opening, from another
-// league or of the open one, writes nothing into the league's folder and needs no free space.
-TEST_F(PlayedLeagueTest, OpeningALeagueWritesNothingAfterItsFirstUpgrade) {
+// The first opening brings the league's records up to date; after that an opening, from another league
+// or of the open one, changes no byte of the league's files (the rules it writes back as they are) and
+// needs no free space.
+TEST_F(PlayedLeagueTest, OpeningALeagueChangesNoByteAfterItsFirstUpgrade) {
   const std::string played = MakePlayedLeague("Played");
   const std::string other = MakeLeague("Other", "Other");
-  const FolderState made = StateOf(played);
+  // The files below the folder with their bytes.
+  auto bytesOf = [](const std::string& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& [path, state] : StateOf(folder)) out[path] = std::get<0>(state);
+    return out;
+  };
+  const auto made = bytesOf(played);
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, played));
-  const FolderState upgraded = StateOf(played);
+  const auto upgraded = bytesOf(played);
   EXPECT_NE(upgraded, made);  // the team and rules records of the first opening
 
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, other));
   ASSERT_TRUE(ZQMAINMENU::SwitchToSeason(*p, "Played"));
-  EXPECT_EQ(StateOf(played), upgraded);
+  EXPECT_EQ(bytesOf(played), upgraded);
   {
     testsupport::LimitedFreeSpace full(0);
     ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, played));
   }
-  EXPECT_EQ(StateOf(played), upgraded);
+  EXPECT_EQ(bytesOf(played), upgraded);
   EXPECT_TRUE(scripted->Messages().empty());
   EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Played League");
   EXPECT_EQ(p->league.ActiveTeamCount, 4);
@@ -309,9 +309,10 @@ TEST_F(PlayedLeagueTest, OpeningALeagueWritesNothingAfterItsFirstUpgrade) {
   EXPECT_EQ(p->league.Teams[2].SplitRecords[2].Wins, 2);
 }
 
-// A league the user may not write opens for viewing, writing nothing; a change to it is then refused with
-// an error that names the file and says why.
-TEST_F(PlayedLeagueTest, ALeagueThatMayNotBeWrittenOpensForViewing) {
+// A league the user may not write cannot save its rules at the opening, which then falls back to the data
+// root's rules: the league is not opened, the open one stays and nothing is written into the league. A
+// change to it is refused with an error that names the file and says why.
+TEST_F(PlayedLeagueTest, ALeagueThatMayNotBeWrittenIsNotOpened) {
   const std::string played = MakePlayedLeague("Played");
   const std::string other = MakeLeague("Other", "Other");
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, played));
@@ -334,14 +335,14 @@ TEST_F(PlayedLeagueTest, ALeagueThatMayNotBeWrittenOpensForViewing) {
         ADD_FAILURE() << "not a refusal: " << e.what();
       }
     };
-    ASSERT_TRUE(ZQMAINMENU::SwitchToSeason(*p, "Played"));
-    EXPECT_EQ(scripted->Messages(), std::vector<std::string>{});
-    EXPECT_EQ(p->folders.LeagueFolder, played);
-    EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Played League");
-    EXPECT_EQ(p->league.ActiveTeamCount, 4);
-    EXPECT_EQ(p->league.Teams[1].Wins, 3);
-    fixture_league::LoadIntoSlot(*p, 1, TeamSlot{1});  // a team loads with its players
-    EXPECT_EQ(p->teamSlots.Player(TeamSlot{1}, 13).LastName.trimmed(), "Mercer");
+    EXPECT_FALSE(ZQMAINMENU::SwitchToSeason(*p, "Played"));
+    ASSERT_EQ(scripted->Messages().size(), 1u);
+    EXPECT_EQ(
+        scripted->Messages()[0].find("The league in the folder \"" + played + "\" could not be opened: "), 0u)
+        << scripted->Messages()[0];
+    EXPECT_EQ(p->folders.LeagueFolder, other);
+    EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Other");
+    p->folders.LeagueFolder = played;
     p->league.LeagueRules.MinutesPerPeriod = 10;
     refused([&] { ZQLOAD::SaveRules(*p); }, kRulesFileName);
     refused([&] { ZQLOAD::SaveAllTeams(*p); }, kTeamFileName);

@@ -204,34 +204,27 @@ TEST_F(DamagedScheduleTest, ALeagueWhoseResultsRowsAreDamagedOpensAsItStands) {
   EXPECT_FALSE(std::filesystem::exists(File("SCORES.damaged")));
 }
 
-// Rules whose schedule file name was damaged ("Sked.skd" with a flipped bit) would open the league on an
-// empty schedule without a word, and its next save would empty SKED too: the league is not opened, and
-// the user is told which names do not meet.
-TEST_F(DamagedScheduleTest, ALeagueWhoseRulesNameNoScheduleOfItsFolderIsNotOpened) {
+// Rules whose schedule file name names no file of the folder ("Sked.skd" with a flipped bit) open on that
+// name: the schedule files are left as they are.
+TEST_F(DamagedScheduleTest, ALeagueWhoseRulesNameNoScheduleOfItsFolderOpensOnThatName) {
   const record_bytes::Bytes sound = MakeScheduledLeague();
   RulesRecord rules{};
   rules.LeagueName.set("Alpha");
   rules.ScheduleFileMarker = 99;
   rules.ScheduleFile.set("Sked.sle");
   base::RecordFile(File(kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
-  const record_bytes::Bytes rulesBytes = record_bytes::ReadFileBytes(File(kRulesFileName));
 
-  EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
-  EXPECT_NE(p->folders.LeagueFolder, folder);
-  ASSERT_EQ(scripted->Messages().size(), 1u);
-  EXPECT_NE(scripted->Messages()[0].find("names the schedule file \"Sked.sle\", which is not in the league "
-                                         "folder, while the schedule's copy \"" +
-                                         File("SKED") + "\" holds 60 games"),
-            std::string::npos)
-      << scripted->Messages()[0];
-  EXPECT_EQ(record_bytes::ReadFileBytes(File(kRulesFileName)), rulesBytes);
+  EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  EXPECT_EQ(p->folders.LeagueFolder, folder);
+  EXPECT_EQ(p->league.ScheduleFileName, "Sked.sle");
+  for (const std::string& text : scripted->Messages())
+    EXPECT_EQ(text.find("names the schedule file"), std::string::npos) << text;
   EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), sound);
   EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
 }
 
-// At the start-up the same rules leave no league open, rather than the league's teams under rules of no
-// league (zero periods) and its schedule under another name.
-TEST_F(DamagedScheduleTest, TheStartUpDoesNotOpenALeagueWhoseRulesAreRefused) {
+// At the start-up the same rules open the league on that name.
+TEST_F(DamagedScheduleTest, TheStartUpOpensALeagueWhoseRulesNameNoScheduleOfItsFolder) {
   MakeScheduledLeague();
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
   RulesRecord rules{};
@@ -244,14 +237,11 @@ TEST_F(DamagedScheduleTest, TheStartUpDoesNotOpenALeagueWhoseRulesAreRefused) {
   base::ScriptedPrompts& told = *prompts;
   next->prompts = std::move(prompts);
   ZQMAINMENU::StartUp(*next, {home.path(), testsupport::DataDir(), 7, ""});
-  ASSERT_FALSE(told.Messages().empty());
   for (const std::string& text : told.Messages())
-    EXPECT_NE(text.find("names the schedule file \"Sked.sle\", which is not in the league folder"),
-              std::string::npos)
-        << text;
-  EXPECT_EQ(next->folders.LeagueFolder, next->folders.DataRoot);
-  EXPECT_EQ(next->league.Teams[1].InUse, 0);
-  EXPECT_EQ(next->league.Teams[2].InUse, 0);
+    EXPECT_EQ(text.find("names the schedule file"), std::string::npos) << text;
+  EXPECT_EQ(next->folders.LeagueFolder, folder);
+  EXPECT_EQ(next->league.ScheduleFileName, "Sked.sle");
+  EXPECT_EQ(next->league.Teams[1].InUse, 1);
 }
 
 }  // namespace

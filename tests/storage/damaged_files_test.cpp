@@ -1,5 +1,6 @@
-// Loading that repairs a damaged league or settings file keeps the damaged file aside first and tells
-// the user which file; old files that are only upgraded stay silent.
+// Loading that repairs a damaged settings file keeps the damaged file aside first and tells the user
+// which file; the team and rules files, which their loads read and repair by their own rules, and old
+// files that are only upgraded stay silent.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,12 +58,18 @@ class DamagedFiles : public league_test::LeagueTest {
   }
 };
 
-TEST_F(DamagedFiles, TeamFileEndingInsideARecordIsKeptAndMadeWhole) {
+// A record cut short reads with zeros in place of its missing part; the load writes it whole when it
+// writes it back (here for the conference upgrade, whose marker lies in the missing part).
+TEST_F(DamagedFiles, TeamFileEndingInsideARecordReadsZerosForItsMissingPart) {
   WriteTeams(3, 700);
-  const Bytes old = ReadBytes(file(kTeamFileName));
   ZQLOAD::LoadAllTeams(p);
-  ExpectKeptAndTold(file(kTeamFileName), old);
-  EXPECT_EQ(fs::file_size(file(kTeamFileName)) % kTeamRecordLength, 0u);
+  ExpectSilent(file(kTeamFileName));
+  const Bytes now = ReadBytes(file(kTeamFileName));
+  ASSERT_EQ(now.size(), 720 * kTeamRecordLength);
+  EXPECT_EQ(Bytes(now.begin() + 3 * kTeamRecordLength, now.begin() + 3 * kTeamRecordLength + 700),
+            Bytes(700, 0x41));
+  EXPECT_EQ(p.league.Teams[4].ConferenceMarker, 99);
+  EXPECT_EQ(p.league.Teams[4].ArenaMarker, 0);  // a byte of the missing part
   EXPECT_EQ(p.league.ActiveTeamCount, 3);
 }
 
@@ -74,7 +81,8 @@ TEST_F(DamagedFiles, TeamFileOfFewerWholeRecordsIsUpgradedSilently) {
   EXPECT_EQ(p.league.ActiveTeamCount, 3);
 }
 
-TEST_F(DamagedFiles, RulesFileWithValuesNoVersionStoresIsKept) {
+// The opening repairs these values one by one, as it reads them.
+TEST_F(DamagedFiles, RulesFileWithValuesNoVersionStoresIsRepairedSilently) {
   struct Case {
     const char* what;
     void (*damage)(RulesRecord&);
@@ -94,7 +102,7 @@ TEST_F(DamagedFiles, RulesFileWithValuesNoVersionStoresIsKept) {
     const Bytes old = ReadBytes(file(kRulesFileName));
     static_cast<base::ScriptedPrompts&>(*p.prompts).shown.clear();
     ZQLOAD::LoadRules(p);
-    ExpectKeptAndTold(file(kRulesFileName), old);
+    ExpectSilent(file(kRulesFileName));
     EXPECT_NE(ReadBytes(file(kRulesFileName)), old);  // repaired
   }
 }

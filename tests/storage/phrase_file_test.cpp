@@ -11,6 +11,7 @@
 
 #include "base/record_file.h"
 #include "program/program.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -84,14 +85,31 @@ TEST_F(PhraseFileTest, FileNameRule) {
   }
 }
 
-TEST_F(PhraseFileTest, AMissingReferenceFileIsWrittenAndAMissingPhraseFileReadsAsEmpty) {
+TEST_F(PhraseFileTest, AMissingReferenceFileIsWrittenAndAMissingPhraseFileIsCreatedEmpty) {
   UseFile("mine.zqp");
   ZQLOAD::LoadPhraseTables(p);
-  EXPECT_FALSE(fs::exists(File("mine.zqp")));
+  ASSERT_TRUE(fs::exists(File("mine.zqp")));
+  EXPECT_EQ(fs::file_size(File("mine.zqp")), 0u);
+  EXPECT_EQ(At(5, 2), Builtin(5));
   EXPECT_EQ(fs::file_size(File("TRNQpbp")), 240000u);
   EXPECT_EQ(ReadRecord(File("TRNQpbp"), 1), Padded("passes to"));
   EXPECT_EQ(ReadRecord(File("TRNQpbp"), RecordNumber(253, 20)), Padded("for the win"));
   EXPECT_EQ(ReadRecord(File("TRNQpbp"), RecordNumber(254, 1)), Padded(""));
+}
+
+// A program folder that may not be written: the missing phrase file reads as empty, the table filled with
+// the built-in phrases for the narration.
+TEST_F(PhraseFileTest, AMissingPhraseFileThatCannotBeMadeReadsAsEmpty) {
+  ZQLOAD::LoadPhraseTables(p);  // the reference file, complete
+  UseFile("mine.zqp");
+  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(folder.path(), [&] {
+    ZQLOAD::LoadPhraseTables(p);
+    EXPECT_EQ(At(5, 2), Builtin(5));
+    EXPECT_EQ(At(208, 4), "rebound straight to");
+  });
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
+  EXPECT_FALSE(fs::exists(File("mine.zqp")));
 }
 
 TEST_F(PhraseFileTest, ReferenceFileRewrittenOnlyWhenShort) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "base/record_file.h"
@@ -57,6 +58,7 @@ class PlayoffFileTest : public SideFileTest {
 TEST_F(PlayoffFileTest, LeagueWithoutFileLoadsTheDefaults) {
   rec().HomeTeams(1, 1) = 5;  // whatever memory held is replaced
   ZQLOAD::LoadPlayoffs(p);
+  EXPECT_TRUE(std::filesystem::exists(league.file(kPlayoffFileName)));
   EXPECT_EQ(base::FileLength(league.file(kPlayoffFileName)), 0u);  // created, not written
   EXPECT_EQ(rec().ReSeed, 1);
   EXPECT_EQ(rec().DefaultsMarker, 99);
@@ -300,10 +302,10 @@ TEST_F(PlayoffFileTest, DamagedTeamNumbersAreHandledSafely) {
   ExpectSeries(4, 108, 101);
 }
 
-// A series length above 4 wins has no series panel, dates or games (they list games 1 .. 2 x wins - 1 of
-// seven): the load keeps the file aside as damaged, reads the round as a best of seven, which decides no
-// series that was not decided, writes the record back so mended and tells the user once.
-TEST_F(PlayoffFileTest, SeriesLengthsAboveFourAreMendedAtTheLoad) {
+// A series length above 4 wins would list games past the seventh of a series: in rounds 1 to 4 it is read
+// as a best of seven, which decides no series that was not decided. The load writes nothing and says
+// nothing; rounds 0 and 5, which no series uses, keep what they hold.
+TEST_F(PlayoffFileTest, SeriesLengthsAboveFourAreReadAsFourInTheRoundsOfTheSeries) {
   auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
   Prepare();
   rec().SeriesLength[3] = 5;
@@ -311,20 +313,15 @@ TEST_F(PlayoffFileTest, SeriesLengthsAboveFourAreMendedAtTheLoad) {
   Series(13, 103, 104, 3, 2);
   SaveAndLoad();
   EXPECT_EQ(rec().SeriesLength[3], 4);
-  EXPECT_EQ(rec().SeriesLength[5], 4);
+  EXPECT_EQ(rec().SeriesLength[5], 200);
   EXPECT_EQ(rec().SeriesLength[1], 1);
   ExpectSeries(15, 0, 0);  // the series at 3-2 goes on
-  ASSERT_EQ(prompts.Messages().size(), 1u);
-  EXPECT_NE(prompts.Messages()[0].find("The playoff file \"" + league.file(kPlayoffFileName) +
-                                       "\" is damaged: it gives rounds 3, 5 a series length of 5 wins"),
-            std::string::npos)
-      << prompts.Messages()[0];
-  EXPECT_EQ(bytes(std::string(kPlayoffFileName) + ".damaged").at(801 + 3), 5);
+  EXPECT_TRUE(prompts.Messages().empty());
+  EXPECT_EQ(bytes(kPlayoffFileName).at(801 + 3), 5);
+  EXPECT_FALSE(std::filesystem::exists(league.file(std::string(kPlayoffFileName) + ".damaged")));
+  // The next save keeps the length read.
+  ZQLOAD::SavePlayoffs(p);
   EXPECT_EQ(bytes(kPlayoffFileName).at(801 + 3), 4);
-  EXPECT_EQ(bytes(kPlayoffFileName).at(801 + 5), 4);
-  // Mended in the file, the next load is silent.
-  ZQLOAD::LoadPlayoffs(p);
-  EXPECT_EQ(prompts.Messages().size(), 1u);
 }
 
 TEST_F(PlayoffFileTest, MissingLeagueFolderRaisesError) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
@@ -43,16 +45,6 @@ class RulesFileTest : public league_test::LeagueTest {
     return r;
   }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
-  // The rules an opening gives team 1's season from an empty rules file: the season's defaults.
-  RulesRecord SeasonDefaults() {
-    Program q;
-    q.folders = p.folders;
-    q.folders.LeagueFolder = p.folders.LeagueFolder + " Defaults";
-    fs::create_directories(q.folders.LeagueFolder);
-    fs::copy_file(file(kTeamFileName), base::JoinPath(q.folders.LeagueFolder, kTeamFileName));
-    ZQLOAD::LoadRules(q);
-    return q.league.LeagueRules;
-  }
   static bool Same(const RulesRecord& a, const RulesRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 };
 
@@ -315,26 +307,20 @@ TEST_F(RulesFileTest, NothingChangesWhileATeamImportRuns) {
   EXPECT_FALSE(fs::exists(file(kRulesFileName)));
 }
 
-TEST_F(RulesFileTest, MissingLeagueFolderKeepsThePreviousLeague) {
+// A missing league folder is made, wherever it lies, and the open league stays as it was.
+TEST_F(RulesFileTest, AMissingLeagueFolderIsMadeAndThePreviousLeagueKept) {
   p.league.LeagueRules.LeagueName.set("Previous");
   p.folders.PhotoFolder = "before/";
-
-  // Inside the data root the folder is made, as for a league about to be filled.
-  p.folders.LeagueFolder = p.folders.DataRoot + "/Seasons/New League";
-  ZQLOAD::LoadRules(p);
-  EXPECT_TRUE(fs::is_directory(p.folders.LeagueFolder));
-  EXPECT_FALSE(fs::exists(p.folders.LeagueFolder + "/ZQRULES"));
-  EXPECT_EQ(p.league.LeagueRules.LeagueName.rtrimmed(), "Previous");
-  EXPECT_EQ(p.folders.PhotoFolder, "before/");
-
-  // Anywhere else, and for paths that climb out of the data root, nothing is made.
-  for (const std::string& elsewhere :
-       {root.path() + "/elsewhere/league", p.folders.DataRoot + "/Seasons/../../outside"}) {
-    p.folders.LeagueFolder = elsewhere;
+  for (const std::string& missing :
+       {p.folders.DataRoot + "/Seasons/New League", root.path() + "/elsewhere/league"}) {
+    SCOPED_TRACE(missing);
+    p.folders.LeagueFolder = missing;
     ZQLOAD::LoadRules(p);
-    EXPECT_FALSE(fs::exists(root.path() + "/elsewhere"));
-    EXPECT_FALSE(fs::exists(root.path() + "/veltro-data/outside"));
+    EXPECT_TRUE(fs::is_directory(missing));
+    EXPECT_TRUE(fs::is_empty(missing));
+    EXPECT_EQ(p.folders.LeagueFolder, missing);
     EXPECT_EQ(p.league.LeagueRules.LeagueName.rtrimmed(), "Previous");
+    EXPECT_EQ(p.folders.PhotoFolder, "before/");
   }
 
   // No league folder at all: the current directory is not used.
@@ -372,186 +358,94 @@ TEST_F(RulesFileTest, FailedFallBackReachesTheCallerAndKeepsThePreviousLeague) {
   EXPECT_EQ(+p.league.Teams[1].SeasonYear, 1999);
 }
 
+// The schedule file is the stored name without its blanks; a name that is not a bare file name, or a
+// blank one, means "Sked.skd". The stored field keeps what it holds.
 TEST_F(RulesFileTest, ScheduleFileIsABareNameInTheLeagueFolder) {
   SetTeam1(2015, "P");
   struct Case {
     const char* stored;
-    const char* expected;  // null: the rules are refused
+    const char* expected;
   };
-  const Case cases[] = {{"  Season2.skd ", "Season2.skd"},
-                        {"", "Sked.skd"},
-                        {"../other/Sked.skd", nullptr},
-                        {"C:\\Leagues\\x.skd", nullptr},
-                        {"/etc/passwd", nullptr},
-                        {"..", nullptr},
-                        {"Sk\x05"
-                         "d.skd",
-                         nullptr},
-                        {"Sked.sk\x7F", nullptr}};
+  const Case cases[] = {{"  Season2.skd ", "Season2.skd"}, {"", "Sked.skd"},
+                        {"../other/Sked.skd", "Sked.skd"}, {"C:\\Leagues\\x.skd", "Sked.skd"},
+                        {"/etc/passwd", "Sked.skd"},       {"..", "Sked.skd"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     RulesRecord r = PlayedRules();
     r.ScheduleFileMarker = 99;
     r.ScheduleFile.set(c.stored);
     SetRules(r);
-    if (c.expected) {
-      ZQLOAD::LoadRules(p);
-      EXPECT_EQ(p.league.ScheduleFileName, c.expected);
-      EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), c.expected);
-      EXPECT_EQ(StoredRules().ScheduleFile.trimmed(), c.expected);
-      continue;
-    }
-    // A damaged name is refused, naming the rules file: the league is not opened on another schedule,
-    // nor on the data root's rules, and its files stay as they were.
-    const std::string league = p.folders.LeagueFolder;
-    p.league.LeagueRules.LeagueName.set("Previous");
-    const Bytes before = ReadBytes(file(kRulesFileName));
-    try {
-      ZQLOAD::LoadRules(p);
-      ADD_FAILURE() << "not refused";
-    } catch (const ZQLOAD::RulesRefused& e) {
-      const std::string text = e.what();
-      EXPECT_NE(text.find(file(kRulesFileName)), std::string::npos) << text;
-      EXPECT_NE(text.find(c.stored), std::string::npos) << text;
-    }
-    EXPECT_EQ(p.folders.LeagueFolder, league);
-    EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "Previous");
-    EXPECT_EQ(ReadBytes(file(kRulesFileName)), before);
-    EXPECT_FALSE(fs::exists(file("ZQRULES.damaged")));
+    ZQLOAD::LoadRules(p);
+    EXPECT_EQ(p.league.ScheduleFileName, c.expected);
+    EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), c.expected);
+    EXPECT_EQ(p.league.LeagueRules.ScheduleFile.str(), r.ScheduleFile.str());
+    EXPECT_EQ(StoredRules().ScheduleFile.str(), r.ScheduleFile.str());
   }
+  EXPECT_TRUE(prompts().Messages().empty());
 }
 
-// Rules naming a schedule file that is not in the league folder, while the schedule's copy SKED holds
-// games, would open the league on an empty schedule, and its next save would empty SKED as well: they
-// are refused, naming both files. Without such a copy the missing schedule is a new, empty one; a
-// missing default schedule is restored from the copy by the schedule load.
-TEST_F(RulesFileTest, AScheduleNameOfNoFileBesideTheSchedulesCopyIsRefused) {
+// Rules naming a schedule file that is not in the league folder open on that name, while the schedule's
+// copy SKED holds games.
+TEST_F(RulesFileTest, AScheduleNameOfNoFileOfTheFolderOpensAsItStands) {
   SetTeam1(2015, "P");
   RulesRecord r = PlayedRules();
   r.ScheduleFileMarker = 99;
   r.ScheduleFile.set("Sked.sle");  // "Sked.skd" with a flipped bit
   SetRules(r);
-  const Bytes before = ReadBytes(file(kRulesFileName));
-  WriteBytes(file("Sked.skd"), Bytes(3 * kScheduleRecordLength - 2, 0));
-  WriteBytes(file("SKED"), Bytes(3 * kScheduleRecordLength - 2, 0));
-  try {
-    ZQLOAD::LoadRules(p);
-    ADD_FAILURE() << "not refused";
-  } catch (const ZQLOAD::RulesRefused& e) {
-    EXPECT_NE(std::string(e.what()).find("its rules file \"" + file(kRulesFileName) +
-                                         "\" names the schedule file \"Sked.sle\", which is not in the "
-                                         "league folder, while the schedule's copy \"" +
-                                         file("SKED") + "\" holds 3 games"),
-              std::string::npos)
-        << e.what();
-  }
-  EXPECT_EQ(ReadBytes(file(kRulesFileName)), before);
-
-  // The named file there, or no games in the copy: the league opens.
-  WriteBytes(file("sked.SLE"), Bytes());
-  EXPECT_NO_THROW(ZQLOAD::LoadRules(p));
+  const Bytes games(3 * kScheduleRecordLength - 2, 0);
+  WriteBytes(file("Sked.skd"), games);
+  WriteBytes(file("SKED"), games);
+  const std::string league = p.folders.LeagueFolder;
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.folders.LeagueFolder, league);
   EXPECT_EQ(p.league.ScheduleFileName, "Sked.sle");
-  fs::remove(file("sked.SLE"));
-  WriteBytes(file("SKED"), Bytes(100, 0));
-  EXPECT_NO_THROW(ZQLOAD::LoadRules(p));
-  fs::remove(file("SKED"));
-  EXPECT_NO_THROW(ZQLOAD::LoadRules(p));
-  // The default name is never refused for its file: the schedule load restores it from the copy.
-  r.ScheduleFile.set("SKED.SKD");
-  SetRules(r);
-  fs::remove(file("Sked.skd"));
-  WriteBytes(file("SKED"), Bytes(3 * kScheduleRecordLength - 2, 0));
-  EXPECT_NO_THROW(ZQLOAD::LoadRules(p));
+  EXPECT_TRUE(prompts().Messages().empty());
+  EXPECT_EQ(ReadBytes(file("SKED")), games);
 }
 
-// A value outside the range the rules window offers for it makes the file damaged: it is kept aside,
-// the user is told, and the league plays by its season's defaults (keeping its schedule file), not by
-// 250-minute periods. Values at the ends of the ranges, and a value left 0, are kept.
-TEST_F(RulesFileTest, ValuesOutsideTheWindowsRangesGiveTheSeasonsDefaults) {
+// Values outside the ranges the rules window offers open as they stand: the opening repairs only the values
+// its steps name. Garbage in every byte opens so too, without a word.
+TEST_F(RulesFileTest, ValuesOutsideTheWindowsRangesOpenAsTheyStand) {
   SetTeam1(2016, "P");
-  const RulesRecord defaults = SeasonDefaults();
   ZQLOAD::LoadRules(p);
   const RulesRecord upToDate = StoredRules();
-  struct Case {
-    void (*set)(RulesRecord&);
-    bool damaged;
+  const std::vector<void (*)(RulesRecord&)> cases = {
+      [](RulesRecord& r) { r.MinutesPerPeriod = 250; }, [](RulesRecord& r) { r.MinutesPerPeriod = 21; },
+      [](RulesRecord& r) { r.PeriodsPerGame = 3; },     [](RulesRecord& r) { r.OvertimeMinutes = 21; },
+      [](RulesRecord& r) { r.RosterLimit = 5; },        [](RulesRecord& r) { r.StandingsMode = 2; },
   };
-  const Case cases[] = {
-      {[](RulesRecord& r) { r.MinutesPerPeriod = 250; }, true},
-      {[](RulesRecord& r) { r.MinutesPerPeriod = 21; }, true},
-      {[](RulesRecord& r) { r.PeriodsPerGame = 3; }, true},
-      {[](RulesRecord& r) { r.OvertimeMinutes = 21; }, true},
-      {[](RulesRecord& r) { r.ShotClockSeconds = 46; }, true},
-      {[](RulesRecord& r) { r.ReboundReset = 200; }, true},
-      {[](RulesRecord& r) { r.TimeoutsRegulation = 16; }, true},
-      {[](RulesRecord& r) { r.RosterLimit = 5; }, true},
-      {[](RulesRecord& r) { r.DisqualificationLevel = 11; }, true},
-      {[](RulesRecord& r) { r.TeamFoulLimits[3] = 16; }, true},
-      {[](RulesRecord& r) { r.FoulPenalty[1] = 4; }, true},
-      {[](RulesRecord& r) { r.GameEra = 8; }, true},
-      {[](RulesRecord& r) { r.ThreePointShot = 3; }, true},
-      {[](RulesRecord& r) { r.StandingsMode = 2; }, true},
-      {[](RulesRecord& r) { r.MinutesPerPeriod = 20; }, false},
-      {[](RulesRecord& r) { r.PeriodsPerGame = 2; }, false},
-      {[](RulesRecord& r) { r.OvertimeMinutes = 0; }, false},
-      {[](RulesRecord& r) { r.ShotClockSeconds = 45; }, false},
-      {[](RulesRecord& r) { r.RosterLimit = 20; }, false},
-      {[](RulesRecord& r) { r.TemporaryInjuries = 2; }, false},
-  };
-  int n = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(n++);
-    fs::remove(file("ZQRULES.damaged"));
-    prompts().shown.clear();
+  for (std::size_t n = 0; n < cases.size(); ++n) {
+    SCOPED_TRACE(n);
     RulesRecord r = upToDate;
-    r.ScheduleFile.set("Season2.skd");
-    c.set(r);
+    r.LeagueName.set("My League");
+    cases[n](r);
     SetRules(r);
-    const Bytes written = ReadBytes(file(kRulesFileName));
     ZQLOAD::LoadRules(p);
-    const RulesRecord& out = p.league.LeagueRules;
-    EXPECT_EQ(p.league.ScheduleFileName, "Season2.skd");
-    if (!c.damaged) {
-      EXPECT_TRUE(Same(out, r));
-      EXPECT_TRUE(prompts().Messages().empty());
-      EXPECT_FALSE(fs::exists(file("ZQRULES.damaged")));
-      continue;
-    }
-    RulesRecord expected = defaults;
-    expected.ScheduleFile.set("Season2.skd");
-    EXPECT_TRUE(Same(out, expected));
-    EXPECT_EQ(out.MinutesPerPeriod, 12);
-    EXPECT_TRUE(Same(StoredRules(), expected));
-    EXPECT_EQ(ReadBytes(file("ZQRULES.damaged")), written);
-    ASSERT_EQ(prompts().Messages().size(), 1u);
-    const std::string text = prompts().Messages()[0];
-    EXPECT_NE(text.find("\"" + file(kRulesFileName) + "\" holds values outside the ranges"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("default rules of its season"), std::string::npos) << text;
-    EXPECT_NE(text.find(file("ZQRULES.damaged")), std::string::npos) << text;
+    EXPECT_TRUE(Same(p.league.LeagueRules, r));
+    EXPECT_TRUE(Same(StoredRules(), r));
   }
-}
 
-// Rules of garbage (any bytes but a schedule name in use) open as the season's defaults.
-TEST_F(RulesFileTest, GarbageRulesOpenAsTheSeasonsDefaults) {
-  SetTeam1(1990, "P");
-  const RulesRecord defaults = SeasonDefaults();
   std::mt19937 bytes(22);
-  for (int pattern = 0; pattern < 4; ++pattern) {
-    SCOPED_TRACE(pattern);
-    Bytes garbage(sizeof(RulesRecord));
-    for (std::uint8_t& b : garbage) b = pattern == 0 ? 0x52 : static_cast<std::uint8_t>(bytes());
-    garbage[offsetof(RulesRecord, ScheduleFileMarker)] = 0;
-    WriteBytes(file(kRulesFileName), garbage);
-    ZQLOAD::LoadRules(p);
-    EXPECT_TRUE(Same(p.league.LeagueRules, defaults));
-    EXPECT_EQ(ReadBytes(file("ZQRULES.damaged")), garbage);
-  }
+  Bytes garbage(sizeof(RulesRecord));
+  for (std::uint8_t& b : garbage) b = static_cast<std::uint8_t>(bytes());
+  garbage[offsetof(RulesRecord, ScheduleFileMarker)] = 0;
+  WriteBytes(file(kRulesFileName), garbage);
+  ZQLOAD::LoadRules(p);
+  const RulesRecord& out = p.league.LeagueRules;
+  EXPECT_LE(out.InjuryMode, 2);
+  EXPECT_LE(out.TimeoutsLastPeriod, out.TimeoutsRegulation);
+  EXPECT_EQ(
+      std::memcmp(out.LeagueName.bytes, &garbage[offsetof(RulesRecord, LeagueName)], sizeof out.LeagueName),
+      0);
+  EXPECT_EQ(p.league.ScheduleFileName, "Sked.skd");
+
+  EXPECT_TRUE(prompts().Messages().empty());
+  EXPECT_FALSE(fs::exists(file("ZQRULES.damaged")));
 }
 
-// Rules already up to date are not written again: the opening needs no free space.
-TEST_F(RulesFileTest, UpToDateRulesAreNotWrittenAgain) {
+// Rules already up to date are written back as the file holds them, in place: the opening needs no free
+// space.
+TEST_F(RulesFileTest, UpToDateRulesAreWrittenBackInPlace) {
   SetTeam1(2015, "P");
   ZQLOAD::LoadRules(p);
   const Bytes opened = ReadBytes(file(kRulesFileName));
@@ -569,53 +463,60 @@ TEST_F(RulesFileTest, UpToDateRulesAreNotWrittenAgain) {
   EXPECT_TRUE(prompts().Messages().empty());
 }
 
-// A league that may not be written opens with its rules in memory as an opening gives them: upgraded,
-// or its season's defaults for damaged rules (with a message that the file was left as it is).
-TEST_F(RulesFileTest, ALeagueThatMayNotBeWrittenOpensWithItsRulesInMemory) {
+// A league that may not be written cannot save its rules: the data root's rules are opened in its place
+// and the data root becomes the league folder, whether the league's rules were up to date or not.
+TEST_F(RulesFileTest, ALeagueThatMayNotBeWrittenOpensTheDataRootsRulesInItsPlace) {
   SetTeam1(2015, "P");
-  const RulesRecord defaults = SeasonDefaults();
+  RulesRecord rootRules = PlayedRules();
+  rootRules.LeagueName.set("Root Rules");
+  base::RecordFile(p.folders.DataRoot + "/ZQRULES", kRulesRecordLength).writeRecord(1, rootRules);
+  const std::string league = p.folders.LeagueFolder;
+  const std::string oldLeague = league + " Old";
+  fs::create_directories(oldLeague);
+  fs::copy_file(file(kTeamFileName), base::JoinPath(oldLeague, kTeamFileName));
   RulesRecord old = PlayedRules();
   old.LeagueName.set("Old League");
-  SetRules(old);
-  const std::string damagedLeague = p.folders.LeagueFolder + " Damaged";
-  fs::create_directories(damagedLeague);
-  fs::copy_file(file(kTeamFileName), base::JoinPath(damagedLeague, kTeamFileName));
-  RulesRecord damaged = defaults;
-  damaged.MinutesPerPeriod = 250;
-  {
-    base::RecordFile f(base::JoinPath(damagedLeague, kRulesFileName), kRulesRecordLength);
-    f.writeRecord(1, damaged);
+  base::RecordFile(base::JoinPath(oldLeague, kRulesFileName), kRulesRecordLength).writeRecord(1, old);
+  ZQLOAD::LoadRules(p);  // the league's rules, up to date
+  const Bytes upToDate = ReadBytes(file(kRulesFileName));
+  for (const std::string& folder : {league, oldLeague}) {
+    SCOPED_TRACE(folder);
+    const Bytes before = ReadBytes(base::JoinPath(folder, kRulesFileName));
+    p.folders.LeagueFolder = folder;
+    const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(
+        folder,
+        [&] {
+          ZQLOAD::LoadRules(p);
+          EXPECT_EQ(p.folders.LeagueFolder, p.folders.DataRoot);
+          EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "Root Rules");
+          EXPECT_EQ(p.league.LeagueRules.TimeoutsRegulation, 7);  // by the season of the league's team 1
+          EXPECT_EQ(+p.league.Teams[1].SeasonYear, 2015);
+          EXPECT_TRUE(prompts().Messages().empty());
+        },
+        {p.folders.DataRoot, p.folders.DataRoot + "/ZQRULES"});
+    if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+    testsupport::ReportChildFailures(run);
+    EXPECT_EQ(ReadBytes(base::JoinPath(folder, kRulesFileName)), before);
   }
-  const std::string league = p.folders.LeagueFolder;
-  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(root.path(), [&] {
-    ZQLOAD::LoadRules(p);
-    EXPECT_EQ(p.folders.LeagueFolder, league);  // the league itself is open, not the data root
-    EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "Old League");
-    EXPECT_EQ(p.league.LeagueRules.TimeoutsMarker, 99);  // upgraded in memory
-    EXPECT_EQ(p.league.LeagueRules.TimeoutsRegulation, 7);
-    EXPECT_TRUE(prompts().Messages().empty());  // an upgrade refused is not told
-    p.folders.LeagueFolder = damagedLeague;
-    ZQLOAD::LoadRules(p);
-    EXPECT_EQ(p.folders.LeagueFolder, damagedLeague);
-    EXPECT_TRUE(Same(p.league.LeagueRules, defaults));
-    ASSERT_EQ(prompts().Messages().size(), 1u);
-    const std::string text = prompts().Messages()[0];
-    EXPECT_NE(text.find("cannot be written, so the file was left as it is"), std::string::npos) << text;
-  });
-  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
-  testsupport::ReportChildFailures(run);
-  EXPECT_TRUE(Same(StoredRules(), old));
-  EXPECT_FALSE(fs::exists(base::JoinPath(damagedLeague, "ZQRULES.damaged")));
+  EXPECT_EQ(ReadBytes(base::JoinPath(league, kRulesFileName)), upToDate);
+  RulesRecord savedRoot{};
+  base::RecordFile(p.folders.DataRoot + "/ZQRULES", kRulesRecordLength).readRecord(1, savedRoot);
+  EXPECT_EQ(savedRoot.TimeoutsMarker, 99);
 }
 
 }  // namespace
 
-TEST_F(RulesFileTest, AFolderWithoutATeamFileIsNoLeagueAndGetsNoFiles) {
-  // The first run points the league folder at the Seasons folder itself.
+// A folder without a team file gets an empty one, whose team 1 reads as zeros, and the rules of no season.
+TEST_F(RulesFileTest, AFolderWithoutATeamFileGetsAnEmptyOneAndItsRules) {
   p.folders.LeagueFolder = base::JoinPath(p.folders.DataRoot, "Seasons");
   p.league.LeagueRules.LeagueName = "Previous";
   ZQLOAD::LoadRules(p);
-  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQTEAMS")));
-  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQRULES")));
-  EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "Previous");
+  const std::string teams = base::JoinPath(p.folders.LeagueFolder, "ZQTEAMS");
+  ASSERT_TRUE(std::filesystem::exists(teams));
+  EXPECT_EQ(std::filesystem::file_size(teams), 0u);
+  EXPECT_EQ(base::FileLength(base::JoinPath(p.folders.LeagueFolder, "ZQRULES")), sizeof(RulesRecord));
+  EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "");
+  EXPECT_EQ(p.league.LeagueRules.TimeoutsRegulation, 4);  // a team type of none of the pro leagues
+  EXPECT_EQ(p.league.Teams[1].InUse, 0);
+  EXPECT_EQ(p.folders.LeagueFolder, base::JoinPath(p.folders.DataRoot, "Seasons"));
 }

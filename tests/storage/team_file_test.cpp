@@ -137,35 +137,41 @@ TEST_F(TeamFileTest, TeamWithoutGamesIsClearedAtEveryLoad) {
   }
 }
 
-// An upgrade is written once, when a record needs it: a league whose records are up to date loads
-// without writing (nor needing free space), whether its teams have played or not.
-TEST_F(TeamFileTest, OnlyRecordsThatNeedAnUpgradeAreWritten) {
+// A record is written back when it needs the conference or split-record upgrade and, at every load, when
+// its team has no games; the other upgrades reach the file with it (a season year before 1946 becomes
+// 2013) and otherwise stay in memory. A write that would leave the file's bytes as they are is not made,
+// so that a league whose records are up to date loads without needing free space.
+TEST_F(TeamFileTest, RecordsAreWrittenBackForTheirUpgradesAndWhenTheirTeamHasNoGames) {
   struct Case {
     const char* name;
     int wins, losses;
     std::uint8_t conferenceMarker, splitMarker;
     int splitWins;  // of pair 1 in the file
+    std::int16_t year;
     bool written;
     int splitWinsAfter;
+    std::int16_t yearAfter;  // in the file
   };
   const Case cases[] = {
-      {"played, up to date", 10, 5, 99, 99, 4, false, 4},
-      {"never played, up to date", 0, 0, 99, 99, 0, false, 0},
-      {"never played, split records left", 0, 0, 99, 99, 3, true, 0},
-      {"before the split records", 10, 5, 99, 0, 3, true, 0},
-      {"before the conference record", 10, 5, 0, 99, 4, true, 4},
+      {"played, up to date", 10, 5, 99, 99, 4, 1990, false, 4, 1990},
+      {"played, an old season year", 10, 5, 99, 99, 4, 1945, false, 4, 1945},
+      {"never played, up to date", 0, 0, 99, 99, 0, 1990, false, 0, 1990},
+      {"never played, an old season year", 0, 0, 99, 99, 0, 1945, true, 0, 2013},
+      {"never played, split records left", 0, 0, 99, 99, 3, 1990, true, 0, 1990},
+      {"before the split records", 10, 5, 99, 0, 3, 1990, true, 0, 1990},
+      {"before the conference record", 10, 5, 0, 99, 4, 1945, true, 4, 2013},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Every team slot up to date (an empty slot too, as its first load leaves it), team 7 as the case.
     std::filesystem::remove(file(kTeamFileName));
-    ZQLOAD::LoadAllTeams(p);  // no file: nothing loaded, nothing made
-    Put(kLeagueTeams, TeamRecord{});
-    ZQLOAD::LoadAllTeams(p);
+    ZQLOAD::LoadAllTeams(p);  // no file: made, every slot an empty team
+    ASSERT_EQ(base::FileLength(file(kTeamFileName)), kLeagueTeams * kTeamRecordLength);
     TeamRecord t = Team("Denver", c.wins, c.losses);
     t.ConferenceMarker = c.conferenceMarker;
     t.SplitRecordsMarker = c.splitMarker;
     t.SplitRecords[1].Wins = static_cast<std::uint8_t>(c.splitWins);
+    t.SeasonYear = c.year;
     Put(7, t);
     const Bytes before = ReadBytes(file(kTeamFileName));
     struct stat was {};
@@ -181,11 +187,12 @@ TEST_F(TeamFileTest, OnlyRecordsThatNeedAnUpgradeAreWritten) {
     EXPECT_EQ(Stored(7).SplitRecords[1].Wins, c.splitWinsAfter);
     EXPECT_EQ(Stored(7).SplitRecordsMarker, 99);
     EXPECT_EQ(Stored(7).ConferenceMarker, 99);
+    EXPECT_EQ(+Stored(7).SeasonYear, c.yearAfter);
   }
 }
 
-// A league that may not be written loads with its upgrades in memory and its file as it was; a damaged
-// file is reported all the same.
+// A league that may not be written loads with its upgrades in memory and its file as it was, a record cut
+// short with zeros in place of its missing part.
 TEST_F(TeamFileTest, ALeagueThatMayNotBeWrittenLoadsWithItsUpgradesInMemory) {
   TeamRecord t = Team("Denver", 30, 20);
   t.SplitRecordsMarker = 0;
@@ -207,10 +214,8 @@ TEST_F(TeamFileTest, ALeagueThatMayNotBeWrittenLoadsWithItsUpgradesInMemory) {
     p.folders.LeagueFolder = cutLeague;
     ZQLOAD::LoadAllTeams(p);
     EXPECT_EQ(p.league.Teams[1].InUse, 1);
-    ASSERT_EQ(prompts.Messages().size(), 1u);  // the damage is told
-    const std::string text = prompts.Messages()[0];
-    EXPECT_NE(text.find(base::JoinPath(cutLeague, kTeamFileName)), std::string::npos) << text;
-    EXPECT_NE(text.find("cannot be written"), std::string::npos) << text;
+    EXPECT_EQ(p.league.Teams[2].InUse, 0);
+    EXPECT_TRUE(prompts.Messages().empty());
   });
   if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
   testsupport::ReportChildFailures(run);
@@ -335,10 +340,16 @@ TEST_F(TeamFileTest, NoLeagueFolderIsAnError) {
 
 }  // namespace
 
-TEST_F(TeamFileTest, AFolderWithoutATeamFileGivesEmptyTeamsAndGetsNoFile) {
+// The file is made: every slot, an empty team without games, is written.
+TEST_F(TeamFileTest, AFolderWithoutATeamFileGivesEmptyTeamsAndGetsTheFile) {
   std::filesystem::remove(file("ZQTEAMS"));
   p.league.Teams[3].InUse = 1;
   ZQLOAD::LoadAllTeams(p);
   EXPECT_EQ(p.league.Teams[3].InUse, 0);
-  EXPECT_FALSE(std::filesystem::exists(file("ZQTEAMS")));
+  EXPECT_EQ(p.league.ActiveTeamCount, 0);
+  ASSERT_EQ(base::FileLength(file("ZQTEAMS")), kLeagueTeams * kTeamRecordLength);
+  const TeamRecord empty = Stored(kLeagueTeams);
+  EXPECT_EQ(empty.InUse, 0);
+  EXPECT_EQ(empty.SplitRecordsMarker, 99);
+  EXPECT_EQ(+empty.SeasonYear, 2013);
 }

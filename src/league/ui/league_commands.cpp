@@ -39,8 +39,8 @@ namespace ui {
 namespace {
 
 // The schedule editor is made anew for each showing and reads the schedule from its file. With games
-// played the user is warned first; after the editor the dashboard is recomputed and repainted, for a
-// saved or generated schedule changes the games it lists.
+// played the user is warned first; after the editor the dashboard's aggregates are recomputed, and the
+// dashboard is not repainted.
 void ShowScheduleEditor(CommandHost& host) {
   if (!::ZQMAINMENU::ScheduleMenuMayOpen(host.program())) return;
   dashboard::RequestRefresh(host.program());
@@ -61,7 +61,7 @@ void ShowScheduleEditor(CommandHost& host) {
     host.runModal(*window, [window] { window->exec(); });
   });
   host.runModal(form, [&form] { form.ShowModal(); });
-  host.refreshNews();
+  host.setNews();
 }
 
 }  // namespace

@@ -49,9 +49,10 @@ class CommandHost {
   // Enables or disables an entry or a menu; an entry whose command cannot run stays disabled.
   virtual void setEntryEnabled(::ZQMAINMENU::CommandName name, bool enabled) = 0;
 
-  // The main window's notifications: repaint the dashboard; recompute and repaint it; end the program;
-  // the head-to-head connection was closed.
+  // The main window's notifications: repaint the dashboard; recompute it (SetNews) without a repaint;
+  // recompute and repaint it; end the program; the head-to-head connection was closed.
   virtual void paintNews() = 0;
+  virtual void setNews() = 0;
   virtual void refreshNews() = 0;
   virtual void exitProgram() = 0;
   virtual void connectionEnded() = 0;

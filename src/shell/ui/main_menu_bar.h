@@ -73,6 +73,7 @@ class MainMenuBar : public QMenuBar, public CommandHost {
   // first speaks.
   platform::EspeakVoice& narratorVoice() override;
   void paintNews() override { emit paintNewsRequested(); }
+  void setNews() override { emit setNewsRequested(); }
   void refreshNews() override { emit newsRefreshRequested(); }
   void exitProgram() override { emit exitRequested(); }
   void connectionEnded() override { emit connectionClosed(); }
@@ -82,6 +83,8 @@ class MainMenuBar : public QMenuBar, public CommandHost {
   void exitRequested();
   // The dashboard is to be repainted (after a web page was opened).
   void paintNewsRequested();
+  // The dashboard's aggregates are to be recomputed, without a repaint.
+  void setNewsRequested();
   // The league's players changed: the dashboard's aggregates are to be recomputed and repainted.
   void newsRefreshRequested();
   // Disconnect ended the head-to-head connection: the main window clears its connection line.

@@ -212,6 +212,7 @@ void ZQMAINMENU::Form_Load(const ::ZQMAINMENU::StartupOptions* startup) {
   setMenuBar(Menu);
   connect(Menu, &MainMenuBar::exitRequested, this, &ZQMAINMENU::ExitRoutine);
   connect(Menu, &MainMenuBar::paintNewsRequested, this, &ZQMAINMENU::PaintNews);
+  connect(Menu, &MainMenuBar::setNewsRequested, this, [this] { SetNews(); });
   connect(Menu, &MainMenuBar::newsRefreshRequested, this, [this] {
     dashboard::RequestRefresh(p_);
     SetNews();
@@ -575,8 +576,8 @@ void ZQMAINMENU::ShowFirstInstallation() {
   const std::vector<std::string> packages =
       ::ZQINSTALLFORM::ListPackagesIn({p_.folders.ProgramFolder, p_.folders.SeasonsFolder});
   if (packages.empty()) {
-    const std::string teams = base::ResolveCase(base::JoinPath(p_.folders.LeagueFolder, kTeamFileName));
-    if (!base::PathExists(teams)) {
+    // The first run's league folder, the Seasons folder, holds a league of no team.
+    if (p_.league.ActiveTeamCount == 0) {
       p_.prompts->Message(
           "No league is open yet. Make one with Utilities, Create New League, or install a season "
           "package with Install, Season.",

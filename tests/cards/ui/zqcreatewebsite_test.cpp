@@ -28,6 +28,7 @@
 #include "reports/league/standings.h"
 #include "shell/startup.h"
 #include "shell/ui/main_menu_bar.h"
+#include "storage/records/player_record.h"
 #include "storage/schedule_file.h"
 #include "support/build_folders.h"
 #include "support/drawn_image.h"
@@ -179,6 +180,43 @@ TEST(ZqCreateWebsiteTest, EveryPageOfTheShippedLeaguesWholeSiteIsWellFormedAndIt
   }
   EXPECT_GT(divisions, 1);
   EXPECT_EQ(teams, 30);
+}
+
+// Before its window opens the command reads the settings again and the league's player table anew: every
+// entry cleared, then the file's records, at most the first 32,000.
+TEST(ZqCreateWebsiteTest, TheMenuEntryReadsTheSettingsAndTheFirst32000PlayersAgain) {
+  testsupport::TempFolder home;
+  Program p;
+  p.prompts = std::make_unique<base::ScriptedPrompts>();
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  // The player file grows to 32,001 records, the last two named.
+  {
+    base::RecordFile file(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength);
+    PlayerRecord named{};
+    named.LastName.set("Last Read");
+    file.writeRecord(32000, named);
+    named.LastName.set("Not Read");
+    file.writeRecord(32001, named);
+  }
+  const std::uint8_t stored = p.settings.QXsetup.PlayerViewLayout;
+  p.settings.QXsetup.PlayerViewLayout = static_cast<std::uint8_t>(stored + 1);
+  p.league.AllPlayers.assign(32003, PlayerRecord{});
+  p.league.AllPlayers[32001].LastName.set("Stale");
+  p.league.AllPlayersCount = 5;
+
+  QWidget mainWindow;
+  auto* bar = new ui::MainMenuBar(p, &mainWindow);
+  int shown = 0;
+  bar->setModalRunner([&](QDialog&, const std::function<void()>&) {
+    ++shown;
+    EXPECT_EQ(p.settings.QXsetup.PlayerViewLayout, stored);
+    EXPECT_EQ(p.league.AllPlayersCount, 32000);
+    EXPECT_EQ(p.league.AllPlayers[32000].LastName.trimmed(), "Last Read");
+    EXPECT_TRUE(p.league.AllPlayers[32001].LastName.trimmed().empty());
+  });
+  bar->findChild<QAction*>("CREATEWEBSITE")->trigger();
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

@@ -136,7 +136,10 @@ TEST_F(NewLeagueTest, RefusedChoicesCreateNothing) {
     EXPECT_FALSE(p.fiction.NewLeagueBatch);
   }
   EXPECT_EQ(p.folders.LeagueFolder, before);
-  EXPECT_TRUE(fs::is_empty(p.folders.SeasonsFolder));
+  // No league folder was made: the seasons folder holds only the team and rules files that opening it as
+  // the first run's league made.
+  for (const auto& e : fs::directory_iterator(p.folders.SeasonsFolder))
+    EXPECT_TRUE(e.path().filename() == "ZQTEAMS" || e.path().filename() == "ZQRULES") << e.path();
 }
 
 // A refused choice of the players stops the creation after the teams: the league stands built and open

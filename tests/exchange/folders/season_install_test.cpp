@@ -130,10 +130,12 @@ TEST_F(SeasonInstallTest, AGoodPackageBecomesTheOpenLeagueWithPhotoNamesAndThePl
     file.readRecord(n, stored);
     EXPECT_EQ(stored.PhotoFile.trimmed(), photo);
   }
-  // The seasons folder holds the two leagues and nothing left over from the unpacking.
+  // The seasons folder holds the two leagues and nothing left over from the unpacking (beside the team and
+  // rules files that opening it as the first run's league made).
   EXPECT_EQ(Entries(p->folders.SeasonsFolder).count(folder), 1u);
   for (const auto& e : fs::directory_iterator(p->folders.SeasonsFolder)) {
-    EXPECT_TRUE(e.path().filename() == "Open" || e.path().filename() == "ZQ2016") << e.path();
+    const fs::path name = e.path().filename();
+    EXPECT_TRUE(name == "Open" || name == "ZQ2016" || name == "ZQTEAMS" || name == "ZQRULES") << e.path();
   }
 }
 
@@ -323,7 +325,8 @@ TEST_F(InstallOverLeagueTest, AGoodPackageLeavesExactlyItsLeagueAsInANewFolder) 
   for (const auto& [name, bytes] : fresh) EXPECT_TRUE(over.count(name)) << name;
   for (const auto& [name, bytes] : over) EXPECT_TRUE(fresh.count(name)) << name;
   for (const auto& e : fs::directory_iterator(p->folders.SeasonsFolder)) {
-    EXPECT_TRUE(e.path().filename() == "Open" || e.path().filename() == "Fresh") << e.path();
+    const fs::path name = e.path().filename();
+    EXPECT_TRUE(name == "Open" || name == "Fresh" || name == "ZQTEAMS" || name == "ZQRULES") << e.path();
   }
 }
 

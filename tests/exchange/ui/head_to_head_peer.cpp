@@ -64,6 +64,7 @@
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
 #include "storage/records/player_record.h"
+#include "storage/records/rules_record.h"
 #include "storage/records/schedule_record.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
@@ -393,6 +394,9 @@ void OpenLeague(Program& p, const std::string& folder, const Options& options) {
     players.writeRecord(id, r);
   }
   p.folders.LeagueFolder = folder;
+  // Pro rules on a new record: the start-up's opening of the first run's league folder left that
+  // folder's rules in memory.
+  p.league.LeagueRules = RulesRecord{};
   fixture_league::SetProRules(p);
   p.league.LeagueRules.MinutesPerPeriod = static_cast<std::int16_t>(options.minutes);
   p.league.LeagueRules.PeriodsPerGame = static_cast<std::int16_t>(options.periods);

@@ -34,9 +34,8 @@ TEST_F(DamagedPlayoffFileTest, AFinalOfADamagedSeriesLengthIsPlayedAsABestOfSeve
   }
   ZQLOAD::SavePlayoffs(p);
   ZQLOAD::LoadPlayoffs(p);
-  ASSERT_EQ(prompts.Messages().size(), 1u);
-  EXPECT_NE(prompts.Messages()[0].find("a series length of 6 wins"), std::string::npos)
-      << prompts.Messages()[0];
+  EXPECT_EQ(r.SeriesLength[4], 4);
+  EXPECT_TRUE(prompts.Messages().empty());
 
   ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/true),
             ZqPlayoffs2011::SeriesGameOutcome::Played);

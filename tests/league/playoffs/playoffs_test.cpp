@@ -92,7 +92,7 @@ TEST_F(PlayoffsTest, PairingsFollowTheHalfTableAndTheReloadGivesTheBetterSeedHom
 }
 
 // A playoff file damaged to a series length of 9 wins: the window's load reads the round as a best of
-// seven and tells the user, and the series panel lists the seven dates of such a series.
+// seven, and the series panel lists the seven dates of such a series.
 TEST_F(PlayoffsTest, TheSeriesPanelOfADamagedSeriesLengthShowsABestOfSeven) {
   Seed(8);
   ASSERT_TRUE(PairingsCommand(p));
@@ -106,9 +106,7 @@ TEST_F(PlayoffsTest, TheSeriesPanelOfADamagedSeriesLengthShowsABestOfSeven) {
   ASSERT_NO_THROW(detail = ShowPlayoffDetail(p));
   EXPECT_EQ(detail.Dates.size(), 7u);
   EXPECT_EQ(WinsNeeded(r(), 1), 4);
-  ASSERT_EQ(messages().size(), 1u);
-  EXPECT_NE(messages()[0].find("is damaged: it gives round 1 a series length of 9 wins"), std::string::npos)
-      << messages()[0];
+  EXPECT_TRUE(messages().empty());
 }
 
 // A gap in a half (slot 3 emptied while slots 1, 2, 4 and 5 hold teams) counts four teams: series 10

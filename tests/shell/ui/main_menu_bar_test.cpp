@@ -204,10 +204,11 @@ TEST_F(MainMenuBarTest, ScheduleOpensTheScheduleEditor) {
   EXPECT_FALSE(p->fiction.NewLeagueBatch);
 }
 
-// The dashboard is recomputed and repainted after the editor, whose save changes the games it lists.
-// With a game played the user is warned first, and No opens nothing.
-TEST_F(MainMenuBarTest, ScheduleRefreshesTheNewsAfterTheEditorAndWarnsOfPlayedGames) {
-  int refreshes = 0;
+// The dashboard's aggregates are recomputed after the editor, and the dashboard is not repainted. With a
+// game played the user is warned first, and No opens nothing.
+TEST_F(MainMenuBarTest, ScheduleRecomputesTheNewsAfterTheEditorWithoutARepaintAndWarnsOfPlayedGames) {
+  int recomputed = 0, refreshes = 0;
+  QObject::connect(bar, &ui::MainMenuBar::setNewsRequested, [&recomputed] { ++recomputed; });
   QObject::connect(bar, &ui::MainMenuBar::newsRefreshRequested, [&refreshes] { ++refreshes; });
   p->folders.LeagueFolder = MakeLeague("Schedule League", "Schedule League");
   for (int t = 1; t <= 2; ++t) {
@@ -227,7 +228,9 @@ TEST_F(MainMenuBarTest, ScheduleRefreshesTheNewsAfterTheEditorAndWarnsOfPlayedGa
   EXPECT_TRUE(bar->runCommand("SCHEDULEMENU"));
   EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQSCHEDULE"}));
   EXPECT_TRUE(scripted->shown.empty());
-  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(recomputed, 1);
+  EXPECT_EQ(refreshes, 0);
+  EXPECT_EQ(paints, 0);
 
   game.Status.set("P");
   ZQLOAD::SaveSchedule(*p);
@@ -238,7 +241,7 @@ TEST_F(MainMenuBarTest, ScheduleRefreshesTheNewsAfterTheEditorAndWarnsOfPlayedGa
   ASSERT_FALSE(scripted->shown.empty());
   EXPECT_EQ(scripted->shown.back().text, "Warning: Games have already been played! Continue?");
   EXPECT_EQ(scripted->shown.back().kind, "yesnostop");
-  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(recomputed, 1);
 }
 
 // The Reinstall entries unpack the packages of the program folder. Without them the entries are off and

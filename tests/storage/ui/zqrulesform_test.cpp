@@ -265,17 +265,29 @@ TEST_F(RulesFormTest, AssignLogoWritesTheRecordHeldInMemory) {
   EXPECT_TRUE(StoredRules().LeagueLogo.isBlank());
 }
 
-// A first start: the league folder is the Seasons folder, which holds no league. The commands that
-// write the rules say so and write nothing there.
-TEST_F(RulesFormTest, WithNoLeagueOpenNothingIsSaved) {
+// A first start: the league folder is the Seasons folder, which the window's opening of the league gives
+// an empty team file and the rules of no season; the rules are saved there. A folder that holds neither
+// file (taken away while the window is open) has no league: the commands that write the rules say so and
+// write nothing there.
+TEST_F(RulesFormTest, AtAFirstStartTheRulesAreSavedInTheSeasonsFolder) {
   p = std::make_unique<Program>();
   ZQMAINMENU::SetUpFolders(*p, home.file("fresh"), "");
   WriteLogo("Logo.bmp");
   Open();
+  const std::string rules = base::JoinPath(p->folders.SeasonsFolder, kRulesFileName);
+  ASSERT_TRUE(std::filesystem::exists(rules));
+  List("TimeoutList")->setCurrentIndex(2);
+  Click("SAVE");
+  EXPECT_TRUE(Prompts().Messages().empty());
+  EXPECT_EQ(StoredRules().TimeoutsRegulation, p->league.LeagueRules.TimeoutsRegulation);
+
+  Open();
+  std::filesystem::remove(rules);
+  std::filesystem::remove(base::JoinPath(p->folders.SeasonsFolder, kTeamFileName));
   Get<QListWidget>("File1")->setCurrentRow(0);
   Click("USELOGOCommand");
   Click("Command4");
-  List("TimeoutList")->setCurrentIndex(2);
+  List("TimeoutList")->setCurrentIndex(3);
   Click("SAVE");
   EXPECT_EQ(Prompts().Messages(), std::vector<std::string>(3, ZQRULESFORM::kNoLeagueText));
   EXPECT_TRUE(form->isVisible());
