@@ -3,6 +3,7 @@
 // is rounded to a whole number at once, and every stored value is held within 16 bits.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/possession/find_result.h"
@@ -65,7 +66,11 @@ double GameEraLevel(const Program& p, bool college, double courtSide1, double co
   const int gameEra = p.league.LeagueRules.GameEra;
   if (gameEra == 0) return (courtSide1 + courtSide2) / 2;
   const EraYearRecord& row = EraRow(p, college, possession::GameEraSeason(gameEra));
-  return row.*figure;
+  // The era record is packed: its figure is copied out, as a member reached through a pointer may
+  // lie unaligned.
+  float level = 0;
+  std::memcpy(&level, &(row.*figure), sizeof level);
+  return level;
 }
 
 // The ball handling volume of a real season line, in thousands.

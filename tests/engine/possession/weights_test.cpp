@@ -2,6 +2,7 @@
 
 #include "base/numtext.h"
 #include "engine/possession/find_result.h"
+#include "engine/possession/step_values.h"
 #include "step_fixture.h"
 
 namespace {
@@ -186,6 +187,25 @@ TEST_F(TurnoverWeightTest, CorrectionsOfTheTeamsAndOfATimeout) {
     p.session.possession = saved;
     p.league.Teams = teams;
     p.teamSlots.TeamPlayers = players;
+  }
+}
+
+// A league's game era plays at its season's turnovers: a season whose figure equals the court's leaves
+// the plain chain's weight, one of twice the figure raises it.
+TEST_F(TurnoverWeightTest, AGameEraPlaysAtItsSeasonsTurnovers) {
+  const float plain = p.era.EraPro(2016).TO;
+  for (int era = 1; era <= 7; ++era) {
+    SCOPED_TRACE(era);
+    EraYearRecord& season = p.era.EraPro.at(possession::GameEraSeason(era));
+    const EraYearRecord kept = season;
+    p.league.LeagueRules.GameEra = static_cast<std::int16_t>(era);
+    season.TO = plain;
+    script({{2, 5}, {1, 5}, {2, 5}});
+    EXPECT_EQ(turnoverChance(), 84);
+    season.TO = 2 * plain;
+    script({{2, 5}, {1, 5}, {2, 5}});
+    EXPECT_GT(turnoverChance(), 84);
+    season = kept;
   }
 }
 
