@@ -34,22 +34,10 @@ void RunStep(Program& p, const std::string& what, Step&& step) {
   }
 }
 
-// Leaves no league open: nothing of the league stays in memory, and the data root takes the league
-// folder's place, as for a league folder that cannot be read.
-void CloseLeague(Program& p) {
-  p.league = LeagueState{};
-  ZQLOAD::ComputeTeamTables(p);
-  p.folders.LeagueFolder = p.folders.DataRoot;
-}
-
-// The league's rules at the start-up. Rules that are refused as they stand (ZQLOAD::RulesRefused) leave
-// no league open, rather than the league's teams under rules of no league: the settings load that ran
-// just before has told the user why.
+// The league's rules at the start-up; a failure is told and the start-up goes on.
 void OpenRules(Program& p) {
   try {
     ZQLOAD::LoadRules(p);
-  } catch (const ZQLOAD::RulesRefused&) {
-    CloseLeague(p);
   } catch (const base::FileError& e) {
     const std::string text = std::string("The league could not be loaded: ") + e.what();
     p.prompts->Message(text, text);

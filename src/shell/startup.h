@@ -31,10 +31,8 @@ void LoadSettings(Program& p, std::uint32_t seed);
 
 // The later loading steps, in this order: the era table, the settings again, the league (rules), all
 // teams, the phrase tables and the colleges list; then NewsRefresh is set and the league-wide player
-// table. A step that fails with a file error is reported to the user and the next step still runs. A
-// league whose rules are refused as they stand (ZQLOAD::RulesRefused) is not opened: the user is told,
-// nothing of it stays in memory and the data root becomes the league folder, as for a league folder that
-// cannot be read. The phrase file is restored from "TrnqPbp" only when the window object is created
+// table. A step that fails with a file error is reported to the user and the next step still runs. The
+// phrase file is restored from "TrnqPbp" only when the window object is created
 // (InitializeProgram): on a first start the phrase loader writes "TrnqPbp", and the next start restores
 // the phrase file from it.
 void LoadLeague(Program& p);

@@ -10,13 +10,6 @@ struct RulesRecord;
 
 namespace ZQLOAD {
 
-// Rules that cannot be opened as they stand. The opening opens every rules record it can read, so that
-// nothing throws this; the start-up's handler of it is left to catch nothing.
-class RulesRefused : public base::FileError {
- public:
-  using base::FileError::FileError;
-};
-
 // Opens the league in p.folders.LeagueFolder: first puts back what the league journal holds of a procedure
 // that did not finish (a failure there reaches the caller as base::FileError and changes nothing in memory)
 // and removes the temporary files that killed rewrites left there (base::RemoveRewriteLeftovers), then
