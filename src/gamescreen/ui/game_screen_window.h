@@ -338,6 +338,8 @@ class ZQGAMESCREEN : public QDialog {
   void KeyPressed(int keyAscii, bool playGrid);
   void ShowReplay();
   void Form_Activate();
+  // A new size: the layout, then the screen's refresh.
+  void Form_Resize();
   // Draws every row of the model's table, in its order.
   void ApplyModel();
   void PlaceDeadBallPictures();
@@ -385,6 +387,7 @@ class ZQGAMESCREEN : public QDialog {
   std::string coachFile_;        // the coach photo CoachImage holds
   bool started_ = false;         // the activation started the watched computer game
   bool closing_ = false;         // the game's end hides the screen without asking
+  bool displayed_ = false;       // the screen was shown once
 };
 
 }  // namespace ui
