@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,16 +86,31 @@ W* Shown() {
   return nullptr;
 }
 
-// Clicks `button` from the event loop (a click may run the game on for a while), when it is on offer
-// and no other window holds the user modally.
-void ClickSoon(QAbstractButton* button, bool& pending) {
-  if (pending || button == nullptr || !button->isEnabled() || !button->isVisible()) return;
-  QWidget* modal = QApplication::activeModalWidget();
-  if (modal != nullptr && modal != button->window()) return;
+// Whether a user could press `button` now: it is there, enabled and shown, and no other window holds
+// the user modally.
+bool OnOffer(const QAbstractButton* button) {
+  if (button == nullptr || !button->isEnabled() || !button->isVisible()) return false;
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal == nullptr || modal == button->window();
+}
+
+// Runs `act` from the event loop; `pending` holds until it has run, which it does even when the window
+// it is for closed or went meanwhile (a report deleted as it closes): `act` looks for it then.
+void Soon(bool& pending, std::function<void()> act) {
   pending = true;
-  QTimer::singleShot(0, button, [button, &pending] {
+  QTimer::singleShot(0, qApp, [&pending, act = std::move(act)] {
     pending = false;
-    if (button->isEnabled()) button->click();
+    act();
+  });
+}
+
+// Clicks `button` from the event loop (a click may run the game on for a while), when it is on offer
+// now and still then: a user clicks only what he sees (the preferences' Ok goes with its window once
+// the opponent's side is chosen).
+void ClickSoon(QAbstractButton* button, bool& pending) {
+  if (pending || !OnOffer(button)) return;
+  Soon(pending, [button = QPointer<QAbstractButton>(button)] {
+    if (OnOffer(button)) button->click();
   });
 }
 
@@ -155,10 +171,8 @@ class User {
                                    std::filesystem::copy_options::overwrite_existing);
       }
       if (!boxPending_) {
-        boxPending_ = true;
-        QTimer::singleShot(0, end, [end, this] {
-          boxPending_ = false;
-          end->close();
+        Soon(boxPending_, [end = QPointer<QDialog>(end)] {
+          if (end != nullptr) end->close();
         });
       }
       return;
@@ -253,22 +267,19 @@ class User {
     CountCourtMarkers(screen);
     if (options_.prefs && !prefsOpened_ && connected && p_.session.flow.GameUnderway && !pending_ &&
         g.GameClock < p_.league.LeagueRules.MinutesPerPeriod * 600) {
-      prefsOpened_ = pending_ = true;
+      prefsOpened_ = true;
       Say("PREFERENCES");
-      QTimer::singleShot(0, &screen, [this, &screen] {
-        pending_ = false;
-        screen.SetupMenu->trigger();
+      Soon(pending_, [screen = QPointer<ui::ZQGAMESCREEN>(&screen)] {
+        if (screen != nullptr) screen->SetupMenu->trigger();
       });
       return;
     }
     if (connected && LeavesNow()) {
       if (!pending_) {
-        pending_ = true;
         Say("LEFT");
-        QTimer::singleShot(0, &screen, [this, &screen] {
-          pending_ = false;
+        Soon(pending_, [this, screen = QPointer<ui::ZQGAMESCREEN>(&screen)] {
           left_ = true;
-          screen.close();
+          if (screen != nullptr) screen->close();
         });
       }
       return;
