@@ -20,6 +20,8 @@ class PbpScreen {
   // Time: a millisecond sleep and a yield to the event loop.
   virtual void Sleep(Program&, int /*ms*/) {}
   virtual void Yield(Program&) {}
+  // A yield that waits for the next event to arrive (a peer's answer) and delivers it.
+  virtual void AwaitEvents(Program& p) { Yield(p); }
 
   // The game screen's drawing.
   virtual void RefreshGameScreen(Program&) {}

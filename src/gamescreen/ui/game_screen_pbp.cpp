@@ -90,6 +90,11 @@ void GameScreenPbp::Yield(Program&) {
   RunLoop(0);
 }
 
+void GameScreenPbp::AwaitEvents(Program&) {
+  // Blocks until something arrives, then delivers it; nothing spins meanwhile.
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void GameScreenPbp::SendPlayByPlay(Program& p) { ZQINTERNET::SendPlayMessage(p, "PLAYBYPLAY"); }
 void GameScreenPbp::SendViewed(Program& p) { ZQINTERNET::SendCode(p, "CLIENT-VIEWED-PBP"); }
 

@@ -31,6 +31,7 @@ class GameScreenPbp final : public ZQshowPBP::PbpScreen {
 
   void Sleep(Program& p, int ms) override;
   void Yield(Program& p) override;
+  void AwaitEvents(Program& p) override;
 
   void RefreshGameScreen(Program& p) override;
   void Repaint(Program& p) override;
