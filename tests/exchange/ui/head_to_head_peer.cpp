@@ -78,9 +78,10 @@ void Say(const std::string& line) {
   std::fflush(stdout);
 }
 
+// The first of `windows` of kind W that is shown.
 template <class W>
-W* Shown() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
+W* Shown(const QWidgetList& windows) {
+  for (QWidget* w : windows) {
     if (auto* window = qobject_cast<W*>(w); window != nullptr && window->isVisible()) return window;
   }
   return nullptr;
@@ -140,6 +141,9 @@ class User {
   }
 
   void Step() {
+    // The windows as they stand at this step: the program's screen holds thousands of widgets, which a
+    // look for the top-level windows goes through each time.
+    windows_ = QApplication::topLevelWidgets();
     if (auto* box = Shown<QMessageBox>()) {
       if (!boxPending_) Say("MESSAGE " + box->text().toStdString());
       // Yes to every question: the roster limits are allowed, the game is ended when the user closes it.
@@ -206,6 +210,11 @@ class User {
   }
 
  private:
+  template <class W>
+  W* Shown() const {
+    return ::Shown<W>(windows_);
+  }
+
   void HostStep() {
     if (auto* window = main_.findChild<ui::ZQINTERNEThost*>(); window != nullptr && window->isVisible()) {
       ClickSoon(window->ACCEPTCommand, pending_);
@@ -324,6 +333,7 @@ class User {
   }
 
   Program& p_;
+  QWidgetList windows_;
   ui::ZQMAINMENU& main_;
   std::string home_;
   bool host_;
