@@ -23,9 +23,11 @@ class PbpScreen {
   // A yield that waits for the next event to arrive (a peer's answer) and delivers it.
   virtual void AwaitEvents(Program& p) { Yield(p); }
 
-  // The game screen's drawing.
+  // The game screen's drawing. Repaint: the court as the animation left it (its markers, the ball and
+  // the result pop-up) is drawn at once; RepaintScreen: the whole screen is.
   virtual void RefreshGameScreen(Program&) {}
   virtual void Repaint(Program&) {}
+  virtual void RepaintScreen(Program&) {}
   virtual void SetEnabled(Program&, bool /*enabled*/) {}
   virtual void SetBusyPointer(Program&, bool /*busy*/) {}
   virtual void ShowScoreboard(Program&, bool /*shown*/) {}

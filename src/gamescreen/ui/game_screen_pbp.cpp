@@ -108,6 +108,14 @@ void GameScreenPbp::RefreshGameScreen(Program& p) {
 void GameScreenPbp::Repaint(Program& p) {
   w_.Court->Draw(p.courtMarkers);
   DrawPopup(p);
+  // The court alone: an animation's step moves nothing else, and the rest of the screen is drawn as the
+  // event loop next runs.
+  w_.CourtPicture->repaint();
+}
+
+void GameScreenPbp::RepaintScreen(Program& p) {
+  w_.Court->Draw(p.courtMarkers);
+  DrawPopup(p);
   w_.repaint();
 }
 

@@ -35,6 +35,7 @@ class GameScreenPbp final : public ZQshowPBP::PbpScreen {
 
   void RefreshGameScreen(Program& p) override;
   void Repaint(Program& p) override;
+  void RepaintScreen(Program& p) override;
   void SetEnabled(Program& p, bool enabled) override;
   void SetBusyPointer(Program& p, bool busy) override;
   void ShowScoreboard(Program& p, bool shown) override;
