@@ -95,7 +95,7 @@ void RunLineEffects(Program& p, PbpScreen& screen) {
     screen.Yield(p);
     p.pbp.SpeechFlags = 2;
     screen.SpeakText(p, numtext::Trim(n.PbpLines[Ix(line)]));
-    screen.Repaint(p);
+    screen.RepaintScreen(p);
   }
 }
 

@@ -20,10 +20,14 @@ class PbpScreen {
   // Time: a millisecond sleep and a yield to the event loop.
   virtual void Sleep(Program&, int /*ms*/) {}
   virtual void Yield(Program&) {}
+  // A yield that waits for the next event to arrive (a peer's answer) and delivers it.
+  virtual void AwaitEvents(Program& p) { Yield(p); }
 
-  // The game screen's drawing.
+  // The game screen's drawing. Repaint: the court as the animation left it (its markers, the ball and
+  // the result pop-up) is drawn at once; RepaintScreen: the whole screen is.
   virtual void RefreshGameScreen(Program&) {}
   virtual void Repaint(Program&) {}
+  virtual void RepaintScreen(Program&) {}
   virtual void SetEnabled(Program&, bool /*enabled*/) {}
   virtual void SetBusyPointer(Program&, bool /*busy*/) {}
   virtual void ShowScoreboard(Program&, bool /*shown*/) {}

@@ -23,19 +23,14 @@ namespace {
 
 using base::Ix;
 
-constexpr int kWaitStepMs = 50;
-
 bool Human(const GameState& g) {
   return g.Controllers[Side::Visitor] == Controller::Human || g.Controllers[Side::Home] == Controller::Human;
 }
 
 // Yields until the client's answer sets `flag`, or until the connection ends, since then the answer can
-// no longer come. The wait has no time limit.
+// no longer come. The wait has no time limit, and ends as soon as the answer is in.
 void WaitForPeer(Program& p, PbpScreen& screen, const int& flag, bool untilNonZero) {
-  while (!(untilNonZero ? flag != 0 : flag == 1) && p.exchange.NetHostSide) {
-    screen.Yield(p);
-    screen.Sleep(p, kWaitStepMs);
-  }
+  while (!(untilNonZero ? flag != 0 : flag == 1) && p.exchange.NetHostSide) screen.AwaitEvents(p);
 }
 
 void FullCourtPreparation(Program& p, PbpScreen& screen) {

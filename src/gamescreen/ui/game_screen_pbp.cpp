@@ -90,6 +90,11 @@ void GameScreenPbp::Yield(Program&) {
   RunLoop(0);
 }
 
+void GameScreenPbp::AwaitEvents(Program&) {
+  // Blocks until something arrives, then delivers it; nothing spins meanwhile.
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void GameScreenPbp::SendPlayByPlay(Program& p) { ZQINTERNET::SendPlayMessage(p, "PLAYBYPLAY"); }
 void GameScreenPbp::SendViewed(Program& p) { ZQINTERNET::SendCode(p, "CLIENT-VIEWED-PBP"); }
 
@@ -101,6 +106,14 @@ void GameScreenPbp::RefreshGameScreen(Program& p) {
 }
 
 void GameScreenPbp::Repaint(Program& p) {
+  w_.Court->Draw(p.courtMarkers);
+  DrawPopup(p);
+  // The court alone: an animation's step moves nothing else, and the rest of the screen is drawn as the
+  // event loop next runs.
+  w_.CourtPicture->repaint();
+}
+
+void GameScreenPbp::RepaintScreen(Program& p) {
   w_.Court->Draw(p.courtMarkers);
   DrawPopup(p);
   w_.repaint();

@@ -31,9 +31,11 @@ class GameScreenPbp final : public ZQshowPBP::PbpScreen {
 
   void Sleep(Program& p, int ms) override;
   void Yield(Program& p) override;
+  void AwaitEvents(Program& p) override;
 
   void RefreshGameScreen(Program& p) override;
   void Repaint(Program& p) override;
+  void RepaintScreen(Program& p) override;
   void SetEnabled(Program& p, bool enabled) override;
   void SetBusyPointer(Program& p, bool busy) override;
   void ShowScoreboard(Program& p, bool shown) override;

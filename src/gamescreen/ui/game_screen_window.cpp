@@ -1252,6 +1252,12 @@ void ZQGAMESCREEN::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   TakeOwnerIcon(*this);
+  // Its first display sizes the window, which lays it out before the activation does: the size arrives
+  // while the window is not yet visible, when the resize handler leaves it alone.
+  if (!displayed_) {
+    displayed_ = true;
+    Form_Resize();
+  }
   Form_Activate();
 }
 
@@ -1292,7 +1298,10 @@ void ZQGAMESCREEN::resizeEvent(QResizeEvent* event) {
   const int bar = MenuBar->sizeHint().height();
   MenuBar->setGeometry(0, 0, width(), bar);
   Form->setGeometry(0, bar, width(), std::max(1, height() - bar));
-  if (!isVisible()) return;
+  if (isVisible()) Form_Resize();
+}
+
+void ZQGAMESCREEN::Form_Resize() {
   CourtLayout();
   RefreshGameScreen();
 }

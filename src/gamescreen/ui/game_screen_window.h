@@ -338,6 +338,8 @@ class ZQGAMESCREEN : public QDialog {
   void KeyPressed(int keyAscii, bool playGrid);
   void ShowReplay();
   void Form_Activate();
+  // A new size: the layout, then the screen's refresh.
+  void Form_Resize();
   // Draws every row of the model's table, in its order.
   void ApplyModel();
   // The court's ball hidden while the play box's "Select A Play." prompt stands, over the placement.
@@ -390,6 +392,7 @@ class ZQGAMESCREEN : public QDialog {
   bool started_ = false;              // the activation started the watched computer game
   bool closing_ = false;              // the game's end hides the screen without asking
   bool fastbreakPopupDrawn_ = false;  // the play box's fast-break pop-up is up
+  bool displayed_ = false;            // the screen was shown once
 };
 
 }  // namespace ui

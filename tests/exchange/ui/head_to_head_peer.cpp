@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,25 +90,40 @@ void Say(const std::string& line) {
   std::fflush(stdout);
 }
 
+// The first of `windows` of kind W that is shown.
 template <class W>
-W* Shown() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
+W* Shown(const QWidgetList& windows) {
+  for (QWidget* w : windows) {
     if (auto* window = qobject_cast<W*>(w); window != nullptr && window->isVisible()) return window;
   }
   return nullptr;
 }
 
-// Clicks `button` from the event loop (a click may run the game on for a while), when it is on offer
-// and no other window holds the user modally.
-void ClickSoon(QAbstractButton* button, bool& pending) {
-  if (pending || button == nullptr || !button->isEnabled() || !button->isVisible()) return;
-  QWidget* modal = QApplication::activeModalWidget();
-  if (modal != nullptr && modal != button->window()) return;
+// Whether a user could press `button` now: it is there, enabled and shown, and no other window holds
+// the user modally.
+bool OnOffer(const QAbstractButton* button) {
+  if (button == nullptr || !button->isEnabled() || !button->isVisible()) return false;
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal == nullptr || modal == button->window();
+}
+
+// Runs `act` from the event loop; `pending` holds until it has run, which it does even when the window
+// it is for closed or went meanwhile (a report deleted as it closes): `act` looks for it then.
+void Soon(bool& pending, std::function<void()> act) {
   pending = true;
-  QTimer::singleShot(0, button, [button, &pending] {
+  QTimer::singleShot(0, qApp, [&pending, act = std::move(act)] {
     pending = false;
-    // A click queued before its window closed is not made.
-    if (button->isEnabled() && button->isVisible()) button->click();
+    act();
+  });
+}
+
+// Clicks `button` from the event loop (a click may run the game on for a while), when it is on offer
+// now and still then: a user clicks only what he sees (the preferences' Ok goes with its window once
+// the opponent's side is chosen).
+void ClickSoon(QAbstractButton* button, bool& pending) {
+  if (pending || !OnOffer(button)) return;
+  Soon(pending, [button = QPointer<QAbstractButton>(button)] {
+    if (OnOffer(button)) button->click();
   });
 }
 
@@ -137,6 +153,9 @@ class User {
   }
 
   void Step() {
+    // The windows as they stand at this step: the program's screen holds thousands of widgets, which a
+    // look for the top-level windows goes through each time.
+    windows_ = QApplication::topLevelWidgets();
     if (auto* box = Shown<QMessageBox>()) {
       if (!boxPending_) Say("MESSAGE " + box->text().toStdString());
       // Yes to every question: the roster limits are allowed, the game is ended when the user closes it.
@@ -169,10 +188,8 @@ class User {
                                    std::filesystem::copy_options::overwrite_existing);
       }
       if (!boxPending_) {
-        boxPending_ = true;
-        QTimer::singleShot(0, end, [end, this] {
-          boxPending_ = false;
-          end->close();
+        Soon(boxPending_, [end = QPointer<QDialog>(end)] {
+          if (end != nullptr) end->close();
         });
       }
       return;
@@ -206,6 +223,11 @@ class User {
   }
 
  private:
+  template <class W>
+  W* Shown() const {
+    return ::Shown<W>(windows_);
+  }
+
   void HostStep() {
     if (auto* window = main_.findChild<ui::ZQINTERNEThost*>(); window != nullptr && window->isVisible()) {
       ClickSoon(window->ACCEPTCommand, pending_);
@@ -276,22 +298,19 @@ class User {
     CountCourtMarkers(screen);
     if (options_.prefs && !prefsOpened_ && connected && p_.session.flow.GameUnderway && !pending_ &&
         g.GameClock < p_.league.LeagueRules.MinutesPerPeriod * 600) {
-      prefsOpened_ = pending_ = true;
+      prefsOpened_ = true;
       Say("PREFERENCES");
-      QTimer::singleShot(0, &screen, [this, &screen] {
-        pending_ = false;
-        screen.SetupMenu->trigger();
+      Soon(pending_, [screen = QPointer<ui::ZQGAMESCREEN>(&screen)] {
+        if (screen != nullptr) screen->SetupMenu->trigger();
       });
       return;
     }
     if (connected && LeavesNow()) {
       if (!pending_) {
-        pending_ = true;
         Say("LEFT");
-        QTimer::singleShot(0, &screen, [this, &screen] {
-          pending_ = false;
+        Soon(pending_, [this, screen = QPointer<ui::ZQGAMESCREEN>(&screen)] {
           left_ = true;
-          screen.close();
+          if (screen != nullptr) screen->close();
         });
       }
       return;
@@ -356,6 +375,7 @@ class User {
   }
 
   Program& p_;
+  QWidgetList windows_;
   ui::ZQMAINMENU& main_;
   std::string home_;
   bool host_;

@@ -251,8 +251,9 @@ class PeerScreen final : public ZQshowPBP::PbpScreen {
   void AnimateFullCourtStep(Program&) override { ++fullCourtSteps; }
 };
 
-// The host waits for the client's receipt however long it takes; only the end of the connection ends
-// the wait otherwise.
+// The host waits for the client's receipt however long it takes, and not a moment longer: it goes on
+// as soon as the answer is in, with no pause of its own; only the end of the connection ends the wait
+// otherwise.
 TEST(ShowPlayByPlayTest, TheHostWaitsForTheClientsAnswerUntilItComesOrTheConnectionEnds) {
   Program p;
   PeerScreen screen;
@@ -260,13 +261,13 @@ TEST(ShowPlayByPlayTest, TheHostWaitsForTheClientsAnswerUntilItComesOrTheConnect
   p.session.game.FastMode = 1;
   p.session.narration.PbpLineCount = 1;
   screen.clientAnswers = false;
-  // The answer comes after a wait of 100 s.
+  // The answer comes with the 2000th event the host waits for.
   screen.onYield = [](Program& q, int yields) {
     if (yields == 2000) q.pbp.NetPbpReceived = 1;
   };
   ZQshowPBP::ShowPlayByPlay(p, screen);
   EXPECT_EQ(screen.yields, 2000);
-  EXPECT_GE(screen.waitedMs, 100000);
+  EXPECT_EQ(screen.waitedMs, 0);
   EXPECT_TRUE(p.exchange.NetHostSide) << "the connection stays";
   // The next answer never comes: the peer's close ends the connection and the wait.
   screen.yields = 0;

@@ -837,3 +837,34 @@ TEST_F(GameScreenWindowTest, PreferencesWithAZoomKeepTheScoreboardDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The team names on the scoreboard are as wide as the layout makes them from the board's width (0.35 of
+// it on the half court, a fifth on the full court) from the screen's first display on, and closing the
+// preferences during the game lays them out again as wide as before.
+TEST_F(GameScreenWindowTest, TheScoreboardNamesKeepTheirWidthWhenThePreferencesClose) {
+  for (const auto& [court, share] : {std::pair{0, 0.35}, std::pair{1, 0.2}}) {
+    SCOPED_TRACE("court size " + std::to_string(court));
+    p.settings.QXsetup.CourtSize = static_cast<std::uint8_t>(court);
+    awaitVisitorsCall(Controller::Computer, 10, 1, 6000, 240);
+    ui::ZQGAMESCREEN w(p);
+    const bool finished = atVisitorsCall(w, [&] {
+      const int board = w.ScoreBoardPicture->width();
+      for (Side s : kSides) EXPECT_NEAR(w.ScoreLabel[s]->width(), share * board, 1.0);
+      const QRect names[] = {w.ScoreLabel[Side::Visitor]->geometry(), w.ScoreLabel[Side::Home]->geometry()};
+      QTimer::singleShot(0, &w, [&] {
+        auto* setup = w.findChild<QDialog*>("ZQGAMEsetup");
+        ASSERT_NE(setup, nullptr);
+        setup->findChild<QPushButton*>("Command1")->click();
+      });
+      w.SetupMenu->trigger();
+      EXPECT_EQ(w.ScoreBoardPicture->width(), board);
+      EXPECT_EQ(w.ScoreLabel[Side::Visitor]->geometry(), names[0]);
+      EXPECT_EQ(w.ScoreLabel[Side::Home]->geometry(), names[1]);
+    });
+    EXPECT_TRUE(finished);
+  }
+}
+
+}  // namespace
