@@ -209,18 +209,27 @@ void CaptureRotationAtStart(Program& p) { setup::TakeRotationsAtStart(p); }
 
 void BookWinnerAndLoser(Program& p) {
   if (!LeagueGame(p)) return;
-  const GameState& g = p.session.game;
   setup::SetWinnerAndLoser(p, WinningSide(p));
-  TeamRecord& w = TeamOfSide(p, g.WinSide);
-  TeamRecord& l = TeamOfSide(p, g.LoseSide);
-  const int winScore = ScoreOf(p, g.WinSide), loseScore = ScoreOf(p, g.LoseSide);
+  const GameState& g = p.session.game;
+  const auto winTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[g.WinSide]);
+  const auto loseTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[g.LoseSide]);
+  BookResult(p, g.WinSide,
+             {WentToOvertime(p), p.session.possession.NeutralCourt,
+              p.league.TeamDivision.at(winTeam) == p.league.TeamDivision.at(loseTeam)});
+}
 
-  if (WentToOvertime(p)) {
+void BookResult(Program& p, Side winSide, const ResultSplits& splits) {
+  const Side loseSide = Opposite(winSide);
+  TeamRecord& w = TeamOfSide(p, winSide);
+  TeamRecord& l = TeamOfSide(p, loseSide);
+  const int winScore = ScoreOf(p, winSide), loseScore = ScoreOf(p, loseSide);
+
+  if (splits.Overtime) {
     RaiseWins(w.SplitRecords[kOvertimeSplit]);
     RaiseLosses(l.SplitRecords[kOvertimeSplit]);
   }
-  const int winHalf = p.session.flow.HalftimeScore[g.WinSide];
-  const int loseHalf = p.session.flow.HalftimeScore[g.LoseSide];
+  const int winHalf = p.session.flow.HalftimeScore[winSide];
+  const int loseHalf = p.session.flow.HalftimeScore[loseSide];
   if (winHalf > loseHalf) {
     RaiseWins(w.SplitRecords[kLeadingAtHalfSplit]);
     RaiseLosses(l.SplitRecords[kTrailingAtHalfSplit]);
@@ -255,27 +264,27 @@ void BookWinnerAndLoser(Program& p) {
   for (Side side : kSides) {
     TeamRecord& t = TeamOfSide(p, side);
     for (int k = 10; k >= 2; --k) t.LastTen[k] = t.LastTen[k - 1];
-    t.LastTen[1] = side == g.WinSide ? "W" : "L";
+    t.LastTen[1] = side == winSide ? "W" : "L";
   }
-  if (p.session.possession.NeutralCourt) {
+  if (splits.Neutral) {
     Raise(w.NeutralWins);
     Raise(l.NeutralLosses);
   }
   w.Streak = w.Streak < 0 ? std::int16_t{1} : Plus(w.Streak, 1);
   l.Streak = l.Streak > 0 ? std::int16_t{-1} : Plus(l.Streak, -1);
-  if (!p.session.possession.NeutralCourt) {
-    if (g.WinSide == Side::Visitor) {
+  if (!splits.Neutral) {
+    if (winSide == Side::Visitor) {
       Raise(l.HomeLosses);
     } else {
       Raise(w.HomeWins);
     }
   }
-  const auto winTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[g.WinSide]);
-  const auto loseTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[g.LoseSide]);
-  if (p.league.TeamDivision.at(winTeam) == p.league.TeamDivision.at(loseTeam)) {
+  if (splits.SameDivision) {
     Raise(l.DivisionLosses);
     Raise(w.DivisionWins);
   }
+  const auto winTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[winSide]);
+  const auto loseTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[loseSide]);
   if (p.league.TeamConference.at(winTeam) == p.league.TeamConference.at(loseTeam)) {
     Raise(l.ConferenceLosses);
     Raise(w.ConferenceWins);

@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQGAMEDONEMODULE {
@@ -25,6 +27,19 @@ void CaptureRotationAtStart(Program& p);
 // League games: WinSide and LoseSide (a level score counts as a visitors' win), and the clubs' won-lost
 // records, streaks, last ten and split counters in Teams (in memory).
 void BookWinnerAndLoser(Program& p);
+// How a game's result counts in the clubs' splits beyond its score: it went to overtime, it was
+// played on a neutral court, its two teams count as one division's.
+struct ResultSplits {
+  bool Overtime = false;
+  bool Neutral = false;
+  bool SameDivision = false;
+};
+// The clubs' won-lost records, streaks, last ten and split counters (in memory) for the game that the
+// side `winSide` won, its points and half-time points read from the game state: overtime, leading or
+// trailing at the half, 100 points scored and allowed, three points or fewer, ten or more, against
+// opponents at or above .500 and below (their records before the game), the won-lost records, the
+// last ten, the neutral court or else the home side's home record, the division, the conference.
+void BookResult(Program& p, Side winSide, const ResultSplits& splits);
 // League games: loads the league's record book, enters the game's records and saves it; again for the
 // all-time book of the data root when the rules keep one. A playoff game reads and writes both back
 // unchanged.
