@@ -39,10 +39,7 @@ Side WinningSide(const Program& p) {
   return ScoreOf(p, Side::Visitor) < ScoreOf(p, Side::Home) ? Side::Home : Side::Visitor;
 }
 
-bool WentToOvertime(const Program& p) {
-  if (p.session.postgame.ImportedGame) return p.session.postgame.ImportedOvertime;
-  return p.session.game.Period > p.league.LeagueRules.PeriodsPerGame;
-}
+bool WentToOvertime(const Program& p) { return p.session.game.Period > p.league.LeagueRules.PeriodsPerGame; }
 
 // Counters are bytes, the won-lost counts and streak 16-bit: a count stays at its field's top.
 void Raise(std::uint8_t& counter) {
@@ -52,24 +49,10 @@ void RaiseWins(WonLostPair& pair) { Raise(pair.Wins); }
 void RaiseLosses(WonLostPair& pair) { Raise(pair.Losses); }
 std::int16_t Plus(std::int16_t v, int d) { return numtext::ToInt16(static_cast<double>(v) + d); }
 
-// A game leader text: the first player of both sides (visitor first) with the highest value above 0,
-// as his short name, a blank and the value; blank when nobody has one.
-template <class Value>
-std::string GameLeader(Program& p, Value value) {
-  int best = 0;
-  std::string text;
-  for (Side side : kSides) {
-    for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& player = p.teamSlots.Player(side, place);
-      const StatLine line = player.Stats[kGameSet];
-      const int v = value(line);
-      if (v > best) {
-        best = v;
-        text = player.ShortName.rtrimmed() + " " + std::to_string(v);
-      }
-    }
-  }
-  return text;
+// A game leader text: the leader's short name, a blank and the value; blank when nobody has one.
+std::string GameLeaderText(const Program& p, int (*value)(const StatLine&)) {
+  const GameLeader leader = FindGameLeader(p, value);
+  return leader.Player ? leader.Player->ShortName.rtrimmed() + " " + std::to_string(leader.Value) : "";
 }
 
 // An empty results row: numbers 0, texts blank.
@@ -183,6 +166,25 @@ void PlaceChampion(PlayoffRecord& r, int b, int w) {
 }
 
 }  // namespace
+
+int GamePoints(const StatLine& l) { return l.Points(); }
+int GameRebounds(const StatLine& l) { return l.Rebounds; }
+int GameAssists(const StatLine& l) { return l.Assists; }
+int GameSteals(const StatLine& l) { return l.Steals; }
+int GameBlocks(const StatLine& l) { return l.BlockedShots; }
+
+GameLeader FindGameLeader(const Program& p, int (*value)(const StatLine&)) {
+  GameLeader leader;
+  for (Side side : kSides) {
+    for (int place = 1; place <= 30; ++place) {
+      const PlayerRecord& player = p.teamSlots.Player(side, place);
+      const StatLine line = player.Stats[kGameSet];
+      const int v = value(line);
+      if (v > leader.Value) leader = {&player, v};
+    }
+  }
+  return leader;
+}
 
 std::string ScheduleRecordText(int wins, int losses) {
   return numtext::Right("    " + numtext::Str(wins), 3) + "-" +
@@ -354,11 +356,11 @@ void UpdateScheduleEntry(Program& p, int resultRows) {
   if (WentToOvertime(p)) e.Overtime = 1;
   for (Side side : kSides) e.Scores[SideNumber(side)] = p.session.game.Score[side];
 
-  e.PointsLeader = GameLeader(p, [](const StatLine& l) { return l.Points(); });
-  e.ReboundsLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.Rebounds); });
-  e.AssistsLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.Assists); });
-  e.StealsLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.Steals); });
-  e.BlocksLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.BlockedShots); });
+  e.PointsLeader = GameLeaderText(p, GamePoints);
+  e.ReboundsLeader = GameLeaderText(p, GameRebounds);
+  e.AssistsLeader = GameLeaderText(p, GameAssists);
+  e.StealsLeader = GameLeaderText(p, GameSteals);
+  e.BlocksLeader = GameLeaderText(p, GameBlocks);
 
   for (Side side : kSides) {
     const TeamRecord& t = TeamOfSide(p, side);
@@ -389,8 +391,7 @@ void WriteResultsRow(Program& p, const ResultTotals& totals, int resultRows) {
   ScheduleGameRecord r = EmptyRow();
   r.Month = static_cast<std::uint8_t>(GameCalendarMonth(p));
   r.Day = static_cast<std::uint8_t>(p.session.game.CurrentDay);
-  r.PlayedOn =
-      p.session.postgame.ImportedGame ? p.session.postgame.ImportedPlayedOn : postgame::ComputerDateText();
+  r.PlayedOn = postgame::ComputerDateText();
   r.Overtime = WentToOvertime(p) ? 1 : 0;
   r.Playoff = p.session.flags.PlayoffMode ? "Y" : "N";
   // A game of a playoff series carries the mark that "Clear Playoffs" drops it by, and its series.
@@ -465,14 +466,6 @@ void UpdatePlayoffRecord(Program& p) {
   if (game > 0 && game <= 7) {
     r.GameResults(b, s, game) = text;
     r.BoxFiles(b, s, game) = p.session.possession.BoxFileName;
-    // A game played in another copy of the league keeps the date it was played on, as the date of its
-    // game in the series and of the series' latest game.
-    if (p.session.postgame.ImportedGame) {
-      const auto month = numtext::ToByte(p.session.game.CurrentMonthOrder);
-      const auto day = numtext::ToByte(p.session.game.CurrentDay);
-      r.GameMonths(b, s, game) = r.LastGameMonth(b, s) = month;
-      r.GameDays(b, s, game) = r.LastGameDay(b, s) = day;
-    }
   }
   if (champion > 0) {
     const NextSeries next = NextSeriesOf(s);

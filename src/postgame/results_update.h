@@ -11,7 +11,9 @@
 
 #include "program/side.h"
 
+struct PlayerRecord;
 struct Program;
+struct StatLine;
 
 namespace ZQGAMEDONEMODULE {
 
@@ -70,6 +72,20 @@ void UpdateLeaderLists(Program& p);
 // Playoff games (PlayoffSeries above 0, bracket 1..5): the series score, wins, result text and box
 // file of the game, and a decided series' winner placed in its next series; saves the playoff record.
 void UpdatePlayoffRecord(Program& p);
+
+// The leader of a game figure: the first player of both sides (visitor first, places 1 to 30) whose
+// last-game line gives the highest `value` above 0, with that value; no player when nobody has one.
+struct GameLeader {
+  const PlayerRecord* Player = nullptr;
+  int Value = 0;
+};
+GameLeader FindGameLeader(const Program& p, int (*value)(const StatLine&));
+// The figures of the schedule's game leaders: points, rebounds, assists, steals, blocked shots.
+int GamePoints(const StatLine& l);
+int GameRebounds(const StatLine& l);
+int GameAssists(const StatLine& l);
+int GameSteals(const StatLine& l);
+int GameBlocks(const StatLine& l);
 
 // "  5-12 ": the schedule form of a won-lost record (wins right-aligned in three, losses left-aligned).
 std::string ScheduleRecordText(int wins, int losses);
