@@ -42,8 +42,6 @@ int main(int argc, char** argv) {
   std::unique_ptr<ui::ZQMAINMENU> window;
   try {
     window = std::make_unique<ui::ZQMAINMENU>(*program, startup);
-  } catch (const ZQMAINMENU::StartUpStopped&) {
-    return 1;  // the user has been told why
   } catch (const std::exception& e) {
     QMessageBox::critical(nullptr, "Ruduvadodu", QString::fromStdString(e.what()));
     return 1;

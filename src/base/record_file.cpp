@@ -45,6 +45,9 @@ void ThrowWriteError(const std::string& what, const std::string& path, int error
       throw WriteRefused(what + " " + path + ": permission denied");
     case EROFS:
       throw WriteRefused(what + " " + path + ": the file system is read-only");
+    case ENOSPC:
+    case EDQUOT:
+      throw DiskFull(what + " " + path + " (" + std::strerror(error) + ")", std::strerror(error));
     default:
       throw FileError(what + " " + path);
   }
@@ -280,8 +283,9 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
     lastWasWrite_ = false;
     at_ = -1;
     if (!WriteAllAt(fileno(file_), static_cast<const char*>(src), size, static_cast<std::size_t>(offset))) {
+      const int error = errno;
       journal_->ForgetContents(path_);
-      throw FileError("write failed in " + path_);
+      ThrowWriteError("write failed in", path_, error);
     }
     journal_->Wrote(path_, static_cast<std::uint64_t>(offset), static_cast<const char*>(src), size);
     journal_->AfterWrite();
@@ -297,7 +301,7 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
   if (!TakeFreeSpace(fileno(file_), static_cast<std::uint64_t>(offset), size) ||
       std::fwrite(src, 1, size, file_) != size) {
     at_ = -1;
-    throw FileError("write failed in " + path_);
+    ThrowWriteError("write failed in", path_, errno);
   }
   at_ = offset + static_cast<long long>(size);
   lastWasWrite_ = true;
@@ -356,8 +360,9 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
     }
     if (!WriteAllAt(fileno(file_), image.data() + runStart, runEnd - runStart,
                     static_cast<std::size_t>(offset))) {
+      const int error = errno;
       if (journal_) journal_->ForgetContents(path_);
-      throw FileError("write failed in " + path_);
+      ThrowWriteError("write failed in", path_, error);
     }
     if (journal_) journal_->Wrote(path_, offset, image.data() + runStart, runEnd - runStart);
     runStart = runEnd = 0;
@@ -445,7 +450,7 @@ void ReadSlot(RecordFile& file, const SlotRun& run, std::int64_t n, void* dest, 
 
 void RecordFile::flush() {
   if (inMemory_ || !file_) return;
-  if (std::fflush(file_) != 0) throw FileError("write failed in " + path_);
+  if (std::fflush(file_) != 0) ThrowWriteError("write failed in", path_, errno);
 }
 
 std::string ReadWholeFile(const std::string& path, std::uint64_t largest) {
@@ -510,7 +515,12 @@ void WriteNewFile(const std::string& path, const std::string& bytes, const std::
     throw FileError("cannot create " + path);
   }
   const bool written = WriteAllAt(fd, bytes.data(), bytes.size(), 0);
-  if (::close(fd) != 0 || !written) throw FileError("write failed in " + path);
+  const int error = errno;
+  if (!written) {
+    ::close(fd);
+    ThrowWriteError("write failed in", path, error);
+  }
+  if (::close(fd) != 0) ThrowWriteError("write failed in", path, errno);
 }
 
 }  // namespace
@@ -567,13 +577,18 @@ void WritePageRuns(const std::string& path, const std::string& image, const Page
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) ThrowWriteError("cannot write", path, errno);
   bool ok = true;
+  int error = 0;
   for (const auto& [from, to] : runs) {
     ok = WriteAllAt(fd, image.data() + from, to - from, from);
     if (!ok) break;
   }
   if (ok && oldLength != image.size()) ok = ::ftruncate(fd, static_cast<off_t>(image.size())) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (!ok) throw FileError("write failed in " + path);
+  if (!ok) error = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) ThrowWriteError("write failed in", path, error);
 }
 
 // Writes `image` as the whole contents of the existing or new file `path` whose bytes are `old`, in

@@ -32,8 +32,19 @@ class WriteRefused : public FileError {
   using FileError::FileError;
 };
 
+// A write that the disk has no room for (no space left, or the user's quota reached). The text names the
+// file and gives the system's reason, which reason() gives alone ("No space left on device").
+class DiskFull : public FileError {
+ public:
+  DiskFull(const std::string& what, std::string reason) : FileError(what), reason_(std::move(reason)) {}
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::string reason_;
+};
+
 // Throws the error of a failed `what` ("cannot write") of the file at `path`, from the errno value:
-// WriteRefused when the file system refuses writing, else FileError.
+// WriteRefused when the file system refuses writing, DiskFull when the disk has no room, else FileError.
 [[noreturn]] void ThrowWriteError(const std::string& what, const std::string& path, int error);
 
 // A file of slots of `recordLength` bytes, numbered from 1; the name is matched without regard to case.

@@ -18,7 +18,6 @@
 #include "folders/league_folders.h"
 #include "program/dashboard_requests.h"
 #include "program/program.h"
-#include "storage/player_file.h"
 #include "storage/record_book_file.h"
 #include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
@@ -172,9 +171,7 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
     // The record book of the new league, not the one of the league open before.
     p.sideFiles.RecordsFolder = target;
     ZQLOAD::LoadAllTeams(p);
-    ZQLOAD::CheckPlayerFile(p);
     ZQLOAD::LoadSchedule(p);
-    ZQLOAD::CheckResultsFile(p);
     ZQLOAD::LoadRecordBook(p);
   } catch (const std::exception& e) {
     before.RestoreInto(p);

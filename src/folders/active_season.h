@@ -42,10 +42,8 @@ bool NamesSeasonsFolder(const std::string& path);
 std::string LeagueFolderProblem(const std::string& folder);
 
 // Makes the league in `folder` (a full path) the open league: the settings file keeps it as the last
-// league, and the rules, all teams, the schedule and the record book are loaded from it; a league
-// whose player file does not hold the players its rosters name (ZQLOAD::CheckPlayerFile), or whose
-// results rows are damaged (ZQLOAD::CheckResultsFile), cannot be opened. NewsRefresh is set,
-// DashboardPaintBlocked 0 and GameInProgress cleared; leading blanks leave the league name.
+// league, and the rules, all teams, the schedule and the record book are loaded from it. NewsRefresh is
+// set, DashboardPaintBlocked 0 and GameInProgress cleared; leading blanks leave the league name.
 // A folder that cannot be opened is reported to the user and changes nothing: the league open before
 // stays open (also in memory), no folder is created and the settings file is left as it was found.
 // Returns true when the league was opened.

@@ -1,8 +1,5 @@
 #include "folders/program_folders.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -61,24 +58,6 @@ void SetUpFolders(Program& p, const std::string& home, const std::string& shippe
         &f.SoundsFolder, &f.UniformsFolder, &f.ArenasFolder}) {
     base::EnsureFolder(*folder);  // errors ignored: a folder that cannot be made shows later
   }
-}
-
-std::optional<UnwritableFolder> FindUnwritableFolder(const Folders& f) {
-  for (const std::string* folder : {&f.ProgramFolder, &f.DataRoot, &f.SeasonsFolder}) {
-    const std::string resolved = base::ResolveCase(*folder);
-    std::error_code ec;
-    if (!fs::is_directory(resolved, ec)) {
-      fs::create_directories(resolved, ec);  // once more, for the system's reason
-      if (!fs::is_directory(resolved)) {
-        return UnwritableFolder{
-            *folder, ec ? ec.message() : std::make_error_code(std::errc::not_a_directory).message()};
-      }
-    }
-    if (::access(resolved.c_str(), W_OK | X_OK) != 0) {
-      return UnwritableFolder{*folder, std::generic_category().message(errno)};
-    }
-  }
-  return std::nullopt;
 }
 
 namespace {

@@ -1,10 +1,8 @@
 // The folders of the program on this platform, created on start-up, and the shipped data files.
 #pragma once
 
-#include <optional>
 #include <string>
 
-struct Folders;
 struct Program;
 
 namespace ZQMAINMENU {
@@ -27,15 +25,6 @@ bool MakerToolsFolderExists(const Program& p);
 // subfolders (Seasons, PlayerPhotos, TeamLogos, Courts, Sounds, Uniforms, Arenas); folders that exist
 // are fine. The league folder starts as the Seasons folder until the settings name another.
 void SetUpFolders(Program& p, const std::string& home, const std::string& shippedDataFolder);
-
-// The first of the folders the program must write in (the program folder, the data root and its
-// Seasons folder) that it cannot make or cannot write in, with the system's reason ("Permission
-// denied"); none when it can write in all three.
-struct UnwritableFolder {
-  std::string folder;
-  std::string reason;
-};
-std::optional<UnwritableFolder> FindUnwritableFolder(const Folders& folders);
 
 // Copies each file of the shipped data folder that is missing from the program folder into it; the
 // user's own copies are never overwritten.

@@ -197,15 +197,7 @@ std::string ResultRecordText(int wins, int losses) {
 
 std::string BoxFileNameFor(int row) { return "BOX" + std::to_string(row) + ".BOX"; }
 
-int ScoresRowCount(Program& p) {
-  // The game being booked may already be marked played on the schedule.
-  const int booking = p.session.flow.ScheduledGame == 1 ? p.session.game.CurrentGame : 0;
-  // The file's length is looked at once, for the check and the count.
-  const std::uint64_t length = ZQLOAD::ResultsFileLength(p);
-  if (const std::string problem = ZQLOAD::ResultsLengthProblem(p, length, booking); !problem.empty())
-    throw base::FileError("the results file \"" + ZQLOAD::ResultsFilePath(p) + "\" is damaged: " + problem);
-  return ZQLOAD::ResultsRowCount(length);
-}
+int ScoresRowCount(const Program& p) { return ZQLOAD::ResultsRowCount(ZQLOAD::ResultsFileLength(p)); }
 
 void CaptureRotationAtStart(Program& p) { setup::TakeRotationsAtStart(p); }
 
@@ -413,7 +405,7 @@ void WriteResultsRow(Program& p, const ResultTotals& totals, int resultRows) {
       r.GameStats(n, k) = static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
     }
   }
-  // The row's box file is written next: never over the box score of another game.
+  // Guard (b): a SCORES cut short gives the row a played game's box file name; its box is not written over.
   const std::string box = BoxFileNameFor(row);
   if (!ZQBOXTOOLS::BoxFileTakesGame(p, box)) {
     throw base::FileError("the box file \"" + ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, box) +

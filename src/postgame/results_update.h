@@ -61,11 +61,11 @@ void UpdateScheduleEntry(Program& p, int resultRows);
 bool ScheduleUpdateUnmarksGames(const Program& p);
 // League games: appends the game's row to SCORES (and to p.league.Results) and sets the game's
 // SideRecordText and BoxFileName ("BOX<n>.BOX" for row n). The caller saves the box record under
-// BoxFileName after it. A damaged SCORES (ScoresRowCount) or a box file of that name that holds another
-// game refuses the row before anything is written (base::FileError).
+// BoxFileName after it. A box file of that name that holds another game (as a SCORES cut short gives)
+// refuses the row before anything is written (base::FileError).
 void WriteResultsRow(Program& p, const ResultTotals& totals);
 // The same with `resultRows` the count of SCORES's rows (ScoresRowCount), for a caller that counted them
-// (and so checked the file) since it last changed.
+// since the file last changed.
 void WriteResultsRow(Program& p, const ResultTotals& totals, int resultRows);
 // League games: the leader lists, then the top-40 lists.
 void UpdateLeaderLists(Program& p);
@@ -91,11 +91,8 @@ int GameBlocks(const StatLine& l);
 std::string ScheduleRecordText(int wins, int losses);
 // "45-3": the results form.
 std::string ResultRecordText(int wins, int losses);
-// The count of 200-byte rows in SCORES, a tail of 100 bytes or more counted as a row. A SCORES that
-// cannot take the next row (ZQLOAD::ResultsFileProblem: cut inside a row, or fewer rows than the
-// schedule's played games other than the scheduled game being booked) is refused with base::FileError,
-// so that the booking, which counts the rows before it writes anything, writes nothing.
-int ScoresRowCount(Program& p);
+// The count of 200-byte rows in SCORES, from its length: a tail of 100 bytes or more counts as a row.
+int ScoresRowCount(const Program& p);
 // The box file of results row n: "BOX<n>.BOX".
 std::string BoxFileNameFor(int row);
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "base/numtext.h"
-#include "engine/setup/game_choice.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 
@@ -57,48 +56,6 @@ void FillFromGame(Program& p) {
       box.PlayerNames(player, SideNumber(side)) = p.teamSlots.Player(side, player).ShortName;
 }
 
-// The team whose name's first 15 characters begin report line `line` (leading blanks skipped): the
-// last such team, 0 for none.
-int TeamOnReportLine(const Program& p, int line) {
-  const auto& lines = p.reports.ReportLines;
-  if (line > p.reports.ReportLineCount || static_cast<std::size_t>(line) >= lines.size()) return 0;
-  std::string_view text = lines[static_cast<std::size_t>(line)];
-  const std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return 0;
-  text = text.substr(start);
-  if (text.size() < kTeamKeyLength) return 0;
-  int found = 0;
-  for (int t = 1; t <= kLeagueTeams; ++t)
-    if (std::memcmp(p.league.Teams[static_cast<std::size_t>(t)].City.bytes, text.data(), kTeamKeyLength) == 0)
-      found = t;
-  return found;
-}
-
-// A box shown from its file while the sides hold other teams: the sides take the teams its text names
-// (and, when they are the box record's, its final score), so that the page shows the game of the text.
-void TakeShownTeams(Program& p) {
-  if (p.session.flags.GameInProgress) return;
-  BoxScoreRecord& box = p.session.box.BoxScores;
-  bool changed = false;
-  for (Side side : kSides) {
-    const int shown = TeamOnReportLine(p, kFirstTeamLine + SideNumber(side) - 1);
-    auto& slot = p.teamSlots.SlotTeam[side];
-    if (shown == 0 || shown == slot) continue;
-    const int current = slot;
-    const bool sameName =
-        current > 0 && current < kTeamNumbers &&
-        std::memcmp(p.league.Teams[static_cast<std::size_t>(current)].City.bytes,
-                    p.league.Teams[static_cast<std::size_t>(shown)].City.bytes, kTeamKeyLength) == 0;
-    if (sameName) continue;
-    slot = static_cast<std::int16_t>(shown);
-    changed = true;
-  }
-  if (changed && box.TeamNumbers[1] == p.teamSlots.SlotTeam[Side::Visitor] &&
-      box.TeamNumbers[2] == p.teamSlots.SlotTeam[Side::Home]) {
-    for (Side side : kSides) setup::SetScore(p, side, box.FinalScore[SideNumber(side)]);
-  }
-}
-
 }  // namespace
 }  // namespace reports
 
@@ -110,11 +67,7 @@ void PrepareBoxScore(Program& p) {
   p.reports.BoxPictureShown = 1;
   for (Side side : kSides)
     if (p.teamSlots.SlotTeam[side] == 0) reports::FindSideTeam(p, side);
-  if (p.exchange.NetClientSide) {
-    reports::FillFromGame(p);
-  } else {
-    reports::TakeShownTeams(p);
-  }
+  if (p.exchange.NetClientSide) reports::FillFromGame(p);
 }
 
 }  // namespace ZQSTATREPORT

@@ -14,10 +14,8 @@
 #include "storage/college_list.h"
 #include "storage/era_file.h"
 #include "storage/phrase_file.h"
-#include "storage/player_file.h"
 #include "storage/records/player_record.h"
 #include "storage/rules_file.h"
-#include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
 
@@ -58,23 +56,6 @@ void OpenRules(Program& p) {
   }
 }
 
-// At the start-up a league whose player file does not hold the players its rosters name is not opened
-// (its next booking would empty rosters or write one player over another), nor one whose results rows
-// are damaged (the next booking would add to them): the user is told, and no league is left open.
-void RefuseLeagueWithoutItsPlayers(Program& p) {
-  if (p.folders.LeagueFolder.empty()) return;
-  try {
-    ZQLOAD::CheckPlayerFile(p);
-    ZQLOAD::CheckResultsFile(p);
-    return;
-  } catch (const base::FileError& e) {
-    p.prompts->Message(
-        "The league in the folder \"" + p.folders.LeagueFolder + "\" could not be opened: " + e.what() + ".",
-        "Damaged file");
-  }
-  CloseLeague(p);
-}
-
 bool InLeagueTable(std::int16_t teamNumber) {
   return (teamNumber >= 1 && teamNumber <= kLeagueTeams) || teamNumber == kFreeAgentTeam;
 }
@@ -97,13 +78,6 @@ bool RestoreDefaultPhraseFile(const Program& p) {
 void InitializeProgram(Program& p, const StartupOptions& options) {
   // The folders come first here: the phrase files lie in the program folder.
   SetUpFolders(p, options.home, options.shippedDataFolder);
-  if (const std::optional<UnwritableFolder> folder = FindUnwritableFolder(p.folders)) {
-    const std::string text = "Ruduvadodu cannot write in the folder \"" + folder->folder + "\" (" +
-                             folder->reason + "). Set RUDUVADODU_HOME to a folder you can write in, " +
-                             "then start the program again.";
-    p.prompts->Message(text, "Ruduvadodu");
-    throw StartUpStopped(text);
-  }
   p.folders.MakerFolder = options.makerFolder;
   p.folders.MakerToolsFolder = options.makerToolsFolder;
   InstallShippedData(p);
@@ -122,10 +96,7 @@ void LoadLeague(Program& p) {
   ZQLOAD::LoadSetup(p);  // reports its own failures, rules that are refused among them
   OpenRules(p);
   RunStep(p, "The teams", ZQLOAD::LoadAllTeams);
-  RefuseLeagueWithoutItsPlayers(p);
   RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
-  // A first start had no "TrnqPbp" to restore from until the phrase loader wrote it.
-  if (RestoreDefaultPhraseFile(p)) RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
   // The narrator's word translations: the table is filled once for the program's life.
   if (p.sound.Translations.empty()) ZqSoundSpeech::LoadTranslations(p);
   ZQLOAD::LoadCollegeList(p);  // reports an unreadable list itself

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 struct Program;
@@ -20,16 +19,10 @@ struct StartupOptions {
   std::string makerToolsFolder{};  // the maker's second folder (MakerToolsFolderSetting()); empty likewise
 };
 
-// The start-up cannot go on; the user has been told why.
-struct StartUpStopped : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 // When the window object is created: sets up and creates the folders (a folder that cannot be made is
-// passed over), installs the missing shipped data files, restores a short phrase file and removes the
-// staging folders that killed season installations left. When the program cannot write in its program
-// folder, data root or Seasons folder, one message names the folder and the system's reason, and
-// StartUpStopped ends the start-up: the program keeps nothing without them.
+// passed over without a word; the loading steps tell their own failures), installs the missing shipped
+// data files, restores a short phrase file and removes the staging folders that killed season
+// installations left.
 void InitializeProgram(Program& p, const StartupOptions& options);
 
 // The first loading steps: seeds the random generator and reads the settings, which also open the
@@ -39,12 +32,11 @@ void LoadSettings(Program& p, std::uint32_t seed);
 // The later loading steps, in this order: the era table, the settings again, the league (rules), all
 // teams, the phrase tables and the colleges list; then NewsRefresh is set and the league-wide player
 // table. A step that fails with a file error is reported to the user and the next step still runs. A
-// league whose rules are refused as they stand (ZQLOAD::RulesRefused), or whose player file does not
-// hold the players its rosters name (ZQLOAD::CheckPlayerFile), or whose results rows are damaged
-// (ZQLOAD::CheckResultsFile), is not opened: the user is told, nothing of it stays in memory and the
-// data root becomes the league folder, as for a league folder that cannot be read.
-// On a first start the phrase loader writes "TrnqPbp": the phrase file is then restored from it at
-// once and the phrase tables read again, so that the first start leaves a whole phrase file.
+// league whose rules are refused as they stand (ZQLOAD::RulesRefused) is not opened: the user is told,
+// nothing of it stays in memory and the data root becomes the league folder, as for a league folder that
+// cannot be read. The phrase file is restored from "TrnqPbp" only when the window object is created
+// (InitializeProgram): on a first start the phrase loader writes "TrnqPbp", and the next start restores
+// the phrase file from it.
 void LoadLeague(Program& p);
 
 // InitializeProgram, LoadSettings and LoadLeague in order: the whole start-up without the window.

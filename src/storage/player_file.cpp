@@ -1,8 +1,10 @@
 #include "storage/player_file.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,8 +13,8 @@
 #include "base/record_file.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "storage/damaged_file.h"
 #include "storage/league_file_path.h"
+#include "storage/league_journal.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 
@@ -68,14 +70,8 @@ int OtherTeamOf(int teamNumber, int team) {
   return club;
 }
 
-// The problem and whether it is that the file is missing.
-struct PlayerFileCheck {
-  std::string problem;
-  bool missing = false;
-};
-
-PlayerFileCheck ExaminePlayerFile(const Program& p) {
-  PlayerFileCheck out;
+RosterProblem ExaminePlayerFile(const Program& p) {
+  RosterProblem out;
   const std::vector<NamedPlayer> named = RosterEntries(p);
   const std::string path = LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName);
   if (!base::PathExists(path)) {
@@ -124,17 +120,19 @@ PlayerFileCheck ExaminePlayerFile(const Program& p) {
                     PlaceText(n) + ", holds player number " + std::to_string(id);
       return out;
     }
+    // The roster word is what is out of place here: the record is whole and numbered as its slot.
     if (const int other = OtherTeamOf(teamNumber, n.team); other != 0) {
-      out.problem = "its record " + std::to_string(n.record) + ", which " + RosterText(p, n) + " names" +
-                    PlaceText(n) + ", holds " + (teamNumber > 1000 ? "a former player" : "a player") +
-                    " of " + TeamText(p, other);
+      out.problem = RosterText(p, n) + " names player " + std::to_string(n.record) + PlaceText(n) + ", " +
+                    (teamNumber > 1000 ? "a former player" : "a player") + " of " + TeamText(p, other);
+      out.teamFile = true;
       return out;
     }
     const auto [first, isFirst] = firstNamed.emplace(n.record, i);
     if (!isFirst) {
       const NamedPlayer& before = named[first->second];
-      out.problem = "its record " + std::to_string(n.record) + " is named by " + RosterText(p, before) +
+      out.problem = "player " + std::to_string(n.record) + " is named by " + RosterText(p, before) +
                     PlaceText(before) + " and by " + RosterText(p, n) + PlaceText(n);
+      out.teamFile = true;
       return out;
     }
   }
@@ -143,25 +141,113 @@ PlayerFileCheck ExaminePlayerFile(const Program& p) {
 
 }  // namespace
 
-std::string PlayerFileProblem(const Program& p) { return ExaminePlayerFile(p).problem; }
+RosterProblem PlayerFileProblem(const Program& p) { return ExaminePlayerFile(p); }
 
-void CheckPlayerFile(Program& p) {
-  const PlayerFileCheck check = ExaminePlayerFile(p);
-  if (check.problem.empty()) return;
-  const std::string path = base::ResolveCase(LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName));
-  if (check.missing) {
-    throw base::FileError("its player file \"" + path + "\" is missing, but " + check.problem +
-                          " (put back a copy of the league folder made before the file was lost)");
+std::string RosterProblemText(const RosterProblem& r, const std::string& folder) {
+  if (r.problem.empty()) return "";
+  auto shown = [&folder](const char* name) {
+    if (folder.empty()) return std::string(name);
+    const std::string path = LeagueFilePath(folder, name);
+    const std::string existing = base::ExistingPath(path);
+    return "\"" + (existing.empty() ? path : existing) + "\"";
+  };
+  if (r.missing) return "its player file " + shown(kPlayerFileName) + " is missing, but " + r.problem;
+  return std::string(r.teamFile ? "its team file " + shown(kTeamFileName)
+                                : "its player file " + shown(kPlayerFileName)) +
+         " is damaged: " + r.problem;
+}
+
+std::string TeamSaveProblem(const Program& p, TeamSlot slot, int team) {
+  const TeamRecord& saved = p.league.Teams.at(static_cast<std::size_t>(team));
+  const std::string folder = p.folders.LeagueFolder;
+  auto fileText = [&folder](const char* name) {
+    return "\"" + base::ResolveCase(LeagueFilePath(folder, name)) + "\"";
+  };
+  // The texts are made only for a place that has a problem.
+  auto own = [&p, team] { return TeamText(p, team) + " cannot be saved: its roster"; };
+  std::unique_ptr<base::RecordFile> file;  // opened for the first place whose player number reads 0
+  std::uint64_t length = 0;
+  std::array<int, 30> written{};
+  std::size_t writes = 0;
+  for (int place = 1; place <= 30; ++place) {
+    const int entry = saved.Roster[place];
+    if (entry <= 0) continue;
+    const PlayerRecord& player = p.teamSlots.Player(slot, place);
+    auto named = [&own, entry, place] {
+      return own() + " names player " + std::to_string(entry) + " at place " + std::to_string(place);
+    };
+    if (player.PlayerId == 0) {
+      // The save empties the place: only of a player the file holds at his record, whom the slot let go.
+      if (!file) {
+        file = std::make_unique<base::RecordFile>(LeagueFilePath(folder, kPlayerFileName),
+                                                  kPlayerRecordLength, storage::LeagueFolderJournal(p));
+        length = file->length();
+      }
+      const auto whole = static_cast<std::int64_t>((length + 1) / kPlayerRecordLength);
+      std::string problem;
+      if (entry > whole) {
+        problem =
+            static_cast<std::uint64_t>(entry - 1) * kPlayerRecordLength < length
+                ? named() + ", whose record the player file " + fileText(kPlayerFileName) + " ends inside"
+                : named() + ", but the player file " + fileText(kPlayerFileName) + " holds " +
+                      std::to_string(whole) + (whole == 1 ? " player record" : " player records");
+      } else {
+        std::int16_t id = 0;
+        unsigned char head[kTeamNumberAt];
+        file->read(entry, head, sizeof head);
+        std::memcpy(&id, head + kPlayerIdAt, sizeof id);
+        if (id != entry) {
+          problem = named() + ", whose record in the player file " + fileText(kPlayerFileName) +
+                    " holds player number " + std::to_string(id);
+        }
+      }
+      if (!problem.empty()) return problem + ": the save would empty that place";
+      continue;
+    }
+    if (player.PlayerId != entry) {
+      return named() + ", but the player held there has the player number " +
+             std::to_string(player.PlayerId) +
+             (player.PlayerId >= 1
+                  ? ": the save would write him over player " + std::to_string(player.PlayerId)
+                  : ": the save cannot write him");
+    }
+    written[writes++] = entry;
   }
-  std::string kept;
-  try {
-    kept = storage::KeepDamagedFileAside(path);
-  } catch (const base::FileError&) {
-    // A folder that takes no copy: the league is refused all the same.
+  // A record that another place names too would be written from both places, and the last write decides.
+  for (std::size_t i = 0; i < writes; ++i) {
+    for (std::size_t j = i + 1; j < writes; ++j) {
+      if (written[i] == written[j]) {
+        return own() + " names player " + std::to_string(written[i]) + " at two places of the team file " +
+               fileText(kTeamFileName) + ": the save would write him twice";
+      }
+    }
   }
-  throw base::FileError("its player file \"" + path + "\" is damaged: " + check.problem +
-                        (kept.empty() ? "" : "; the damaged file was kept as \"" + kept + "\"") +
-                        " (put back a copy of the league folder made before it was damaged)");
+  return "";
+}
+
+std::string TeamsSaveProblem(const Program& p, const std::vector<int>& teams) {
+  const auto& records = p.league.Teams;
+  for (std::size_t a = 0; a < teams.size(); ++a) {
+    for (std::size_t b = a + 1; b < teams.size(); ++b) {
+      const int first = teams[a], second = teams[b];
+      if (first == second || first < 1 || second < 1 || first > kLeagueTeams || second > kLeagueTeams)
+        continue;
+      const TeamRecord& one = records.at(static_cast<std::size_t>(first));
+      const TeamRecord& other = records.at(static_cast<std::size_t>(second));
+      for (int i = 1; i <= 30; ++i) {
+        for (int j = 1; j <= 30; ++j) {
+          if (one.Roster[i] < 1 || one.Roster[i] != other.Roster[j]) continue;
+          return TeamText(p, first) + " and " + TeamText(p, second) +
+                 " cannot be saved together: both rosters name player " + std::to_string(one.Roster[i]) +
+                 " (at place " + std::to_string(i) + " and at place " + std::to_string(j) +
+                 " of the team file \"" +
+                 base::ResolveCase(LeagueFilePath(p.folders.LeagueFolder, kTeamFileName)) +
+                 "\"): the saves would write one record for both teams";
+        }
+      }
+    }
+  }
+  return "";
 }
 
 }  // namespace ZQLOAD

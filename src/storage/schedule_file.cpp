@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -15,7 +16,6 @@
 #include "base/rollback_journal.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "storage/damaged_file.h"
 #include "storage/league_file_path.h"
 #include "storage/records/schedule_record.h"
 #include "storage/rules_file.h"
@@ -29,6 +29,14 @@ constexpr std::size_t kScheduleGapBytes = kScheduleRecordLength - sizeof(Schedul
 // Replaces `to` by a byte-for-byte copy of `from`, through a new file renamed over the old one.
 void CopyWholeFile(const std::string& from, const std::string& to) {
   base::RewriteWholeFile(to, base::ReadWholeFile(base::ResolveCase(from)));
+}
+
+// Opening a league file for its records creates it empty when it is missing (and no open journal holds
+// writes that make it).
+void CreateWhenMissing(const std::string& path) {
+  std::uint64_t held = 0;
+  if (base::PathExists(path) || base::RollbackJournal::PendingLength(path, held)) return;
+  base::RewriteWholeFile(path, std::string());
 }
 
 // A slot counts once `present` of its 200 bytes are in the file; at most the table's games.
@@ -79,55 +87,41 @@ void TakeOldLayoutTeams(ScheduleGameRecord& game) {
   }
 }
 
-// Why record n of the schedule ("game") or of the results ("result"), its old-layout team bytes moved
-// into its team numbers, is damaged ("" when it is not): each side names a team of the league, and its
-// date is a day of the calendar (month 1 to 12, day 1 to 31), as every game the league books or
-// schedules is.
-std::string RecordProblem(QualifyingGames& league, const ScheduleGameRecord& game, const char* what, int n) {
-  for (Side side : kSides) {
-    const int team = game.Teams[SideNumber(side)];
-    if (!league.inLeague(team)) {
-      return std::string(what) + " " + std::to_string(n) + " names team " + std::to_string(team) +
-             ", which is not a team of the league";
-    }
-  }
-  if (game.Month < 1 || game.Month > 12 || game.Day < 1 || game.Day > 31) {
-    return std::string(what) + " " + std::to_string(n) + " is dated month " + std::to_string(game.Month) +
-           ", day " + std::to_string(game.Day) + ", which is no day of the calendar";
-  }
-  return "";
-}
-
-// The games of a schedule file, with their old-layout team bytes moved into the team numbers, and why
-// the file fails its checks ("" when it passes).
-struct ScheduleGames {
-  std::vector<ScheduleGameRecord> games;  // game g at index g - 1
-  std::string problem;
+// The records of a schedule file as they are read, old-layout team bytes moved into the team numbers.
+struct ScheduleRecords {
+  std::vector<ScheduleGameRecord> records;  // record g at index g - 1
+  std::size_t lastPresent = 0;              // the bytes of the last record's slot that the file holds
 };
 
-// Reads and checks the schedule file at `path`: every record whole (198 bytes in a 200-byte slot; the
-// file ends behind a record or behind its slot) and every game between two teams of the league on a day
-// of the calendar (RecordProblem), as the schedule save writes them. At most the table's games are read.
-ScheduleGames ExamineSchedule(const Program& p, const std::string& path) {
-  ScheduleGames out;
-  QualifyingGames league(p);
+// Reads the schedule file at `path`: a slot counts once 50 of its 200 bytes are in the file, and the
+// bytes of a partial slot past the end read as zeros. At most the table's games are read.
+ScheduleRecords ReadRecords(const std::string& path) {
+  ScheduleRecords out;
   base::RecordFile file(path, kScheduleRecordLength);
   const std::uint64_t length = file.length();
-  const std::uint64_t tail = length % kScheduleRecordLength;
-  if (tail != 0 && tail != sizeof(ScheduleGameRecord)) {
-    out.problem = "it ends inside game " + std::to_string(length / kScheduleRecordLength + 1);
-    return out;
-  }
   const int count = RecordCount(length, 50);
-  out.games.resize(static_cast<std::size_t>(count));
+  out.records.resize(static_cast<std::size_t>(count));
   for (int g = 1; g <= count; ++g) {
-    ScheduleGameRecord& game = out.games[static_cast<std::size_t>(g - 1)];
+    ScheduleGameRecord& game = out.records[static_cast<std::size_t>(g - 1)];
     file.readRecord(g, game);
     TakeOldLayoutTeams(game);
-    out.problem = RecordProblem(league, game, "game", g);
-    if (!out.problem.empty()) return out;
+  }
+  if (count > 0) {
+    const std::uint64_t start = static_cast<std::uint64_t>(count - 1) * kScheduleRecordLength;
+    out.lastPresent =
+        static_cast<std::size_t>(std::min<std::uint64_t>(length - start, kScheduleRecordLength));
   }
   return out;
+}
+
+// Whether a game's team numbers lie in the team table and its month in the calendar, as every table
+// indexed by them needs.
+bool IndexesItsTables(const ScheduleGameRecord& game) {
+  for (Side side : kSides) {
+    const int team = game.Teams[SideNumber(side)];
+    if (team < 0 || team >= kTeamNumbers) return false;
+  }
+  return game.Month >= 1 && game.Month <= 12;
 }
 
 // Two paths that name the same file of the folder (names matched without regard to case).
@@ -135,64 +129,32 @@ bool SameFile(const std::string& a, const std::string& b) {
   return numtext::UCase(base::ResolveCase(a)) == numtext::UCase(base::ResolveCase(b));
 }
 
-// Keeps the damaged file aside and gives the copy's path; "" when the folder cannot take the copy (the
-// file is then refused all the same).
-std::string TryKeepingAside(const std::string& path) {
-  try {
-    return storage::KeepDamagedFileAside(path);
-  } catch (const base::FileError&) {
-    return "";
-  }
+// Whether game `a`, of which the file holds the first `present` bytes, has the date and teams of game `b`
+// where it holds them.
+bool SameGame(const ScheduleGameRecord& a, const ScheduleGameRecord& b, std::size_t present) {
+  if (present > offsetof(ScheduleGameRecord, Day) && (a.Month != b.Month || a.Day != b.Day)) return false;
+  if (present >= offsetof(ScheduleGameRecord, Teams) + sizeof a.Teams &&
+      (a.Teams[1] != b.Teams[1] || a.Teams[2] != b.Teams[2]))
+    return false;
+  return true;
 }
 
-// " The damaged file was kept as "<copy>"." after a message, or nothing when no copy was made.
-std::string KeptText(const std::string& kept, const std::string& what) {
-  return kept.empty() ? "" : " The damaged " + what + " was kept as \"" + kept + "\".";
-}
-
-// The schedule file at `path` failed its checks: it is kept aside, and when its copy SKED passes them the
-// user is asked whether to restore the schedule from it. Gives the copy's games when the schedule was
-// restored; otherwise the schedule is refused (base::FileError naming the file), and neither file changes.
-std::vector<ScheduleGameRecord> RestoreOrRefuse(Program& p, const std::string& path,
-                                                const std::string& problem) {
-  const std::string damaged = base::ResolveCase(path);
-  const std::string kept = TryKeepingAside(damaged);
+// The number of games of the copy SKED when the schedule file at `path`, read as `read`, was cut short (0
+// when it was not): the copy holds more games and begins with the schedule's own (the same dates and teams),
+// as a copy of the same schedule before the cut does. A schedule of no games is a new one, and a schedule of
+// other games is another schedule of the league: neither is measured by the copy.
+int CutShortOf(const Program& p, const std::string& path, const ScheduleRecords& read) {
   const std::string copy = LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName);
-  if (!SameFile(path, copy) && base::FileLength(copy) > 0) {
-    ScheduleGames saved = ExamineSchedule(p, copy);
-    if (saved.problem.empty() &&
-        p.prompts->AskYesNo("The schedule file \"" + damaged + "\" is damaged: " + problem + "." +
-                                KeptText(kept, "file") + " Restore the schedule from its copy \"" +
-                                base::ResolveCase(copy) + "\" (" + std::to_string(saved.games.size()) +
-                                " games)?",
-                            "Damaged file")) {
-      CopyWholeFile(copy, path);
-      return std::move(saved.games);
-    }
+  if (read.records.empty() || SameFile(path, copy)) return 0;
+  if (base::FileLength(copy) <= read.records.size() * kScheduleRecordLength) return 0;
+  const ScheduleRecords saved = ReadRecords(copy);
+  if (saved.records.size() <= read.records.size()) return 0;
+  for (std::size_t g = 0; g < read.records.size(); ++g) {
+    const bool last = g + 1 == read.records.size();
+    if (!SameGame(read.records[g], saved.records[g], last ? read.lastPresent : kScheduleRecordLength))
+      return 0;
   }
-  throw base::FileError("its schedule file \"" + damaged + "\" is damaged: " + problem +
-                        (kept.empty() ? "" : "; the damaged file was kept as \"" + kept + "\""));
-}
-
-// Why a schedule that passes its checks was cut short on a record boundary ("" when it was not): its
-// copy SKED, which passes them too, holds more games and begins with the schedule's own (the same dates
-// and teams), as a copy of the same schedule before the cut does. A schedule of no games is a new one,
-// and a schedule of other games is another schedule of the league: neither is measured by the copy.
-std::string CutShortProblem(const Program& p, const std::string& path, const ScheduleGames& read) {
-  const std::string copy = LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName);
-  if (read.games.empty() || SameFile(path, copy)) return "";
-  if (base::FileLength(copy) <= read.games.size() * kScheduleRecordLength) return "";
-  const ScheduleGames saved = ExamineSchedule(p, copy);
-  if (!saved.problem.empty() || saved.games.size() <= read.games.size()) return "";
-  for (std::size_t g = 0; g < read.games.size(); ++g) {
-    const ScheduleGameRecord& a = read.games[g];
-    const ScheduleGameRecord& b = saved.games[g];
-    if (a.Month != b.Month || a.Day != b.Day || a.Teams[1] != b.Teams[1] || a.Teams[2] != b.Teams[2])
-      return "";
-  }
-  return "it holds " + std::to_string(read.games.size()) + " games, fewer than its copy \"" +
-         base::ResolveCase(copy) + "\" (" + std::to_string(saved.games.size()) +
-         " games), which begins with the same games: the file was cut short";
+  return static_cast<int>(saved.records.size());
 }
 
 // A game and the offset of its slot in the schedule file.
@@ -407,42 +369,34 @@ void ReadSchedule(Program& p) {
   const std::string name = ScheduleFileNameOf(L.LeagueRules);
   const std::string path = LeagueFilePath(p.folders.LeagueFolder, name);
 
-  // An empty default schedule file is restored from its copy, when the copy passes the checks.
-  std::uint64_t length;
-  {
-    base::RecordFile file(path, kScheduleRecordLength);
-    length = file.length();
-  }
+  // Opening the file for its records creates it empty when it is missing.
+  CreateWhenMissing(path);
+  const std::uint64_t length = base::FileLength(path);
   const std::string copy = LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName);
-  if (numtext::UCase(name) == "SKED.SKD" && length < 50 && base::FileLength(copy) > 50) {
-    const ScheduleGames saved = ExamineSchedule(p, copy);
-    if (saved.problem.empty()) {
+  if (numtext::UCase(name) == "SKED.SKD" && length < 50 && base::FileLength(copy) > 50)
+    CopyWholeFile(copy, path);
+
+  ScheduleRecords read = ReadRecords(path);
+  // Guard (b): the next save would copy a schedule cut short over SKED, the only copy of the games lost.
+  if (const int games = CutShortOf(p, path, read); games > 0) {
+    const std::string question = "The schedule file \"" + base::ResolveCase(path) + "\" holds " +
+                                 std::to_string(read.records.size()) + " games, fewer than its copy \"" +
+                                 base::ResolveCase(copy) + "\" (" + std::to_string(games) +
+                                 " games), which begins with the same games: the file was cut short. Restore "
+                                 "the schedule from its copy?";
+    if (p.prompts->AskYesNo(question, "Damaged file")) {
       CopyWholeFile(copy, path);
-    } else {
-      const std::string kept = TryKeepingAside(copy);
-      p.prompts->Message("The schedule's copy \"" + base::ResolveCase(copy) + "\" is damaged: " +
-                             saved.problem + ". It was not used, and the schedule file \"" +
-                             base::ResolveCase(path) + "\" stays as it is." + KeptText(kept, "copy"),
-                         "Damaged file");
+      read = ReadRecords(path);
     }
   }
-
-  ScheduleGames read = ExamineSchedule(p, path);
-  if (!read.problem.empty()) {
-    read.games = RestoreOrRefuse(p, path, read.problem);
-  } else if (const std::string cut = CutShortProblem(p, path, read); !cut.empty()) {
-    // The games behind the cut are lost from the file: it is refused without a question, so that no save
-    // copies the shorter season over SKED.
-    const std::string kept = TryKeepingAside(path);
-    throw base::FileError("its schedule file \"" + base::ResolveCase(path) + "\" is damaged: " + cut +
-                          (kept.empty() ? "" : "; the damaged file was kept as \"" + kept + "\"") +
-                          " (put back a copy of the league folder made before it was damaged)");
+  const int firstYear = read.records.empty() ? 0 : read.records.front().SeasonYear;
+  int count = 0;
+  for (const ScheduleGameRecord& game : read.records) {
+    // Guard (a): a team outside 0..999 or a month outside 1..12 would index past the readers' tables.
+    if (!IndexesItsTables(game)) continue;
+    L.Schedule[++count] = game;
   }
-  const int count = static_cast<int>(read.games.size());
-  for (int g = 1; g <= count; ++g) L.Schedule[g] = read.games[static_cast<std::size_t>(g - 1)];
   L.ScheduleCount = count;
-
-  const int firstYear = count >= 1 ? L.Schedule[1].SeasonYear : 0;
   L.SeasonYear = (firstYear >= 1900 && firstYear <= 2100) ? firstYear : 2000;
 
   L.ScheduleHasAugust = 0;
@@ -463,13 +417,6 @@ void LeaveScheduleLoadSlot(Program& p) {
 void LoadSchedule(Program& p) {
   ReadSchedule(p);
   LeaveScheduleLoadSlot(p);
-  if (const std::string problem = ResultsFileProblem(p); !problem.empty()) {
-    p.prompts->Message(
-        "The results file \"" + ResultsFilePath(p) + "\" is damaged: " + problem +
-            ". No game can be booked until the results file is whole again: put back a copy of "
-            "the league folder made before it was damaged.",
-        "Damaged file");
-  }
 }
 
 std::string ResultsFilePath(const Program& p) {
@@ -484,58 +431,6 @@ int ResultsRowCount(std::uint64_t length) {
 std::uint64_t ResultsFileLength(const Program& p) {
   // The length looks for the name without regard to case only when it is not found as given.
   return base::FileLength(LeagueFilePath(p.folders.LeagueFolder, kResultsFileName));
-}
-
-std::string ResultsFileProblem(const Program& p, int booking) {
-  return ResultsLengthProblem(p, ResultsFileLength(p), booking);
-}
-
-std::string ResultsLengthProblem(const Program& p, std::uint64_t length, int booking) {
-  const std::uint64_t tail = length % kScheduleRecordLength;
-  if (tail != 0 && tail != sizeof(ScheduleGameRecord))
-    return "it ends inside result " + std::to_string(length / kScheduleRecordLength + 1);
-  const LeagueState& L = p.league;
-  const int rows = ResultsRowCount(length);
-  const int count = Bounded(L.ScheduleCount);
-  // The games looked at are those that are not played, from the last one back, where a season's games
-  // still to be played lie: once the games left could not hold more played games than SCORES has rows,
-  // the rest need not be looked at.
-  const int counted = count - (booking >= 1 && booking <= count ? 1 : 0);
-  int notPlayed = 0;
-  for (int g = count; g >= 1; --g) {
-    if (counted - notPlayed <= rows) return "";
-    if (g != booking && L.Schedule[g].Status.bytes[0] != 'P') ++notPlayed;
-  }
-  const int played = counted - notPlayed;
-  if (rows >= played) return "";
-  return "it holds " + std::to_string(rows) + (rows == 1 ? " result" : " results") + ", fewer than the " +
-         std::to_string(played) + " games played on the schedule";
-}
-
-std::string ResultsRowsProblem(const Program& p) {
-  const std::string path = ResultsFilePath(p);
-  if (!base::PathExists(path)) return "";
-  base::RecordFile file(path, kScheduleRecordLength);
-  // The whole rows, each 198 bytes at the start of its 200-byte slot; at most the table's rows.
-  const int rows = RecordCount(file.length(), sizeof(ScheduleGameRecord));
-  QualifyingGames league(p);
-  for (int r = 1; r <= rows; ++r) {
-    ScheduleGameRecord row;
-    file.readRecord(r, row);
-    TakeOldLayoutTeams(row);
-    if (std::string problem = RecordProblem(league, row, "result", r); !problem.empty()) return problem;
-  }
-  return "";
-}
-
-void CheckResultsFile(Program& p) {
-  const std::string problem = ResultsRowsProblem(p);
-  if (problem.empty()) return;
-  const std::string path = ResultsFilePath(p);
-  const std::string kept = TryKeepingAside(path);
-  throw base::FileError("its results file \"" + path + "\" is damaged: " + problem +
-                        (kept.empty() ? "" : "; the damaged file was kept as \"" + kept + "\"") +
-                        " (put back a copy of the league folder made before it was damaged)");
 }
 
 int SaveSchedule(Program& p) {
@@ -570,7 +465,9 @@ int SaveSchedule(Program& p) {
 
 void LoadScores(Program& p) {
   LeagueState& L = p.league;
-  base::RecordFile file(LeagueFilePath(p.folders.LeagueFolder, kResultsFileName), kScheduleRecordLength);
+  const std::string path = LeagueFilePath(p.folders.LeagueFolder, kResultsFileName);
+  CreateWhenMissing(path);
+  base::RecordFile file(path, kScheduleRecordLength);
   const int count = RecordCount(file.length(), 100);
   for (int r = 1; r <= count; ++r) file.readRecord(r, L.Results[r]);
   L.ResultCount = count;

@@ -14,23 +14,17 @@ namespace ZQLOAD {
 std::string ScheduleFilePath(const Program& p);
 
 // Reads the schedule into p.league.Schedule 1..ScheduleCount (at most 20000 games) and sets SeasonYear
-// and the August and September flags. Moves old-layout team bytes into the team numbers (in memory). A
-// missing file is created empty. Errors reach the caller (base::FileError).
-//
-// The schedule is checked first: every record whole and every game between two teams of the league (in
-// use and named: p.league.Teams must be loaded). A schedule that fails is kept aside as
-// "<name>.damaged"; when its copy SKED passes the checks the user is asked whether to restore the
-// schedule from it, and otherwise the schedule is refused (base::FileError naming the file, nothing
-// read, SKED untouched). A schedule that passes the checks but was cut short on a record boundary (SKED
-// passes them too, holds more games and begins with the schedule's games, the same dates and teams) is
-// kept aside likewise and refused without a question. An empty "Sked.skd" is restored from SKED when that
-// copy holds more than 50 bytes and passes the checks; a copy that fails them is kept aside and the user
-// told.
+// and the August and September flags. A game counts once 50 bytes of its slot are in the file (the rest
+// read as zeros). Moves old-layout team bytes into the team numbers (in memory). A missing file is
+// created empty, and a "Sked.skd" (any case) of fewer than 50 bytes is first replaced by SKED when that
+// copy holds more than 50. A game whose team numbers lie outside the team table (0..999) or whose month
+// lies outside 1..12 is left out. A schedule cut short (SKED holds more games and begins with the
+// schedule's own, the same dates and teams) is read as it stands unless the user, asked, has it restored
+// from SKED. Errors reach the caller (base::FileError).
 void ReadSchedule(Program& p);
 // Leaves team slot 3 current when the schedule holds a game: the schedule load's callers go on from it.
 void LeaveScheduleLoadSlot(Program& p);
-// ReadSchedule, then LeaveScheduleLoadSlot. Then SCORES is checked against the schedule (ResultsFileProblem),
-// and the user is told when it is damaged; nothing is written.
+// ReadSchedule, then LeaveScheduleLoadSlot.
 void LoadSchedule(Program& p);
 
 // Rewrites the schedule file with the games 1..ScheduleCount whose two teams are in use and named and
@@ -43,27 +37,9 @@ int SaveSchedule(Program& p);
 std::string ResultsFilePath(const Program& p);
 // The rows of a SCORES of `length` bytes: 200-byte slots, a tail of 100 bytes or more counted as a row.
 int ResultsRowCount(std::uint64_t length);
-// Why SCORES cannot take the next results row ("" when it can): it ends inside a row (each row is 198
-// bytes in a 200-byte slot, the file ending behind a row or behind its slot), or it holds fewer rows than
-// the schedule in memory has games played (status "P"; schedule game `booking`, the one being booked,
-// not counted), as when the file was cut short: the next row would then take the number, and its box
-// file the name, of a played game's. Reads only the file's length.
-std::string ResultsFileProblem(const Program& p, int booking = 0);
-// ResultsFileProblem for a SCORES of `length` bytes (ResultsFileLength), for a caller that also needs the
-// length.
-std::string ResultsLengthProblem(const Program& p, std::uint64_t length, int booking = 0);
 // The length of SCORES in bytes, 0 when it is missing: one look at the file when it has its name as
 // given.
 std::uint64_t ResultsFileLength(const Program& p);
-
-// Why the rows of SCORES cannot be booked on ("" when they can): each whole row must be a game between
-// two teams of the league (in use and named: p.league.Teams must be loaded) on a day of the calendar,
-// as the schedule's games are checked (ReadSchedule). A missing file has no rows. Reads the whole file.
-std::string ResultsRowsProblem(const Program& p);
-// Refuses a league whose SCORES fails ResultsRowsProblem: the file is first kept aside as
-// "SCORES.damaged" (when the folder takes the copy), and base::FileError says why, naming the file
-// ("its results file "<path>" is damaged: ..."). Nothing is written to the file.
-void CheckResultsFile(Program& p);
 
 // Reads SCORES into p.league.Results 1..ResultCount (at most 20000 rows). A missing file is created
 // empty. Errors reach the caller.

@@ -18,6 +18,7 @@
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
+#include "storage/player_file.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
@@ -58,6 +59,10 @@ void CollectSaveWrites(Program& p, TeamSlot slot, int team, std::vector<SlotWrit
   if (!slot.InRange()) return;
   TeamRecord& teamRecord = p.league.Teams.at(static_cast<std::size_t>(team));
 
+  // Guard (b): emptying a place whose record the file lacks, or writing a record twice, loses players.
+  if (std::string problem = ZQLOAD::TeamSaveProblem(p, slot, team); !problem.empty())
+    throw base::FileError(problem + " (put back a copy of the league folder made before it was damaged)");
+
   writes.push_back(WriteOf(kPlans, team, ts.GamePlans.at(static_cast<std::size_t>(team))));
 
   // Each roster entry in use writes the player of its place at the player's own id; a place whose
@@ -67,7 +72,7 @@ void CollectSaveWrites(Program& p, TeamSlot slot, int team, std::vector<SlotWrit
     const PlayerRecord& player = ts.Player(slot, place);
     if (player.PlayerId == 0) {
       teamRecord.Roster[place] = 0;
-    } else if (IsRecordNumber(player.PlayerId)) {
+    } else {
       writes.push_back(WriteOf(kPlayers, player.PlayerId, player));
     }
   }
@@ -193,6 +198,11 @@ void SaveTeam(Program& p, TeamSlot slot, int team) {
 }
 
 void SaveTeams(Program& p, const std::vector<std::pair<TeamSlot, int>>& slotsAndTeams) {
+  std::vector<int> teams;
+  for (const auto& [slot, team] : slotsAndTeams) teams.push_back(team);
+  // Guard (b): two teams of one save naming one record would write it twice, the first write lost.
+  if (std::string problem = ZQLOAD::TeamsSaveProblem(p, teams); !problem.empty())
+    throw base::FileError(problem + " (put back a copy of the league folder made before it was damaged)");
   std::vector<SlotWrite> writes;
   for (const auto& [slot, team] : slotsAndTeams) CollectSaveWrites(p, slot, team, writes);
   MakeSaveWrites(p, writes);

@@ -179,15 +179,44 @@ class BookedGamesTest : public BookedGameTest {
   record_bytes::Bytes secondBox;
 };
 
-// SCORES cut short would give the next game the row and the box file of a played game: its booking is
-// refused, and the played game's box score stays.
-TEST_F(BookedGamesTest, AResultsFileCutShortRefusesTheBooking) {
+// SCORES cut short gives the next game the row and the box file of a played game: the booking is refused
+// where that box file holds the played game, which stays.
+TEST_F(BookedGamesTest, AResultsFileCutShortRefusesTheBookingOverAPlayedGamesBox) {
   PlayTwoOfThree();
   record_bytes::Bytes scores = record_bytes::ReadFileBytes(File(kResultsFileName));
   scores.resize(kScheduleRecordLength);
   record_bytes::WriteFileBytes(File(kResultsFileName), scores);
-  ExpectThirdGameRefused("the results file \"" + File(kResultsFileName) +
-                         "\" is damaged: it holds 1 result, fewer than the 2 games played on the schedule");
+  ExpectThirdGameRefused("the box file \"" + File("BOX2.BOX") +
+                         "\" is there already and does not hold this game");
+}
+
+// SCORES is counted by its length alone, to the nearest whole row: fewer rows than played games, or a
+// tail of part of a row, are booked on as they stand where no box file of another game is in the way.
+TEST_F(BookedGamesTest, AResultsFileOfAnyLengthIsBookedOnFromItsNearestWholeRow) {
+  PlayTwoOfThree();
+  const record_bytes::Bytes two = record_bytes::ReadFileBytes(File(kResultsFileName));
+  const struct {
+    std::size_t length;
+    const char* box;
+  } cases[] = {{kScheduleRecordLength, "BOX2.BOX"}, {2 * kScheduleRecordLength + 100, "BOX4.BOX"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    record_bytes::Bytes scores = two;
+    scores.resize(c.length, 0x20);
+    record_bytes::WriteFileBytes(File(kResultsFileName), scores);
+    std::filesystem::remove(File("BOX2.BOX"));  // the played game's box gone with its row
+    p.league.Schedule[3].Status = "U";
+    p.session.game.CurrentGame = 3;
+    p.session.game.CurrentDay = 16;
+    PlayGame(33);
+    EXPECT_EQ(p.league.Schedule[3].Status.str(), "P");
+    EXPECT_EQ(p.league.Schedule[3].BoxFile.trimmed(), c.box);
+    EXPECT_TRUE(std::filesystem::exists(File(c.box)));
+    const int row = c.box[3] - '0';
+    EXPECT_EQ(base::FileLength(File(kResultsFileName)),
+              static_cast<std::uint64_t>(row) * kScheduleRecordLength - 2);
+    std::filesystem::remove(File(c.box));
+  }
 }
 
 // A results row whose box file already holds another game is refused, whatever the counts say.

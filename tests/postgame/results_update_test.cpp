@@ -145,20 +145,25 @@ TEST_F(FixtureLeagueTest, AnExhibitionChangesNoClubRecord) {
   EXPECT_EQ(teamOf(Side::Visitor).Wins, wins);
 }
 
+// A SCORES whose length is not a multiple of 200 is counted to the nearest whole record, a tail of 100
+// bytes or more counting as a record, and the next row takes the number after: 300 bytes give row 3 and
+// its box file "BOX3.BOX".
 TEST_F(FixtureLeagueTest, ScoresRowsAreCountedToTheNearestWholeRecord) {
-  const std::pair<std::size_t, int> cases[] = {{0, 0}, {200, 1}, {299, 1}, {300, 2}, {400, 2}};
-  for (const auto& [length, rows] : cases) EXPECT_EQ(ZQLOAD::ResultsRowCount(length), rows) << length;
-  // The booking counts a SCORES that ends on a whole row, and refuses one that ends inside a row.
   const std::string scores = LeagueFile(p, kResultsFileName);
-  const std::pair<std::size_t, int> whole[] = {{0, 0}, {198, 1}, {200, 1}, {398, 2}, {400, 2}};
-  for (const auto& [length, rows] : whole) {
+  const std::pair<std::size_t, int> cases[] = {{0, 0},   {1, 0},   {99, 0},  {100, 1}, {198, 1},
+                                               {200, 1}, {299, 1}, {300, 2}, {399, 2}, {400, 2}};
+  for (const auto& [length, rows] : cases) {
     record_bytes::WriteFileBytes(scores, record_bytes::Bytes(length, 0));
     EXPECT_EQ(ZQGAMEDONEMODULE::ScoresRowCount(p), rows) << length;
   }
-  for (const std::size_t length : {1, 299, 300, 399}) {
-    record_bytes::WriteFileBytes(scores, record_bytes::Bytes(length, 0));
-    EXPECT_THROW(ZQGAMEDONEMODULE::ScoresRowCount(p), base::FileError) << length;
-  }
+  p.session.flags.GameType = GameType::League;
+  record_bytes::WriteFileBytes(scores, record_bytes::Bytes(300, 0));
+  ZQGAMEDONEMODULE::WriteResultsRow(p, ResultTotals{});
+  EXPECT_EQ(p.session.possession.BoxFileName, "BOX3.BOX");
+  EXPECT_EQ(p.league.ResultCount, 3);
+  const auto b = record_bytes::ReadFileBytes(scores);
+  ASSERT_EQ(b.size(), 3 * 200 - 2);
+  EXPECT_EQ(record_bytes::Text(b, 400 + 99, 8), "BOX3.BOX");
 }
 
 TEST_F(FixtureLeagueTest, TheResultsRowIsAppendedWithItsBoxFileName) {

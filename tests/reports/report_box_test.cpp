@@ -58,7 +58,7 @@ TEST_F(ReportBoxTest, MissingTeamsAreFoundOnTheBoxWritersTeamLines) {
 TEST_F(ReportBoxTest, TheLastTeamWhoseNameAgreesIn15CharactersWinsAndAKnownTeamIsKept) {
   BoxWithoutTeams();
   p.teamSlots.SlotTeam[Side::Home] = static_cast<std::int16_t>(home);  // known: no search
-  p.league.Teams[3].City = "Atlantic City Hawks";             // agrees with nobody
+  p.league.Teams[3].City = "Atlantic City Hawks";                      // agrees with nobody
   p.league.Teams[700].City = p.league.Teams[static_cast<std::size_t>(visitor)].City.str();
   p.league.Teams[static_cast<std::size_t>(home)].City = "Somewhere else";
   p.reports.ReportType = ReportKind::BoxScoreDotted;
@@ -104,22 +104,24 @@ TEST_F(ReportBoxTest, TheClientRebuildsTheBoxFromTheGameAtEveryDraw) {
 
 namespace {
 
-TEST_F(ReportBoxTest, ABoxShownFromItsFileWhileTheSidesHoldOtherTeamsShowsTheTeamsOfItsText) {
+// The sides' teams are known: no name search, whatever teams the box text names, and the score stays.
+TEST_F(ReportBoxTest, KnownSidesKeepTheirTeamsWhateverTheBoxTextNames) {
   p.session.game.Score[Side::Visitor] = 61;
   p.session.game.Score[Side::Home] = 58;
   p.session.possession.BoxFileName = "TempBox";
   ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
   const int v = p.teamSlots.SlotTeam[Side::Visitor], h = p.teamSlots.SlotTeam[Side::Home];
   reports::LoadReportLines(p, 5000, 160);
-  p.teamSlots.SlotTeam[Side::Visitor] = static_cast<std::int16_t>(h == 3 ? 4 : 3);
-  p.teamSlots.SlotTeam[Side::Home] = static_cast<std::int16_t>(v == 4 ? 3 : 4);
+  const std::int16_t otherVisitor = h == 3 ? 4 : 3, otherHome = v == 4 ? 3 : 4;
+  p.teamSlots.SlotTeam[Side::Visitor] = otherVisitor;
+  p.teamSlots.SlotTeam[Side::Home] = otherHome;
   p.session.game.Score[Side::Visitor] = p.session.game.Score[Side::Home] = 0;
   p.reports.ReportType = ReportKind::Box;
   ZQSTATREPORT::PrepareBoxScore(p);
-  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], v);
-  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], h);
-  EXPECT_EQ(p.session.game.Score[Side::Visitor], 61);
-  EXPECT_EQ(p.session.game.Score[Side::Home], 58);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], otherVisitor);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], otherHome);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 0);
+  EXPECT_EQ(p.session.game.Score[Side::Home], 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Opening a league whose schedule file is damaged: the schedule is refused (its copy offered back where
-// the damage shows in the file itself), and neither file is rewritten from it.
+// Opening a league whose schedule or results file is damaged: each is read as it stands, a schedule cut
+// short has its copy offered back, and neither file is rewritten by the opening.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,15 +10,18 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
+#include "dashboard/game_lists.h"
 #include "folders/active_season.h"
 #include "shell/season_league_fixture.h"
 #include "shell/startup.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/schedule_record.h"
+#include "storage/schedule_file.h"
 #include "support/build_folders.h"
 #include "support/record_bytes.h"
 
@@ -82,60 +85,46 @@ class DamagedScheduleTest : public season_test::SeasonLeagueTest {
   std::string folder;
 };
 
-// A schedule cut inside game 46 read as it stood would lose its last 15 games, from the copy too, at the
-// next booking.
-TEST_F(DamagedScheduleTest, ALeagueWithACutScheduleOpensOnlyFromItsCopy) {
+// A schedule cut short, inside game 46 or behind game 45, read as it stands would be a season of 46 or 45
+// games, which the next booking's schedule save copies over SKED: the last games lost from both files.
+// The opening asks whether to restore it from SKED: declined, the league opens on the schedule as it
+// stands (game 46 from its partial slot) and neither file changes; restored, with its 60 games.
+TEST_F(DamagedScheduleTest, ALeagueWithAScheduleCutShortOffersItsCopyBack) {
   const record_bytes::Bytes sound = MakeScheduledLeague();
-  record_bytes::Bytes cut = sound;
-  cut.resize(45 * kScheduleRecordLength + 100);
-  record_bytes::WriteFileBytes(File("Sked.skd"), cut);
+  const std::pair<std::size_t, int> cuts[] = {{45 * kScheduleRecordLength + 100, 46},
+                                              {45 * kScheduleRecordLength, 45}};
+  for (const auto& [length, games] : cuts) {
+    SCOPED_TRACE(length);
+    record_bytes::Bytes cut = sound;
+    cut.resize(length);
+    record_bytes::WriteFileBytes(File("Sked.skd"), cut);
 
-  // Declined: the league is not opened, and both files stay as they were.
-  scripted->yesNo = {false};
-  EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
-  EXPECT_NE(p->folders.LeagueFolder, folder);
-  EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), cut);
-  EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
-  EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd.damaged")), cut);
-  ASSERT_EQ(scripted->Messages().size(), 1u);
-  EXPECT_NE(scripted->Messages()[0].find("its schedule file \"" + File("Sked.skd") +
-                                         "\" is damaged: it ends inside game 46"),
-            std::string::npos)
-      << scripted->Messages()[0];
+    scripted->shown.clear();
+    scripted->yesNo = {false};
+    ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+    EXPECT_EQ(p->league.ScheduleCount, games);
+    ASSERT_EQ(scripted->shown.size(), 1u);
+    EXPECT_EQ(scripted->shown[0].kind, "yesno");
+    EXPECT_NE(scripted->shown[0].text.find("The schedule file \"" + File("Sked.skd") + "\" holds " +
+                                           std::to_string(games) + " games, fewer than its copy"),
+              std::string::npos)
+        << scripted->shown[0].text;
+    EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), cut);
+    EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
 
-  // Restored from the copy: the league opens with its 60 games.
-  scripted->shown.clear();
-  scripted->yesNo = {true};
-  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
-  EXPECT_EQ(p->league.ScheduleCount, 60);
-  EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), sound);
-  EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
-  EXPECT_TRUE(scripted->Messages().empty());
+    scripted->shown.clear();
+    scripted->yesNo = {true};
+    ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+    EXPECT_EQ(p->league.ScheduleCount, 60);
+    EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), sound);
+    EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
+    EXPECT_EQ(scripted->shown.size(), 1u);
+  }
 }
 
-// A schedule cut behind game 45, on a record boundary, would open as a season of 45 games, which the next
-// booking's schedule save copies over SKED: the last 15 games lost from both files.
-TEST_F(DamagedScheduleTest, ALeagueWithAScheduleCutOnARecordBoundaryIsNotOpened) {
-  const record_bytes::Bytes sound = MakeScheduledLeague();
-  record_bytes::Bytes cut = sound;
-  cut.resize(45 * kScheduleRecordLength);
-  record_bytes::WriteFileBytes(File("Sked.skd"), cut);
-
-  EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
-  EXPECT_NE(p->folders.LeagueFolder, folder);
-  ASSERT_EQ(scripted->shown.size(), 1u);  // told, not asked
-  EXPECT_EQ(scripted->shown[0].kind, "message");
-  EXPECT_NE(scripted->shown[0].text.find("its schedule file \"" + File("Sked.skd") +
-                                         "\" is damaged: it holds 45 games, fewer than its copy"),
-            std::string::npos)
-      << scripted->shown[0].text;
-  EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), cut);
-  EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
-}
-
-// A game dated month 13 (in the schedule and its copy alike) is no game of the season: the league is not
-// opened, the user is told which game, and no file of the league changes.
-TEST_F(DamagedScheduleTest, ALeagueWithAGameDatedMonth13IsNotOpened) {
+// A game dated month 13 (in the schedule and its copy alike) is no game of the season, and its month
+// would index past the month names: the league opens without it, nobody is told, and no file changes.
+TEST_F(DamagedScheduleTest, ALeagueWithAGameDatedMonth13OpensWithoutThatGame) {
   record_bytes::Bytes bytes = MakeScheduledLeague();
   // Opened once as it is (the first opening fills in what the fixture's rules and teams leave out).
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
@@ -146,25 +135,17 @@ TEST_F(DamagedScheduleTest, ALeagueWithAGameDatedMonth13IsNotOpened) {
   record_bytes::WriteFileBytes(File("SKED"), bytes);
   const auto before = FolderBytes(folder);
 
-  EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
-  EXPECT_NE(p->folders.LeagueFolder, folder);
-  ASSERT_EQ(scripted->shown.size(), 1u);
-  EXPECT_EQ(scripted->shown[0].kind, "message");
-  EXPECT_NE(scripted->shown[0].text.find("its schedule file \"" + File("Sked.skd") +
-                                         "\" is damaged: game 12 is dated month 13, day 13, which is no day "
-                                         "of the calendar"),
-            std::string::npos)
-      << scripted->shown[0].text;
-  auto after = FolderBytes(folder);
-  EXPECT_EQ(after[File("Sked.skd.damaged")], bytes);
-  after.erase(File("Sked.skd.damaged"));
-  EXPECT_TRUE(after == before);
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  EXPECT_EQ(p->league.ScheduleCount, 59);
+  EXPECT_EQ(p->league.Schedule[12].Day, 1 + 13 % 28);  // game 13 in game 12's place
+  EXPECT_TRUE(scripted->shown.empty());
+  EXPECT_TRUE(FolderBytes(folder) == before);
 }
 
-// Results rows of the right count but damaged would be booked on: the next game's row follows them, and
-// the standings and reports count them. The league is not opened, neither by a pick nor at the start-up,
-// the user is told which row is damaged, and no file changes but for the copy kept aside.
-TEST_F(DamagedScheduleTest, ALeagueWhoseResultsRowsAreDamagedIsNotOpened) {
+// Results rows that name no team of the league or no day of the calendar are read as they stand: the
+// league opens, from the season list and at the start-up, without a word and without a copy kept aside,
+// and no file changes. (The dashboard that shows the rows passes over a team outside the table.)
+TEST_F(DamagedScheduleTest, ALeagueWhoseResultsRowsAreDamagedOpensAsItStands) {
   const record_bytes::Bytes schedule = MakeScheduledLeague();
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
   const std::string other = MakeLeague("Other", "Other");
@@ -178,49 +159,35 @@ TEST_F(DamagedScheduleTest, ALeagueWhoseResultsRowsAreDamagedIsNotOpened) {
       std::memcpy(&b[(r - 1) * kScheduleRecordLength + 114 + 2 * (side - 1)], &team, sizeof team);
     };
   };
-  struct Case {
-    const char* what;
-    std::function<void(record_bytes::Bytes&)> damage;
-    const char* problem;
-  };
-  const Case cases[] = {
+  const std::pair<const char*, std::function<void(record_bytes::Bytes&)>> cases[] = {
       {"rows of random bytes",
        [](record_bytes::Bytes& b) {
          std::mt19937 draw(95);
          for (unsigned char& c : b) c = static_cast<unsigned char>(draw());
-       },
-       "result 1 names team "},
-      {"a team not in use", setTeam(4, 2, 3), "result 4 names team 3, which is not a team of the league"},
-      {"team 0", setTeam(9, 1, 0), "result 9 names team 0,"},
-      {"an old-layout team byte", [](record_bytes::Bytes& b) { b[9 * kScheduleRecordLength + 1] = 7; },
-       "result 10 names team 7,"},
-      {"month 13", [](record_bytes::Bytes& b) { b[6 * kScheduleRecordLength + 4] = 13; },
-       "result 7 is dated month 13, day 8, which is no day of the calendar"},
+       }},
+      {"a team not in use", setTeam(4, 2, 3)},
+      {"team 0", setTeam(9, 1, 0)},
+      {"a team outside the table", setTeam(2, 1, -250)},
+      {"an old-layout team byte", [](record_bytes::Bytes& b) { b[9 * kScheduleRecordLength + 1] = 7; }},
+      {"month 13", [](record_bytes::Bytes& b) { b[6 * kScheduleRecordLength + 4] = 13; }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (const auto& [what, damage] : cases) {
+    SCOPED_TRACE(what);
     record_bytes::Bytes damaged = sound;
-    c.damage(damaged);
+    damage(damaged);
     record_bytes::WriteFileBytes(File("SCORES"), damaged);
-    std::filesystem::remove(File("SCORES.damaged"));
     const auto before = FolderBytes(folder);
-    const std::string refused =
-        "could not be opened: its results file \"" + File("SCORES") + "\" is damaged: " + c.problem;
 
     scripted->shown.clear();
-    EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
-    EXPECT_EQ(p->folders.LeagueFolder, other);
-    EXPECT_EQ(StoredLastLeague(), other);
-    ASSERT_EQ(scripted->Messages().size(), 1u);
-    EXPECT_NE(scripted->Messages()[0].find(refused), std::string::npos) << scripted->Messages()[0];
-    auto after = FolderBytes(folder);
-    EXPECT_EQ(after[File("SCORES.damaged")], damaged);
-    after.erase(File("SCORES.damaged"));
-    EXPECT_TRUE(after == before);
+    EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+    EXPECT_TRUE(scripted->shown.empty());
+    ZQMAINMENU::SetNews(*p);  // the dashboard reads the rows first
+    EXPECT_EQ(p->league.ResultCount, 10);
+    EXPECT_TRUE(FolderBytes(folder) == before);
+    ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, other));
   }
 
-  // The start-up opens the league the settings name: with its results damaged since, it is not opened.
-  record_bytes::WriteFileBytes(File("SCORES"), sound);
+  // The start-up opens the league the settings name, with its results damaged since.
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
   record_bytes::Bytes damaged = sound;
   setTeam(2, 1, 250)(damaged);
@@ -230,14 +197,11 @@ TEST_F(DamagedScheduleTest, ALeagueWhoseResultsRowsAreDamagedIsNotOpened) {
   base::ScriptedPrompts& told = *prompts;
   next->prompts = std::move(prompts);
   ZQMAINMENU::StartUp(*next, {home.path(), testsupport::DataDir(), 7, ""});
-  ASSERT_EQ(told.Messages().size(), 1u);
-  EXPECT_NE(told.Messages()[0].find("could not be opened: its results file \"" + File("SCORES") +
-                                    "\" is damaged: result 2 names team 250,"),
-            std::string::npos)
-      << told.Messages()[0];
-  EXPECT_EQ(next->folders.LeagueFolder, next->folders.DataRoot);
-  EXPECT_EQ(next->league.Teams[1].InUse, 0);
+  EXPECT_TRUE(told.shown.empty());
+  EXPECT_EQ(next->folders.LeagueFolder, folder);
+  EXPECT_EQ(next->league.Teams[1].InUse, 1);
   EXPECT_EQ(record_bytes::ReadFileBytes(File("SCORES")), damaged);
+  EXPECT_FALSE(std::filesystem::exists(File("SCORES.damaged")));
 }
 
 // Rules whose schedule file name was damaged ("Sked.skd" with a flipped bit) would open the league on an

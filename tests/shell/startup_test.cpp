@@ -62,8 +62,9 @@ TEST_F(StartupTest, FirstStartMakesFoldersSettingsAndPhraseFiles) {
   EXPECT_EQ(p->folders.DataRoot, base::JoinPath(home.path(), "veltro-data/basketball"));
   EXPECT_GE(base::FileLength(ProgramFile(kSetupFileName)), kSetupRecordLength);
   EXPECT_EQ(base::FileLength(ProgramFile("TRNQpbp")), 240000u);
-  // The phrase file is whole from the first start: restored from the reference file just written.
-  EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), 240000u);
+  // No phrase file and no reference file at the restore: nothing is copied, the phrase loader builds the
+  // tables and writes the reference file.
+  EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), 0u);
   EXPECT_TRUE(fs::exists(ProgramFile("VLT-Ruduvadodu-Colleges.txt")));  // shipped
   EXPECT_TRUE(p->dashboard.NewsRefresh);
   EXPECT_EQ(p->league.AllPlayersCount, 0);
@@ -71,7 +72,7 @@ TEST_F(StartupTest, FirstStartMakesFoldersSettingsAndPhraseFiles) {
   EXPECT_TRUE(p->folders.MakerToolsFolder.empty());
   EXPECT_TRUE(prompts->Messages().empty());
 
-  // The next start keeps it.
+  // The next start restores the phrase file from the reference file, and keeps it after.
   auto again = std::make_unique<Program>();
   ZQMAINMENU::StartUp(*again, Options());
   EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), 240000u);
@@ -142,32 +143,35 @@ TEST_F(StartupTest, AFolderInPlaceOfAListIsReportedAndTheStartUpGoesOn) {
   }
 }
 
-// A home the program cannot write in: one message names the folder and the system's reason, and the
-// start-up goes no further.
-TEST_F(StartupTest, AHomeThatCannotBeWrittenStopsTheStartUpWithOneMessage) {
+// A data folder that cannot be made is passed over without a message, and the next one is still made.
+// A home the program cannot write in at all stops nothing either: the start-up goes on to its end, and
+// only the loading steps tell of the files they cannot read or write.
+TEST_F(StartupTest, AFolderThatCannotBeMadeIsPassedOverAndTheStartUpGoesOn) {
+  fs::create_directories(home.file("veltro-data/basketball"));
+  WriteBytes(home.file("veltro-data/basketball/Sounds"), 1);  // a plain file where the folder belongs
+  ZQMAINMENU::StartUp(*p, Options());
+  for (const char* folder : {"Seasons", "PlayerPhotos", "TeamLogos", "Courts", "Uniforms", "Arenas"})
+    EXPECT_TRUE(fs::is_directory(base::JoinPath(p->folders.DataRoot, folder))) << folder;
+  EXPECT_TRUE(prompts->Messages().empty());
+
   WriteBytes(home.file("plain-file"), 1);
   const std::string readOnly = home.file("read-only");
   fs::create_directories(readOnly);
   fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
-  struct Case {
-    std::string home;
-    std::errc reason;
-  };
-  for (const Case& c : {Case{base::JoinPath(home.file("plain-file"), "home"), std::errc::not_a_directory},
-                        Case{readOnly, std::errc::permission_denied}}) {
-    if (c.reason == std::errc::permission_denied && ::geteuid() == 0) continue;  // root writes anywhere
+  for (const std::string& where : {base::JoinPath(home.file("plain-file"), "home"), readOnly}) {
+    if (where == readOnly && ::geteuid() == 0) continue;  // root writes anywhere
     auto q = std::make_unique<Program>();
     auto scripted = std::make_unique<base::ScriptedPrompts>();
     const base::ScriptedPrompts& shown = *scripted;
     q->prompts = std::move(scripted);
     ZQMAINMENU::StartupOptions options = Options();
-    options.home = c.home;
-    EXPECT_THROW(ZQMAINMENU::StartUp(*q, options), ZQMAINMENU::StartUpStopped) << c.home;
-    const std::vector<std::string> messages = shown.Messages();
-    ASSERT_EQ(messages.size(), 1u) << c.home;
-    const std::string& message = messages[0];
-    EXPECT_NE(message.find("\"" + base::JoinPath(c.home, "program") + "\""), std::string::npos) << message;
-    EXPECT_NE(message.find(std::make_error_code(c.reason).message()), std::string::npos) << message;
+    options.home = where;
+    EXPECT_NO_THROW(ZQMAINMENU::StartUp(*q, options)) << where;
+    for (const std::string& message : shown.Messages())
+      EXPECT_EQ(message.find("cannot write in the folder \"" + base::JoinPath(where, "program")),
+                std::string::npos)
+          << message;
+    EXPECT_TRUE(q->dashboard.NewsRefresh) << where;  // the loading ran to its end
   }
   fs::permissions(readOnly, fs::perms::owner_all);
 }

@@ -78,24 +78,31 @@ TEST_F(ScheduleFileTest, CountsFromFileLength) {
     ZQLOAD::LoadScores(p);
     EXPECT_EQ(p.league.ResultCount, c.results);
   }
-  // A schedule counts its whole records: 198 bytes each, the last one with or without the 2 bytes behind it.
-  const std::pair<int, int> schedules[] = {{0, 0}, {198, 1}, {200, 1}, {398, 2}, {400, 2}};
+  // A schedule slot counts once 50 of its bytes are in the file: 398 bytes (two records written whole)
+  // give 2 games, 449 bytes 2, and 450 bytes 3, the third from a partial slot.
+  const std::pair<int, int> schedules[] = {{0, 0},   {198, 1}, {200, 1}, {249, 1},
+                                           {250, 2}, {398, 2}, {449, 2}, {450, 3}};
   for (const auto& [length, games] : schedules) {
     SCOPED_TRACE(length);
-    WriteBytes(file("Sked.skd"), ScheduleOf(games, length));
+    WriteBytes(file("Sked.skd"), ScheduleOf(3, length));
     WriteBytes(file("SKED"), Bytes());  // no copy to restore from
     ZQLOAD::LoadSchedule(p);
     EXPECT_EQ(p.league.ScheduleCount, games);
   }
+  EXPECT_EQ(p.league.Schedule[3].Month, 4);  // the partial slot's bytes as they are, the rest zeros
+  EXPECT_EQ(p.league.Schedule[3].Teams[1], 0);
+  EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(ScheduleFileTest, MissingFilesReadAsEmptyAndAreNotCreated) {
+TEST_F(ScheduleFileTest, MissingFilesAreCreatedEmptyAndReadAsEmpty) {
   ZQLOAD::LoadSchedule(p);
   ZQLOAD::LoadScores(p);
   EXPECT_EQ(p.league.ScheduleCount, 0);
   EXPECT_EQ(p.league.ResultCount, 0);
-  EXPECT_FALSE(fs::exists(file("Sked.skd")));
-  EXPECT_FALSE(fs::exists(file("SCORES")));
+  for (const char* name : {"Sked.skd", "SCORES"}) {
+    EXPECT_TRUE(fs::is_regular_file(file(name))) << name;
+    EXPECT_EQ(base::FileLength(file(name)), 0u) << name;
+  }
 }
 
 TEST_F(ScheduleFileTest, DamagedLongFilesFillTheTablesOnly) {
@@ -130,14 +137,15 @@ TEST_F(ScheduleFileTest, EmptyDefaultScheduleIsRestoredFromItsCopy) {
   EXPECT_EQ(p.league.ScheduleCount, 0);
   EXPECT_TRUE(messages().empty());
 
-  // A damaged SKED is not copied: it is kept aside and the user told, and the schedule stays empty.
+  // A SKED of 51 bytes is copied as it is, and read by the schedule's rules: one game from a partial
+  // slot, its old-layout team bytes 7 and 7 and its month 7.
   WriteBytes(file("SKED"), Bytes(51, 7));
   ZQLOAD::LoadSchedule(p);
-  EXPECT_EQ(base::FileLength(file("Sked.skd")), 0u);
-  EXPECT_EQ(p.league.ScheduleCount, 0);
-  EXPECT_EQ(ReadBytes(file("SKED.damaged")), Bytes(51, 7));
-  ASSERT_EQ(messages().size(), 1u);
-  EXPECT_NE(messages()[0].find("\"" + file("SKED") + "\" is damaged"), std::string::npos) << messages()[0];
+  EXPECT_EQ(ReadBytes(file("Sked.skd")), Bytes(51, 7));
+  EXPECT_EQ(p.league.ScheduleCount, 1);
+  EXPECT_EQ(p.league.Schedule[1].Teams[2], 7);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_FALSE(fs::exists(file("SKED.damaged")));
 
   // A schedule file of another name is never restored.
   p.league.LeagueRules.ScheduleFile.set("Other.skd");
@@ -146,9 +154,11 @@ TEST_F(ScheduleFileTest, EmptyDefaultScheduleIsRestoredFromItsCopy) {
   EXPECT_EQ(base::FileLength(file("Other.skd")), 0u);
 }
 
-// A schedule file whose records are not whole or name a team that is not in the league is refused: it is
-// kept aside, its copy SKED is offered back, and neither file is written unless the user restores.
-TEST_F(ScheduleFileTest, DamagedScheduleIsRefusedAndItsCopyOfferedBack) {
+// A schedule file whose last record is not whole, or whose games name a team that is not in the league,
+// is read as it stands: nothing asked or told, neither file written. Only a game whose team number lies
+// outside the team table, or whose month lies outside the calendar, is left out, as tables are indexed
+// by them (the next save drops the games of teams outside the league).
+TEST_F(ScheduleFileTest, DamagedGamesAreReadAsTheyStandUnlessTheyIndexPastATable) {
   LeagueState& L = p.league;
   for (int g = 1; g <= 45; ++g) L.Schedule[g] = Game(1 + g % 4, 1 + (g + 1) % 4, g <= 20 ? "P" : "U");
   L.ScheduleCount = 45;
@@ -156,11 +166,6 @@ TEST_F(ScheduleFileTest, DamagedScheduleIsRefusedAndItsCopyOfferedBack) {
   ZQLOAD::SaveSchedule(p);
   const Bytes sound = ReadBytes(file("Sked.skd"));
   ASSERT_EQ(ReadBytes(file("SKED")), sound);
-  // The sound schedule reads without a word and writes nothing.
-  ZQLOAD::ReadSchedule(p);
-  EXPECT_EQ(L.ScheduleCount, 45);
-  EXPECT_TRUE(prompts().shown.empty());
-  EXPECT_FALSE(fs::exists(file("Sked.skd.damaged")));
 
   // Game g's team of side s is the 16-bit number at 114 + 2 (s - 1) in its slot.
   auto setTeam = [](int g, int side, std::int16_t team) {
@@ -171,93 +176,69 @@ TEST_F(ScheduleFileTest, DamagedScheduleIsRefusedAndItsCopyOfferedBack) {
   struct Case {
     const char* what;
     std::function<void(Bytes&)> damage;
-    const char* problem;
+    int games;
+    int leftOut = 0;  // the game left out, when one is
   };
   const Case cases[] = {
-      {"cut inside a record", [](Bytes& b) { b.resize(44 * kScheduleRecordLength + 120); },
-       "it ends inside game 45"},
-      {"extended by part of a record", [](Bytes& b) { b.insert(b.end(), 57, 0x33); },
-       "it ends inside game 46"},
-      {"a team not in use", setTeam(12, 2, 5), "game 12 names team 5,"},
-      {"team 999", setTeam(12, 2, 999), "game 12 names team 999,"},
-      {"team 0", setTeam(3, 1, 0), "game 3 names team 0,"},
-      {"a negative team", setTeam(30, 1, -2), "game 30 names team -2,"},
-      {"a flipped byte", [](Bytes& b) { b[7 * kScheduleRecordLength + 115] ^= 0x01; },
-       "game 8 names team 257,"},
-      {"an old-layout team byte", [](Bytes& b) { b[4 * kScheduleRecordLength] = 9; }, "game 5 names team 9,"},
+      {"cut inside a record", [](Bytes& b) { b.resize(44 * kScheduleRecordLength + 120); }, 45},
+      // A partial slot of bytes 0x33: old-layout teams 51, month 51.
+      {"extended by part of a record", [](Bytes& b) { b.insert(b.end(), 57, 0x33); }, 45},
+      {"a team not in use", setTeam(12, 2, 5), 45},
+      {"team 999", setTeam(12, 2, 999), 45},
+      {"team 0", setTeam(3, 1, 0), 45},
+      {"a flipped byte", [](Bytes& b) { b[7 * kScheduleRecordLength + 115] ^= 0x01; }, 45},
+      {"an old-layout team byte", [](Bytes& b) { b[4 * kScheduleRecordLength] = 9; }, 45},
+      {"day 32", [](Bytes& b) { b[5] = 32; }, 45},
+      {"day 0", [](Bytes& b) { b[2 * kScheduleRecordLength + 5] = 0; }, 45},
+      {"team 1000", setTeam(12, 2, 1000), 44, 12},
+      {"a negative team", setTeam(30, 1, -2), 44, 30},
+      {"a flipped high byte", [](Bytes& b) { b[7 * kScheduleRecordLength + 117] ^= 0x10; }, 44, 8},
       // Game g's month and day are the bytes at 4 and 5 of its slot.
-      {"month 13", [](Bytes& b) { b[8 * kScheduleRecordLength + 4] = 13; },
-       "game 9 is dated month 13, day 1, which is no day of the calendar"},
-      {"month 0", [](Bytes& b) { b[44 * kScheduleRecordLength + 4] = 0; },
-       "game 45 is dated month 0, day 1,"},
-      {"day 32", [](Bytes& b) { b[5] = 32; }, "game 1 is dated month 11, day 32,"},
-      {"day 0", [](Bytes& b) { b[2 * kScheduleRecordLength + 5] = 0; }, "game 3 is dated month 11, day 0,"},
+      {"month 13", [](Bytes& b) { b[8 * kScheduleRecordLength + 4] = 13; }, 44, 9},
+      {"month 0", [](Bytes& b) { b[44 * kScheduleRecordLength + 4] = 0; }, 44, 45},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Bytes damaged = sound;
     c.damage(damaged);
     WriteBytes(file("Sked.skd"), damaged);
-    L.ScheduleCount = 7;
-
-    // Refused: the file kept aside, the copy offered, nothing read or written when the user declines.
     prompts().shown.clear();
-    prompts().yesNo = {false};
-    try {
-      ZQLOAD::ReadSchedule(p);
-      ADD_FAILURE() << "a damaged schedule was read";
-    } catch (const base::FileError& e) {
-      EXPECT_NE(std::string(e.what()).find("\"" + file("Sked.skd") + "\" is damaged: " + c.problem),
-                std::string::npos)
-          << e.what();
-    }
-    EXPECT_EQ(L.ScheduleCount, 7);
-    EXPECT_EQ(ReadBytes(file("Sked.skd")), damaged);
-    EXPECT_EQ(ReadBytes(file("Sked.skd.damaged")), damaged);
-    EXPECT_EQ(ReadBytes(file("SKED")), sound);
-    ASSERT_EQ(prompts().shown.size(), 1u);
-    EXPECT_EQ(prompts().shown[0].kind, "yesno");
-    EXPECT_NE(prompts().shown[0].text.find("Restore the schedule from its copy \"" + file("SKED") +
-                                           "\" (45 games)?"),
-              std::string::npos)
-        << prompts().shown[0].text;
-
-    // Restored from the copy when the user says yes.
-    prompts().yesNo = {true};
     ZQLOAD::ReadSchedule(p);
-    EXPECT_EQ(L.ScheduleCount, 45);
-    EXPECT_EQ(L.Schedule[45].Teams[1], 1 + 45 % 4);
-    EXPECT_EQ(ReadBytes(file("Sked.skd")), sound);
+    EXPECT_EQ(L.ScheduleCount, c.games);
+    // The games keep their order; the one left out is passed over.
+    for (int g = 1, read = 0; g <= 45 && read < c.games; ++g) {
+      if (g == c.leftOut) continue;
+      EXPECT_EQ(L.Schedule[++read].Status.str(), g <= 20 ? "P" : "U") << g;
+    }
+    EXPECT_TRUE(prompts().shown.empty());
+    EXPECT_EQ(ReadBytes(file("Sked.skd")), damaged);
     EXPECT_EQ(ReadBytes(file("SKED")), sound);
+    EXPECT_FALSE(fs::exists(file("Sked.skd.damaged")));
   }
 }
 
-// A flipped byte anywhere in a schedule file either still reads or is refused; a refused schedule is
-// never read into memory.
-TEST_F(ScheduleFileTest, AFlippedByteAnywhereReadsOrIsRefused) {
+// A byte changed anywhere in a schedule file never refuses it: each game reads as it stands, or is left
+// out where its team numbers or its month would index past a table (the high byte of either team number,
+// and the month: three bytes of each game).
+TEST_F(ScheduleFileTest, AChangedByteAnywhereReadsOrLeavesOneGameOut) {
   const Bytes sound = ScheduleOf(3, 3 * kScheduleRecordLength);
-  prompts().defaultYes = false;
-  int refused = 0;
+  int leftOut = 0;
   for (std::size_t at = 0; at < sound.size(); ++at) {
     Bytes bytes = sound;
     bytes[at] ^= 0x5A;
     WriteBytes(file("Sked.skd"), bytes);
-    p.league.ScheduleCount = 9;
-    try {
-      ZQLOAD::ReadSchedule(p);
-      EXPECT_EQ(p.league.ScheduleCount, 3) << at;
-    } catch (const base::FileError&) {
-      ++refused;
-      EXPECT_EQ(p.league.ScheduleCount, 9) << at;
-    }
+    ASSERT_NO_THROW(ZQLOAD::ReadSchedule(p)) << at;
+    ASSERT_GE(p.league.ScheduleCount, 2) << at;
+    if (p.league.ScheduleCount == 2) ++leftOut;
   }
-  // The team numbers' bytes, and the old-layout team bytes, name teams outside the league; the month and
-  // day bytes give no day of the calendar.
-  EXPECT_EQ(refused, 3 * 8);
+  EXPECT_EQ(leftOut, 3 * 3);
+  EXPECT_TRUE(prompts().shown.empty());
 }
 
-// Without a copy that passes the checks nothing is offered: the schedule is refused and both files stay.
-TEST_F(ScheduleFileTest, DamagedScheduleWithoutASoundCopyIsRefused) {
+// A damaged schedule is read as it stands whatever its copy holds: no copy, a damaged copy, or a copy
+// of other games; nothing is offered, and both files stay as they were. A schedule file named SKED in
+// the rules is its own copy.
+TEST_F(ScheduleFileTest, ADamagedScheduleIsReadWhateverItsCopyHolds) {
   const Bytes damaged = ScheduleOf(3, 2 * kScheduleRecordLength + 60);
   const std::pair<const char*, Bytes> copies[] = {
       {"no copy", Bytes()},
@@ -269,24 +250,25 @@ TEST_F(ScheduleFileTest, DamagedScheduleWithoutASoundCopyIsRefused) {
     WriteBytes(file("Sked.skd"), damaged);
     WriteBytes(file("SKED"), copy);
     prompts().shown.clear();
-    EXPECT_THROW(ZQLOAD::LoadSchedule(p), base::FileError);
+    ZQLOAD::LoadSchedule(p);
+    EXPECT_EQ(p.league.ScheduleCount, 3);
     EXPECT_TRUE(prompts().shown.empty());
     EXPECT_EQ(ReadBytes(file("Sked.skd")), damaged);
     EXPECT_EQ(ReadBytes(file("SKED")), copy);
   }
-  // A schedule file named SKED in the rules is its own copy: it is not offered back to itself.
   p.league.LeagueRules.ScheduleFile.set("sked");
   WriteBytes(file("SKED"), damaged);
   prompts().shown.clear();
-  EXPECT_THROW(ZQLOAD::ReadSchedule(p), base::FileError);
+  ZQLOAD::ReadSchedule(p);
+  EXPECT_EQ(p.league.ScheduleCount, 3);
   EXPECT_TRUE(prompts().shown.empty());
 }
 
-// A schedule cut on a record boundary passes the record checks, but its copy SKED still begins with its
-// games and holds the rest: read as it stands it would be a shorter season, which the next save copies
-// over SKED. It is refused without a question; a schedule of other games, or of none, is not measured by
-// the copy.
-TEST_F(ScheduleFileTest, AScheduleCutOnARecordBoundaryIsRefusedWithoutAQuestion) {
+// A schedule cut short, on a record boundary or inside a record, whose copy SKED begins with its games and
+// holds the rest, would be a shorter season, which the next save copies over SKED. The user is asked
+// whether to restore it from SKED: yes restores it, no reads it as it stands; a schedule of other games,
+// or of none, is not measured by the copy.
+TEST_F(ScheduleFileTest, AScheduleCutShortIsRestoredFromItsCopyWhenTheUserSaysSo) {
   LeagueState& L = p.league;
   for (int g = 1; g <= 30; ++g) L.Schedule[g] = Game(1 + g % 4, 1 + (g + 1) % 4, g <= 12 ? "P" : "U");
   L.ScheduleCount = 30;
@@ -294,10 +276,11 @@ TEST_F(ScheduleFileTest, AScheduleCutOnARecordBoundaryIsRefusedWithoutAQuestion)
   ZQLOAD::SaveSchedule(p);
   const Bytes sound = ReadBytes(file("Sked.skd"));
 
-  // Cut behind game 12 (with or without its 2 last bytes), and behind game 20 while SKED is one booking
-  // behind (game 20 unplayed there): refused, both files as they were.
+  // Cut behind game 12 (with or without its 2 last bytes), inside game 13, and behind game 20 while SKED
+  // is one booking behind (game 20 unplayed there).
   const std::pair<std::size_t, int> cuts[] = {{12 * kScheduleRecordLength, 12},
                                               {12 * kScheduleRecordLength - 2, 12},
+                                              {12 * kScheduleRecordLength + 100, 13},
                                               {20 * kScheduleRecordLength, 20}};
   for (const auto& [length, games] : cuts) {
     SCOPED_TRACE(length);
@@ -305,25 +288,28 @@ TEST_F(ScheduleFileTest, AScheduleCutOnARecordBoundaryIsRefusedWithoutAQuestion)
     if (games == 20) cut[19 * kScheduleRecordLength + 80] = 'P';  // status of game 20
     WriteBytes(file("Sked.skd"), cut);
     prompts().shown.clear();
-    L.ScheduleCount = 7;
-    try {
-      ZQLOAD::LoadSchedule(p);
-      ADD_FAILURE() << "a cut schedule was read";
-    } catch (const base::FileError& e) {
-      EXPECT_NE(std::string(e.what()).find("\"" + file("Sked.skd") + "\" is damaged: it holds " +
-                                           std::to_string(games) + " games, fewer than its copy \"" +
-                                           file("SKED") + "\" (30 games), which begins with the same games"),
-                std::string::npos)
-          << e.what();
-    }
-    EXPECT_TRUE(prompts().shown.empty());
-    EXPECT_EQ(L.ScheduleCount, 7);
+    prompts().yesNo = {false};
+    ZQLOAD::LoadSchedule(p);
+    ASSERT_EQ(prompts().shown.size(), 1u);
+    EXPECT_EQ(prompts().shown[0].kind, "yesno");
+    EXPECT_EQ(prompts().shown[0].text,
+              "The schedule file \"" + file("Sked.skd") + "\" holds " + std::to_string(games) +
+                  " games, fewer than its copy \"" + file("SKED") +
+                  "\" (30 games), which begins with the same games: the file was cut short. Restore the "
+                  "schedule from its copy?");
+    EXPECT_EQ(L.ScheduleCount, games);
     EXPECT_EQ(ReadBytes(file("Sked.skd")), cut);
-    EXPECT_EQ(ReadBytes(file("Sked.skd.damaged")), cut);
     EXPECT_EQ(ReadBytes(file("SKED")), sound);
+
+    prompts().yesNo = {true};
+    ZQLOAD::LoadSchedule(p);
+    EXPECT_EQ(L.ScheduleCount, 30);
+    EXPECT_EQ(ReadBytes(file("Sked.skd")), sound);
+    EXPECT_FALSE(fs::exists(file("Sked.skd.damaged")));
   }
 
   // Another schedule of fewer games (the copy of the schedule used before), and a new empty one, load.
+  prompts().shown.clear();
   for (int g = 1; g <= 5; ++g) PutGame("Other.skd", g, Game(1 + g % 2, 2 - g % 2, "U", 2));
   p.league.LeagueRules.ScheduleFile.set("Other.skd");
   ZQLOAD::LoadSchedule(p);
@@ -507,8 +493,7 @@ TEST_F(ScheduleFileTest, ASecondSaveUnderTheJournalLeavesTheBytesOfAWholeSave) {
       {"a game added", [](LeagueState& L) { L.Schedule[++L.ScheduleCount] = Game(2, 1); }},
       {"a game's teams", [](LeagueState& L) { L.Schedule[10].Teams[1] = 3; }},
       {"a team gone from the league", [](LeagueState& L) { L.Teams[2].InUse = 0; }},
-      {"results saved one by one",
-       [](LeagueState& L) { L.Schedule[33].Status.set("P"); },
+      {"results saved one by one", [](LeagueState& L) { L.Schedule[33].Status.set("P"); },
        [](Program& q) {
          ZQLOAD::SaveSchedule(q);
          q.league.Schedule[34].Status.set("P");
@@ -518,22 +503,19 @@ TEST_F(ScheduleFileTest, ASecondSaveUnderTheJournalLeavesTheBytesOfAWholeSave) {
          ZQLOAD::SaveSchedule(q);
          q.league.Schedule[35].Scores[2] = 99;
        }},
-      {"the file written by other means",
-       [](LeagueState&) {},
+      {"the file written by other means", [](LeagueState&) {},
        [](Program& q) {
          base::RecordFile file(base::JoinPath(q.folders.LeagueFolder, "Sked.skd"), kScheduleRecordLength,
                                q.journal.OpenJournal);
          file.writeRecord(3, Game(2, 1, "P"));
        }},
-      {"the copy written by other means",
-       [](LeagueState&) {},
+      {"the copy written by other means", [](LeagueState&) {},
        [](Program& q) {
          base::RecordFile file(base::JoinPath(q.folders.LeagueFolder, "SKED"), kScheduleRecordLength,
                                q.journal.OpenJournal);
          file.writeRecord(7, Game(2, 1, "P"));
        }},
-      {"the file written outside the journal",
-       [](LeagueState&) {},
+      {"the file written outside the journal", [](LeagueState&) {},
        [](Program& q) {
          base::RecordFile file(base::JoinPath(q.folders.LeagueFolder, "Sked.skd"), kScheduleRecordLength);
          file.writeRecord(9, Game(2, 1, "P"));
@@ -606,74 +588,31 @@ TEST_F(ScheduleFileTest, SaveScoresKeepsTheFileBehindItsRecords) {
   EXPECT_EQ(L.Results[2].GameStats(2, 12), 21);
 }
 
-// SCORES cut short would give the next result the row, and its box file the name, of a played game: it
-// must end on a whole row and hold a row for each game the schedule marks played (unscheduled games add
-// rows of their own).
-TEST_F(ScheduleFileTest, ResultsFileIsCheckedAgainstTheSchedulesPlayedGames) {
-  struct Case {
-    const char* what;
-    long length;  // -1: no SCORES
-    int played;
-    int booking;
-    const char* problem;             // "" when SCORES can take the next row
-    const char* statuses = nullptr;  // of games 1 to 4, when not the first `played` ones played
-  };
-  const Case cases[] = {
-      {"a new league", -1, 0, 0, ""},
-      {"one row for each played game", 398, 2, 0, ""},
-      {"rows ending behind their slots", 400, 2, 0, ""},
-      {"rows of unscheduled games too", 598, 2, 0, ""},
-      {"missing", -1, 2, 0, "it holds 0 results, fewer than the 2 games played on the schedule"},
-      {"cut at a row's end", 398, 3, 0, "it holds 2 results, fewer than the 3 games played on the schedule"},
-      {"the game being booked not counted", 398, 3, 3, ""},
-      {"cut inside a row", 300, 1, 0, "it ends inside result 2"},
-      {"extended by part of a row", 457, 0, 0, "it ends inside result 3"},
-      {"the last games played", 198, 0, 0, "it holds 1 result, fewer than the 2 games played on the schedule",
-       "UUPP"},
-      {"the last game being booked", 198, 0, 4, "", "UUPP"},
-      {"played games among unplayed ones", 398, 0, 0, "", "PUPU"},
-      {"played games among unplayed ones, cut", 198, 0, 0,
-       "it holds 1 result, fewer than the 2 games played on the schedule", "UPUP"},
-  };
-  // The file under its own name, and under the name in another case, which is found all the same.
+// The results file is measured by its length, under its own name or under the name in another case, which
+// is found all the same; a missing file is 0 bytes.
+TEST_F(ScheduleFileTest, TheResultsFileIsMeasuredUnderItsNameInAnyCase) {
   for (const char* name : {"SCORES", "Scores"}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + " as " + name);
+    for (const long length : {-1L, 0L, 398L, 457L}) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(length));
       fs::remove(file("SCORES"));
       fs::remove(file("Scores"));
-      if (c.length >= 0) WriteBytes(file(name), Bytes(static_cast<std::size_t>(c.length), 0x21));
-      p.league.ScheduleCount = 4;
-      for (int g = 1; g <= 4; ++g) {
-        const std::string status = c.statuses ? std::string(1, c.statuses[g - 1]) : g <= c.played ? "P" : "U";
-        p.league.Schedule[g] = Game(1, 2, status.c_str());
-      }
-      EXPECT_EQ(ZQLOAD::ResultsFileProblem(p, c.booking), c.problem);
-      EXPECT_EQ(ZQLOAD::ResultsFileLength(p), c.length >= 0 ? static_cast<std::uint64_t>(c.length) : 0u);
+      if (length >= 0) WriteBytes(file(name), Bytes(static_cast<std::size_t>(length), 0x21));
+      EXPECT_EQ(ZQLOAD::ResultsFileLength(p), length >= 0 ? static_cast<std::uint64_t>(length) : 0u);
     }
   }
 }
 
-// Loading the schedule tells the user of a damaged SCORES and writes nothing; a sound one is silent.
-TEST_F(ScheduleFileTest, LoadingTellsOfADamagedResultsFile) {
+// Loading the schedule reads the schedule only: a SCORES of fewer rows than the played games is not its
+// business, and nothing is told or written.
+TEST_F(ScheduleFileTest, LoadingTheScheduleSaysNothingOfTheResultsFile) {
   for (int g = 1; g <= 3; ++g) PutGame("Sked.skd", g, Game(1, 2, "P"));
   PutGame("Sked.skd", 4, Game(2, 1, "U"));
-  const Bytes rows(3 * kScheduleRecordLength, 0x21);
-  WriteBytes(file("SCORES"), rows);
-  ZQLOAD::LoadSchedule(p);
-  EXPECT_TRUE(messages().empty());
-
   const Bytes cut(2 * kScheduleRecordLength, 0x21);
   WriteBytes(file("SCORES"), cut);
   ZQLOAD::LoadSchedule(p);
   EXPECT_EQ(p.league.ScheduleCount, 4);
-  ASSERT_EQ(messages().size(), 1u);
-  EXPECT_NE(
-      messages()[0].find("The results file \"" + file("SCORES") +
-                         "\" is damaged: it holds 2 results, fewer than the 3 games played on the schedule."),
-      std::string::npos)
-      << messages()[0];
+  EXPECT_TRUE(prompts().shown.empty());
   EXPECT_EQ(ReadBytes(file("SCORES")), cut);
-  EXPECT_FALSE(fs::exists(file("SCORES.damaged")));
 }
 
 }  // namespace

@@ -44,6 +44,14 @@ class TeamSave : public RecordFileTest {
     return pl;
   }
 
+  // The player file's record n holds player number n, as a player the file holds does.
+  void HoldPlayer(int n) const {
+    Bytes players = bytes("ZQPLAYER");
+    const auto id = static_cast<std::int16_t>(n);
+    std::memcpy(&players[(n - 1) * kPlayerSlot + 1091], &id, sizeof id);
+    put("ZQPLAYER", players);
+  }
+
   Program p;
 };
 
@@ -73,12 +81,14 @@ TEST_F(TeamSave, SavingSlotsTogetherWritesWhatSavingThemInTurnWrites) {
   };
   const TeamRecord team = p.league.Teams[kTeam];
   prefillAll();
+  HoldPlayer(103);
   ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
   ZQLOADTEAM::SaveTeam(p, Side::Visitor, 9);
   ZQLOADTEAM::SaveTeam(p, TeamSlot{3}, kTeam);
   std::map<std::string, Bytes> inTurn;
   for (const char* name : files) inTurn[name] = bytes(name);
   prefillAll();
+  HoldPlayer(103);
   p.league.Teams[kTeam] = team;
   ZQLOADTEAM::SaveTeams(p, {{kSlot, kTeam}, {Side::Visitor, 9}, {TeamSlot{3}, kTeam}, {Side::Visitor, 0}});
   for (const char* name : files) EXPECT_EQ(bytes(name), inTurn[name]) << name;
@@ -123,6 +133,7 @@ TEST_F(TeamSave, WritesPlanPlayersTeamAndDailyLineups) {
   prefill("ZQPLAYER", 120 * kPlayerSlot);
   prefill("ZQTEAMS", 10 * kTeamSlot);
   prefill("ZqDaily", 120 * kDailySlot);
+  HoldPlayer(103);
 
   GamePlanRecord& plan = p.teamSlots.GamePlans[kTeam];
   plan.PlanVersion = 20;
@@ -133,7 +144,6 @@ TEST_F(TeamSave, WritesPlanPlayersTeamAndDailyLineups) {
   Place(RosterPlace{2}, 102, 102, 8);  // traded away since the load: no daily record
   Place(RosterPlace{3}, 103, 0);       // gone from the slot: the roster entry is cleared
   Place(RosterPlace{4}, -5, 104);      // a negative roster entry is passed over
-  Place(RosterPlace{5}, 105, -7);      // a damaged player id is never written
   Place(RosterPlace{6}, 0, 106);       // an empty roster entry writes nothing
   ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
 
@@ -155,14 +165,15 @@ TEST_F(TeamSave, WritesPlanPlayersTeamAndDailyLineups) {
   }
   // Nothing else of the player file changed.
   EXPECT_TRUE(Untouched(players, 0, 100 * kPlayerSlot));
-  EXPECT_TRUE(Untouched(players, 102 * kPlayerSlot, players.size()));
+  EXPECT_TRUE(Untouched(players, 102 * kPlayerSlot, 102 * kPlayerSlot + 1091));
+  EXPECT_TRUE(Untouched(players, 102 * kPlayerSlot + 1093, players.size()));
 
   const Bytes teams = bytes("ZQTEAMS");
   const std::size_t teamAt = (kTeam - 1) * kTeamSlot;
   EXPECT_EQ(teams.size(), 10 * kTeamSlot);
   EXPECT_EQ(I16(teams, teamAt + 0), 1);
   EXPECT_EQ(Text(teams, teamAt + 2, 6), "Gotham");
-  const int wantRoster[6] = {101, 102, 0, -5, 105, 0};
+  const int wantRoster[6] = {101, 102, 0, -5, 0, 0};
   for (int place = 1; place <= 6; ++place) {
     EXPECT_EQ(I16(teams, teamAt + 180 + 2 * (place - 1)), wantRoster[place - 1]) << place;
   }
@@ -181,6 +192,78 @@ TEST_F(TeamSave, WritesPlanPlayersTeamAndDailyLineups) {
   EXPECT_EQ(I16(daily, 103 * kDailySlot + 1 + 2), 204);
   EXPECT_EQ(I16(daily, 105 * kDailySlot + 1 + 2), 206);
   EXPECT_TRUE(Untouched(daily, 0, dailyAt));
+}
+
+// A place is emptied only for a player whom the file holds at his record and the slot let go: a place
+// naming a record the file lacks, or holds under another number, reads player number 0 from the loader
+// too, and emptying it would lose the roster's only word of him (put back, the file holds him again).
+// Nor is a player written at another number than his place's, nor one record for two places. Each such
+// save is refused before anything is written.
+TEST_F(TeamSave, ASaveThatWouldLoseOrOverwriteARostersPlayerIsRefused) {
+  const std::string players = path("ZQPLAYER");
+  struct Case {
+    const char* what;
+    int entry, playerId;
+    std::size_t fileLength;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"a record past the end", 130, 0, 120 * kPlayerSlot,
+       "names player 130 at place 3, but the player file \"" /* ... holds 120 player records */},
+      {"a file ending inside the record", 121, 0, 120 * kPlayerSlot + 700,
+       "names player 121 at place 3, whose record the player file \""},
+      {"a record of another number", 103, 0, 120 * kPlayerSlot,
+       "names player 103 at place 3, whose record in the player file \"" /* ... holds player number -4370 */},
+      {"a player of another number", 103, 110, 120 * kPlayerSlot,
+       "names player 103 at place 3, but the player held there has the player number 110: the save would "
+       "write him over player 110"},
+      {"a damaged player number", 103, -7, 120 * kPlayerSlot,
+       "names player 103 at place 3, but the player held there has the player number -7"},
+      {"a record named twice", 101, 101, 120 * kPlayerSlot, "names player 101 at two places"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prefill("ZQgameplan", 8 * kPlanSlot);
+    put("ZQPLAYER", Bytes(c.fileLength, kFill));
+    prefill("ZQTEAMS", 10 * kTeamSlot);
+    prefill("ZqDaily", 120 * kDailySlot);
+    Place(RosterPlace{1}, 101, 101);
+    Place(RosterPlace{2}, 102, 102);
+    Place(RosterPlace{3}, c.entry, c.playerId);
+    const TeamRecord team = p.league.Teams[kTeam];
+    const char* kFiles[] = {"ZQgameplan", "ZQPLAYER", "ZQTEAMS", "ZqDaily"};
+    std::map<std::string, Bytes> before;
+    for (const char* name : kFiles) before[name] = bytes(name);
+    try {
+      ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
+      ADD_FAILURE() << "saved";
+    } catch (const base::FileError& e) {
+      EXPECT_EQ(std::string(e.what()).find(std::string("team 7 cannot be saved: its roster ") + c.problem),
+                0u)
+          << e.what();
+    }
+    for (const char* name : kFiles) EXPECT_EQ(bytes(name), before[name]) << name;
+    EXPECT_EQ(std::memcmp(&p.league.Teams[kTeam], &team, sizeof team), 0);
+    EXPECT_FALSE(std::filesystem::exists(path(storage::kLeagueJournalFileName)));
+  }
+
+  // Two teams of one save, as a game's two sides, whose rosters name one record.
+  prefill("ZQPLAYER", 120 * kPlayerSlot);
+  Place(RosterPlace{3}, 103, 103);
+  p.league.Teams[9].Roster[4] = 102;
+  p.teamSlots.Player(Side::Visitor, 4) = p.teamSlots.Player(kSlot, 2);
+  const Bytes held = bytes("ZQPLAYER");
+  EXPECT_THROW(ZQLOADTEAM::SaveTeams(p, {{kSlot, kTeam}, {Side::Visitor, 9}}), base::FileError);
+  EXPECT_EQ(bytes("ZQPLAYER"), held);
+  try {
+    ZQLOADTEAM::SaveTeams(p, {{kSlot, kTeam}, {Side::Visitor, 9}});
+  } catch (const base::FileError& e) {
+    EXPECT_EQ(
+        std::string(e.what()).find("team 7 and team 9 cannot be saved together: both rosters name player 102 "
+                                   "(at place 2 and at place 4 of the team file"),
+        0u)
+        << e.what();
+  }
 }
 
 TEST_F(TeamSave, SavedTeamReadsBackAsHeld) {

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/free_space.h"
 #include "base/numtext.h"
 #include "base/package_zip.h"
 #include "base/paths.h"
@@ -113,16 +115,79 @@ class StagingFolder {
   bool kept_ = false;
 };
 
-// Why the league unpacked in `league` does not open ("" when it does): the league folder's checks,
-// then the loaders of an opening with its check of the player file against the rosters, run on a copy in
-// `check` by a program of their own that writes its data-root files into `root` and tells nobody, so that the
-// league's files, the open league and the user are not touched; and at least one team must be in use.
-std::string StagedLeagueProblem(const Program& p, const std::string& league, const std::string& check,
-                                const std::string& root) {
-  if (std::string problem = ZQSETUPFORM::LeagueFolderProblem(league); !problem.empty()) return problem;
+// Copies the file `from` to the new file `to`, each write asking the disk for its room first; the
+// system's reason when it cannot ("" when the file is copied).
+std::string CopyFileForCheck(const std::string& from, const std::string& to) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return std::strerror(errno);
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (out < 0) {
+    const int error = errno;
+    ::close(in);
+    return std::strerror(error);
+  }
+  std::string why;
+  char buffer[1 << 16];
+  std::uint64_t at = 0;
+  while (why.empty()) {
+    const ssize_t got = ::read(in, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) why = std::strerror(errno);
+    if (got <= 0) break;
+    if (!base::TakeFreeSpace(out, at, static_cast<std::size_t>(got))) {
+      why = std::strerror(errno);
+      break;
+    }
+    for (ssize_t done = 0; done < got && why.empty();) {
+      const ssize_t n = ::write(out, buffer + done, static_cast<std::size_t>(got - done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) why = std::strerror(n < 0 ? errno : ENOSPC);
+      done += n > 0 ? n : 0;
+    }
+    at += static_cast<std::uint64_t>(got);
+  }
+  if (::close(out) != 0 && why.empty()) why = std::strerror(errno);
+  ::close(in);
+  return why;
+}
+
+// Copies the folder `from` with all it holds into the new folder `to`; the system's reason for the first
+// file or folder that cannot be copied ("" when all is copied).
+std::string CopyFolderForCheck(const std::string& from, const std::string& to) {
   std::error_code ec;
-  fs::copy(league, check, fs::copy_options::recursive, ec);
-  if (ec || !base::EnsureFolder(root)) return "it cannot be copied for its check (" + ec.message() + ")";
+  if (!fs::create_directory(to, ec) || ec) return ec ? ec.message() : std::strerror(EEXIST);
+  for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path relative = it->path().lexically_relative(from);
+    const std::string target = (fs::path(to) / relative).string();
+    std::error_code typeError;
+    if (it->is_directory(typeError)) {
+      if (!fs::create_directory(target, ec) || ec) return ec ? ec.message() : std::strerror(EEXIST);
+    } else if (it->is_regular_file(typeError)) {
+      if (std::string why = CopyFileForCheck(it->path().string(), target); !why.empty()) return why;
+    }
+  }
+  return ec ? ec.message() : "";
+}
+
+// Why the package `package`, unpacked in `league`, is not installed, as the message's first sentence
+// ("" when it is installed): the league folder's checks, then the loaders of an opening, run on a copy
+// in `check` by a program of their own that writes its data-root files into `root` and tells nobody, so
+// that the league's files, the open league and the user are not touched; at least one team must be in
+// use, and the rosters must name the players its player file holds (ZQLOAD::PlayerFileProblem).
+std::string StagedLeagueRefusal(const Program& p, const std::string& package, const std::string& league,
+                                const std::string& check, const std::string& root) {
+  const std::string opens = "The package \"" + package + "\" holds no league that opens: ";
+  if (std::string problem = ZQSETUPFORM::LeagueFolderProblem(league); !problem.empty())
+    return opens + problem + ".";
+  // The check's copy and what its loaders write are no part of the package: a disk too full for them is
+  // told as such.
+  const auto noRoom = [&package](const std::string& reason) {
+    return "The package \"" + package +
+           "\" cannot be checked: the seasons folder cannot hold a copy of its league (" + reason + ").";
+  };
+  const std::string copied = CopyFolderForCheck(league, check);
+  if (!copied.empty()) return noRoom(copied);
+  if (!base::EnsureFolder(root)) return noRoom(std::strerror(errno));
   auto scratch = std::make_unique<Program>();
   scratch->folders = p.folders;
   scratch->folders.DataRoot = root;
@@ -134,20 +199,23 @@ std::string StagedLeagueProblem(const Program& p, const std::string& league, con
   scratch->prompts = std::move(silent);
   try {
     ZQLOAD::LoadRules(*scratch);
-    if (scratch->folders.LeagueFolder != check) return "its rules cannot be read or written";
+    if (scratch->folders.LeagueFolder != check) return opens + "its rules cannot be read or written.";
     ZQLOAD::LoadAllTeams(*scratch);
-    // As the opening checks it, without keeping a damaged file aside.
-    if (std::string problem = ZQLOAD::PlayerFileProblem(*scratch); !problem.empty())
-      return std::string("its player file ") + kPlayerFileName + " is damaged: " + problem;
+    // Read as the package holds them: the copy's path is no path the user knows.
+    if (const ZQLOAD::RosterProblem roster = ZQLOAD::PlayerFileProblem(*scratch); !roster.problem.empty())
+      return "The package \"" + package +
+             "\" holds a damaged league: " + ZQLOAD::RosterProblemText(roster, "") + ".";
     ZQLOAD::LoadSchedule(*scratch);
     ZQLOAD::LoadRecordBook(*scratch);
+  } catch (const base::DiskFull& e) {
+    return noRoom(e.reason());
   } catch (const std::exception& e) {
-    return e.what();
+    return opens + e.what() + ".";
   }
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (scratch->league.Teams[static_cast<std::size_t>(t)].InUse == 1) return "";
   }
-  return "no team of its team file is in use";
+  return opens + "no team of its team file is in use.";
 }
 
 // An installation over a league folder that holds files swaps the folder with the staged league, so
@@ -406,10 +474,10 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
   std::error_code ec;
   fs::remove(base::ResolveCase(base::JoinPath(league, storage::kLeagueJournalFileName)), ec);
   // The package's league is checked as it came, before its players get their photo names.
-  if (std::string problem = StagedLeagueProblem(p, league, staging.sub("check"), staging.sub("root"));
-      !problem.empty()) {
-    Report(p, "The package \"" + package + "\" holds no league that opens: " + problem +
-                  ". Nothing was installed.");
+  if (std::string refusal =
+          StagedLeagueRefusal(p, package, league, staging.sub("check"), staging.sub("root"));
+      !refusal.empty()) {
+    Report(p, refusal + " Nothing was installed.");
     return {};
   }
   try {

@@ -6,7 +6,6 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
-#include "base/paths.h"
 #include "base/record_file.h"
 #include "exchange/import/other_league.h"
 #include "exchange/import/statistics_import.h"
@@ -26,19 +25,15 @@ namespace {
 
 constexpr const char* kTitle = "Import Team";
 
-// Why the league in `folder` would not open for its player file ("" when it would): the opening's check
-// of the player file against the rosters of its teams in use, read from its team file. A team copied
-// from a league that fails it would come without the players its file lacks.
-std::string OtherPlayerFileProblem(const Program& p, const std::string& folder) {
+// Why the rosters of the league in `folder`, read from its team file, do not name the players its player
+// file holds ("" when they do). A team copied from such a league would come without the players its file
+// lacks.
+std::string OtherRosterProblem(const Program& p, const std::string& folder) {
   auto other = std::make_unique<Program>();
   other->folders = p.folders;
   other->folders.LeagueFolder = folder;
   other->league.Teams = exchange_import::ReadLeagueTeams(folder);
-  const std::string problem = ZQLOAD::PlayerFileProblem(*other);
-  if (problem.empty()) return "";
-  const std::string path = base::ExistingPath(ZQLOAD::LeagueFilePath(folder, kPlayerFileName));
-  if (path.empty()) return "its player file is missing, but " + problem;
-  return "its player file \"" + path + "\" is damaged: " + problem;
+  return ZQLOAD::RosterProblemText(ZQLOAD::PlayerFileProblem(*other), folder);
 }
 
 }  // namespace
@@ -68,9 +63,9 @@ bool ImportTeam(Program& p, const std::string& folder, int chosen, int target) {
     p.prompts->Message("No league found in " + folder + "!", kTitle);
     return false;
   }
-  if (const std::string problem = OtherPlayerFileProblem(p, folder); !problem.empty()) {
-    p.prompts->Message("The team could not be imported: the league in the folder \"" + folder +
-                           "\" does not open: " + problem + ". Nothing was imported.",
+  if (const std::string problem = OtherRosterProblem(p, folder); !problem.empty()) {
+    p.prompts->Message("The team could not be imported from the folder \"" + folder + "\": " + problem +
+                           ". Nothing was imported.",
                        kTitle);
     return false;
   }

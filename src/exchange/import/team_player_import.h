@@ -31,8 +31,8 @@ std::vector<exchange_import::TeamRow> FillTeamList(const Program& p, const std::
 // "&Import Team": team `chosen` of `folder` with its roster into the empty slot `target` of the open
 // league (team record and players written under the league journal), the league's teams reloaded and
 // the dashboard marked for a refresh. Players take N + their roster place, N the record count of the
-// player file; a copy that would pass 32000 players is refused, and so is a team of a league whose player
-// file the opening of that league would refuse (ZQLOAD::PlayerFileProblem). A write that fails puts the
+// player file; a copy that would pass 32000 players is refused, and so is a team of a league whose rosters
+// do not name the players its player file holds (ZQLOAD::PlayerFileProblem). A write that fails puts the
 // league files back and says so. Returns whether the team was imported; every refusal is told. Leaves the
 // imported team current (the team chosen, in slot 1, when refused after reading it) for the league
 // organisation window.

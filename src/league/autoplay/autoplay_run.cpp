@@ -183,10 +183,10 @@ void ExitCommand_Click(Program& p) {
 bool JoinGameCommand_Click(Program& p) {
   AutoPlayState& a = p.autoplay;
   const GameState& g = p.session.game;
-  const int periods = p.league.LeagueRules.PeriodsPerGame;
-  // The last period, or an overtime, ended with a winner: the game is over.
-  if (g.GameOver || (g.Score[Side::Visitor] != g.Score[Side::Home] && p.session.narration.PeriodEnded == 1 &&
-                     g.Period >= periods)) {
+  // A fourth or later period that ended with a winner is the end of the game, whatever the league's
+  // number of periods.
+  if (g.Score[Side::Visitor] != g.Score[Side::Home] && p.session.narration.PeriodEnded == 1 &&
+      g.Period >= 4) {
     p.prompts->Beep();
     return false;
   }

@@ -200,11 +200,8 @@ KeyPlayCheck CheckKeyPlayPause(Program& p, bool gameScreenVisible) {
   }
   if (rules.SkipPausesInBlowouts == 1 && p.session.lineups.Blowout == 1) hold = false;
 
-  // The end of the game. A lineup change after a last play that ran the clock out (an offensive foul
-  // at 00.0) comes after the hold of that play, and holds no more.
-  const bool lineupChange = n.PbpLines.at(1) == "Lineup Changes..";
-  if (rules.PauseEndOfGame == 1 && !lineupChange && g.Period >= periods && g.GameClock < 300 &&
-      scoresDiffer) {
+  // The end of the game.
+  if (rules.PauseEndOfGame == 1 && g.Period >= periods && g.GameClock < 300 && scoresDiffer) {
     const std::string& last = n.PbpLines.at(Ix(std::clamp<int>(n.PbpLineCount, 0, NarrationState::kLines)));
     bool endLine = numtext::Left(last, 9) == "Game Over";
     const std::string trimmed = numtext::Trim(last);
@@ -235,8 +232,11 @@ KeyPlayCheck CheckKeyPlayPause(Program& p, bool gameScreenVisible) {
     out.CountdownText = ":" + TwoDigits(rules.KeyPlayPauseTime);
     flags.CountdownActive = 1;
   }
-  // The game is over when its last period, or an overtime, ended on the play with a winner.
-  out.GameEnded = g.GameOver || (scoresDiffer && periodEnded && g.Period >= periods);
+  // The game has ended when the fourth period, or a later one, ended on the play with a winner.
+  out.GameEnded = scoresDiffer && periodEnded && g.Period >= 4;
+  // Guard (b): Exit as the play ends the game would mark it unplayed while the play still books it.
+  out.ExitClosed = out.GameEnded || g.GameOver ||
+                   (scoresDiffer && g.Period >= periods && (periodEnded || ClockAfterPlay(p) <= 0));
   return out;
 }
 

@@ -49,6 +49,7 @@ struct KeyPlayCheck {
   bool Hold = false;                    // the game holds at this play
   std::string CountdownText;            // ":05" when the hold counts down; "" = until a button
   bool GameEnded = false;               // the hold ends the game: Join, Next and Exit stay disabled
+  bool ExitClosed = false;              // Exit stays disabled too: the game is over or ends on the play
 };
 
 // The check after each play of a computer game shown in the frame: refreshes the frame and decides whether

@@ -36,50 +36,55 @@ struct Pairing {
 // The pairing table of the top half by the number of seeded teams n (1 to 8).
 std::vector<Pairing> TopHalfPairings(int n) {
   switch (n) {
-    case 1: return {{15, 1, 0}};
-    case 2: return {{13, 1, 2}};
-    case 3: return {{9, 2, 3}, {13, 1, 0}};
-    case 4: return {{9, 1, 4}, {10, 2, 3}};
-    case 5: return {{2, 4, 5}, {9, 1, 0}, {10, 2, 3}};
-    case 6: return {{2, 3, 6}, {3, 4, 5}, {9, 1, 0}, {10, 2, 0}};
-    case 7: return {{2, 2, 7}, {3, 4, 5}, {4, 3, 6}, {9, 1, 0}};
-    case 8: return {{1, 1, 8}, {2, 4, 5}, {3, 2, 7}, {4, 3, 6}};
-    default: return {};
+    case 1:
+      return {{15, 1, 0}};
+    case 2:
+      return {{13, 1, 2}};
+    case 3:
+      return {{9, 2, 3}, {13, 1, 0}};
+    case 4:
+      return {{9, 1, 4}, {10, 2, 3}};
+    case 5:
+      return {{2, 4, 5}, {9, 1, 0}, {10, 2, 3}};
+    case 6:
+      return {{2, 3, 6}, {3, 4, 5}, {9, 1, 0}, {10, 2, 0}};
+    case 7:
+      return {{2, 2, 7}, {3, 4, 5}, {4, 3, 6}, {9, 1, 0}};
+    case 8:
+      return {{1, 1, 8}, {2, 4, 5}, {3, 2, 7}, {4, 3, 6}};
+    default:
+      return {};
   }
 }
 
 // The bottom half's series for a top-half series of the table.
 int BottomHalfSeries(int series) {
   switch (series) {
-    case 1: return 5;
-    case 2: return 6;
-    case 3: return 7;
-    case 4: return 8;
-    case 9: return 11;
-    case 10: return 12;
-    case 13: return 14;
-    default: return 15;
+    case 1:
+      return 5;
+    case 2:
+      return 6;
+    case 3:
+      return 7;
+    case 4:
+      return 8;
+    case 9:
+      return 11;
+    case 10:
+      return 12;
+    case 13:
+      return 14;
+    default:
+      return 15;
   }
 }
 
-// The number of seeded league teams of a half (slots first..first+7) and the first empty slot above a
-// filled one (0 when the half has no gap).
-struct HalfSeeds {
+// The number of seeded league teams of a half (slots first..first+7), wherever they stand in it: the
+// half's table then reads its first slots by that count.
+int CountHalf(const Program& p, const PlayoffRecord& r, int b, int first) {
   int count = 0;
-  int gap = 0;
-};
-HalfSeeds CountHalf(const Program& p, const PlayoffRecord& r, int b, int first) {
-  HalfSeeds h;
-  int empty = 0;
-  for (int k = first; k < first + 8; ++k) {
-    if (IsLeagueTeam(p, r.Seeds(b, k))) {
-      ++h.count;
-      if (empty != 0 && h.gap == 0) h.gap = empty;
-    } else if (empty == 0) {
-      empty = k;
-    }
-  }
-  return h;
+  for (int k = first; k < first + 8; ++k) count += IsLeagueTeam(p, r.Seeds(b, k)) ? 1 : 0;
+  return count;
 }
 
 void SaveAndReload(Program& p) {
@@ -99,14 +104,20 @@ int RoundOfSeries(int series) {
 
 SeriesRange PreviousRoundSeries(int series) {
   switch (RoundOfSeries(series)) {
-    case 2: return {1, 8};
-    case 3: return {9, 12};
-    case 4: return {1, 14};
-    default: return {};
+    case 2:
+      return {1, 8};
+    case 3:
+      return {9, 12};
+    case 4:
+      return {1, 14};
+    default:
+      return {};
   }
 }
 
-int OverallSeed(int slot) { return slot >= 1 && slot <= 16 ? kOverallSeedOfSlot[static_cast<std::size_t>(slot)] : 0; }
+int OverallSeed(int slot) {
+  return slot >= 1 && slot <= 16 ? kOverallSeedOfSlot[static_cast<std::size_t>(slot)] : 0;
+}
 
 int SlotOfOverallSeed(int seed) {
   for (int k = 1; k <= 16; ++k) {
@@ -123,10 +134,14 @@ int WinsNeeded(const PlayoffRecord& r, int round) {
 
 bool RoadTeamHostsGame(int wins, int game) {
   switch (wins) {
-    case 2: return game == 2;
-    case 3: return game == 3 || game == 4;
-    case 4: return game == 3 || game == 4 || game == 6;
-    default: return false;
+    case 2:
+      return game == 2;
+    case 3:
+      return game == 3 || game == 4;
+    case 4:
+      return game == 3 || game == 4 || game == 6;
+    default:
+      return false;
   }
 }
 
@@ -222,7 +237,8 @@ namespace {
 bool RefuseDuplicate(Program& p) {
   const std::string name = DuplicateSeed(p);
   if (name.empty()) return false;
-  p.prompts->Message(name + " is seeded more than once or in more than one bracket!", "A team may only be seeded once!");
+  p.prompts->Message(name + " is seeded more than once or in more than one bracket!",
+                     "A team may only be seeded once!");
   return true;
 }
 }  // namespace
@@ -236,25 +252,17 @@ bool SetPairings(Program& p) {
   }
   if (!IsLeagueTeam(p, r.Seeds(b, 1)) || !IsLeagueTeam(p, r.Seeds(b, 9))) return false;
   if (RefuseDuplicate(p)) return false;
-  const HalfSeeds top = CountHalf(p, r, b, 1);
-  const HalfSeeds bottom = CountHalf(p, r, b, 9);
-  // A half's table reads its first n slots: an empty slot among them would leave a seeded team out.
-  for (const HalfSeeds& half : {top, bottom}) {
-    if (half.gap == 0) continue;
-    p.prompts->Message("Seed " + std::to_string(half.gap > 8 ? half.gap - 8 : half.gap) + " of the " +
-                       (half.gap > 8 ? "bottom" : "top") +
-                       " half is empty: the seeds of a half must be filled in order!");
-    return false;
-  }
+  const int top = CountHalf(p, r, b, 1);
+  const int bottom = CountHalf(p, r, b, 9);
   for (int s = 1; s <= 15; ++s) {
     r.HomeTeams(b, s) = 0;
     r.AwayTeams(b, s) = 0;
   }
-  for (const Pairing& pair : TopHalfPairings(top.count)) {
+  for (const Pairing& pair : TopHalfPairings(top)) {
     r.HomeTeams(b, pair.series) = r.Seeds(b, pair.home);
     if (pair.road > 0) r.AwayTeams(b, pair.series) = r.Seeds(b, pair.road);
   }
-  for (const Pairing& pair : TopHalfPairings(bottom.count)) {
+  for (const Pairing& pair : TopHalfPairings(bottom)) {
     const int s = BottomHalfSeries(pair.series);
     if (s == 15) {
       r.AwayTeams(b, 15) = r.Seeds(b, pair.home + 8);
@@ -309,7 +317,8 @@ void SwapFinalHomeCourt(Program& p) {
 }
 
 bool ClearPlayoffs(Program& p) {
-  if (!p.prompts->AskYesNo("Clear all results and playoff statistics (pairings will not be deleted)?")) return false;
+  if (!p.prompts->AskYesNo("Clear all results and playoff statistics (pairings will not be deleted)?"))
+    return false;
   PlayoffRecord& r = Record(p);
   r.FinalHomeSwap = 0;
   for (int b = 1; b <= kFinalsBracket; ++b) {
@@ -346,7 +355,8 @@ bool ClearPlayoffs(Program& p) {
   base::RewriteRecordFile(
       path, kScheduleRecordLength, /*keepOldBytes=*/false,
       [&kept](base::RecordFile& file) {
-        for (std::size_t i = 0; i < kept.size(); ++i) file.writeRecord(static_cast<std::int64_t>(i + 1), kept[i]);
+        for (std::size_t i = 0; i < kept.size(); ++i)
+          file.writeRecord(static_cast<std::int64_t>(i + 1), kept[i]);
       },
       &scope.journal());
   scope.Commit();

@@ -66,10 +66,10 @@ bool ClearSeedings(Program& p);
 // The first team (trimmed name) seeded twice in brackets 1 to 4, "" when none.
 std::string DuplicateSeed(const Program& p);
 
-// Builds the current bracket's series from its seeds (the pairing table of each half). Refuses with a
-// message once the bracket has a game won, on a duplicate seed, and on a gap in a half's seeds (a seed
-// slot left empty above a filled one), so that no team is left out; does nothing until both halves'
-// first seeds are filled. Does not save. Gives whether the series were built.
+// Builds the current bracket's series from its seeds (the pairing table of each half, read for as many
+// of the half's first slots as the half holds seeded teams, so that a gap leaves its last team out).
+// Refuses with a message once the bracket has a game won and on a duplicate seed; does nothing until both
+// halves' first seeds are filled. Does not save. Gives whether the series were built.
 bool SetPairings(Program& p);
 
 // "Set Pairings": refused in the finals bracket; SetPairings, then the record saved and loaded again.

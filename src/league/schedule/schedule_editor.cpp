@@ -316,7 +316,7 @@ bool AddGame(Program& p, const EditorState& s, int visitorIndex, int homeIndex) 
 
 bool EraseSchedule(Program& p) {
   const std::string question = "Delete All Games From The Schedule?";
-  if (!p.prompts->AskYesNo(question, question)) return false;
+  if (!p.prompts->AskYesNoStop(question, question)) return false;
   p.league.ScheduleCount = 0;
   UnloadSortedSchedule(p);
   ZQLOAD::LoadSchedule(p);

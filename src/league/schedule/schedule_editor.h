@@ -99,8 +99,8 @@ GridAction Grid_Click(Program& p, const EditorState& s, int row, int column);
 // fields cleared). A full table is told too. Gives true when a game was added.
 bool AddGame(Program& p, const EditorState& s, int visitorIndex, int homeIndex);
 
-// "Erase Schedule": asks "Delete All Games From The Schedule?"; any answer but No empties the schedule
-// file and its copy and reloads it. Gives true when erased.
+// "Erase Schedule": asks "Delete All Games From The Schedule?" (Yes and No, the stop icon); any answer
+// but No empties the schedule file and its copy and reloads it. Gives true when erased.
 bool EraseSchedule(Program& p);
 
 // Both coaches of every game become "C" (computer) or "H" (human).

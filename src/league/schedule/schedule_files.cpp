@@ -69,9 +69,6 @@ std::string StartingText(const Program& p, NameMode mode) {
 std::string ScheduleFileNameFor(const std::string& typed) { return numtext::Trim(typed) + kExtension; }
 
 std::string ScheduleNameProblem(const std::string& fileName) {
-  if (fileName == kExtension) return "Please enter a name for the schedule.";
-  if (!base::IsBareFileName(fileName))
-    return "A schedule name cannot hold \"/\", \"\\\", \":\" or \"..\": \"" + fileName + "\"";
   RulesRecord rules{};
   rules.ScheduleFile.set(fileName);
   if (rules.ScheduleFile.trimmed() != fileName) {
@@ -79,6 +76,9 @@ std::string ScheduleNameProblem(const std::string& fileName) {
     return "A schedule name holds at most " + std::to_string(room) + " letters, digits and common signs: \"" +
            fileName + "\"";
   }
+  // Guard (d, b): a name the rules read back as another file (a path, "..", ":") puts the games out of reach.
+  if (ZQLOAD::ScheduleFileNameOf(rules) != fileName)
+    return "A schedule name must name one file in the league folder: \"" + fileName + "\"";
   return "";
 }
 
@@ -106,10 +106,8 @@ bool Command1_Click(Program& p, NameMode mode, const std::string& typed) {
           std::filesystem::rename(oldPath, base::JoinPath(folder, name));
       } else if (!oldPath.empty()) {
         base::CopyFileSafely(oldPath, path);
-        std::error_code ec;
-        if (!std::filesystem::remove(oldPath, ec) || ec)
-          Tell(p, "The schedule was copied to \"" + name + "\", but its old file \"" + oldPath +
-                      "\" could not be removed" + (ec ? ": " + ec.message() : std::string()) + ".");
+        std::error_code ignored;  // the old file that cannot be removed stays beside the new one
+        std::filesystem::remove(oldPath, ignored);
       }
     }
   } catch (const std::exception& e) {

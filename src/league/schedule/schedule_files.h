@@ -32,8 +32,8 @@ std::string StartingText(const Program& p, NameMode mode);
 // The schedule file name for the typed text: the text trimmed, then ".skd" (whatever the user typed).
 std::string ScheduleFileNameFor(const std::string& typed);
 
-// Why `fileName` cannot name a schedule ("" when it can): empty before its extension, not one bare file
-// name, or not held whole by the rules' 30-character field.
+// Why `fileName` cannot name a schedule ("" when it can): not held whole by the rules' 30-character
+// field, or not read back by the rules as that one file of the league folder (a path, "..", ":").
 std::string ScheduleNameProblem(const std::string& fileName);
 
 // The dialog's OK. Refuses a name that ScheduleNameProblem rejects, telling the user, and gives false:
@@ -44,8 +44,8 @@ std::string ScheduleNameProblem(const std::string& fileName);
 //   differs from the old one only in letter case renames the file in place; the same name changes
 //   nothing. When the copy fails the old file stays and keeps its name.
 // Then the rules' name and ScheduleFileName become the new name, the rules are written and read again and
-// the schedule is loaded. A step that fails is told to the user; a failed create or copy leaves the name
-// in use as it was. Gives true: the dialog closes.
+// the schedule is loaded. A failed create or copy is told to the user and leaves the name in use as it
+// was; an old file that cannot be removed after the copy is left as it is. Gives true: the dialog closes.
 bool Command1_Click(Program& p, NameMode mode, const std::string& typed);
 
 }  // namespace ZQNEWSCHEDULE

@@ -159,8 +159,9 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, RosterPlace selected
 
     failure = ZqTransactions::WriteAllOrNothing(
         p, "The trade could not be made", "the trade", [&](base::RollbackJournal& journal) {
-          ZQLOADTEAM::SaveTeams(p, {{kNewTeamSlot, newTeam}, {kSourceSlot, sourceTeam}});
-          // A released record is no longer on the roster, so the team's save does not write it.
+          // The source team's roster and its kept record stay in memory for the window that opened the
+          // trade, which saves the team.
+          ZQLOADTEAM::SaveTeams(p, {{kNewTeamSlot, newTeam}});
           if (!kept && old.PlayerId >= 1 && old.PlayerId <= kMaxPlayerRecord) {
             base::RecordFile players(playerPath, kPlayerRecordLength, &journal);
             players.writeRecord(old.PlayerId, old);

@@ -49,10 +49,11 @@ enum class TradeOutcome {
 // `newTeam` (0 = no row chosen), asking the user to confirm and, for a player with league games,
 // whether his statistics start at zero. He gets a new record at the end of the player file on the
 // lowest free place of the new team; his old record stays with his team as its kept record of a former
-// player (with his games, when they are not reset) or is released. The player file and both teams are
-// written in one procedure under the league journal, all or nothing; on failure the teams in memory are
-// as before and the user is told. Afterwards the source team is current in slot 1 and the new team is
-// loaded in slot 2.
+// player (with his games, when they are not reset) or is released. The new team (with the new record)
+// and a released old record are written in one procedure under the league journal, all or nothing; on
+// failure the teams in memory are as before and the user is told. The source team's roster entry and its
+// kept record's team number change in memory only: the window that opened the trade saves the team.
+// Afterwards the source team is current in slot 1 and the new team is loaded in slot 2.
 TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, RosterPlace selectedPlayer, int newTeam);
 
 }  // namespace ZQTRADEPLAYER

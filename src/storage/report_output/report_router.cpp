@@ -32,10 +32,14 @@ void ShowInViewer(Program& p) {
   }
 }
 
-// The report file's own document or its HTML page, handed to the desktop; when no program there opens
-// it (or the page cannot be written), the report is shown in the report viewer.
-void OpenOrView(Program& p, const std::string& path) {
-  if (!OpenWithDesktop(p, path)) ShowInViewer(p);
+// The report file's own document or its HTML page, handed to the desktop's open action. Its answer is
+// not looked at: where no program opens such a file, nothing is shown.
+void OpenDocument(Program& p, const std::string& path) {
+  if (p.reportWindows) {
+    p.reportWindows->OpenDocument(p, path);
+  } else {
+    p.prompts->ShowTextFile(path, "Report");
+  }
 }
 
 void ShowAsHtmlPage(Program& p) {
@@ -43,13 +47,11 @@ void ShowAsHtmlPage(Program& p) {
   try {
     WriteTextFile(HtmlPagePath(p), HtmlPageLines(p.reports.ReportLines, p.reports.ReportLineCount));
   } catch (const base::FileError& e) {
-    p.prompts->Message("The report page could not be written (" + std::string(e.what()) +
-                           "). The report is shown in the report viewer instead.",
-                       "Report");
-    ShowInViewer(p);
+    // Guard (a): a page that cannot be written would end the program with the error; it is told instead.
+    p.prompts->Message("The report page could not be written (" + std::string(e.what()) + ").", "Report");
     return;
   }
-  OpenOrView(p, HtmlPagePath(p));
+  OpenDocument(p, HtmlPagePath(p));
 }
 
 // The dashboard's repaint works on other teams; the team current before it stays current for the window
@@ -99,7 +101,7 @@ void StatReportXXX(Program& p) {
       reports::ShowInViewer(p);
       break;
     case 1:
-      reports::OpenOrView(p, reports::ReportFilePath(p));
+      reports::OpenDocument(p, reports::ReportFilePath(p));
       break;
     case 2:
       reports::ShowAsHtmlPage(p);

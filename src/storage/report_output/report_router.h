@@ -33,8 +33,8 @@ namespace ZQMAINMENU {
 
 // Shows the league folder's report file in the output chosen for ReportType, then asks the dashboard
 // to repaint (which does nothing while DashboardPaintBlocked is 1) keeping the current team, resets the
-// viewer's flags and clears ReportType. A report file or page that the desktop cannot open, or a page
-// that cannot be written, is told to the user and the report shown in the report viewer instead.
+// viewer's flags and clears ReportType. The desktop's answer to its open action is not looked at; a
+// page that cannot be written is told to the user.
 void StatReportXXX(Program& p);
 
 }  // namespace ZQMAINMENU

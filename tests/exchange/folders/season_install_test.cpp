@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,7 @@
 #include "storage/records/team_record.h"
 #include "support/child_process.h"
 #include "support/fixture_league_files.h"
+#include "support/free_space.h"
 #include "support/result_rows.h"
 #include "support/zip_maker.h"
 
@@ -246,28 +249,56 @@ class InstallOverLeagueTest : public SeasonInstallTest {
 TEST_F(InstallOverLeagueTest, APackageThatCannotOpenLeavesTheOldFolderByteForByte) {
   std::string noTeamInUse(2 * kTeamRecordLength, '\0');
   const std::string players = Bytes(source + "/" + kPlayerFileName);
+  std::string teamNamingAnothersPlayer = Bytes(source + "/" + kTeamFileName);
+  const std::int16_t boston = 14;  // the first player of team 2, at team 4's first place
+  std::memcpy(&teamNamingAnothersPlayer[3 * kTeamRecordLength + 180], &boston, sizeof boston);
   const struct {
     std::string member, bytes, why;
   } cases[] = {
-      {kTeamFileName, "", "its team file ZQTEAMS is empty"},
-      {kRulesFileName, "", "its rules file ZQRULES is empty"},
-      {kTeamFileName, noTeamInUse, "no team of its team file is in use"},
+      {kTeamFileName, "", "holds no league that opens: its team file ZQTEAMS is empty"},
+      {kRulesFileName, "", "holds no league that opens: its rules file ZQRULES is empty"},
+      {kTeamFileName, noTeamInUse, "holds no league that opens: no team of its team file is in use"},
       // A cut player file is the package's damage: the user's league and its player file are not named.
       {kPlayerFileName, players.substr(0, 47 * kPlayerRecordLength + 700),
-       "its player file ZQPLAYER is damaged: it ends inside player record 48, which the roster of team 4 "
-       "(Denver) names at place 9"},
+       "holds a damaged league: its player file ZQPLAYER is damaged: it ends inside player record 48, which "
+       "the "
+       "roster of team 4 (Denver) names at place 9"},
       {kPlayerFileName, players.substr(0, 40 * kPlayerRecordLength),
-       "its player file ZQPLAYER is damaged: the roster of team 4 (Denver) names player 41 at place 2, but "
-       "the file "
-       "holds 40 player records"},
+       "holds a damaged league: its player file ZQPLAYER is damaged: the roster of team 4 (Denver) names "
+       "player 41 at place 2, but the file holds 40 player records"},
+      // A roster naming another team's player: the roster word is the damage, in the team file.
+      {kTeamFileName, teamNamingAnothersPlayer,
+       "holds a damaged league: its team file ZQTEAMS is damaged: the roster of team 4 (Denver) names player "
+       "14 "
+       "at place 1, a player of team 2 (Boston)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     const auto seasons = Entries(p->folders.SeasonsFolder);
     EXPECT_FALSE(InstallOver(PackWith(c.member, c.bytes)).installed);
     EXPECT_EQ(scripted->Messages(),
-              std::vector<std::string>{"The package \"ZQBad.zip\" holds no league that opens: " + c.why +
-                                       ". Nothing was installed."});
+              std::vector<std::string>{"The package \"ZQBad.zip\" " + c.why + ". Nothing was installed."});
+    ExpectTheOldLeague();
+    EXPECT_EQ(Entries(p->folders.SeasonsFolder), seasons);
+  }
+}
+
+// On a disk with room to unpack a sound package but not to copy its league for the check, the user is told
+// that there is no room, not that the package holds no league; the old league keeps every byte.
+TEST_F(InstallOverLeagueTest, ADiskTooFullToCheckThePackageSaysSo) {
+  const std::string package = PackLeague("ZQ2016.zip");
+  for (const std::int64_t space : {std::int64_t{0}, std::int64_t{60000}}) {
+    SCOPED_TRACE(space);
+    const auto seasons = Entries(p->folders.SeasonsFolder);
+    {
+      testsupport::LimitedFreeSpace full(space);
+      EXPECT_FALSE(InstallOver(package).installed);
+    }
+    EXPECT_EQ(
+        scripted->Messages(),
+        std::vector<std::string>{"The package \"ZQ2016.zip\" cannot be checked: the seasons folder cannot "
+                                 "hold a copy of its league (" +
+                                 std::string(std::strerror(ENOSPC)) + "). Nothing was installed."});
     ExpectTheOldLeague();
     EXPECT_EQ(Entries(p->folders.SeasonsFolder), seasons);
   }
@@ -294,6 +325,20 @@ TEST_F(InstallOverLeagueTest, AGoodPackageLeavesExactlyItsLeagueAsInANewFolder) 
   for (const auto& e : fs::directory_iterator(p->folders.SeasonsFolder)) {
     EXPECT_TRUE(e.path().filename() == "Open" || e.path().filename() == "Fresh") << e.path();
   }
+}
+
+// A package whose results rows name teams outside its league is installed as it stands: the league
+// opens with those rows, and no message speaks of a results file, the package's or the user's.
+TEST_F(InstallOverLeagueTest, APackageWithDamagedResultsRowsIsInstalledAsItStands) {
+  const std::string rows = testsupport::ResultRow(1, 2, 11, 1) + testsupport::ResultRow(250, 3, 11, 2) +
+                           testsupport::ResultRow(1, -7, 13, 3);
+  std::ofstream(source + "/SCORES") << rows;
+  ASSERT_TRUE(InstallOver(PackWith("SCORES", rows)).installed);
+  EXPECT_EQ(scripted->shown.back().text, "Installation Complete!");
+  for (const std::string& text : scripted->Messages())
+    EXPECT_EQ(text.find("SCORES"), std::string::npos) << text;
+  EXPECT_EQ(p->folders.LeagueFolder, openLeague);
+  EXPECT_EQ(Bytes(openLeague + "/SCORES"), rows);
 }
 
 // The swapped league does not open (the settings cannot keep it): the old files go back at once.

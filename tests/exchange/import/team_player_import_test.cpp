@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -118,38 +120,48 @@ TEST_F(TeamPlayerImportTest, APlayerJoinsTheTeamAtItsFirstFreePlaceUnderTheNextN
   EXPECT_EQ(+TeamInFile(1).Roster[15], n + 2);
 }
 
-// A team of a league whose player file the opening of that league refuses is not imported: it would
-// come with only the players the file still holds (8, 1 or none of Denver's 13). The user is told, and
-// neither league's files change.
+// A team of a league whose rosters do not name the players its player file holds is not imported: it
+// would come with only the players the file still holds (8, 1 or none of Denver's 13). The user is told
+// which file is damaged (the team file for a roster that names another team's player), and neither
+// league's files change.
 TEST_F(TeamPlayerImportTest, ATeamOfALeagueWhosePlayerFileIsCutIsRefused) {
-  const std::string players = OtherFile(kPlayerFileName);
-  const auto whole = record_bytes::ReadFileBytes(players);
-  const std::string prefix = "The team could not be imported: the league in the folder \"" + other +
-                             "\" does not open: its player file ";
+  const std::string players = OtherFile(kPlayerFileName), teams = OtherFile(kTeamFileName);
+  const auto whole = record_bytes::ReadFileBytes(players), rosters = record_bytes::ReadFileBytes(teams);
+  const std::string prefix = "The team could not be imported from the folder \"" + other + "\": ";
   const struct {
     long length;  // of the other league's player file; -1: no file
     std::string why;
+    int place = 0;  // of team 4's first place, when another
   } cases[] = {
-      {47 * kPlayerRecordLength + 700,
-       "\"" + players +
-           "\" is damaged: it ends inside player record 48, which the roster of team 4 (Denver) names at place 9"},
+      {47 * kPlayerRecordLength + 700, "its player file \"" + players +
+                                           "\" is damaged: it ends inside player record 48, which the roster "
+                                           "of team 4 (Denver) names at place 9"},
       {40 * kPlayerRecordLength,
-       "\"" + players +
+       "its player file \"" + players +
            "\" is damaged: the roster of team 4 (Denver) names player 41 at place 2, but the file holds 40 "
            "player records"},
-      {0, "\"" + players +
+      {0, "its player file \"" + players +
               "\" is damaged: the roster of team 1 (Atlanta) names player 1 at place 1, but the file holds 0 "
               "player records"},
-      {-1, "is missing, but the rosters name 52 players"},
+      {-1, "its player file \"" + players + "\" is missing, but the rosters name 52 players"},
+      {static_cast<long>(whole.size()),
+       "its team file \"" + teams +
+           "\" is damaged: the roster of team 4 (Denver) names player 14 at place 1, a player of team 2 "
+           "(Boston)",
+       14},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.length);
+    SCOPED_TRACE(c.why);
     std::filesystem::remove(players);
     if (c.length >= 0) {
       auto cut = whole;
       cut.resize(static_cast<std::size_t>(c.length));
       record_bytes::WriteFileBytes(players, cut);
     }
+    auto roster = rosters;
+    const auto entry = static_cast<std::int16_t>(c.place);
+    if (c.place != 0) std::memcpy(&roster[3 * kTeamRecordLength + 180], &entry, sizeof entry);
+    record_bytes::WriteFileBytes(teams, roster);
     const auto open = FolderBytes(p.folders.LeagueFolder), others = FolderBytes(other);
     prompts().shown.clear();
     EXPECT_FALSE(ZQIMPORTTEAM::ImportTeam(p, other, 4, 7));

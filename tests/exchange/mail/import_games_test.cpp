@@ -652,6 +652,9 @@ TEST_F(ImportGamesTest, AFileThatIsNoLongerARegularFileIsRefusedWithoutWaiting) 
   ASSERT_EQ(ListExchangeFiles(root.path()).size(), 1u);
   std::filesystem::remove(exchange());
   ASSERT_EQ(::mkfifo(exchange().c_str(), 0600), 0);
+  // The loads of the schedule and the results create their files empty where they are missing.
+  ZQLOAD::LoadSchedule(q);
+  ZQLOAD::LoadScores(q);
   const auto before = FolderBytes(q.folders.LeagueFolder);
 
   const testsupport::ChildResult r = testsupport::RunInChild([&] {

@@ -13,6 +13,9 @@
 #include "base/record_file.h"
 #include "engine/flow/game_loop.h"
 #include "league/autoplay/autoplay_league.h"
+#include "league/autoplay/now_playing.h"
+#include "program/league_limits.h"
+#include "storage/records/rules_record.h"
 #include "storage/records/team_record.h"
 #include "storage/schedule_file.h"
 
@@ -283,6 +286,69 @@ TEST(AutoPlayCountdown, CountsDownToZeroAndReleasesTheHold) {
   p.autoplay.CountdownActive = 0;
   EXPECT_TRUE(ZQAUTOPLAY::NowPlayingTimer_Timer(p, ":05").hideLabel);
   EXPECT_EQ(p.autoplay.NowPlayingWait, 1);
+}
+
+// Join beeps only when the fourth period, or a later one, ended with a winner, whatever the league's
+// number of periods.
+TEST_F(AutoPlayTest, JoinBeepsOnlyAfterTheFourthPeriodOrALaterOneEndedWithAWinner) {
+  struct Case {
+    int periods, period, ended, visitor, home;
+    bool joins;
+  };
+  const Case cases[] = {
+      {4, 4, 1, 90, 90, true},    // level at the end of the fourth: overtime follows
+      {4, 5, 1, 101, 99, false},  // an overtime ended with a winner
+      {4, 3, 1, 80, 70, true},    // the third period ended, whatever the score
+      {4, 4, 0, 80, 70, true},    // the fourth period has not ended
+      {2, 2, 1, 60, 55, true},    // a league of halves: its second half is not the fourth period
+  };
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.period) + " of " + std::to_string(c.periods));
+    p.league.LeagueRules.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
+    GameState& g = p.session.game;
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.Score[Side::Visitor] = static_cast<std::int16_t>(c.visitor);
+    g.Score[Side::Home] = static_cast<std::int16_t>(c.home);
+    p.session.narration.PeriodEnded = c.ended;
+    p.autoplay.NowPlayingWait = 1;
+    const int beeps = prompts.beeps;
+    EXPECT_EQ(ZQAUTOPLAY::JoinGameCommand_Click(p), c.joins);
+    EXPECT_EQ(prompts.beeps - beeps, c.joins ? 0 : 1);
+    EXPECT_EQ(p.autoplay.NowPlayingWait, c.joins ? 0 : 1);
+  }
+}
+
+// In a league of halves the play that ends the game holds with Exit closed: Exit there would put the
+// game back as unplayed in the schedule while it is booked in the results and the team records.
+TEST_F(AutoPlayTest, TheHoldAtTheEndOfAGameOfHalvesClosesExitWhichWouldLeaveTheBookedGameUnplayed) {
+  RulesRecord& rules = p.league.LeagueRules;
+  rules.PeriodsPerGame = 2;
+  rules.PauseEndOfGame = 1;
+  rules.SkipPausesInBlowouts = 0;
+  for (int t = 1; t <= kLeagueTeams; ++t) rules.PauseTeams[t] = 255;
+  schedule({{1, 2, 11, 1}});
+  int exits = 0;
+  bool exitClosed = false;
+  p.presentation = std::make_unique<autoplay_league::PlayHook>([&](Program& q) {
+    const ZqNowPlayingFrame::KeyPlayCheck k = ZqNowPlayingFrame::CheckKeyPlayPause(q, false);
+    const GameState& g = q.session.game;
+    if (!k.Hold || exits > 0 || g.Period < 2 || g.GameClock - g.PlayTimeUsed > 0) {
+      q.autoplay.NowPlayingWait = 0;  // Continue
+      return;
+    }
+    ++exits;
+    exitClosed = k.ExitClosed;
+    EXPECT_FALSE(k.GameEnded);         // Join and Next stay open: the second half is not the fourth period
+    ZQAUTOPLAY::ExitCommand_Click(q);  // what the open button would do
+  });
+  showDay(11, 1);
+  ZQAUTOPLAY::PlayDayCommand_Click(p, 1);
+  ASSERT_EQ(exits, 1);
+  EXPECT_TRUE(exitClosed);
+  ZQLOAD::LoadScores(p);
+  EXPECT_EQ(p.league.ResultCount, 1);
+  EXPECT_EQ(statusesOnDisk(), "U");
 }
 
 }  // namespace

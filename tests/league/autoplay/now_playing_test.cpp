@@ -154,22 +154,37 @@ TEST_F(KeyPlayTest, InABlowoutAnInjuryDoesNotHoldButTheEndOfTheGameDoes) {
   EXPECT_TRUE(check().GameEnded);
 }
 
-TEST_F(KeyPlayTest, TheEndOfTheGameIsKnownByTheLeaguesPeriodsNotByAFixedFourth) {
-  RulesRecord& r = p.league.LeagueRules;
-  r.PauseEndOfPeriod = 1;
+// A hold ends the game (Join, Next and Exit disabled) when the fourth period, or a later one, ended on
+// the play with a winner, whatever the league's number of periods. Exit is closed as well where the play
+// ends the game otherwise: a game of halves, or the clock run out before the period's end is marked.
+TEST_F(KeyPlayTest, TheGameEndsWhenTheFourthPeriodOrALaterOneEndedWithAWinner) {
+  struct Case {
+    int periods, period, ended, clockLeft, visitor, home;
+    bool gameEnded, exitClosed;
+  };
+  const Case cases[] = {
+      {4, 3, 1, 0, 50, 48, false, false},  {4, 4, 1, 0, 50, 48, true, true},
+      {4, 5, 1, 0, 60, 58, true, true},    {4, 4, 1, 0, 50, 50, false, false},
+      {2, 2, 1, 0, 50, 48, false, true},   {4, 4, 0, 0, 50, 48, false, true},
+      {4, 4, 0, 30, 50, 48, false, false},
+  };
   GameState& g = p.session.game;
-  g.Score[Side::Visitor] = 50;
-  g.Score[Side::Home] = 48;
-  p.session.narration.PeriodEnded = 1;
-  g.Period = 3;
-  KeyPlayCheck k = check();
-  EXPECT_TRUE(k.Hold);
-  EXPECT_FALSE(k.GameEnded);
-  r.PeriodsPerGame = 2;  // a league of halves: the second half ended with a winner
-  g.Period = 2;
-  k = check();
-  EXPECT_TRUE(k.Hold);
-  EXPECT_TRUE(k.GameEnded);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.period) + " of " + std::to_string(c.periods) + ", ended " +
+                 std::to_string(c.ended) + ", " + std::to_string(c.clockLeft) + " left");
+    p.league.LeagueRules.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = c.clockLeft + 40;
+    g.PlayTimeUsed = 40;
+    p.session.narration.PeriodEnded = c.ended;
+    g.Score[Side::Visitor] = static_cast<std::int16_t>(c.visitor);
+    g.Score[Side::Home] = static_cast<std::int16_t>(c.home);
+    next = 1;
+    const KeyPlayCheck k = check();
+    ASSERT_TRUE(k.Hold);
+    EXPECT_EQ(k.GameEnded, c.gameEnded);
+    EXPECT_EQ(k.ExitClosed, c.exitClosed);
+  }
 }
 
 TEST_F(KeyPlayTest, WithoutAChosenTeamNothingHoldsNotEvenNext) {

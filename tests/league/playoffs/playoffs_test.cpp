@@ -111,13 +111,25 @@ TEST_F(PlayoffsTest, TheSeriesPanelOfADamagedSeriesLengthShowsABestOfSeven) {
       << messages()[0];
 }
 
-TEST_F(PlayoffsTest, PairingRefusesAGapDuplicatesAndAStartedBracket) {
+// A gap in a half (slot 3 emptied while slots 1, 2, 4 and 5 hold teams) counts four teams: series 10
+// gets the team of slot 2 and an empty place, and slot 5's team is left out.
+TEST_F(PlayoffsTest, AGapInAHalfCountsItsTeamsAndLeavesTheLastOneOut) {
   Seed(5);
-  r().Seeds(1, 3) = 0;  // a gap above seeds 4 and 5
-  EXPECT_FALSE(SetPairings(p));
-  ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0], "Seed 3 of the top half is empty: the seeds of a half must be filled in order!");
-  r().Seeds(1, 3) = 3;
+  r().Seeds(1, 3) = 0;
+  ASSERT_TRUE(SetPairings(p));
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(r().HomeTeams(1, 9), 1);
+  EXPECT_EQ(r().AwayTeams(1, 9), 4);
+  EXPECT_EQ(r().HomeTeams(1, 10), 2);
+  EXPECT_EQ(r().AwayTeams(1, 10), 0);
+  for (int s : {1, 2, 3, 4, 13, 15}) {
+    EXPECT_NE(r().HomeTeams(1, s), 5) << "series " << s;
+    EXPECT_NE(r().AwayTeams(1, s), 5) << "series " << s;
+  }
+}
+
+TEST_F(PlayoffsTest, PairingRefusesDuplicatesAndAStartedBracket) {
+  Seed(5);
   r().Seeds(3, 1) = 4;  // also in bracket 3
   EXPECT_FALSE(SetPairings(p));
   EXPECT_EQ(prompts->shown.back().text, "Team 04 is seeded more than once or in more than one bracket!");
@@ -139,7 +151,8 @@ TEST_F(PlayoffsTest, PairingRefusesAGapDuplicatesAndAStartedBracket) {
 }
 
 TEST_F(PlayoffsTest, RoadTeamHostsGamesByTheSeriesLength) {
-  const std::vector<std::pair<int, std::vector<int>>> cases = {{1, {}}, {2, {2}}, {3, {3, 4}}, {4, {3, 4, 6}}};
+  const std::vector<std::pair<int, std::vector<int>>> cases = {
+      {1, {}}, {2, {2}}, {3, {3, 4}}, {4, {3, 4, 6}}};
   for (const auto& [wins, roadGames] : cases) {
     for (int g = 1; g <= 2 * wins - 1; ++g) {
       const bool road = std::find(roadGames.begin(), roadGames.end(), g) != roadGames.end();
@@ -154,7 +167,8 @@ TEST_F(PlayoffsTest, StartDatesFollowTheSeasonAndTheLeaguesPeriods) {
   r().SeriesLength[1] = 4;
   p.session.game.PlayoffSeries = 1;
   FindStartDate(p);
-  const std::vector<std::pair<int, int>> expected = {{1, 19}, {1, 21}, {1, 23}, {1, 25}, {1, 27}, {1, 29}, {2, 1}};
+  const std::vector<std::pair<int, int>> expected = {{1, 19}, {1, 21}, {1, 23}, {1, 25},
+                                                     {1, 27}, {1, 29}, {2, 1}};
   for (int g = 1; g <= 7; ++g) {
     EXPECT_EQ(r().GameMonths(1, 1, g), expected[static_cast<std::size_t>(g - 1)].first) << g;
     EXPECT_EQ(r().GameDays(1, 1, g), expected[static_cast<std::size_t>(g - 1)].second) << g;
@@ -193,9 +207,9 @@ TEST_F(PlayoffsTest, TheDateCheckWantsRealOrderedDatesAfterTheTeamsLastResults) 
     }
     return VerifyPlayoffDate(p);
   };
-  EXPECT_TRUE(dates({{{6, 27}, {6, 29}, {6, 29}}}));  // February 29, two games on one day
-  EXPECT_FALSE(dates({{{6, 27}, {6, 30}, {7, 2}}}));  // February 30
-  EXPECT_FALSE(dates({{{8, 27}, {8, 31}, {9, 2}}}));  // April 31
+  EXPECT_TRUE(dates({{{6, 27}, {6, 29}, {6, 29}}}));   // February 29, two games on one day
+  EXPECT_FALSE(dates({{{6, 27}, {6, 30}, {7, 2}}}));   // February 30
+  EXPECT_FALSE(dates({{{8, 27}, {8, 31}, {9, 2}}}));   // April 31
   EXPECT_FALSE(dates({{{8, 27}, {8, 29}, {8, 28}}}));  // game 3 before game 2
   EXPECT_FALSE(dates({{{8, 27}, {8, 0}, {8, 29}}}));   // no day
   // A result of the road team (slot 8's team) on the next game's day fails, the day before passes.

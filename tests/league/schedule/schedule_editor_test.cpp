@@ -270,6 +270,7 @@ TEST_F(ScheduleEditorTest, EraseEmptiesTheScheduleUnlessAnsweredNo) {
   prompts().yesNo = {false};
   EXPECT_FALSE(ZQSCHEDULE::EraseSchedule(p));
   EXPECT_EQ(p.league.ScheduleCount, 4);
+  EXPECT_EQ(prompts().shown.back().kind, "yesnostop");
   EXPECT_EQ(prompts().shown.back().text, "Delete All Games From The Schedule?");
   EXPECT_EQ(prompts().shown.back().title, "Delete All Games From The Schedule?");
 

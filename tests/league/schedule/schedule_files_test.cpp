@@ -108,8 +108,10 @@ TEST_F(ScheduleFilesTest, AFailedCopyKeepsTheScheduleAndItsName) {
   EXPECT_EQ(p.league.ScheduleCount, 3);
 }
 
+// A name that would lead out of the league folder, that the rules read back as another file, or that
+// their field cannot hold is refused.
 TEST_F(ScheduleFilesTest, NamesThatCannotNameAScheduleAreRefused) {
-  const char* refused[] = {"", "   ", "../Other", "a/b", "a\\b", "C:x", "Abcdefghijklmnopqrstuvwxyz1"};
+  const char* refused[] = {"../Other", "a/b", "a\\b", "C:x", "Abcdefghijklmnopqrstuvwxyz1"};
   for (const char* typed : refused) {
     SCOPED_TRACE(typed);
     for (NameMode mode : {NameMode::New, NameMode::Modify}) {
@@ -118,10 +120,21 @@ TEST_F(ScheduleFilesTest, NamesThatCannotNameAScheduleAreRefused) {
   }
   EXPECT_EQ(messages().size(), 2 * std::size(refused));
   EXPECT_EQ(ScheduleFiles(), std::set<std::string>{"Sked.skd"});
+  EXPECT_FALSE(fs::exists(base::JoinPath(fs::path(folder).parent_path().string(), "Other.skd")));
   EXPECT_EQ(StoredName(), "Sked.skd");
   // Twenty-six characters and the extension fill the rules' field exactly.
   EXPECT_TRUE(ZQNEWSCHEDULE::Command1_Click(p, NameMode::New, "Abcdefghijklmnopqrstuvwxyz"));
   EXPECT_EQ(StoredName(), "Abcdefghijklmnopqrstuvwxyz.skd");
+}
+
+// An empty name is the extension alone.
+TEST_F(ScheduleFilesTest, AnEmptyNameNamesTheFileSkd) {
+  EXPECT_TRUE(ZQNEWSCHEDULE::Command1_Click(p, NameMode::Modify, "   "));
+  EXPECT_TRUE(messages().empty());
+  EXPECT_TRUE(fs::is_regular_file(base::JoinPath(folder, ".skd")));
+  EXPECT_FALSE(fs::exists(base::JoinPath(folder, "Sked.skd")));
+  EXPECT_EQ(StoredName(), ".skd");
+  EXPECT_EQ(p.league.ScheduleCount, 3);
 }
 
 TEST_F(ScheduleFilesTest, ChoosingAScheduleFileIsClosedOnceGamesArePlayed) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,28 +52,40 @@ TEST_F(SortedSaveTest, WritesGamesInDateOrderFromOctoberToSeptember) {
   Add(2, 1, 1, 5);  // same date as game 3: stays behind it
   Add(3, 1, 12, 31, "D");
   Add(1, 0, 11, 1);  // lacks a home team
-  Add(1, 4, 11, 2);  // team 4 is not a team of the league
-  Add(1, 2, 13, 1);  // no such month: kept behind the sorted games
+  Add(1, 4, 11, 2);  // team 4 is not in use, but its number is not 0
+  Add(1, 2, 13, 1);  // no such month: left out
   Add(1, 2, 11, 0);  // no such day: likewise
   Add(3, 2, 10, 1, "P");
   p.league.Schedule[11].Scores[1] = 101;
 
-  EXPECT_EQ(ZQSCHEDULE::UnloadSortedSchedule(p), 8);
-  EXPECT_EQ(FileDates(),
-            (std::vector<std::string>{"10/1", "10/2", "1/5", "1/5", "8/1", "9/30", "13/1", "11/0"}));
+  EXPECT_EQ(ZQSCHEDULE::UnloadSortedSchedule(p), 7);
+  EXPECT_EQ(FileDates(), (std::vector<std::string>{"10/1", "10/2", "11/2", "1/5", "1/5", "8/1", "9/30"}));
   const auto bytes = ReadBytes(file("Sked.skd"));
-  EXPECT_EQ(bytes.size(), 7 * kScheduleRecordLength + sizeof(ScheduleGameRecord));
+  EXPECT_EQ(bytes.size(), 6 * kScheduleRecordLength + sizeof(ScheduleGameRecord));
   // Games of one date keep their table order (visitor at offset 114); fields are written unchanged.
-  EXPECT_EQ(bytes[2 * kScheduleRecordLength + 114], 2);
+  EXPECT_EQ(bytes[2 * kScheduleRecordLength + 116], 4);
   EXPECT_EQ(bytes[3 * kScheduleRecordLength + 114], 2);
-  EXPECT_EQ(bytes[3 * kScheduleRecordLength + 116], 1);
+  EXPECT_EQ(bytes[4 * kScheduleRecordLength + 114], 2);
+  EXPECT_EQ(bytes[4 * kScheduleRecordLength + 116], 1);
   EXPECT_EQ(bytes[80], 'P');
   EXPECT_EQ(bytes[81], 101);
   EXPECT_EQ(bytes[kScheduleRecordLength + 2], 'H');
-  // The copy SKED holds the same bytes; the table is neither sorted nor shortened.
-  EXPECT_EQ(ReadBytes(file("SKED")), bytes);
+  // No copy SKED is made; the table is neither sorted nor shortened.
+  EXPECT_FALSE(std::filesystem::exists(file("SKED")));
   EXPECT_EQ(p.league.ScheduleCount, 11);
   EXPECT_EQ(p.league.Schedule[1].Month, 9);
+}
+
+// The copy SKED that the schedule save keeps is not rewritten by the sorted save when it holds no more
+// than the file written.
+TEST_F(SortedSaveTest, TheCopyIsLeftAsItIs) {
+  for (int d = 1; d <= 3; ++d) Add(1, 2, 11, d);
+  ZQLOAD::SaveSchedule(p);
+  const auto copy = ReadBytes(file("SKED"));
+  Add(2, 1, 10, 30);
+  Add(2, 1, 12, 1);
+  EXPECT_EQ(ZQSCHEDULE::UnloadSortedSchedule(p), 5);
+  EXPECT_EQ(ReadBytes(file("SKED")), copy);
 }
 
 TEST_F(SortedSaveTest, AShorterScheduleReloadsWithoutStaleGames) {
@@ -96,21 +109,30 @@ TEST_F(SortedSaveTest, AnErasedScheduleDoesNotComeBackFromItsCopy) {
   EXPECT_TRUE(ReadBytes(file("SKED")).empty());
 }
 
-// A game whose date was damaged in the file loads as it is; the editor's save keeps it, in the schedule
-// file and in its copy SKED, behind the games it can place in date order.
-TEST_F(SortedSaveTest, AGameOnADamagedDateIsKeptByTheSave) {
+// A game whose date was damaged in the file is left out by the editor's save; the schedule loads again
+// with the other games.
+TEST_F(SortedSaveTest, AGameOnADamagedDateIsLeftOut) {
   for (int d = 1; d <= 5; ++d) Add(1, 2, 11, d);
   ZQLOAD::SaveSchedule(p);
   ZQLOAD::LoadSchedule(p);
   p.league.Schedule[3].Month = 0x51;  // game 3's month 11 with a flipped bit
 
-  EXPECT_EQ(ZQSCHEDULE::UnloadSortedSchedule(p), 5);
-  EXPECT_EQ(FileDates(), (std::vector<std::string>{"11/1", "11/2", "11/4", "11/5", "81/3"}));
+  EXPECT_EQ(ZQSCHEDULE::UnloadSortedSchedule(p), 4);
+  EXPECT_EQ(FileDates(), (std::vector<std::string>{"11/1", "11/2", "11/4", "11/5"}));
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(p.league.ScheduleCount, 4);
+}
+
+// Games deleted in the editor and saved leave a schedule shorter than the copy SKED of the last schedule
+// save: the copy follows it, so that the schedule loads as written and is not taken for one cut short.
+TEST_F(SortedSaveTest, AScheduleTheSaveShortensLoadsAsWritten) {
+  for (int d = 1; d <= 5; ++d) Add(1, 2, 11, d);
+  ZQLOAD::SaveSchedule(p);
+  p.league.Schedule[5].Status.set("D");
+  EXPECT_EQ(ZQSCHEDULE::UnloadSortedSchedule(p), 4);
   EXPECT_EQ(ReadBytes(file("SKED")), ReadBytes(file("Sked.skd")));
-  // The loading refuses the damaged date: nothing is read.
-  EXPECT_THROW(ZQLOAD::LoadSchedule(p), base::FileError);
-  EXPECT_EQ(p.league.ScheduleCount, 5);
-  EXPECT_EQ(p.league.Schedule[3].Month, 0x51);
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(p.league.ScheduleCount, 4);
 }
 
 }  // namespace

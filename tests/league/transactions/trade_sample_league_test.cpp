@@ -1,6 +1,6 @@
-// Trades on the shipped sample league, read back from its files: a trade moves the player in the player
-// file and in both teams' rosters at once, and a trade cut off after any of its writes leaves every
-// league file as it was.
+// Trades on the shipped sample league, read back from its files: a trade writes the player's new record
+// and his new team at once, his old team following with its own save, and a trade cut off after any of
+// its writes leaves every league file as it was.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -78,8 +78,9 @@ class SampleLeagueTrade : public ::testing::Test {
 };
 
 // A trade each way between two teams: each player's new record is on his new team in the player file
-// and in its roster, and his old record left his old team's roster, all read back from the files.
-TEST_F(SampleLeagueTrade, ATradeMovesThePlayerInThePlayerFileAndBothRostersAtOnce) {
+// and in its roster, read back from the files; his old record leaves his old team's roster with the save
+// of that team.
+TEST_F(SampleLeagueTrade, ATradeMovesThePlayerToHisNewTeamInItsFilesAtOnce) {
   ASSERT_TRUE(installed);
   const auto [a, b] = TwoTeams();
   ASSERT_NE(b, 0);
@@ -104,10 +105,14 @@ TEST_F(SampleLeagueTrade, ATradeMovesThePlayerInThePlayerFileAndBothRostersAtOnc
     int onNewRoster = 0;
     for (int k = 1; k <= 30; ++k) onNewRoster += newTeam.Roster[k] == newId;
     EXPECT_EQ(onNewRoster, 1);
+    // A released old record is written with no team; the old team's roster and a kept record change in
+    // memory, and reach the files with the old team's save.
+    EXPECT_EQ(+PlayerInFile(oldId).TeamNumber, played ? from : 0);
+    EXPECT_EQ(+TeamInFile(from).Roster[place], oldId);
+    EXPECT_EQ(+p.league.Teams[static_cast<std::size_t>(from)].Roster[place], played ? oldId : 0);
+    ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, from);
     EXPECT_EQ(+PlayerInFile(oldId).TeamNumber, played ? from + 1000 : 0);
     EXPECT_EQ(+TeamInFile(from).Roster[place], played ? oldId : 0);
-    // The teams in memory agree with the files.
-    EXPECT_EQ(+p.league.Teams[static_cast<std::size_t>(from)].Roster[place], +TeamInFile(from).Roster[place]);
   }
 }
 
@@ -136,7 +141,7 @@ TEST_F(SampleLeagueTrade, ATradeCutOffMidwayLeavesEveryFileAsItWas) {
     ASSERT_TRUE(storage::RecoverLeagueJournal(p.folders.LeagueFolder, p.folders.DataRoot)) << n;
     EXPECT_TRUE(LeagueFiles() == before) << "cut off after write " << n;
   }
-  EXPECT_GT(n, 16);  // the trade writes the player file and both teams
+  EXPECT_GT(n, 16);  // the trade writes the player file and the new team
   EXPECT_FALSE(LeagueFiles() == before);
 }
 

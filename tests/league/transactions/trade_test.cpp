@@ -94,10 +94,12 @@ TEST_F(TradeTest, TheOldRecordIsKeptByTheTeamOnlyForAPlayerWhoseGamesAreKept) {
     EXPECT_EQ(+copy.Rotation(1, 1), 0);
     EXPECT_EQ(+TeamInFile(2).Roster[13 + place], newId);
 
-    // The old record, on disk and in team 1's roster on disk.
-    const PlayerRecord old = PlayerInFile(PlayerId(1, place));
-    EXPECT_EQ(+old.TeamNumber, c.kept ? 1001 : 0);
-    EXPECT_EQ(+TeamInFile(1).Roster[place], c.kept ? PlayerId(1, place) : 0);
+    // The old record: a released one is written with no team; a kept one, and team 1's roster, change
+    // in memory only, for the window that opened the trade to save.
+    EXPECT_EQ(+PlayerInFile(PlayerId(1, place)).TeamNumber, c.kept ? 1 : 0);
+    EXPECT_EQ(+TeamInFile(1).Roster[place], PlayerId(1, place));
+    EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, place).TeamNumber, c.kept ? 1001 : 0);
+    EXPECT_EQ(+p.league.Teams[1].Roster[place], c.kept ? PlayerId(1, place) : 0);
     EXPECT_EQ(p.teamSlots.CurrentTeam, 1);
     EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
     ++newId;

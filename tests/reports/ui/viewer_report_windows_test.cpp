@@ -109,38 +109,30 @@ TEST_F(ReportRoadTest, TheEditorAndTheHtmlPageOpenThroughTheDesktop) {
 }
 
 // With the default output "Document" and no program on the desktop that opens the report (the URL
-// opener fails), the user is told, the message naming the file, and the report shows in the viewer; the
-// HTML page likewise.
-TEST_F(ReportRoadTest, AReportTheDesktopCannotOpenIsToldAndShownInTheViewer) {
+// opener fails), nothing is shown and no message is given; the HTML page likewise.
+TEST_F(ReportRoadTest, AReportTheDesktopCannotOpenShowsNothingAndNoMessage) {
   windows->SetUrlOpener([this](const QUrl& url) {
     opened.push_back(url);
     return false;
   });
-  std::vector<std::string> seen;
+  int viewers = 0;
   windows->SetModalRunner([&](ui::ZQSTATREPORT& w) {
-    w.show();
-    QApplication::processEvents();
-    seen.push_back(std::string(reports::ReportKey(p.reports.ReportType)) + ":" +
-                   w.StatPage->Row(1).caption.substr(0, 9));
+    ++viewers;
     w.ExitForm();
   });
   auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
   for (int output : {1, 2}) {
     SCOPED_TRACE(output);
     p.settings.QXsetup.ReportOutput = static_cast<std::uint8_t>(output);
-    prompts.shown.clear();
     Report("TOURNAMENT", {"Brackets", "Boston 4"});
     ZQMAINMENU::StatReportXXX(p);
     const std::string file = output == 1 ? reports::ReportFilePath(p) : reports::HtmlPagePath(p);
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back(), QUrl::fromLocalFile(QString::fromStdString(file)));
-    ASSERT_EQ(prompts.Messages().size(), 1u);
-    EXPECT_NE(prompts.Messages()[0].find(file), std::string::npos);
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back(), "TOURNAMENT: Brackets");
+    EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
   }
-  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_EQ(viewers, 0);
 }
 
 TEST(ReportWindowsInstall, TheMainWindowShowsReportsInTheViewer) {

@@ -66,6 +66,7 @@
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
 #include "storage/report_output/report_kind.h"
+#include "storage/report_output/report_router.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "support/build_folders.h"
@@ -316,6 +317,10 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
     QApplication::processEvents();
   }
   scripted.yesNo.clear();
+  // The report viewer, with the report written last: the default output hands reports to the desktop.
+  p.settings.QXsetup.ReportOutput = 0;
+  p.reports.ReportType = reports::ReportKindOfKey("STANDINGS");
+  ZQMAINMENU::StatReportXXX(p);
 
   // The dashboard's team and player labels open a team's roster and a player's card.
   ZQMAINMENU::OpenTeamRoster(p, 1, window->DashboardWindows);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "base/scripted_prompts.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_kind.h"
@@ -85,30 +87,33 @@ TEST_F(ReportRouterTest, TheHtmlOutputWritesThePageAndOpensIt) {
   EXPECT_EQ(p.reports.ReportLineCount, 3);
 }
 
-// A desktop with no program for the report file or the page: the user is told, the message naming the
-// file, and the report is shown in the report viewer, with the router's clean-up after it.
-TEST_F(ReportRouterTest, AReportTheDesktopCannotOpenIsToldAndShownInTheViewer) {
+// A desktop with no program for the report file or the page: the desktop's answer is not looked at, so
+// nothing is shown and no message is given; the router's clean-up runs all the same.
+TEST_F(ReportRouterTest, AReportTheDesktopCannotOpenShowsNothingAndNoMessage) {
   windows.desktopOpens = false;
   auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
   for (int code : {1, 2}) {
     SCOPED_TRACE(code);
     Outputs(code, 0);
     windows.calls.clear();
-    prompts.shown.clear();
     Report("TOURNAMENT", {"Brackets"});
     const std::string file = code == 1 ? reports::ReportFilePath(p) : reports::HtmlPagePath(p);
-    EXPECT_EQ(windows.calls, (std::vector<std::string>{"open " + file, "viewer TOURNAMENT", "wheel"}));
-    ASSERT_EQ(prompts.Messages().size(), 1u);
-    EXPECT_NE(prompts.Messages()[0].find("\"" + file + "\""), std::string::npos);
+    EXPECT_EQ(windows.calls, std::vector<std::string>{"open " + file});
+    EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
   }
-  // A desktop that opens it shows nothing more.
-  windows.desktopOpens = true;
-  windows.calls.clear();
-  prompts.shown.clear();
-  Report("TOURNAMENT", {"Brackets"});
-  EXPECT_EQ(windows.calls, std::vector<std::string>{"open " + reports::HtmlPagePath(p)});
-  EXPECT_TRUE(prompts.shown.empty());
+}
+
+// A page that cannot be written (a folder holds its name) is told; nothing is opened or shown.
+TEST_F(ReportRouterTest, AReportPageThatCannotBeWrittenIsTold) {
+  std::filesystem::create_directory(reports::HtmlPagePath(p));
+  Outputs(2, 0);
+  Report("STANDINGS", {"Standings"});
+  EXPECT_TRUE(windows.calls.empty());
+  const auto messages = static_cast<base::ScriptedPrompts&>(*p.prompts).Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("The report page could not be written (", 0), 0u) << messages[0];
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
 }
 
 TEST_F(ReportRouterTest, TheHtmlOutputStopsAtTheLineCapAndAnEmptyReportGivesTheFrame) {

@@ -1102,15 +1102,15 @@ void ZQAUTOPLAY::PaintFrame(const ZqNowPlayingFrame::NowPlayingView& v) {
 
 // --- the hold --------------------------------------------------------------------------------------
 
-void ZQAUTOPLAY::SetHoldButtons(bool enabled, bool gameEnded) {
+void ZQAUTOPLAY::SetHoldButtons(bool enabled, bool gameEnded, bool exitClosed) {
   for (QPushButton* b :
        {ContinueCommand, JoinGameCommand, NextPlayCommand, ExitCommand, BoxCommand, FinishGameCommand})
     b->setEnabled(enabled);
   if (enabled && gameEnded) {
     JoinGameCommand->setEnabled(false);
     NextPlayCommand->setEnabled(false);
-    ExitCommand->setEnabled(false);
   }
+  if (enabled && (gameEnded || exitClosed)) ExitCommand->setEnabled(false);
   Frame1->setEnabled(!enabled);
   Grid->setEnabled(!enabled);
   AutoplayInsidePicture->setEnabled(!enabled);
@@ -1125,7 +1125,7 @@ void ZQAUTOPLAY::CheckKeyPlay() {
     if (holdLoop_ != nullptr) p_.autoplay.NowPlayingWait = 0;
     return;
   }
-  SetHoldButtons(true, check.GameEnded);
+  SetHoldButtons(true, check.GameEnded, check.ExitClosed);
   if (!check.CountdownText.empty()) {
     NowPlayingTimerLabel->setText(Q(check.CountdownText));
     NowPlayingTimerLabel->show();
@@ -1139,7 +1139,7 @@ void ZQAUTOPLAY::CheckKeyPlay() {
   }
   NowPlayingTimer->stop();
   NowPlayingTimerLabel->hide();
-  SetHoldButtons(false, false);
+  SetHoldButtons(false, false, false);
 }
 
 void ZQAUTOPLAY::ReleaseHold() {

@@ -211,7 +211,7 @@ class ZQAUTOPLAY : public QDialog {
   void ShowProgress();
   void RefreshDateTexts();
   void ReleaseHold();
-  void SetHoldButtons(bool enabled, bool gameEnded);
+  void SetHoldButtons(bool enabled, bool gameEnded, bool exitClosed);
   void MouseBoxDisplay(int panel);
   void LayoutLeaderColumns();
 

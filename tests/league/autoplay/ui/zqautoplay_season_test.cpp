@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -164,9 +165,10 @@ TEST(ZqAutoPlaySeasonTest, TheSampleLeaguesSeasonRunsToItsEndWithOneClickOnConti
   EXPECT_EQ(fresh.league.ResultCount, kSeasonGames);
 }
 
-// A day of the sample league with its rules as shipped holds each game once, at its end: a lineup change
-// in the last seconds, between two steps, neither holds nor shows the clock run out.
-TEST(ZqAutoPlaySeasonTest, ADayOfTheSampleLeagueHoldsEachGameOnceAtItsEnd) {
+// A day of the sample league with its rules as shipped holds each game at its end: at the play that runs
+// the clock out, and again at a lineup change after it, which shows the clock as the play left it. Exit
+// is closed at each of these holds.
+TEST(ZqAutoPlaySeasonTest, ADayOfTheSampleLeagueHoldsEachGameAtItsEnd) {
   testsupport::TempFolder home;
   Program p;
   p.prompts = std::make_unique<base::ScriptedPrompts>();
@@ -177,14 +179,21 @@ TEST(ZqAutoPlaySeasonTest, ADayOfTheSampleLeagueHoldsEachGameOnceAtItsEnd) {
   window->Activate();
   window->show();
   window->Timer1->start();
-  std::map<int, int> holds;  // by schedule game
-  int gamesEnded = 0;
+  std::map<int, int> holds, lineupHolds;  // by schedule game
+  int lineupHoldCount = 0, notAtTheEnd = 0, exitOpen = 0, lineupsBeforeTheEnd = 0;
   QTimer watcher;
   watcher.setInterval(0);
   QObject::connect(&watcher, &QTimer::timeout, [&] {
     if (!window->Holding() || p.autoplay.NowPlayingWait != 1) return;
-    ++holds[p.session.game.CurrentGame];
-    gamesEnded += window->ClockLabel->text() == "00.0";
+    const int game = p.session.game.CurrentGame;
+    ++holds[game];
+    if (p.session.narration.PbpLines.at(1) == "Lineup Changes..") {
+      ++lineupHolds[game];
+      ++lineupHoldCount;
+      lineupsBeforeTheEnd += p.session.game.GameClock != 0;
+    }
+    notAtTheEnd += window->ClockLabel->text() != "00.0";
+    exitOpen += window->ExitCommand->isEnabled();
     window->ContinueCommand->click();
   });
   watcher.start();
@@ -196,8 +205,11 @@ TEST(ZqAutoPlaySeasonTest, ADayOfTheSampleLeagueHoldsEachGameOnceAtItsEnd) {
   const int played = p.autoplay.RunGamesPlayed;
   ASSERT_GE(played, 10);
   EXPECT_EQ(static_cast<int>(holds.size()), played);
-  for (const auto& [game, count] : holds) EXPECT_EQ(count, 1) << "game " << game;
-  EXPECT_EQ(gamesEnded, played);
+  for (const auto& [game, count] : holds) EXPECT_EQ(count - lineupHolds[game], 1) << "game " << game;
+  EXPECT_GE(lineupHoldCount, 1);
+  EXPECT_EQ(lineupsBeforeTheEnd, 0);
+  EXPECT_EQ(notAtTheEnd, 0);
+  EXPECT_EQ(exitOpen, 0);
 }
 
 }  // namespace
