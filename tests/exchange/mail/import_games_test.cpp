@@ -493,6 +493,9 @@ TEST_F(ImportGamesTest, AGameWhoseBookingFailsLeavesTheLeagueAsItWas) {
   WriteGames(exchange(), {box});
   // The box file of the game's results row cannot be written.
   std::filesystem::create_directory(base::JoinPath(q.folders.LeagueFolder, "BOX1.BOX"));
+  // The loads of the schedule and the results create their files empty where they are missing.
+  ZQLOAD::LoadSchedule(q);
+  ZQLOAD::LoadScores(q);
   const auto before = FolderBytes(q.folders.LeagueFolder);
   const TeamRecord visitor = q.league.Teams[1];
   BeginImport(q, root.path(), {"games.ZQX"});
