@@ -25,11 +25,15 @@
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
 #include "storage/playoff_file.h"
+#include "storage/record_book_file.h"
 #include "storage/records/box_record.h"
+#include "storage/records/leaders_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/playoff_record.h"
+#include "storage/records/record_book_record.h"
 #include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
+#include "storage/records/top40_record.h"
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
 #include "support/child_process.h"
@@ -614,12 +618,14 @@ TEST_F(ImportGamesTest, AFileTooShortForAGameIsKeptAndTheEndSaysWhatWasKept) {
   EXPECT_TRUE(std::filesystem::exists(tiny));
 }
 
-// An imported playoff game books its series in the importing copy, with the date it was played on
-// as the date of its game in the series and of the series' latest game.
+// An imported playoff game books its series in the importing copy, with the date it was played on as
+// the date of its game in the series and of the series' latest game; the win that decides the series
+// puts its winner into the next series of the bracket. Its players' series lines start with it; it
+// enters the top-40 lists but no record book or leader list.
 TEST_F(ImportGamesTest, APlayoffGameBooksItsSeriesWithTheDateItWasPlayedOn) {
   for (Program* x : {&p, &q}) {
     PlayoffRecord& r = x->sideFiles.Playoffs.at(1);
-    r.SeriesLength[1] = 4;
+    r.SeriesLength[1] = x == &q ? 1 : 4;
     r.HomeTeams(1, 1) = 2;
     r.AwayTeams(1, 1) = 1;
     ZQLOAD::SavePlayoffs(*x);
@@ -632,6 +638,12 @@ TEST_F(ImportGamesTest, APlayoffGameBooksItsSeriesWithTheDateItWasPlayedOn) {
   PlayAndBook(20164);
   ZQLOAD::LoadScores(p);
   ASSERT_EQ(ZQEXPORTGAMES::WriteExchangeFile(p, {p.league.ResultCount}, exchange()).ExportedCount, 1);
+  const BoxScoreRecord box = DecodeBoxRecord(record_bytes::ReadFileBytes(exchange()));
+  // The league's record book as a save leaves it.
+  q.sideFiles.RecordsFolder = q.folders.LeagueFolder;
+  ZQLOAD::LoadRecordBook(q);
+  ZQLOAD::SaveRecordBook(q);
+  const Bytes leaders = File(q, kLeadersFileName), book = File(q, kRecordBookFileName);
 
   BeginImport(q, root.path(), {"games.ZQX"});
   ASSERT_FALSE(promptsOf(q).shown.empty());
@@ -639,11 +651,24 @@ TEST_F(ImportGamesTest, APlayoffGameBooksItsSeriesWithTheDateItWasPlayedOn) {
   ZQLOAD::LoadPlayoffs(q);
   const PlayoffRecord& r = q.sideFiles.Playoffs.at(1);
   EXPECT_EQ(r.HomeWins(1, 1) + r.AwayWins(1, 1), 1);
-  EXPECT_FALSE(r.GameResults(1, 1, 1).trimmed().empty());
+  EXPECT_EQ(r.GameResults(1, 1, 1).trimmed(),
+            FiledTeam(q, 1).Abbreviation.trimmed() + " " + std::to_string(box.FinalScore[1]) + " " +
+                FiledTeam(q, 2).Abbreviation.trimmed() + " " + std::to_string(box.FinalScore[2]));
   EXPECT_EQ(r.GameMonths(1, 1, 1), 5);  // January
   EXPECT_EQ(r.GameDays(1, 1, 1), 12);
   EXPECT_EQ(r.LastGameMonth(1, 1), 5);
   EXPECT_EQ(r.LastGameDay(1, 1), 12);
+  // As the booking saved it: the winner in the empty first place of series 9.
+  PlayoffRecord saved{};
+  base::RecordFile(base::JoinPath(q.folders.LeagueFolder, kPlayoffFileName), kPlayoffRecordLength)
+      .readRecord(1, saved);
+  const int winner = box.FinalScore[2] > box.FinalScore[1] ? 2 : 1;
+  EXPECT_EQ(saved.HomeTeams(1, 9), winner);
+  EXPECT_EQ(saved.AwayTeams(1, 9), 0);
+  EXPECT_EQ(+FiledPlayer(q, fixture_league::PlayerId(1, 1)).PlayoffTotals.Games, 1);
+  EXPECT_EQ(File(q, kLeadersFileName), leaders);
+  EXPECT_EQ(File(q, kRecordBookFileName), book);
+  EXPECT_FALSE(File(q, kTop40FileName).empty());
 }
 
 // A listed exchange file replaced by a pipe before the import opens it is refused at once (a pipe with
