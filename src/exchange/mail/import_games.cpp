@@ -294,7 +294,7 @@ bool BookGame(Program& p, BoxScoreRecord& box, int place,
   const int visitor = box.TeamNumbers[1], home = box.TeamNumbers[2];
   const TeamRecord visitorRecord = p.league.Teams.at(Ix(visitor)), homeRecord = p.league.Teams.at(Ix(home));
   const int results = p.league.ResultCount;
-  const int row = std::clamp(results + 1, 0, kMaxGames);
+  const int row = std::min(ZQLOAD::ResultsRowCount(ZQLOAD::ResultsFileLength(p)) + 1, kMaxGames);
   const ScheduleGameRecord resultRow = p.league.Results.at(Ix(row));
   const ScheduleGameRecord entry = p.league.Schedule.at(Ix(box.GameNumber));
   std::unique_ptr<PlayoffRecord> playoffs;
