@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "base/paths.h"
-#include "base/record_file.h"
 #include "base/rollback_journal.h"
-#include "engine/control/exchange_calls.h"
 #include "engine/setup/post_game.h"
 #include "postgame/box_tools.h"
 #include "postgame/game_film.h"
@@ -24,7 +22,6 @@
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
 #include "storage/record_book_file.h"
-#include "storage/records/box_record.h"
 #include "storage/records/playoff_record.h"
 #include "storage/records/record_book_record.h"
 #include "storage/records/schedule_record.h"
@@ -243,15 +240,11 @@ void BookFinishedGame(Program& p, std::optional<int> resultRows) {
   };
   const bool exhibition = p.session.flags.GameType == GameType::Exhibition;
   const bool league = p.session.flags.GameType == GameType::League;
-  // A game played elsewhere brings its box record: it had its ticker, highlights, text, film and power
-  // values where it was played.
-  const bool imported = p.session.postgame.ImportedGame;
-  if (!imported && !exhibition && p.league.LeagueRules.ScoreTicker == 1 &&
-      p.session.possession.WhatIfMode == 0)
+  if (!exhibition && p.league.LeagueRules.ScoreTicker == 1 && p.session.possession.WhatIfMode == 0)
     ZQLOAD::AppendTickerEntry(p);
   // The entries of a game played in fast mode are written with its booking.
-  if (!imported && !exhibition) ZQLOAD::WritePendingTickerEntries(p);
-  if (!imported && !exhibition) {
+  if (!exhibition) ZQLOAD::WritePendingTickerEntries(p);
+  if (!exhibition) {
     // A highlight told during play comes first, under the date and subject its narration gave it.
     const PostgameState& pg = p.session.postgame;
     if (!pg.PlayHighlightText.empty())
@@ -259,18 +252,14 @@ void BookFinishedGame(Program& p, std::optional<int> resultRows) {
     const std::vector<HighlightLine> lines = RunHighlightPass(p);
     AddHighlightLines(p, p.session.postgame.HighlightDate, lines);
   }
-  const std::string reportBytes = imported ? std::string() : ZQBOXTOOLS::WriteBoxScoreText(p);
-  if (imported) {
-    ZQGAMECALLS::SetGameOver(p, true);
-    ZQBOXTOOLS::TallyTeamGameTotals(p);
-  }
+  const std::string reportBytes = ZQBOXTOOLS::WriteBoxScoreText(p);
   if (league) {
     BookTeamTurnovers(p);
     TallySideTotals(p);
     BookOpponentShooting(p);
     BookHighsAndLows(p);
-    if (!imported) UpdatePowerValues(p);
-    if (!imported) SaveGameFilm(p);
+    UpdatePowerValues(p);
+    SaveGameFilm(p);
     StoreLastGameLines(p);
     ResetPlayoffSeriesLines(p);
     BookSeasonStatistics(p);
@@ -281,16 +270,8 @@ void BookFinishedGame(Program& p, std::optional<int> resultRows) {
   if (p.session.flow.ScheduledGame == 1) UpdateScheduleEntry(p, rows());
   if (league) {
     WriteResultsRow(p, SideResultTotals(p), rows());
-    if (imported) {
-      // The record as it came, under the new row's box file name.
-      const std::vector<std::uint8_t> bytes = EncodeBoxRecord(p.session.box.BoxScores);
-      base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, p.session.possession.BoxFileName),
-                            kBoxRecordLength, p.journal.OpenJournal);
-      file.write(1, bytes.data(), bytes.size());
-    } else {
-      // The box's text lines come from the report file just written, which no step since writes.
-      ZQBOXTOOLS::SaveBoxScore(p, reportBytes);
-    }
+    // The box's text lines come from the report file just written, which no step since writes.
+    ZQBOXTOOLS::SaveBoxScore(p, reportBytes);
   }
   if (PlayoffEntryDue(p)) UpdatePlayoffRecord(p);
   if (league) UpdateLeaderLists(p);

@@ -39,10 +39,7 @@ Side WinningSide(const Program& p) {
   return ScoreOf(p, Side::Visitor) < ScoreOf(p, Side::Home) ? Side::Home : Side::Visitor;
 }
 
-bool WentToOvertime(const Program& p) {
-  if (p.session.postgame.ImportedGame) return p.session.postgame.ImportedOvertime;
-  return p.session.game.Period > p.league.LeagueRules.PeriodsPerGame;
-}
+bool WentToOvertime(const Program& p) { return p.session.game.Period > p.league.LeagueRules.PeriodsPerGame; }
 
 // Counters are bytes, the won-lost counts and streak 16-bit: a count stays at its field's top.
 void Raise(std::uint8_t& counter) {
@@ -52,24 +49,10 @@ void RaiseWins(WonLostPair& pair) { Raise(pair.Wins); }
 void RaiseLosses(WonLostPair& pair) { Raise(pair.Losses); }
 std::int16_t Plus(std::int16_t v, int d) { return numtext::ToInt16(static_cast<double>(v) + d); }
 
-// A game leader text: the first player of both sides (visitor first) with the highest value above 0,
-// as his short name, a blank and the value; blank when nobody has one.
-template <class Value>
-std::string GameLeader(Program& p, Value value) {
-  int best = 0;
-  std::string text;
-  for (Side side : kSides) {
-    for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& player = p.teamSlots.Player(side, place);
-      const StatLine line = player.Stats[kGameSet];
-      const int v = value(line);
-      if (v > best) {
-        best = v;
-        text = player.ShortName.rtrimmed() + " " + std::to_string(v);
-      }
-    }
-  }
-  return text;
+// A game leader text: the leader's short name, a blank and the value; blank when nobody has one.
+std::string GameLeaderText(const Program& p, int (*value)(const StatLine&)) {
+  const GameLeader leader = FindGameLeader(p, value);
+  return leader.Player ? leader.Player->ShortName.rtrimmed() + " " + std::to_string(leader.Value) : "";
 }
 
 // An empty results row: numbers 0, texts blank.
@@ -184,6 +167,25 @@ void PlaceChampion(PlayoffRecord& r, int b, int w) {
 
 }  // namespace
 
+int GamePoints(const StatLine& l) { return l.Points(); }
+int GameRebounds(const StatLine& l) { return l.Rebounds; }
+int GameAssists(const StatLine& l) { return l.Assists; }
+int GameSteals(const StatLine& l) { return l.Steals; }
+int GameBlocks(const StatLine& l) { return l.BlockedShots; }
+
+GameLeader FindGameLeader(const Program& p, int (*value)(const StatLine&)) {
+  GameLeader leader;
+  for (Side side : kSides) {
+    for (int place = 1; place <= 30; ++place) {
+      const PlayerRecord& player = p.teamSlots.Player(side, place);
+      const StatLine line = player.Stats[kGameSet];
+      const int v = value(line);
+      if (v > leader.Value) leader = {&player, v};
+    }
+  }
+  return leader;
+}
+
 std::string ScheduleRecordText(int wins, int losses) {
   return numtext::Right("    " + numtext::Str(wins), 3) + "-" +
          numtext::Left(std::to_string(losses) + "   ", 3);
@@ -201,18 +203,27 @@ void CaptureRotationAtStart(Program& p) { setup::TakeRotationsAtStart(p); }
 
 void BookWinnerAndLoser(Program& p) {
   if (!LeagueGame(p)) return;
-  const GameState& g = p.session.game;
   setup::SetWinnerAndLoser(p, WinningSide(p));
-  TeamRecord& w = TeamOfSide(p, g.WinSide);
-  TeamRecord& l = TeamOfSide(p, g.LoseSide);
-  const int winScore = ScoreOf(p, g.WinSide), loseScore = ScoreOf(p, g.LoseSide);
+  const GameState& g = p.session.game;
+  const auto winTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[g.WinSide]);
+  const auto loseTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[g.LoseSide]);
+  BookResult(p, g.WinSide,
+             {WentToOvertime(p), p.session.possession.NeutralCourt,
+              p.league.TeamDivision.at(winTeam) == p.league.TeamDivision.at(loseTeam)});
+}
 
-  if (WentToOvertime(p)) {
+void BookResult(Program& p, Side winSide, const ResultSplits& splits) {
+  const Side loseSide = Opposite(winSide);
+  TeamRecord& w = TeamOfSide(p, winSide);
+  TeamRecord& l = TeamOfSide(p, loseSide);
+  const int winScore = ScoreOf(p, winSide), loseScore = ScoreOf(p, loseSide);
+
+  if (splits.Overtime) {
     RaiseWins(w.SplitRecords[kOvertimeSplit]);
     RaiseLosses(l.SplitRecords[kOvertimeSplit]);
   }
-  const int winHalf = p.session.flow.HalftimeScore[g.WinSide];
-  const int loseHalf = p.session.flow.HalftimeScore[g.LoseSide];
+  const int winHalf = p.session.flow.HalftimeScore[winSide];
+  const int loseHalf = p.session.flow.HalftimeScore[loseSide];
   if (winHalf > loseHalf) {
     RaiseWins(w.SplitRecords[kLeadingAtHalfSplit]);
     RaiseLosses(l.SplitRecords[kTrailingAtHalfSplit]);
@@ -247,27 +258,27 @@ void BookWinnerAndLoser(Program& p) {
   for (Side side : kSides) {
     TeamRecord& t = TeamOfSide(p, side);
     for (int k = 10; k >= 2; --k) t.LastTen[k] = t.LastTen[k - 1];
-    t.LastTen[1] = side == g.WinSide ? "W" : "L";
+    t.LastTen[1] = side == winSide ? "W" : "L";
   }
-  if (p.session.possession.NeutralCourt) {
+  if (splits.Neutral) {
     Raise(w.NeutralWins);
     Raise(l.NeutralLosses);
   }
   w.Streak = w.Streak < 0 ? std::int16_t{1} : Plus(w.Streak, 1);
   l.Streak = l.Streak > 0 ? std::int16_t{-1} : Plus(l.Streak, -1);
-  if (!p.session.possession.NeutralCourt) {
-    if (g.WinSide == Side::Visitor) {
+  if (!splits.Neutral) {
+    if (winSide == Side::Visitor) {
       Raise(l.HomeLosses);
     } else {
       Raise(w.HomeWins);
     }
   }
-  const auto winTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[g.WinSide]);
-  const auto loseTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[g.LoseSide]);
-  if (p.league.TeamDivision.at(winTeam) == p.league.TeamDivision.at(loseTeam)) {
+  if (splits.SameDivision) {
     Raise(l.DivisionLosses);
     Raise(w.DivisionWins);
   }
+  const auto winTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[winSide]);
+  const auto loseTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[loseSide]);
   if (p.league.TeamConference.at(winTeam) == p.league.TeamConference.at(loseTeam)) {
     Raise(l.ConferenceLosses);
     Raise(w.ConferenceWins);
@@ -337,11 +348,11 @@ void UpdateScheduleEntry(Program& p, int resultRows) {
   if (WentToOvertime(p)) e.Overtime = 1;
   for (Side side : kSides) e.Scores[SideNumber(side)] = p.session.game.Score[side];
 
-  e.PointsLeader = GameLeader(p, [](const StatLine& l) { return l.Points(); });
-  e.ReboundsLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.Rebounds); });
-  e.AssistsLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.Assists); });
-  e.StealsLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.Steals); });
-  e.BlocksLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.BlockedShots); });
+  e.PointsLeader = GameLeaderText(p, GamePoints);
+  e.ReboundsLeader = GameLeaderText(p, GameRebounds);
+  e.AssistsLeader = GameLeaderText(p, GameAssists);
+  e.StealsLeader = GameLeaderText(p, GameSteals);
+  e.BlocksLeader = GameLeaderText(p, GameBlocks);
 
   for (Side side : kSides) {
     const TeamRecord& t = TeamOfSide(p, side);
@@ -372,8 +383,7 @@ void WriteResultsRow(Program& p, const ResultTotals& totals, int resultRows) {
   ScheduleGameRecord r = EmptyRow();
   r.Month = static_cast<std::uint8_t>(GameCalendarMonth(p));
   r.Day = static_cast<std::uint8_t>(p.session.game.CurrentDay);
-  r.PlayedOn =
-      p.session.postgame.ImportedGame ? p.session.postgame.ImportedPlayedOn : postgame::ComputerDateText();
+  r.PlayedOn = postgame::ComputerDateText();
   r.Overtime = WentToOvertime(p) ? 1 : 0;
   r.Playoff = p.session.flags.PlayoffMode ? "Y" : "N";
   // A game of a playoff series carries the mark that "Clear Playoffs" drops it by, and its series.
@@ -448,14 +458,6 @@ void UpdatePlayoffRecord(Program& p) {
   if (game > 0 && game <= 7) {
     r.GameResults(b, s, game) = text;
     r.BoxFiles(b, s, game) = p.session.possession.BoxFileName;
-    // A game played in another copy of the league keeps the date it was played on, as the date of its
-    // game in the series and of the series' latest game.
-    if (p.session.postgame.ImportedGame) {
-      const auto month = numtext::ToByte(p.session.game.CurrentMonthOrder);
-      const auto day = numtext::ToByte(p.session.game.CurrentDay);
-      r.GameMonths(b, s, game) = r.LastGameMonth(b, s) = month;
-      r.GameDays(b, s, game) = r.LastGameDay(b, s) = day;
-    }
   }
   if (champion > 0) {
     const NextSeries next = NextSeriesOf(s);

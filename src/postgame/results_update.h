@@ -9,7 +9,11 @@
 #include <array>
 #include <string>
 
+#include "program/side.h"
+
+struct PlayerRecord;
 struct Program;
+struct StatLine;
 
 namespace ZQGAMEDONEMODULE {
 
@@ -25,6 +29,19 @@ void CaptureRotationAtStart(Program& p);
 // League games: WinSide and LoseSide (a level score counts as a visitors' win), and the clubs' won-lost
 // records, streaks, last ten and split counters in Teams (in memory).
 void BookWinnerAndLoser(Program& p);
+// How a game's result counts in the clubs' splits beyond its score: it went to overtime, it was
+// played on a neutral court, its two teams count as one division's.
+struct ResultSplits {
+  bool Overtime = false;
+  bool Neutral = false;
+  bool SameDivision = false;
+};
+// The clubs' won-lost records, streaks, last ten and split counters (in memory) for the game that the
+// side `winSide` won, its points and half-time points read from the game state: overtime, leading or
+// trailing at the half, 100 points scored and allowed, three points or fewer, ten or more, against
+// opponents at or above .500 and below (their records before the game), the won-lost records, the
+// last ten, the neutral court or else the home side's home record, the division, the conference.
+void BookResult(Program& p, Side winSide, const ResultSplits& splits);
 // League games: loads the league's record book, enters the game's records and saves it; again for the
 // all-time book of the data root when the rules keep one. A playoff game reads and writes both back
 // unchanged.
@@ -55,6 +72,20 @@ void UpdateLeaderLists(Program& p);
 // Playoff games (PlayoffSeries above 0, bracket 1..5): the series score, wins, result text and box
 // file of the game, and a decided series' winner placed in its next series; saves the playoff record.
 void UpdatePlayoffRecord(Program& p);
+
+// The leader of a game figure: the first player of both sides (visitor first, places 1 to 30) whose
+// last-game line gives the highest `value` above 0, with that value; no player when nobody has one.
+struct GameLeader {
+  const PlayerRecord* Player = nullptr;
+  int Value = 0;
+};
+GameLeader FindGameLeader(const Program& p, int (*value)(const StatLine&));
+// The figures of the schedule's game leaders: points, rebounds, assists, steals, blocked shots.
+int GamePoints(const StatLine& l);
+int GameRebounds(const StatLine& l);
+int GameAssists(const StatLine& l);
+int GameSteals(const StatLine& l);
+int GameBlocks(const StatLine& l);
 
 // "  5-12 ": the schedule form of a won-lost record (wins right-aligned in three, losses left-aligned).
 std::string ScheduleRecordText(int wins, int losses);

@@ -26,23 +26,6 @@ bool ValidPlayoffSeries(const Program& p) {
   return p.session.flags.PlayoffMode && series > 0 && series <= 15 && bracket >= 1 && bracket <= 5;
 }
 
-// The counting items that the season line takes from the game line.
-void AddCountingItems(StatLine& to, const StatLine& game) {
-  to.FieldGoalsAttempted = Sum(to.FieldGoalsAttempted, game.FieldGoalsAttempted);
-  to.FieldGoalsMade = Sum(to.FieldGoalsMade, game.FieldGoalsMade);
-  to.ThreesAttempted = Sum(to.ThreesAttempted, game.ThreesAttempted);
-  to.ThreesMade = Sum(to.ThreesMade, game.ThreesMade);
-  to.FreeThrowsAttempted = Sum(to.FreeThrowsAttempted, game.FreeThrowsAttempted);
-  to.FreeThrowsMade = Sum(to.FreeThrowsMade, game.FreeThrowsMade);
-  to.Rebounds = Sum(to.Rebounds, game.Rebounds);
-  to.OffensiveRebounds = Sum(to.OffensiveRebounds, game.OffensiveRebounds);
-  to.Assists = Sum(to.Assists, game.Assists);
-  to.Turnovers = Sum(to.Turnovers, game.Turnovers);
-  to.Steals = Sum(to.Steals, game.Steals);
-  to.BlockedShots = Sum(to.BlockedShots, game.BlockedShots);
-  to.PersonalFouls = Sum(to.PersonalFouls, game.PersonalFouls);
-}
-
 void BookPlayer(Program& p, Side side, RosterPlace place, bool fouledOut, int minutes) {
   PlayerRecord& pl = p.teamSlots.Player(side, place);
   const GameState& g = p.session.game;
@@ -88,6 +71,34 @@ void BookPlayer(Program& p, Side side, RosterPlace place, bool fouledOut, int mi
     pl.PeriodPoints(period, kReplaySet) =
         Sum<std::int16_t>(pl.PeriodPoints(period, kReplaySet), pl.PeriodPoints(period, kGameSet));
 
+  BookGameHighs(pl, game);
+  BookHomeOrRoadLine(pl, side, game, fouledOut);
+  if (p.session.flags.PlayoffMode) AddToSeriesLine(pl, game, minutes, fouledOut);
+  pl.Stats[kGameSet] = game;
+  pl.Stats[kReplaySet] = season;
+}
+
+}  // namespace
+
+int GameMinutes(int tenths) { return static_cast<int>(numtext::Int(tenths / 600.0 + 0.5)); }
+
+void AddCountingItems(StatLine& to, const StatLine& game) {
+  to.FieldGoalsAttempted = Sum(to.FieldGoalsAttempted, game.FieldGoalsAttempted);
+  to.FieldGoalsMade = Sum(to.FieldGoalsMade, game.FieldGoalsMade);
+  to.ThreesAttempted = Sum(to.ThreesAttempted, game.ThreesAttempted);
+  to.ThreesMade = Sum(to.ThreesMade, game.ThreesMade);
+  to.FreeThrowsAttempted = Sum(to.FreeThrowsAttempted, game.FreeThrowsAttempted);
+  to.FreeThrowsMade = Sum(to.FreeThrowsMade, game.FreeThrowsMade);
+  to.Rebounds = Sum(to.Rebounds, game.Rebounds);
+  to.OffensiveRebounds = Sum(to.OffensiveRebounds, game.OffensiveRebounds);
+  to.Assists = Sum(to.Assists, game.Assists);
+  to.Turnovers = Sum(to.Turnovers, game.Turnovers);
+  to.Steals = Sum(to.Steals, game.Steals);
+  to.BlockedShots = Sum(to.BlockedShots, game.BlockedShots);
+  to.PersonalFouls = Sum(to.PersonalFouls, game.PersonalFouls);
+}
+
+void BookGameHighs(PlayerRecord& pl, const StatLine& game) {
   StatLine highs = pl.Highs[2];
   auto raise = [](std::int16_t high, std::int16_t value) { return value > high ? value : high; };
   highs.Minutes = raise(highs.Minutes, game.Minutes);
@@ -113,7 +124,9 @@ void BookPlayer(Program& p, Side side, RosterPlace place, bool fouledOut, int mi
   if (doubles == 2) pl.DoubleDoubles = Sum(pl.DoubleDoubles, 1);
   if (doubles == 3) pl.TripleDoubles = Sum(pl.TripleDoubles, 1);
   if (doubles == 4) pl.QuadDoubles = Sum(pl.QuadDoubles, 1);
+}
 
+void BookHomeOrRoadLine(PlayerRecord& pl, Side side, const StatLine& game, bool fouledOut) {
   // The visitor's road lines, the home side's home lines.
   auto& split = side == Side::Visitor ? pl.RoadStats : pl.HomeStats;
   StatLine last = split[kGameSet];
@@ -142,34 +155,28 @@ void BookPlayer(Program& p, Side side, RosterPlace place, bool fouledOut, int mi
   splitSeason.Disqualifications = Sum(splitSeason.Disqualifications, last.Disqualifications);
   split[kGameSet] = last;
   split[kReplaySet] = splitSeason;
-
-  if (p.session.flags.PlayoffMode) {
-    PlayoffTotals series = pl.PlayoffTotals;
-    series.Games = Sum(series.Games, 1);
-    series.Minutes = Sum(series.Minutes, minutes);
-    series.FieldGoalsAttempted = Sum(series.FieldGoalsAttempted, game.FieldGoalsAttempted);
-    series.FieldGoalsMade = Sum(series.FieldGoalsMade, game.FieldGoalsMade);
-    series.ThreesAttempted = Sum(series.ThreesAttempted, game.ThreesAttempted);
-    series.ThreesMade = Sum(series.ThreesMade, game.ThreesMade);
-    series.FreeThrowsAttempted = Sum(series.FreeThrowsAttempted, game.FreeThrowsAttempted);
-    series.FreeThrowsMade = Sum(series.FreeThrowsMade, game.FreeThrowsMade);
-    series.Rebounds = Sum(series.Rebounds, game.Rebounds);
-    series.OffensiveRebounds = Sum(series.OffensiveRebounds, game.OffensiveRebounds);
-    series.Assists = Sum(series.Assists, game.Assists);
-    series.Steals = Sum(series.Steals, game.Steals);
-    series.Turnovers = Sum(series.Turnovers, game.Turnovers);
-    series.PersonalFouls = Sum(series.PersonalFouls, game.PersonalFouls);
-    series.BlockedShots = Sum(series.BlockedShots, game.BlockedShots);
-    if (fouledOut) series.Disqualifications = Sum(series.Disqualifications, 1);
-    pl.PlayoffTotals = series;
-  }
-  pl.Stats[kGameSet] = game;
-  pl.Stats[kReplaySet] = season;
 }
 
-}  // namespace
-
-int GameMinutes(int tenths) { return static_cast<int>(numtext::Int(tenths / 600.0 + 0.5)); }
+void AddToSeriesLine(PlayerRecord& pl, const StatLine& game, int minutes, bool fouledOut) {
+  PlayoffTotals series = pl.PlayoffTotals;
+  series.Games = Sum(series.Games, 1);
+  series.Minutes = Sum(series.Minutes, minutes);
+  series.FieldGoalsAttempted = Sum(series.FieldGoalsAttempted, game.FieldGoalsAttempted);
+  series.FieldGoalsMade = Sum(series.FieldGoalsMade, game.FieldGoalsMade);
+  series.ThreesAttempted = Sum(series.ThreesAttempted, game.ThreesAttempted);
+  series.ThreesMade = Sum(series.ThreesMade, game.ThreesMade);
+  series.FreeThrowsAttempted = Sum(series.FreeThrowsAttempted, game.FreeThrowsAttempted);
+  series.FreeThrowsMade = Sum(series.FreeThrowsMade, game.FreeThrowsMade);
+  series.Rebounds = Sum(series.Rebounds, game.Rebounds);
+  series.OffensiveRebounds = Sum(series.OffensiveRebounds, game.OffensiveRebounds);
+  series.Assists = Sum(series.Assists, game.Assists);
+  series.Steals = Sum(series.Steals, game.Steals);
+  series.Turnovers = Sum(series.Turnovers, game.Turnovers);
+  series.PersonalFouls = Sum(series.PersonalFouls, game.PersonalFouls);
+  series.BlockedShots = Sum(series.BlockedShots, game.BlockedShots);
+  if (fouledOut) series.Disqualifications = Sum(series.Disqualifications, 1);
+  pl.PlayoffTotals = series;
+}
 
 void ResetPlayoffSeriesLines(Program& p) {
   if (!ValidPlayoffSeries(p)) return;

@@ -24,33 +24,8 @@ std::int16_t Add16(std::int16_t field, int add) {
 
 // The thirteen statistics of the highs and lows, each with its pair in the highs and in the lows (the
 // lows keep blocks and turnovers in swapped pairs; pair 9 is never set).
-constexpr int kStats = 13;
-constexpr std::array<int, kStats> kHighPair{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14};
-constexpr std::array<int, kStats> kLowPair{1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 11, 13, 14};
-
-// A side's game values in the order points, field goals attempted and made, threes attempted and
-// made, free throws attempted and made, rebounds, assists, blocks, turnovers, steals, fouls; kept
-// within a byte.
-std::array<std::uint8_t, kStats> GameValues(const Program& p, Side side) {
-  const PostgameState& s = p.session.postgame;
-  const auto& turnovers = p.session.booking.SideTurnovers;
-  const std::array<int, kStats> v{p.session.game.Score[side],
-                                  s.SideFGA[side],
-                                  s.SideFGM[side],
-                                  s.Side3PA[side],
-                                  s.Side3PM[side],
-                                  s.SideFTA[side],
-                                  s.SideFTM[side],
-                                  s.SideRebounds[side],
-                                  s.SideAssists[side],
-                                  s.SideBlocks[side],
-                                  turnovers[side],
-                                  s.SideSteals[side],
-                                  s.SideFouls[side]};
-  std::array<std::uint8_t, kStats> out{};
-  for (int k = 0; k < kStats; ++k) out[k] = static_cast<std::uint8_t>(std::clamp(v[k], 0, 255));
-  return out;
-}
+constexpr std::array<int, kHighLowStats> kHighPair{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14};
+constexpr std::array<int, kHighLowStats> kLowPair{1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 11, 13, 14};
 
 // Element 1 (own) or 2 (opponents') of a high-low pair.
 std::uint8_t& Element(TeamHighLow& pair, int element) { return element == 1 ? pair.Own : pair.Opponent; }
@@ -59,15 +34,38 @@ std::uint8_t& Element(TeamHighLow& pair, int element) { return element == 1 ? pa
 // booked: a game of 0 points alone does not count as unset.
 bool LowsUnset(const TeamRecord& club, int element) {
   if (club.Wins + club.Losses == 0) return true;
-  for (int k = 0; k < kStats; ++k) {
+  for (int k = 0; k < kHighLowStats; ++k) {
     TeamHighLow pair = club.Lows.get(kLowPair[k]);
     if (Element(pair, element) != 0) return false;
   }
   return true;
 }
 
-void RaiseHighs(TeamRecord& club, int element, const std::array<std::uint8_t, kStats>& values) {
-  for (int k = 0; k < kStats; ++k) {
+}  // namespace
+
+HighLowValues GameHighLowValues(const Program& p, Side side) {
+  const PostgameState& s = p.session.postgame;
+  const auto& turnovers = p.session.booking.SideTurnovers;
+  const std::array<int, kHighLowStats> v{p.session.game.Score[side],
+                                         s.SideFGA[side],
+                                         s.SideFGM[side],
+                                         s.Side3PA[side],
+                                         s.Side3PM[side],
+                                         s.SideFTA[side],
+                                         s.SideFTM[side],
+                                         s.SideRebounds[side],
+                                         s.SideAssists[side],
+                                         s.SideBlocks[side],
+                                         turnovers[side],
+                                         s.SideSteals[side],
+                                         s.SideFouls[side]};
+  HighLowValues out{};
+  for (int k = 0; k < kHighLowStats; ++k) out[k] = static_cast<std::uint8_t>(std::clamp(v[k], 0, 255));
+  return out;
+}
+
+void RaiseHighs(TeamRecord& club, int element, const HighLowValues& values) {
+  for (int k = 0; k < kHighLowStats; ++k) {
     TeamHighLow pair = club.Highs.get(kHighPair[k]);
     std::uint8_t& high = Element(pair, element);
     if (high < values[k]) high = values[k];
@@ -75,17 +73,19 @@ void RaiseHighs(TeamRecord& club, int element, const std::array<std::uint8_t, kS
   }
 }
 
-void LowerLows(TeamRecord& club, int element, const std::array<std::uint8_t, kStats>& values) {
-  const bool unset = LowsUnset(club, element);
-  for (int k = 0; k < kStats; ++k) {
+bool PointsLowUnset(const TeamRecord& club, int element) {
+  TeamHighLow pair = club.Lows.get(kLowPair[0]);
+  return Element(pair, element) == 0;
+}
+
+void LowerLows(TeamRecord& club, int element, const HighLowValues& values, bool seed) {
+  for (int k = 0; k < kHighLowStats; ++k) {
     TeamHighLow pair = club.Lows.get(kLowPair[k]);
     std::uint8_t& low = Element(pair, element);
-    if (unset || values[k] < low) low = values[k];
+    if (seed || values[k] < low) low = values[k];
     club.Lows.set(kLowPair[k], pair);
   }
 }
-
-}  // namespace
 
 void BookTeamTurnovers(Program& p) {
   for (Side side : kSides) {
@@ -152,12 +152,12 @@ void BookOpponentShooting(Program& p) {
 void BookHighsAndLows(Program& p) {
   for (Side side : kSides) {
     TeamRecord& club = Club(p, side);
-    const auto own = GameValues(p, side);
-    const auto opponents = GameValues(p, Opposite(side));
+    const HighLowValues own = GameHighLowValues(p, side);
+    const HighLowValues opponents = GameHighLowValues(p, Opposite(side));
     RaiseHighs(club, 1, own);
     RaiseHighs(club, 2, opponents);
-    LowerLows(club, 1, own);
-    LowerLows(club, 2, opponents);
+    LowerLows(club, 1, own, LowsUnset(club, 1));
+    LowerLows(club, 2, opponents, LowsUnset(club, 2));
   }
 }
 

@@ -3,7 +3,13 @@
 // own and opponents'. All in memory; the clubs' save writes them.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "program/side.h"
+
 struct Program;
+struct TeamRecord;
 
 namespace ZQGAMEDONEMODULE {
 
@@ -17,5 +23,21 @@ void BookOpponentShooting(Program& p);
 // Raises each club's single-game highs and lowers its lows, own and opponents'. Lows are first set
 // from a game when the club has no game booked yet. Values beyond a byte are kept at 255.
 void BookHighsAndLows(Program& p);
+
+// The steps of the highs and lows, for a booking that decides when a club's lows are first set.
+// A side's game values in the order points, field goals attempted and made, threes attempted and made,
+// free throws attempted and made, rebounds, assists, blocks, turnovers, steals, fouls; kept within a
+// byte.
+inline constexpr int kHighLowStats = 13;
+using HighLowValues = std::array<std::uint8_t, kHighLowStats>;
+HighLowValues GameHighLowValues(const Program& p, Side side);
+// Raises element 1 (own) or 2 (opponents') of each of the club's highs to `values` where they are
+// greater.
+void RaiseHighs(TeamRecord& club, int element, const HighLowValues& values);
+// Whether the points low of element 1 or 2 is 0.
+bool PointsLowUnset(const TeamRecord& club, int element);
+// Lowers element 1 or 2 of each of the club's lows to `values` where they are smaller, every low of
+// the element first set to `values` when `seed`.
+void LowerLows(TeamRecord& club, int element, const HighLowValues& values, bool seed);
 
 }  // namespace ZQGAMEDONEMODULE

@@ -43,9 +43,4 @@ struct PostgameState {
   bool GameDoneShown = false;
   bool BoxScoreMailed = false;
   bool GameDataMailed = false;
-  // A game played on another copy of the league and booked from its box record: the booking takes the
-  // played-on date and the overtime from the record and keeps the record as the game's box file.
-  bool ImportedGame = false;
-  std::string ImportedPlayedOn;
-  bool ImportedOvertime = false;
 };

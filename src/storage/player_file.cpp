@@ -61,6 +61,12 @@ std::string RosterText(const Program& p, const NamedPlayer& n) {
 }
 std::string PlaceText(const NamedPlayer& n) { return " at place " + std::to_string(n.place); }
 
+// A named record that the file ends inside.
+std::string EndsInsideText(const Program& p, const NamedPlayer& n) {
+  return "it ends inside player record " + std::to_string(n.record) + ", which " + RosterText(p, n) +
+         " names" + PlaceText(n);
+}
+
 // The team whose player (or, 1000 higher, former player) a record's team number makes him, when that is
 // a league team other than `team`, the one whose roster names him; 0 otherwise. A free agent or a
 // deleted record (999, 0) is no other team's player.
@@ -90,8 +96,7 @@ RosterProblem ExaminePlayerFile(const Program& p) {
   for (const NamedPlayer& n : named) {
     if (n.record <= whole) continue;
     if (static_cast<std::uint64_t>(n.record - 1) * kPlayerRecordLength < length) {
-      out.problem = "it ends inside player record " + std::to_string(n.record) + ", which " +
-                    RosterText(p, n) + " names" + PlaceText(n);
+      out.problem = EndsInsideText(p, n);
     } else {
       out.problem = RosterText(p, n) + " names player " + std::to_string(n.record) + PlaceText(n) +
                     ", but the file holds " + std::to_string(whole) +
@@ -142,6 +147,25 @@ RosterProblem ExaminePlayerFile(const Program& p) {
 }  // namespace
 
 RosterProblem PlayerFileProblem(const Program& p) { return ExaminePlayerFile(p); }
+
+std::string CutRosterRecordText(const Program& p, int team, int place, const std::string& folder) {
+  const std::string path = LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName);
+  if (team < 1 || team >= static_cast<int>(p.league.Teams.size()) || !base::PathExists(path)) return "";
+  const std::uint64_t length = base::RecordFile(path, kPlayerRecordLength).length();
+  const auto whole = static_cast<std::int64_t>((length + 1) / kPlayerRecordLength);
+  const TeamRecord& roster = p.league.Teams[static_cast<std::size_t>(team)];
+  for (int at = 1; at <= 30; ++at) {
+    if (place >= 1 && place <= 30 && at != place) continue;
+    const NamedPlayer n{team, at, roster.Roster[at]};
+    if (n.record <= whole || n.record > kMaxPlayerRecord ||
+        static_cast<std::uint64_t>(n.record - 1) * kPlayerRecordLength >= length)
+      continue;
+    RosterProblem cut;
+    cut.problem = EndsInsideText(p, n);
+    return RosterProblemText(cut, folder);
+  }
+  return "";
+}
 
 std::string RosterProblemText(const RosterProblem& r, const std::string& folder) {
   if (r.problem.empty()) return "";

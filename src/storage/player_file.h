@@ -30,6 +30,13 @@ RosterProblem PlayerFileProblem(const Program& p);
 // `folder` in quotes, or its bare name when `folder` is empty; "" when there is no problem.
 std::string RosterProblemText(const RosterProblem& r, const std::string& folder);
 
+// Why a copy of the players that the roster of team `team` of p.league.Teams names (only the one at
+// `place` when it is 1 to 30) would take a part of a record ("" when it would not): the first such place
+// whose record the player file ends inside, as RosterProblemText gives it with `folder` ("its player
+// file <path> is damaged: it ends inside player record 48, which the roster of team 4 (Denver) names at
+// place 9"). A record past the file's end is not cut: it reads as no player.
+std::string CutRosterRecordText(const Program& p, int team, int place, const std::string& folder);
+
 // Why saving team `team` from team slot `slot` (ZQLOADTEAM::SaveTeam) would lose or overwrite what the
 // league's files hold ("" when it would not; "team 4 (City) cannot be saved: its roster names ..." when
 // it would). The save writes each roster place's player at his own

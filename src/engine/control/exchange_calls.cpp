@@ -4,6 +4,7 @@
 
 #include "base/index.h"
 #include "program/program.h"
+#include "storage/records/box_record.h"
 #include "storage/records/net_game_data_record.h"
 #include "storage/records/net_records.h"
 
@@ -31,11 +32,20 @@ void ForgetInternetSides(Program& p) {
 
 void SetUseRotationGrid(Program& p, Side side, int on) { p.session.lineups.UseRotationGrid[side] = on; }
 
-void MarkImportedGameFinished(Program& p) {
+void TakeImportedGameFigures(Program& p, const BoxScoreRecord& box) {
   GameState& g = p.session.game;
-  g.Controllers = {Controller::Computer, Controller::Computer};
-  g.GameOver = true;
-  g.RotationAtStartTaken = false;
+  FlowState& f = p.session.flow;
+  for (Side side : kSides) {
+    const int s = SideNumber(side);
+    g.Score[side] = box.FinalScore[s];
+    f.HalftimeScore[side] = box.HalftimeScores[s];
+    g.PeriodScores[side].fill(0);
+    for (int period = 1; period <= 10; ++period)
+      g.PeriodScores[side][Ix(period)] = box.PeriodScoreTable(period, s);
+    for (int place = 1; place <= 30; ++place) g.PlayingTime[side][Ix(place)] = box.PlayingTime(place, s);
+  }
+  for (auto* table : {&f.BestQuarterStats, &f.BestHalfStats})
+    for (auto& stat : *table) stat = {};
 }
 
 void ApplyPeerStrategy(Program& p, Side side, Side own, const ZQINTERNET::NetStrategyRecord& r) {

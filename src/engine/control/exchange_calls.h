@@ -14,6 +14,7 @@
 #include "program/stop_point.h"
 
 struct Program;
+struct BoxScoreRecord;
 namespace ZQINTERNET {
 struct NetStrategyRecord;
 struct NetUpdateRecord;
@@ -33,9 +34,10 @@ void SetGameOver(Program& p, bool over);
 void ForgetInternetSides(Program& p);
 // The rotation grid switch of `side` (1 = on), as the lineup chooser reads it.
 void SetUseRotationGrid(Program& p, Side side, int on);
-// An imported game is booked as a finished game between two computer coaches, with the rotations of
-// its teams as they stand.
-void MarkImportedGameFinished(Program& p);
+// The figures of an imported game that its booking reads from the game state, taken from its box
+// record: each side's final points, half-time points and points by period, each player's time on
+// court, and no player's best quarter or half (a box record carries none).
+void TakeImportedGameFigures(Program& p, const BoxScoreRecord& box);
 
 // The strategy the internet peer coaching `side` sent (checked by the receiver): its defence, inside
 // offense, crash boards, pressure, pace, substitution and late-game options, matchups and per-player

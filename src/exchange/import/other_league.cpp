@@ -1,38 +1,11 @@
 #include "exchange/import/other_league.h"
 
-#include <filesystem>
-
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 
 namespace exchange_import {
-namespace {
-
-std::filesystem::path Canonical(const std::string& folder) {
-  std::error_code ec;
-  auto c = std::filesystem::weakly_canonical(std::filesystem::path(folder), ec);
-  return ec ? std::filesystem::path() : c;
-}
-
-}  // namespace
-
-bool IsSeasonsLeagueFolder(const Program& p, const std::string& folder) {
-  if (folder.empty() || p.folders.SeasonsFolder.empty()) return false;
-  const std::filesystem::path f = Canonical(base::ExistingPath(folder));
-  const std::filesystem::path seasons = Canonical(p.folders.SeasonsFolder);
-  if (f.empty() || seasons.empty() || f == seasons) return false;
-  const std::filesystem::path rel = f.lexically_relative(seasons);
-  if (rel.empty() || *rel.begin() == "..") return false;
-  return !base::ExistingPath(base::JoinPath(f.string(), kTeamFileName)).empty();
-}
-
-bool IsOtherLeagueFolder(const Program& p, const std::string& folder) {
-  if (!IsSeasonsLeagueFolder(p, folder)) return false;
-  const std::filesystem::path f = Canonical(base::ExistingPath(folder));
-  return p.folders.LeagueFolder.empty() || f != Canonical(p.folders.LeagueFolder);
-}
 
 std::vector<TeamRecord> ReadLeagueTeams(const std::string& folder) {
   std::vector<TeamRecord> teams(kLeagueTeams + 1);

@@ -1,5 +1,4 @@
-// Another league folder that an import reads: only a folder inside the seasons folder, other than the
-// open league's, is taken, and it is only read.
+// Another league folder that an import reads: it is only read.
 #pragma once
 
 #include <string>
@@ -10,12 +9,6 @@
 struct Program;
 
 namespace exchange_import {
-
-// Whether `folder` is a league folder inside the seasons folder (at any depth) that holds a team file.
-bool IsSeasonsLeagueFolder(const Program& p, const std::string& folder);
-
-// IsSeasonsLeagueFolder, and not the open league's folder.
-bool IsOtherLeagueFolder(const Program& p, const std::string& folder);
 
 // Team records 1..720 of the team file in `folder`, by team number (entry 0 unused); records past the
 // file's end are empty. Nothing is written.

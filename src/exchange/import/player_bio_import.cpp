@@ -1,6 +1,7 @@
 #include "exchange/import/player_bio_import.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/delimited_text.h"
@@ -9,6 +10,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "exchange/import/statistics_import.h"
+#include "league/transactions/player_records.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
@@ -50,7 +52,7 @@ int ImportBio(Program& p, int layout, const std::string& fileName) {
     }
   }
 
-  // The whole player file, read into a table of its own.
+  // The whole player file.
   const int count = ZqImportSpreadsheet::PlayerRecordCount(p);
   const std::string playerPath = ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName);
   std::vector<PlayerRecord> players(base::Ix(count) + 1);
@@ -92,6 +94,8 @@ int ImportBio(Program& p, int layout, const std::string& fileName) {
     file.flush();
     scope.Commit();
   }
+  // The league-wide player table holds every record of the player file from now on.
+  ZqTransactions::TakeAllPlayers(p, std::move(players));
   p.prompts->Message("Done " + std::to_string(matches) + " Matches!");
   return matches;
 }

@@ -15,8 +15,8 @@ inline constexpr int kMaxBioRecords = 2000;
 
 // Imports file `fileName` of the league folder in `layout`; writes the matched players back to the player
 // file (under the league journal) and shows "Done <n> Matches!". A file of more than 2000 records is
-// refused, nothing written. The league-wide player table is left as it was. Returns the match count, or
-// -1 when refused.
+// refused, nothing written. The league-wide player table then holds every record of the player file.
+// Returns the match count, or -1 when refused.
 int ImportBio(Program& p, int layout, const std::string& fileName);
 
 }  // namespace ZqImportPlayerBioData

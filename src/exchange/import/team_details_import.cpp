@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "base/index.h"
-#include "base/paths.h"
 #include "exchange/import/other_league.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -15,15 +14,7 @@ std::string CurrentLeagueCaption(const Program& p) { return " " + p.folders.Leag
 
 std::string ImportQuestion(const std::string& folder) { return "Import from " + folder; }
 
-std::string ImportedMessage(int matched) {
-  if (matched <= 0)
-    return "No team of that league has the name of a team of this league: nothing was imported.";
-  return "Nicknames, abbreviations, colors and logos imported for " + std::to_string(matched) +
-         (matched == 1 ? " team." : " teams.");
-}
-
 int ImportTeamDetails(Program& p, const std::string& folder) {
-  if (!exchange_import::IsSeasonsLeagueFolder(p, folder)) return -1;
   const std::vector<TeamRecord> other = exchange_import::ReadLeagueTeams(folder);
   TeamSlots& t = p.teamSlots;
   int matched = 0;
@@ -45,9 +36,7 @@ int ImportTeamDetails(Program& p, const std::string& folder) {
       r.ThirdColor = from.ThirdColor;
       r.HomeBackColor = from.HomeBackColor;
       r.HomeForeColor = from.HomeForeColor;
-      // A logo is a picture of the league's own folder: a name with a folder in it is not taken.
-      const std::string logo = from.LogoFile.trimmed();
-      if (logo.empty() || base::IsBareFileName(logo)) r.LogoFile = from.LogoFile;
+      r.LogoFile = from.LogoFile;
     }
     if (any) ++matched;
     ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, team);

@@ -20,27 +20,27 @@
 #include "teams/team_left.h"
 #include "teams/team_loader.h"
 
+namespace exchange_import {
+
+std::string CutRecordProblem(const Program& p, const std::string& folder, int team, int place) {
+  auto other = std::make_unique<Program>();
+  other->folders = p.folders;
+  other->folders.LeagueFolder = folder;
+  other->league.Teams = ReadLeagueTeams(folder);
+  return ZQLOAD::CutRosterRecordText(*other, team, place, folder);
+}
+
+}  // namespace exchange_import
+
 namespace ZQIMPORTTEAM {
 namespace {
 
 constexpr const char* kTitle = "Import Team";
 
-// Why the rosters of the league in `folder`, read from its team file, do not name the players its player
-// file holds ("" when they do). A team copied from such a league would come without the players its file
-// lacks.
-std::string OtherRosterProblem(const Program& p, const std::string& folder) {
-  auto other = std::make_unique<Program>();
-  other->folders = p.folders;
-  other->folders.LeagueFolder = folder;
-  other->league.Teams = exchange_import::ReadLeagueTeams(folder);
-  return ZQLOAD::RosterProblemText(ZQLOAD::PlayerFileProblem(*other), folder);
-}
-
 }  // namespace
 
 std::vector<exchange_import::TeamRow> FillTeamList(const Program& p, const std::string& folder) {
   std::vector<exchange_import::TeamRow> rows;
-  if (!exchange_import::IsOtherLeagueFolder(p, folder)) return rows;
   const std::vector<TeamRecord> teams = exchange_import::ReadLeagueTeams(folder);
   for (int t = 1; t <= kLeagueTeams; ++t) {
     const TeamRecord& r = teams[base::Ix(t)];
@@ -59,11 +59,9 @@ bool ImportTeam(Program& p, const std::string& folder, int chosen, int target) {
     p.prompts->Message("You must select a blank location!", "You must select a blank location!");
     return false;
   }
-  if (!exchange_import::IsOtherLeagueFolder(p, folder)) {
-    p.prompts->Message("No league found in " + folder + "!", kTitle);
-    return false;
-  }
-  if (const std::string problem = OtherRosterProblem(p, folder); !problem.empty()) {
+  // Guard (b): a roster record that the other league's player file cuts short would be copied as a
+  // partial record into this league's player file.
+  if (const std::string problem = exchange_import::CutRecordProblem(p, folder, chosen, 0); !problem.empty()) {
     p.prompts->Message("The team could not be imported from the folder \"" + folder + "\": " + problem +
                            ". Nothing was imported.",
                        kTitle);
@@ -139,7 +137,6 @@ std::string Caption(const Program& p, int held) {
 
 std::vector<exchange_import::TeamRow> FillTeamList(const Program& p, const std::string& folder) {
   std::vector<exchange_import::TeamRow> rows;
-  if (!exchange_import::IsOtherLeagueFolder(p, folder)) return rows;
   const std::vector<TeamRecord> teams = exchange_import::ReadLeagueTeams(folder);
   std::vector<int> order;
   for (int t = 1; t <= kLeagueTeams; ++t)
@@ -174,7 +171,7 @@ std::string PlayerLine(const Program& p, TeamSlot slot, int place) {
 
 std::vector<PlayerRow> LoadOtherTeam(Program& p, const std::string& folder, int team) {
   std::vector<PlayerRow> rows;
-  if (team < 1 || team > kLeagueTeams || !exchange_import::IsOtherLeagueFolder(p, folder)) return rows;
+  if (team < 1 || team > kLeagueTeams) return rows;
   TeamSlots& t = p.teamSlots;
   {
     exchange_import::LeagueFolderSwitch other(p, folder);
@@ -188,11 +185,21 @@ std::vector<PlayerRow> LoadOtherTeam(Program& p, const std::string& folder, int 
   return rows;
 }
 
-bool ImportPlayer(Program& p, int held, RosterPlace place) {
+bool ImportPlayer(Program& p, const std::string& folder, int held, RosterPlace place) {
   if (held < 1 || held > kLeagueTeams || place.Number() < 1 || place.Number() > kRosterPlaces) return false;
   TeamSlots& t = p.teamSlots;
   const PlayerRecord copy = t.Player(TeamSlot{2}, place);
   if (copy.TeamNumber == 0) return false;
+  // Guard (b): a record that the other league's player file cuts short would be copied as a partial
+  // record into this league's player file.
+  if (const std::string problem =
+          exchange_import::CutRecordProblem(p, folder, t.SlotTeam[TeamSlot{2}], place.Number());
+      !problem.empty()) {
+    p.prompts->Message("The player could not be imported from the folder \"" + folder + "\": " + problem +
+                           ". Nothing was imported.",
+                       "Import Player");
+    return false;
+  }
   t.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(held);
   ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, held);
   const int number = ZqImportSpreadsheet::PlayerRecordCount(p) + 1;
@@ -213,7 +220,6 @@ bool ImportPlayer(Program& p, int held, RosterPlace place) {
   r.PlayerId = static_cast<std::int16_t>(number);
   r.TeamNumber = static_cast<std::int16_t>(held);
   for (int pos = 1; pos <= 5; ++pos) r.DepthRank[pos] = 0;
-  t.DailyLineups.at(t.PlayerIndex(TeamSlot{1}, j)) = DailyLineupRecord{};
   const std::optional<std::string> failure = ZqTransactions::WriteAllOrNothing(
       p, "The player could not be imported", "the import",
       [&](base::RollbackJournal&) { ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, held); });

@@ -5,25 +5,31 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <system_error>
 
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "engine/control/exchange_calls.h"
 #include "engine/control/setup_calls.h"
 #include "exchange/mail/exchange_file.h"
+#include "exchange/mail/imported_game_booking.h"
+#include "league/transactions/all_or_nothing.h"
 #include "postgame/box_tools.h"
-#include "postgame/process_finished_game.h"
+#include "postgame/results_update.h"
 #include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "storage/league_file_path.h"
 #include "storage/playoff_file.h"
 #include "storage/records/playoff_record.h"
+#include "storage/records/schedule_record.h"
 #include "storage/schedule_file.h"
 #include "teams/team_loader.h"
 
@@ -85,10 +91,6 @@ std::string ReadExchangeBytes(const std::string& path) {
   return bytes;
 }
 
-std::int16_t Add16(std::int16_t field, int add) {
-  return static_cast<std::int16_t>(std::clamp(static_cast<int>(field) + add, -32768, 32767));
-}
-
 }  // namespace
 
 std::vector<ListedFile> ListExchangeFiles(const std::string& folder) {
@@ -112,16 +114,22 @@ std::vector<ListedFile> ListExchangeFiles(const std::string& folder) {
 
 std::string RecordProblem(const Program& p, const std::vector<std::uint8_t>& bytes,
                           const BoxScoreRecord& box) {
-  if (std::string problem = ZQBOXTOOLS::BoxProblem(p, bytes, box); !problem.empty()) return problem;
-  if (box.GameType.str() != "L") return "it is not a league game";
-  for (Side side : kSides) {
-    const int team = box.TeamNumbers[SideNumber(side)];
-    if (box.OldTeamNumbers[SideNumber(side)] != 0 || team < 1 || team > kLeagueTeams ||
-        team >= static_cast<int>(p.league.Teams.size()) || p.league.Teams[Ix(team)].InUse != 1)
-      return std::string(ImportSideName(side)) + " team " + std::to_string(team) +
-             " is not a team of the league";
+  // Guard (d): a damaged record's team, schedule game, month and bracket numbers would index the tables
+  // out of their range, and its counts of text lines and scoring plays its own: it is refused.
+  const bool teamZero = box.OldTeamNumbers[1] == 0 && box.OldTeamNumbers[2] == 0 &&
+                        (box.TeamNumbers[1] == 0 || box.TeamNumbers[2] == 0);
+  if (!teamZero) {
+    if (std::string problem = ZQBOXTOOLS::BoxProblem(p, bytes, box); !problem.empty()) return problem;
+    if (box.GameType.str() != "L") return "it is not a league game";
+    for (Side side : kSides) {
+      const int team = box.TeamNumbers[SideNumber(side)];
+      if (box.OldTeamNumbers[SideNumber(side)] != 0 || team < 1 || team > kLeagueTeams ||
+          team >= static_cast<int>(p.league.Teams.size()) || p.league.Teams[Ix(team)].InUse != 1)
+        return std::string(ImportSideName(side)) + " team " + std::to_string(team) +
+               " is not a team of the league";
+    }
+    if (box.TeamNumbers[1] == box.TeamNumbers[2]) return "both sides are the same team";
   }
-  if (box.TeamNumbers[1] == box.TeamNumbers[2]) return "both sides are the same team";
   const bool scheduled = box.ScheduledFlag.trimmed() == "Y";
   if (box.GameNumber < 0 || (scheduled && box.GameNumber == 0) ||
       box.GameNumber > std::min(p.league.ScheduleCount, kMaxGames))
@@ -173,20 +181,21 @@ ReadFile ReadExchangeFile(const Program& p, const std::string& path) {
     const std::size_t size = std::min(ZQEXPORTGAMES::kExchangeSlotLength, bytes.size() - at);
     const std::vector<std::uint8_t> record(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                                            bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
-    BoxScoreRecord box = DecodeBoxRecord(record);
-    if (std::string problem = RecordProblem(p, record, box); !problem.empty()) {
-      out.Games.clear();
-      out.Problem = "game " + std::to_string(n) + ": " + problem;
-      return out;
-    }
-    box.ScoringPlayTotal = std::clamp<std::int16_t>(box.ScoringPlayTotal, 0, kBoxScoringPlays);
-    out.Games.push_back(std::move(box));
+    ExchangeGame game{DecodeBoxRecord(record), ""};
+    game.Problem = RecordProblem(p, record, game.Box);
+    game.Box.ScoringPlayTotal = std::clamp<std::int16_t>(game.Box.ScoringPlayTotal, 0, kBoxScoringPlays);
+    out.Games.push_back(std::move(game));
   }
   return out;
 }
 
-void LoadGameTeams(Program& p, const BoxScoreRecord& box) {
-  for (Side side : kSides) ZQLOADTEAM::LoadTeam(p, side, box.TeamNumbers[SideNumber(side)]);
+bool LoadGameTeams(Program& p, const BoxScoreRecord& box) {
+  for (Side side : kSides) {
+    const int team = box.TeamNumbers[SideNumber(side)];
+    if (team == 0) return false;
+    ZQLOADTEAM::LoadTeam(p, side, team);
+  }
+  return true;
 }
 
 Refusal RefuseGame(Program& p, const BoxScoreRecord& box) {
@@ -226,109 +235,88 @@ Refusal RefuseGame(Program& p, const BoxScoreRecord& box) {
   return {};
 }
 
-void BookPlayFigures(Program& p, BoxScoreRecord& box) {
-  for (Side side : kSides) {
-    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side]));
-    club.Possessions[2] = Add16(club.Possessions[2], box.PressCounterA[SideNumber(side)]);
-    club.OpponentPossessions[2] = Add16(club.OpponentPossessions[2], box.PressCounterB[SideNumber(side)]);
-    for (int kind = 0; kind <= 10; ++kind)
-      club.OffensePlayCounts[kind] =
-          Add16(club.OffensePlayCounts[kind], box.PlayTypeTable(SideNumber(side), kind));
-    for (int v = 0; v <= 4; ++v) {
-      club.DefenseHelpCounts[v] = Add16(club.DefenseHelpCounts[v], box.PlayTableA(SideNumber(side), v));
-      club.DefensePressureCounts[v] =
-          Add16(club.DefensePressureCounts[v], box.PlayTableB(SideNumber(side), v));
-      club.DefenseTypeCounts[v] = Add16(club.DefenseTypeCounts[v], box.PlayTableC(SideNumber(side), v));
-    }
-    for (int option = 1; option <= 3; ++option) {
-      for (int rating = 0; rating <= 10; ++rating) {
-        for (int level = 1; level <= 6; ++level)
-          club.CoverageCounts(option, rating, level) =
-              Add16(club.CoverageCounts(option, rating, level),
-                    box.PlayGridTable[level](SideNumber(side), option, rating));
-      }
-    }
-    for (int place = 1; place <= 30; ++place) {
-      PlayerRecord& r = p.teamSlots.Player(side, place);
-      for (int j = 0; j <= 15; ++j) {
-        auto& counter = ZQBOXTOOLS::ShotTypeCounter(r, j);
-        counter[kReplaySet] = Add16(counter[kReplaySet], box.ShotTypeCounts[j](place, SideNumber(side)));
-      }
-      const auto limit = [](int v, int bound) {
-        return static_cast<std::int16_t>(std::clamp(v, -bound, bound));
-      };
-      auto counters = {&BoxScoreFront::PlayerCounterA, &BoxScoreFront::PlayerCounterB,
-                       &BoxScoreFront::PlayerCounterC, &BoxScoreFront::PlayerCounterD};
-      int c = 0;
-      for (auto field : counters) {
-        ++c;
-        auto& table = box.*field;
-        const std::int16_t game = limit(table(place, SideNumber(side)), 2000);
-        table(place, SideNumber(side)) = game;
-        if (c == 2) r.SignedTallies(kReplaySet, c) = limit(r.SignedTallies(kReplaySet, c), 20000);
-        r.SignedTallies(kReplaySet, c) = Add16(r.SignedTallies(kReplaySet, c), game);
-      }
-      r.CourtPoints = Add16(r.CourtPoints, box.PlusMinusValues(place, SideNumber(side)));
-      if (box.GamesOutMarker == kBoxMarker) r.SuspensionGames = box.GamesOutCounts(place, SideNumber(side));
-      StatLine season = r.Stats[kReplaySet];
-      season.GameMvps = numtext::ToByte(season.GameMvps + StatLine(r.Stats[kGameSet]).GameMvps);
-      r.Stats[kReplaySet] = season;
-    }
+namespace {
+
+// The results row of the game: its number the count of SCORES's rows (a tail of half a row or more
+// counted) plus 1, its date, played-on text, overtime, teams, scores, records and totals from the box
+// record; its other fields as the results in memory hold them. The box record follows as the box file
+// of that row.
+void WriteResultsRowAndBox(Program& p, const BoxScoreRecord& box) {
+  const int row = ZQLOAD::ResultsRowCount(ZQLOAD::ResultsFileLength(p)) + 1;
+  const std::string boxFile = ZQGAMEDONEMODULE::BoxFileNameFor(row);
+  ScheduleGameRecord r = row <= kMaxGames ? p.league.Results[Ix(row)] : ScheduleGameRecord{};
+  r.Day = box.GameDay;
+  r.Month = box.GameMonth;
+  r.SeasonYear = box.GameYear;
+  r.PlayedOn = numtext::Left(box.SaveDate.str(), 12);
+  r.Overtime = box.OvertimeFlag;
+  // The record's side totals in its order (field-goal attempts, makes, three-point attempts, makes,
+  // free-throw attempts, makes, rebounds, assists, turnovers, steals, blocks, fouls) to the row's.
+  constexpr std::array<int, 12> kRowTotal{GameStat::FieldGoalsAttempted,
+                                          GameStat::FieldGoalsMade,
+                                          GameStat::ThreesAttempted,
+                                          GameStat::ThreesMade,
+                                          GameStat::FreeThrowsAttempted,
+                                          GameStat::FreeThrowsMade,
+                                          GameStat::Rebounds,
+                                          GameStat::Assists,
+                                          GameStat::Turnovers,
+                                          GameStat::Steals,
+                                          GameStat::BlockedShots,
+                                          GameStat::PersonalFouls};
+  for (int s = 1; s <= 2; ++s) {
+    r.Teams[s] = box.TeamNumbers[s];
+    r.Scores[s] = box.FinalScore[s];
+    r.Records[s] = numtext::Left(box.RecordText[s].str(), 7);
+    for (int k = 0; k <= 11; ++k) r.GameStats(s, kRowTotal[Ix(k)]) = box.SideTotals[k][s];
   }
+  r.BoxFile = boxFile;
+  base::RecordFile(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kResultsFileName), kScheduleRecordLength,
+                   p.journal.OpenJournal)
+      .writeRecord(row, r);
+  p.league.ResultCount = row;
+  if (row <= kMaxGames) p.league.Results[Ix(row)] = r;
+  ZQGAMECALLS::SetBoxFileName(p, boxFile);
+  const std::vector<std::uint8_t> bytes = EncodeBoxRecord(box);
+  base::RecordFile(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, boxFile), kBoxRecordLength,
+                   p.journal.OpenJournal)
+      .write(1, bytes.data(), bytes.size());
 }
 
-bool BookImportedGame(Program& p, const BoxScoreRecord& received) {
-  ZQBOXTOOLS::ClearForNewGame(p);
-  BoxState& boxState = p.session.box;
-  boxState.BoxScores = received;
-  boxState.KeepGameState = boxState.BoxStatsOnly = false;
-  p.gameStart.ResumedGame = false;
-  ZQGAMECALLS::SetGameInProgress(p, false);
-  ZQGAMECALLS::SetScheduledGame(p, 0);
-  // The game's own ticker number is no concern of this league's ticker.
-  const auto ticker = p.sideFiles.TickerCounter;
-  ZQBOXTOOLS::RestoreBoxGame(p);
-  p.sideFiles.TickerCounter = ticker;
-  BoxScoreRecord& box = boxState.BoxScores;
-  // The players' game figures that the record carries.
-  for (Side side : kSides) {
-    for (int place = 1; place <= 30; ++place) {
-      PlayerRecord& r = p.teamSlots.Player(side, place);
-      r.Stats[kGameSet] = box.GameLines(place, SideNumber(side));
-      for (int j = 0; j <= 15; ++j)
-        ZQBOXTOOLS::ShotTypeCounter(r, j)[kGameSet] = box.ShotTypeCounts[j](place, SideNumber(side));
-      r.FlagrantPoints[kGameSet] = box.FlagrantValues(place, SideNumber(side));
-      r.SignedTallies(kGameSet, 1) = box.PlayerCounterA(place, SideNumber(side));
-      r.SignedTallies(kGameSet, 2) = box.PlayerCounterB(place, SideNumber(side));
-      r.SignedTallies(kGameSet, 3) = box.PlayerCounterC(place, SideNumber(side));
-      r.SignedTallies(kGameSet, 4) = box.PlayerCounterD(place, SideNumber(side));
-    }
-  }
-  if (p.session.flags.PlayoffMode) {
-    ZQLOAD::LoadPlayoffs(p);
-    p.sideFiles.PlayoffGame = box.PlayoffBracketNumber;
-  }
-  ZQGAMECALLS::MarkImportedGameFinished(p);
-  PostgameState& facts = p.session.postgame;
-  facts.ImportedGame = true;
-  facts.ImportedPlayedOn = numtext::Left(box.SaveDate.rtrimmed(), 12);
-  facts.ImportedOvertime = box.OvertimeFlag == 1;
+}  // namespace
 
-  // The booking's own steps change the teams and players in memory: kept to put back on a failure.
+bool BookGame(Program& p, BoxScoreRecord& box, int place,
+              const std::function<void(const std::string&)>& caption) {
+  // What the booking changes in memory, put back when it fails: the two teams with their players, the
+  // results, the game's schedule entry and, for a playoff game, the playoff record.
   const std::vector<PlayerRecord> players(p.teamSlots.TeamPlayers.begin() + TeamSlots::kPlacesPerSlot,
                                           p.teamSlots.TeamPlayers.begin() + 3 * TeamSlots::kPlacesPerSlot);
-  const TeamRecord visitor = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Side::Visitor]));
-  const TeamRecord home = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Side::Home]));
-  BookPlayFigures(p, box);
-  const bool booked = ZQGAMEDONEMODULE::ProcessFinishedGame(p);
-  facts.ImportedGame = false;
-  if (!booked) {
-    std::copy(players.begin(), players.end(), p.teamSlots.TeamPlayers.begin() + TeamSlots::kPlacesPerSlot);
-    p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Side::Visitor])) = visitor;
-    p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Side::Home])) = home;
-  }
-  ZQGAMECALLS::SetGameOver(p, false);
-  return booked;
+  const int visitor = box.TeamNumbers[1], home = box.TeamNumbers[2];
+  const TeamRecord visitorRecord = p.league.Teams.at(Ix(visitor)), homeRecord = p.league.Teams.at(Ix(home));
+  const int results = p.league.ResultCount;
+  const int row = std::min(ZQLOAD::ResultsRowCount(ZQLOAD::ResultsFileLength(p)) + 1, kMaxGames);
+  const ScheduleGameRecord resultRow = p.league.Results.at(Ix(row));
+  const ScheduleGameRecord entry = p.league.Schedule.at(Ix(box.GameNumber));
+  std::unique_ptr<PlayoffRecord> playoffs;
+  if (Playoff(box)) playoffs = std::make_unique<PlayoffRecord>(p.sideFiles.Playoffs.at(1));
+  const std::optional<std::string> failure = ZqTransactions::WriteAllOrNothing(
+      p, "The game could not be imported", "the game", [&](base::RollbackJournal&) {
+        WriteResultsRowAndBox(p, box);
+        if (caption) caption("Importing game:" + std::to_string(place));
+        UpdateTeamAndPlayerData(p, box);
+        ZQLOADTEAM::SaveTeams(p, {{Side::Visitor, visitor}, {Side::Home, home}});
+        BookScheduleAndPlayoffs(p, box);
+      });
+  if (!failure) return true;
+  std::copy(players.begin(), players.end(), p.teamSlots.TeamPlayers.begin() + TeamSlots::kPlacesPerSlot);
+  p.league.Teams.at(Ix(visitor)) = visitorRecord;
+  p.league.Teams.at(Ix(home)) = homeRecord;
+  p.league.ResultCount = results;
+  p.league.Results.at(Ix(row)) = resultRow;
+  p.league.Schedule.at(Ix(box.GameNumber)) = entry;
+  if (playoffs) p.sideFiles.Playoffs.at(1) = *playoffs;
+  p.prompts->Message(*failure, "Import Games");
+  return false;
 }
 
 namespace {
@@ -373,12 +361,6 @@ void BeginImport(Program& p, const std::string& folder, const std::vector<std::s
       continue;
     }
     ReadFile file = ReadExchangeFile(p, path);
-    // Every game is checked against its teams' rosters before the first is booked.
-    for (std::size_t n = 0; file.Problem.empty() && n < file.Games.size(); ++n) {
-      LoadGameTeams(p, file.Games[n]);
-      if (std::string problem = RosterProblem(p, file.Games[n]); !problem.empty())
-        file.Problem = "game " + std::to_string(n + 1) + ": " + problem;
-    }
     if (!file.Problem.empty()) {
       p.prompts->Message("The file " + name + " cannot be imported: " + file.Problem +
                              ". It is kept, and none of its games is imported.",
@@ -388,16 +370,32 @@ void BeginImport(Program& p, const std::string& folder, const std::vector<std::s
     }
     bool allIn = true;
     for (std::size_t n = 0; n < file.Games.size(); ++n) {
-      const BoxScoreRecord& box = file.Games[n];
+      BoxScoreRecord& box = file.Games[n].Box;
+      const std::string game = "Game " + std::to_string(n + 1) + " of the file " + name;
+      if (!file.Games[n].Problem.empty()) {
+        p.prompts->Message(game + " cannot be imported: " + file.Games[n].Problem + ".",
+                           "Game Will Not Be Imported!");
+        allIn = false;
+        continue;
+      }
       const Refusal refusal = RefuseGame(p, box);
       if (!refusal.Text.empty()) {
         p.prompts->Message(refusal.Text, refusal.Title);
         allIn = allIn && refusal.AlreadyIn;
         continue;
       }
-      if (caption) caption("Importing game:" + std::to_string(n + 1));
-      LoadGameTeams(p, box);
-      if (BookImportedGame(p, box)) {
+      // A game with a team numbered 0 ends its file: the games after it are passed over.
+      if (!LoadGameTeams(p, box)) {
+        allIn = false;
+        break;
+      }
+      // Each line's figures go to the player at its roster place: a line of another player is refused.
+      if (std::string problem = RosterProblem(p, box); !problem.empty()) {
+        p.prompts->Message(game + " cannot be imported: " + problem + ".", "Game Will Not Be Imported!");
+        allIn = false;
+        continue;
+      }
+      if (BookGame(p, box, static_cast<int>(n + 1), caption)) {
         ++imported;
       } else {
         allIn = false;

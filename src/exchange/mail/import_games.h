@@ -1,5 +1,5 @@
-// The import of game exchange files: every game of a file is checked before any is booked, and each
-// is then booked into the league as the games played here are, by the post-game booking.
+// The import of game exchange files: each game of a file is checked and, unless refused, booked into
+// the league from its box record as if it had been played here.
 #pragma once
 
 #include <cstdint>
@@ -27,22 +27,28 @@ std::vector<ListedFile> ListExchangeFiles(const std::string& folder);
 
 // Why one record of an exchange file cannot be booked ("" when it can): the box checks, a league game
 // ("L"), two different teams 1 to 720 in use, a schedule game within the schedule, a date, and for a
-// playoff game a bracket 1 to 5, a series 0 to 15 of its round and a game 1 to 7.
+// playoff game a bracket 1 to 5, a series 0 to 15 of its round and a game 1 to 7. A record with a team
+// numbered 0 is not looked at for its box or teams: it ends its file when its teams are loaded.
 std::string RecordProblem(const Program& p, const std::vector<std::uint8_t>& bytes,
                           const BoxScoreRecord& box);
 // With the two teams loaded in slots 1 and 2: why a line's player is not the one at its roster place.
 std::string RosterProblem(const Program& p, const BoxScoreRecord& box);
 
-// The games of an exchange file, each checked; `Problem` names the first record that fails and why, or
-// says that the file holds no record at all (then no game is given).
+// The games of an exchange file, each with why it cannot be booked ("" when it can); `Problem` says why
+// the file cannot be read, or that it holds no record at all (then no game is given).
+struct ExchangeGame {
+  BoxScoreRecord Box;
+  std::string Problem;
+};
 struct ReadFile {
-  std::vector<BoxScoreRecord> Games;
+  std::vector<ExchangeGame> Games;
   std::string Problem;
 };
 ReadFile ReadExchangeFile(const Program& p, const std::string& path);
 
-// Loads the game's teams into slots 1 (visitor) and 2 (home).
-void LoadGameTeams(Program& p, const BoxScoreRecord& box);
+// Loads the game's teams into slots 1 (visitor) and 2 (home), in that order; false, at the first side
+// whose team number is 0, when a side has none.
+bool LoadGameTeams(Program& p, const BoxScoreRecord& box);
 
 // The refusal of a game already booked or not of its schedule entry, shown to the user ("" when the
 // game may be booked); `AlreadyIn` when the league holds it already.
@@ -53,21 +59,19 @@ struct Refusal {
 };
 Refusal RefuseGame(Program& p, const BoxScoreRecord& box);
 
-// The booking's own steps for what a game played here books while it is played: possessions, play
-// calls, defensive settings and coverages of both teams, and each line's shot kinds, further counters
-// (each limited to -2000..2000, written back into the record) and games out.
-void BookPlayFigures(Program& p, BoxScoreRecord& box);
-
-// Books one checked game whose teams are loaded: the game state from the record, then the post-game
-// booking under the league journal. False (memory and files as before) when the booking failed.
-bool BookImportedGame(Program& p, const BoxScoreRecord& box);
+// Books one checked game whose teams are loaded, under the league journal: its results row and box
+// file, the bookkeeping (`caption` told "Importing game:" and `place`, the game's place in its file,
+// first), both teams saved, its schedule entry and playoff series. False, the league files and the teams,
+// players, results and schedule in memory as before and the user told, when a step fails.
+bool BookGame(Program& p, BoxScoreRecord& box, int place,
+              const std::function<void(const std::string&)>& caption = {});
 
 // Begin Import over the marked files of `folder`: tells the user and returns when none is marked;
-// refuses a file that fails the checks whole or holds no game (it is kept), books each game that is not
-// refused, deletes a file once all its games are in the league and keeps every other, reloads the
+// refuses a file that cannot be read or holds no game (it is kept); books each game of a file in turn
+// that is not refused, refusing one that fails the checks, and ends the file at a game with a team
+// numbered 0; deletes a file once all its games are in the league and keeps every other; reloads the
 // results and flags the dashboard. It ends with "Import Complete!" when every marked file was deleted,
-// and otherwise with how many games were imported, the files kept and the files not found. `caption`
-// receives "Importing game:" and the game's place in its file before each booking.
+// and otherwise with how many games were imported, the files kept and the files not found.
 void BeginImport(Program& p, const std::string& folder, const std::vector<std::string>& marked,
                  const std::function<void(const std::string&)>& caption = {});
 

@@ -98,7 +98,8 @@ void ZqImportPlayer::TeamClick(int row) {
 
 void ZqImportPlayer::PlayerDoubleClick(int row) {
   if (row < 0 || row >= static_cast<int>(playerPlaces_.size())) return;
-  ::ZqImportPlayer::ImportPlayer(p_, held_, RosterPlace{playerPlaces_[static_cast<std::size_t>(row)]});
+  ::ZqImportPlayer::ImportPlayer(p_, folderPath_.toStdString(), held_,
+                                 RosterPlace{playerPlaces_[static_cast<std::size_t>(row)]});
   // The other team is read again for the next import; the list keeps its rows.
   ::ZqImportPlayer::LoadOtherTeam(p_, folderPath_.toStdString(), chosen_);
 }

@@ -73,14 +73,8 @@ void ZqImportTeamColorsNicknamesLogos::ImportClick() {
   const std::string question = ::ZqImportTeamColorsNicknamesLogos::ImportQuestion(folder);
   if (!p_.prompts->AskYesNo(question, question)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const int matched = ::ZqImportTeamColorsNicknamesLogos::ImportTeamDetails(p_, folder);
+  ::ZqImportTeamColorsNicknamesLogos::ImportTeamDetails(p_, folder);
   QApplication::restoreOverrideCursor();
-  if (matched < 0) {
-    p_.prompts->Message("Double-Click A Valid Season Folder!", "Double-Click A Valid Season Folder!");
-    return;
-  }
-  p_.prompts->Message(::ZqImportTeamColorsNicknamesLogos::ImportedMessage(matched),
-                      "Import Team Colors, Nicknames and Logos");
   accept();
 }
 

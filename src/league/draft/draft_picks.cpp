@@ -62,8 +62,9 @@ PickRun ContinueCommand(Program& p, DraftRoom& room) {
       p.prompts->Message(text, text);
       return run;
     }
-    if (!PutPlayerOnTeam(p, room, /*roundByRound=*/true))
-      RoundRow(p, room.DraftRound).PickTeams[room.DraftPick] = 0;
+    // The pick is made whether or not the team had room for the player.
+    PutPlayerOnTeam(p, room);
+    RoundRow(p, room.DraftRound).PickPlayers[room.DraftPick] = static_cast<std::int16_t>(room.SelectedPlayer);
   }
 }
 
@@ -92,19 +93,19 @@ PickRun DraftCommand(Program& p, DraftRoom& room) {
       return run;
     }
     run.ran = true;
-    if (!PutPlayerOnTeam(p, room, true)) RoundRow(p, room.DraftRound).PickTeams[room.DraftPick] = 0;
+    PutPlayerOnTeam(p, room);
+    RoundRow(p, room.DraftRound).PickPlayers[room.DraftPick] = static_cast<std::int16_t>(room.SelectedPlayer);
     room.HumanPickOnClock = false;
     run = ContinueCommand(p, room);
   } else {
     run.ran = true;
-    if (PutPlayerOnTeam(p, room, false)) {
-      DraftLogRecord& log = p.sideFiles.DraftPicksLog.at(1);
-      for (int k = 1; k <= 8000; ++k) {
-        if (log.Teams[k] != 0) continue;
-        log.Teams[k] = draft.DraftPickTeam;
-        log.Players[k] = static_cast<std::int16_t>(room.SelectedPlayer);
-        break;
-      }
+    PutPlayerOnTeam(p, room);
+    DraftLogRecord& log = p.sideFiles.DraftPicksLog.at(1);
+    for (int k = 1; k <= 8000; ++k) {
+      if (log.Teams[k] != 0) continue;
+      log.Teams[k] = draft.DraftPickTeam;
+      log.Players[k] = static_cast<std::int16_t>(room.SelectedPlayer);
+      break;
     }
     ZQLOAD::SaveDraftFiles(p);
     run.clockTeam = 0;

@@ -20,7 +20,7 @@ bool RosterSpotFree(const Program& p, int team, int spot) {
   return unplayed && (held.TeamNumber == team + 1000 || held.TeamNumber == kFreeAgentTeam);
 }
 
-bool PutPlayerOnTeam(Program& p, DraftRoom& room, bool roundByRound) {
+bool PutPlayerOnTeam(Program& p, DraftRoom& room) {
   const int id = room.SelectedPlayer;
   const int team = p.draft.DraftPickTeam;
   LeagueState& league = p.league;
@@ -60,11 +60,6 @@ bool PutPlayerOnTeam(Program& p, DraftRoom& room, bool roundByRound) {
   }
   record = placed;
   player = drafted;
-
-  if (roundByRound && room.DraftRound >= 1 && room.DraftRound <= kDraftRegisterRounds &&
-      room.DraftPick >= 1 && room.DraftPick <= kLeagueTeams)
-    p.sideFiles.DraftRegister.at(static_cast<std::size_t>(room.DraftRound)).PickPlayers[room.DraftPick] =
-        static_cast<std::int16_t>(id);
   return true;
 }
 

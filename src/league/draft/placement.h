@@ -15,9 +15,9 @@ bool RosterSpotFree(const Program& p, int team, int spot);
 
 // Puts room.SelectedPlayer on team p.draft.DraftPickTeam (1..720) in its lowest free spot: the team
 // record is read again from the team file, the spot filled, the player given the team, and both records
-// written in one journalled step. In a round-by-round draft with a pick on the clock the register marks
-// the pick (in memory). True when he was placed. "No Player Selected!" with no player (or one who is not
-// a free agent of the pool), "This team is full!" with no free spot: nothing is written then.
-bool PutPlayerOnTeam(Program& p, DraftRoom& room, bool roundByRound);
+// written in one journalled step. True when he was placed; the callers book the pick either way. "No Player
+// Selected!" with no player (or one who is not a free agent of the pool), "This team is full!" with no free
+// spot: nothing is written then.
+bool PutPlayerOnTeam(Program& p, DraftRoom& room);
 
 }  // namespace ZQDRAFTFORM

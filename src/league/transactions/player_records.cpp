@@ -1,5 +1,7 @@
 #include "league/transactions/player_records.h"
 
+#include <utility>
+
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
@@ -20,6 +22,12 @@ namespace {
 TeamRecord& TeamOf(Program& p, int team) { return p.league.Teams.at(static_cast<std::size_t>(team)); }
 
 }  // namespace
+
+void TakeAllPlayers(Program& p, std::vector<PlayerRecord> players) {
+  if (players.empty()) players.emplace_back();
+  p.league.AllPlayersCount = static_cast<int>(players.size()) - 1;
+  p.league.AllPlayers = std::move(players);
+}
 
 void FillNewPlayer(Program& p, TeamSlot slot, RosterPlace place, int team, int id) {
   TeamRecord& teamRecord = TeamOf(p, team);

@@ -7,10 +7,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "program/roster_place.h"
 #include "program/team_slot.h"
 
+struct PlayerRecord;
 struct Program;
 
 namespace base {
@@ -43,6 +45,10 @@ void DeletePlace(Program& p, base::RecordFile& players, TeamSlot slot, RosterPla
 // the copy would pass the file's limit.
 void ReleasePlace(Program& p, base::RecordFile& players, TeamSlot slot, RosterPlace place, int team,
                   int unplayedTeam);
+
+// The league-wide player table becomes `players`: entry n the player of record n (entry 0 unused), the
+// count of players their number.
+void TakeAllPlayers(Program& p, std::vector<PlayerRecord> players);
 
 // Runs `change` (which writes the player file through `players`) and then saves team `team` of slot
 // `slot`, in one procedure under the league journal. On failure every league file and the slot's

@@ -59,18 +59,22 @@ TEST_F(TeamDetailsImportTest, TeamsOfTheSameNameTakeNicknameAbbreviationColoursA
   EXPECT_EQ(+boston.ThirdColor, 15);
   EXPECT_EQ(boston.LogoFile.trimmed(), "bos.jpg");
   EXPECT_EQ(TeamInFile(3).Nickname.trimmed(), "Windy");
-  EXPECT_EQ(TeamInFile(3).LogoFile.trimmed().find("elsewhere"), std::string::npos);
+  // The logo name is copied as it is (the team loader puts a name with a folder aside when it loads it).
+  EXPECT_EQ(TeamInFile(3).LogoFile.trimmed(), "../elsewhere.jpg");
   EXPECT_EQ(TeamInFile(1).Nickname.trimmed(), atlanta.Nickname.trimmed());
   EXPECT_EQ(record_bytes::ReadFileBytes(base::JoinPath(other, kTeamFileName)), otherTeams);
 }
 
-TEST_F(TeamDetailsImportTest, AFolderOutsideTheSeasonsFolderIsRefused) {
+// Any folder is taken: one outside the seasons folder like the others, and one without a team file
+// matches no team, the named teams loaded and saved again.
+TEST_F(TeamDetailsImportTest, AnyFolderIsTakenAndOneWithoutATeamFileMatchesNothing) {
   p.folders.SeasonsFolder = base::JoinPath(root.path(), "Seasons");
   std::filesystem::create_directories(p.folders.SeasonsFolder);
-  const auto before = record_bytes::ReadFileBytes(file(kTeamFileName));
-  EXPECT_EQ(ZqImportTeamColorsNicknamesLogos::ImportTeamDetails(p, other), -1);
-  EXPECT_EQ(ZqImportTeamColorsNicknamesLogos::ImportTeamDetails(p, p.folders.SeasonsFolder), -1);
-  EXPECT_EQ(record_bytes::ReadFileBytes(file(kTeamFileName)), before);
+  EditOther(2, [](TeamRecord& r) { r.Nickname.set("Garden"); });
+  EXPECT_EQ(ZqImportTeamColorsNicknamesLogos::ImportTeamDetails(p, other), fixture_league::kTeams);
+  EXPECT_EQ(TeamInFile(2).Nickname.trimmed(), "Garden");
+  EXPECT_EQ(ZqImportTeamColorsNicknamesLogos::ImportTeamDetails(p, p.folders.SeasonsFolder), 0);
+  EXPECT_EQ(TeamInFile(2).Nickname.trimmed(), "Garden");
 }
 
 class PlayerBioImportTest : public fixture_league::LeagueFileTest {
@@ -115,8 +119,12 @@ TEST_F(PlayerBioImportTest, ProLinesGiveMatchedPlayersTheirData) {
   EXPECT_EQ(+rb.HeightFeet, 7);
   EXPECT_EQ(+rb.HeightInches, 0);
   EXPECT_EQ(+rb.DebutYear, +b.BaseYear);
-  EXPECT_EQ(p.league.AllPlayers.size(), 3u);
-  EXPECT_EQ(p.league.AllPlayersCount, 2);
+  // The league-wide player table holds every record of the player file.
+  const int records = fixture_league::kTeams * fixture_league::kPlayersPerTeam;
+  EXPECT_EQ(p.league.AllPlayersCount, records);
+  ASSERT_EQ(p.league.AllPlayers.size(), static_cast<std::size_t>(records) + 1);
+  EXPECT_EQ(p.league.AllPlayers[1].UniformNumber.str(), "12");
+  EXPECT_EQ(p.league.AllPlayers[records].LastName.str(), PlayerInFile(records).LastName.str());
 }
 
 TEST_F(PlayerBioImportTest, CollegeLinesAreCountedAndNothingIsWritten) {

@@ -9,8 +9,12 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "base/record_file.h"
 #include "exchange/import/statistics_import.h"
+#include "storage/records/daily_lineup_record.h"
+#include "storage/team_file.h"
 #include "support/child_process.h"
 #include "support/free_space.h"
 #include "support/league_file_fixture.h"
@@ -85,7 +89,6 @@ TEST_F(TeamPlayerImportTest, TeamImportRefusalsWriteNothing) {
   EXPECT_EQ(prompts().shown.back().title, "No team selected!");
   EXPECT_FALSE(ZQIMPORTTEAM::ImportTeam(p, other, 2, 1));
   EXPECT_EQ(prompts().shown.back().text, "You must select a blank location!");
-  EXPECT_FALSE(ZQIMPORTTEAM::ImportTeam(p, p.folders.LeagueFolder, 2, 7));
   // A player file with room for fewer than 30 more players.
   std::filesystem::resize_file(file(kPlayerFileName), (kMaxPlayerRecord - 29) * kPlayerRecordLength);
   EXPECT_FALSE(ZQIMPORTTEAM::ImportTeam(p, other, 2, 7));
@@ -104,8 +107,14 @@ TEST_F(TeamPlayerImportTest, APlayerJoinsTheTeamAtItsFirstFreePlaceUnderTheNextN
   EXPECT_EQ(p.folders.LeagueFolder, open);
   const PlayerRecord chosen = p.teamSlots.Player(Side::Home, rows[0].Place);
   const int n = ZqImportSpreadsheet::PlayerRecordCount(p);
+  // What the daily lineups of slot 1 hold at the place the player takes: the import leaves it, and the
+  // team's save writes it as his.
+  DailyLineupRecord held{};
+  held.DailyVersion = kDailyLineupVersion;
+  held.InactiveDates[1] = 205;
+  p.teamSlots.DailyLineups.at(TeamSlots::kPlacesPerSlot + 14) = held;
 
-  ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, 1, RosterPlace{rows[0].Place}));
+  ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, other, 1, RosterPlace{rows[0].Place}));
   EXPECT_EQ(prompts().shown.back().text,
             chosen.FirstName.trimmed() + " " + chosen.LastName.trimmed() + " has been imported!");
   EXPECT_EQ(p.folders.LeagueFolder, open);
@@ -115,48 +124,58 @@ TEST_F(TeamPlayerImportTest, APlayerJoinsTheTeamAtItsFirstFreePlaceUnderTheNextN
   EXPECT_EQ(+r.TeamNumber, 1);
   EXPECT_EQ(r.LastName.trimmed(), chosen.LastName.trimmed());
   for (int pos = 1; pos <= 5; ++pos) EXPECT_EQ(+r.DepthRank[pos], 0);
+  DailyLineupRecord daily{};
+  base::RecordFile(file(kDailyLineupFileName), kDailyLineupRecordLength).readRecord(n + 1, daily);
+  EXPECT_EQ(daily.InactiveDates[1], 205);
   // The same player again: another record.
-  ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, 1, RosterPlace{rows[0].Place}));
+  ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, other, 1, RosterPlace{rows[0].Place}));
   EXPECT_EQ(+TeamInFile(1).Roster[15], n + 2);
 }
 
-// A team of a league whose rosters do not name the players its player file holds is not imported: it
-// would come with only the players the file still holds (8, 1 or none of Denver's 13). The user is told
-// which file is damaged (the team file for a roster that names another team's player), and neither
-// league's files change.
-TEST_F(TeamPlayerImportTest, ATeamOfALeagueWhosePlayerFileIsCutIsRefused) {
+// Any folder's teams are listed and taken: one outside the seasons folder, and the open league's own;
+// a folder without a team file lists none.
+TEST_F(TeamPlayerImportTest, AnyFolderListsItsTeamsTheOpenLeaguesToo) {
+  p.folders.SeasonsFolder = base::JoinPath(root.path(), "Seasons");
+  std::filesystem::create_directories(p.folders.SeasonsFolder);
+  EXPECT_EQ(ZQIMPORTTEAM::FillTeamList(p, other).size(), 4u);
+  EXPECT_EQ(ZqImportPlayer::FillTeamList(p, other).size(), 4u);
+  EXPECT_EQ(ZQIMPORTTEAM::FillTeamList(p, p.folders.LeagueFolder).size(), 4u);
+  EXPECT_TRUE(ZQIMPORTTEAM::FillTeamList(p, p.folders.SeasonsFolder).empty());
+  EXPECT_EQ(ZqImportPlayer::LoadOtherTeam(p, p.folders.LeagueFolder, 2).size(), 13u);
+  ASSERT_TRUE(ZQIMPORTTEAM::ImportTeam(p, p.folders.LeagueFolder, 2, 7));
+  EXPECT_EQ(TeamInFile(7).City.trimmed(), "Boston");
+}
+
+// A copy never takes a record that the other league's player file cuts short: the team whose roster
+// names such a record is refused, as is that player alone, with the file named and nothing written in
+// either league. Any other damage of that league is copied as the rosters read it: a record past the
+// end of the file is no player and is left out, and a player of another team is copied like any.
+TEST_F(TeamPlayerImportTest, ACopyNeverTakesARecordThatThePlayerFileCutsShort) {
   const std::string players = OtherFile(kPlayerFileName), teams = OtherFile(kTeamFileName);
   const auto whole = record_bytes::ReadFileBytes(players), rosters = record_bytes::ReadFileBytes(teams);
-  const std::string prefix = "The team could not be imported from the folder \"" + other + "\": ";
+  const std::string cut = "its player file \"" + players +
+                          "\" is damaged: it ends inside player record 52, which the roster of team 4 "
+                          "(Denver) names at place 13";
   const struct {
     long length;  // of the other league's player file; -1: no file
+    int team;     // imported
     std::string why;
-    int place = 0;  // of team 4's first place, when another
+    int players = 0;  // places of the copy, when imported
+    int place = 0;    // of team 4's first place, when another
   } cases[] = {
-      {47 * kPlayerRecordLength + 700, "its player file \"" + players +
-                                           "\" is damaged: it ends inside player record 48, which the roster "
-                                           "of team 4 (Denver) names at place 9"},
-      {40 * kPlayerRecordLength,
-       "its player file \"" + players +
-           "\" is damaged: the roster of team 4 (Denver) names player 41 at place 2, but the file holds 40 "
-           "player records"},
-      {0, "its player file \"" + players +
-              "\" is damaged: the roster of team 1 (Atlanta) names player 1 at place 1, but the file holds 0 "
-              "player records"},
-      {-1, "its player file \"" + players + "\" is missing, but the rosters name 52 players"},
-      {static_cast<long>(whole.size()),
-       "its team file \"" + teams +
-           "\" is damaged: the roster of team 4 (Denver) names player 14 at place 1, a player of team 2 "
-           "(Boston)",
-       14},
+      {51 * kPlayerRecordLength + 1100, 4, cut},
+      {51 * kPlayerRecordLength + 1100, 1, "", 13},
+      {40 * kPlayerRecordLength, 4, "", 1},  // Denver's places 1 to 13 are records 40 to 52
+      {-1, 4, "", 0},
+      {static_cast<long>(whole.size()), 4, "", 13, 14},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.why);
+    SCOPED_TRACE(std::to_string(c.length) + " " + std::to_string(c.team));
     std::filesystem::remove(players);
     if (c.length >= 0) {
-      auto cut = whole;
-      cut.resize(static_cast<std::size_t>(c.length));
-      record_bytes::WriteFileBytes(players, cut);
+      auto cutFile = whole;
+      cutFile.resize(static_cast<std::size_t>(c.length));
+      record_bytes::WriteFileBytes(players, cutFile);
     }
     auto roster = rosters;
     const auto entry = static_cast<std::int16_t>(c.place);
@@ -164,14 +183,45 @@ TEST_F(TeamPlayerImportTest, ATeamOfALeagueWhosePlayerFileIsCutIsRefused) {
     record_bytes::WriteFileBytes(teams, roster);
     const auto open = FolderBytes(p.folders.LeagueFolder), others = FolderBytes(other);
     prompts().shown.clear();
-    EXPECT_FALSE(ZQIMPORTTEAM::ImportTeam(p, other, 4, 7));
-    EXPECT_EQ(prompts().Messages(), std::vector<std::string>{prefix + c.why + ". Nothing was imported."});
-    ASSERT_EQ(prompts().shown.size(), 1u);
-    EXPECT_EQ(prompts().shown[0].title, "Import Team");
-    EXPECT_TRUE(FolderBytes(p.folders.LeagueFolder) == open);
+    const bool imported = ZQIMPORTTEAM::ImportTeam(p, other, c.team, 7);
     EXPECT_TRUE(FolderBytes(other) == others);
-    EXPECT_EQ(+p.league.Teams[7].InUse, 0);
+    if (!c.why.empty()) {
+      EXPECT_FALSE(imported);
+      EXPECT_EQ(prompts().Messages(),
+                std::vector<std::string>{"The team could not be imported from the folder \"" + other +
+                                         "\": " + c.why + ". Nothing was imported."});
+      ASSERT_EQ(prompts().shown.size(), 1u);
+      EXPECT_EQ(prompts().shown[0].title, "Import Team");
+      EXPECT_TRUE(FolderBytes(p.folders.LeagueFolder) == open);
+      EXPECT_EQ(+p.league.Teams[7].InUse, 0);
+      continue;
+    }
+    ASSERT_TRUE(imported);
+    int copied = 0;
+    for (int place = 1; place <= 30; ++place) copied += TeamInFile(7).Roster[place] > 0 ? 1 : 0;
+    EXPECT_EQ(copied, c.players);
+    // The slot is empty again for the next case.
+    TeamRecord empty{};
+    base::RecordFile(file(kTeamFileName), kTeamRecordLength).writeRecord(7, empty);
+    ZQLOAD::LoadAllTeams(p);
   }
+  // The player import takes Denver's whole players and refuses the one the file cuts short.
+  std::filesystem::remove(players);
+  auto cutFile = whole;
+  cutFile.resize(51 * kPlayerRecordLength + 1100);
+  record_bytes::WriteFileBytes(players, cutFile);
+  record_bytes::WriteFileBytes(teams, rosters);
+  const auto rows = ZqImportPlayer::LoadOtherTeam(p, other, 4);
+  ASSERT_EQ(rows.size(), 13u);
+  EXPECT_TRUE(ZqImportPlayer::ImportPlayer(p, other, 1, RosterPlace{1}));
+  const auto open = FolderBytes(p.folders.LeagueFolder);
+  prompts().shown.clear();
+  EXPECT_FALSE(ZqImportPlayer::ImportPlayer(p, other, 1, RosterPlace{13}));
+  EXPECT_EQ(prompts().Messages(),
+            std::vector<std::string>{"The player could not be imported from the folder \"" + other +
+                                     "\": " + cut + ". Nothing was imported."});
+  EXPECT_EQ(prompts().shown.at(0).title, "Import Player");
+  EXPECT_TRUE(FolderBytes(p.folders.LeagueFolder) == open);
 }
 
 // A team or player import that cannot write (a full disk, a league folder that may not be written) tells
@@ -194,7 +244,7 @@ TEST_F(TeamPlayerImportTest, AnImportThatCannotWriteSaysSoAndChangesNothing) {
     EXPECT_EQ(+p.league.Teams[7].InUse, 0);
 
     prompts().shown.clear();
-    EXPECT_FALSE(ZqImportPlayer::ImportPlayer(p, 1, place));
+    EXPECT_FALSE(ZqImportPlayer::ImportPlayer(p, other, 1, place));
     ASSERT_EQ(prompts().Messages().size(), 1u);
     const std::string player = prompts().Messages()[0];
     EXPECT_EQ(player.rfind("The player could not be imported: ", 0), 0u) << player;

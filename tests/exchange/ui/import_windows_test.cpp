@@ -159,8 +159,8 @@ TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheDetailsOfTheFolderDoubleClicke
   EXPECT_EQ(+r.HomeBackColor, 4242);
 }
 
-// "Import" takes the league highlighted in the list, rewrites the open league's team file and says how
-// many teams took the details; the open league's own folder is taken too.
+// "Import" takes the league highlighted in the list, rewrites the open league's team file and closes
+// without a message; the open league's own folder is taken too.
 TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheLeagueHighlightedInTheList) {
   const std::string other = season("Other");
   fs::create_directories(other);
@@ -173,10 +173,6 @@ TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheLeagueHighlightedInTheList) {
     r.ThirdColor = 777;
     teams.writeRecord(2, r);
   }
-  int named = 0;
-  for (int t = 1; t <= 720; ++t)
-    named += p.league.Teams[static_cast<std::size_t>(t)].City.trimmed().empty() ? 0 : 1;
-  ASSERT_GT(named, 1);
   const std::string sample = fs::path(p.folders.LeagueFolder).filename().string();
   for (const std::string& highlight : {std::string("Other"), sample}) {
     prompts->shown.clear();
@@ -196,9 +192,7 @@ TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheLeagueHighlightedInTheList) {
     const std::string from = fs::path(season(highlight)).lexically_normal().string();
     ASSERT_FALSE(prompts->shown.empty());
     EXPECT_EQ(prompts->shown[0].text, "Import from " + from);
-    EXPECT_EQ(prompts->Messages(),
-              std::vector<std::string>{"Nicknames, abbreviations, colors and logos imported for " +
-                                       std::to_string(named) + " teams."});
+    EXPECT_TRUE(prompts->Messages().empty());
     const TeamRecord r = TeamOf(p.folders.LeagueFolder, 2);
     EXPECT_EQ(r.Nickname.trimmed(), "Highlighted") << highlight;
     EXPECT_EQ(+r.ThirdColor, 777) << highlight;

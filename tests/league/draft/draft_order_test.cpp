@@ -108,7 +108,7 @@ TEST_F(DraftOrderTest, TakingBackAPickFreesOnlyAPlayerOfALeagueTeam) {
   round(1).PickTeams[1] = 2;
   room.SelectedPlayer = agent;
   p.draft.DraftPickTeam = 2;
-  ASSERT_TRUE(ZQDRAFTFORM::PutPlayerOnTeam(p, room, false));
+  ASSERT_TRUE(ZQDRAFTFORM::PutPlayerOnTeam(p, room));
   round(1).PickPlayers[1] = static_cast<std::int16_t>(agent);
   EXPECT_EQ(GridTexts(p, order)[1][1], "BOS - " + filedPlayer(agent).ShortName.rtrimmed() + "(PG) ");
   prompts().yesNo = {true};

@@ -44,7 +44,7 @@ TEST_F(DraftPicksTest, PlayerTakesTheLowestFreeSpotAndIsFiledWithHisTeam) {
   pooled.SpecialLineups[4] = 2;
   room.SelectedPlayer = agent;
   p.draft.DraftPickTeam = 1;
-  ASSERT_TRUE(PutPlayerOnTeam(p, room, false));
+  ASSERT_TRUE(PutPlayerOnTeam(p, room));
   EXPECT_EQ(+filedTeam(1).Roster[5], agent);
   EXPECT_EQ(+filedTeam(1).Roster[12], 0);
   const PlayerRecord filed = filedPlayer(agent);
@@ -62,7 +62,7 @@ TEST_F(DraftPicksTest, PlacementStoppedAfterTheTeamWriteIsPutBackWhole) {
   room.SelectedPlayer = agent;
   p.draft.DraftPickTeam = 1;
   p.journal.StopAfterWrites = 1;
-  EXPECT_THROW(PutPlayerOnTeam(p, room, false), base::JournalStopped);
+  EXPECT_THROW(PutPlayerOnTeam(p, room), base::JournalStopped);
   p.journal.StopAfterWrites = 0;
   ASSERT_TRUE(storage::RecoverLeagueJournal(p.folders.LeagueFolder, p.folders.DataRoot));
   EXPECT_EQ(+filedTeam(1).Roster[4], +before.Roster[4]);
@@ -82,7 +82,7 @@ TEST_F(DraftPicksTest, ReleasedOrFreePlayersWithoutGamesLeaveTheirSpot) {
   EXPECT_FALSE(RosterSpotFree(p, 1, 3));
 }
 
-TEST_F(DraftPicksTest, FullTeamIsToldAndNothingIsWritten) {
+TEST_F(DraftPicksTest, AFullTeamIsToldAndTakesNoPlayer) {
   const int agent = addFreeAgent(1, 1);
   loadPool();
   for (int place = 1; place <= 30; ++place)
@@ -91,15 +91,17 @@ TEST_F(DraftPicksTest, FullTeamIsToldAndNothingIsWritten) {
   const TeamRecord before = filedTeam(1);
   room.SelectedPlayer = agent;
   p.draft.DraftPickTeam = 1;
-  EXPECT_FALSE(PutPlayerOnTeam(p, room, false));
+  EXPECT_FALSE(PutPlayerOnTeam(p, room));
   EXPECT_EQ(messages(), std::vector<std::string>{"This team is full!"});
   EXPECT_EQ(+filedPlayer(agent).TeamNumber, kFreeAgentTeam);
   EXPECT_EQ(+filedTeam(1).Roster[30], before.Roster[30]);
-  // The manual draft logs nothing for it.
+  // The manual draft logs the pick all the same; the player stays in the pool.
   settings().DraftMode = 1;
   room.SelectedPlayer = agent;
   DraftCommand(p, room);
-  EXPECT_EQ(+p.sideFiles.DraftPicksLog[1].Teams[1], 0);
+  EXPECT_EQ(+p.sideFiles.DraftPicksLog[1].Teams[1], 1);
+  EXPECT_EQ(+p.sideFiles.DraftPicksLog[1].Players[1], agent);
+  EXPECT_EQ(+filedPlayer(agent).TeamNumber, kFreeAgentTeam);
 }
 
 TEST_F(DraftPicksTest, ManualDraftLogsItsPickAndSavesTheDraftFiles) {
@@ -142,7 +144,7 @@ TEST_F(DraftPicksTest, ComputerManagersFillEveryPickInOrder) {
     }
 }
 
-TEST_F(DraftPicksTest, FullTeamsPickIsPassedWithoutBookingAPlayer) {
+TEST_F(DraftPicksTest, AFullTeamsPickIsBookedAndThePlayerStaysInThePool) {
   const int agent = addFreeAgent(1, 1);
   loadPool();
   for (int place = 1; place <= 30; ++place)
@@ -154,8 +156,8 @@ TEST_F(DraftPicksTest, FullTeamsPickIsPassedWithoutBookingAPlayer) {
   EXPECT_EQ(messages(),
             (std::vector<std::string>{"This team is full!", "Round-By-Round Draft Is Complete!"}));
   ZQLOAD::LoadDraftFiles(p);
-  EXPECT_EQ(+round(1).PickTeams[1], 0);
-  EXPECT_EQ(+round(1).PickPlayers[1], 0);
+  EXPECT_EQ(+round(1).PickTeams[1], 1);
+  EXPECT_EQ(+round(1).PickPlayers[1], agent);
   EXPECT_EQ(+filedPlayer(agent).TeamNumber, kFreeAgentTeam);
 }
 
