@@ -201,6 +201,7 @@ void SetupGame(Program& p) {
   b.SideTurnovers = {};  // each game counts its own turnovers, which the turnover commentary reads
   b.TeamTurnovers = {};
   f.LastLineupClock = 0;
+  f.OvertimeRestPending = false;
   f.AutoPlayExit = 0;
   ps.MixedSeasonGame = 0;
   b.PointsByCourtSlot = {};

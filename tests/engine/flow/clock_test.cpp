@@ -8,6 +8,7 @@
 #include "base/fixed_text.h"
 #include "base/numtext.h"
 #include "base/scripted_prompts.h"
+#include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
 #include "storage/report_output/report_file.h"
 #include "support/fixture_league.h"
@@ -136,7 +137,7 @@ TEST_F(ClockTest, ShortPeriodsKeepTeamFoulsAfterTheFirstAndAJumpRuleStartsWithAT
   EXPECT_EQ(g.Period, 3);
 }
 
-TEST_F(ClockTest, ALevelScoreAfterRegulationStartsAFreshOvertimeAndFreeThrowsComeFirst) {
+TEST_F(ClockTest, ALevelScoreAfterRegulationStartsAnOvertimeRestedAfterItsLoopAndFreeThrowsComeFirst) {
   p.league.LeagueRules.OvertimeMinutes = 0;
   g.Period = 4;
   g.Score = {99, 99};
@@ -152,6 +153,11 @@ TEST_F(ClockTest, ALevelScoreAfterRegulationStartsAFreshOvertimeAndFreeThrowsCom
   EXPECT_EQ(g.Period, 5);
   EXPECT_EQ(g.GameClock, 600);  // an overtime of 0 minutes lasts a minute
   EXPECT_EQ(g.Situation, Situation::JumpBall1);
+  // The main loop plays the overtime; the sides rest once it returns, not before.
+  EXPECT_LT(g.Energy[Side::Visitor][2], 100);
+  EXPECT_EQ(f.StintCourtTime[Side::Visitor][2], 2000);
+  f.AutoPlayExit = 1;  // the loop returns at once
+  ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(g.Energy[Side::Visitor][2], 100);
   EXPECT_EQ(f.StintCourtTime[Side::Visitor][2], 0);
 }
