@@ -194,7 +194,9 @@ void ProcessFinishedGameTest::ExpectBuzzerBeaterHighlight(bool league) {
                            player(Side::Visitor, 1).LastName.trimmed() + " Buzzer Beater!\"\r\n";
   const std::size_t at = text.find(line);
   ASSERT_NE(at, std::string::npos) << text;
-  if (league) EXPECT_LT(at, text.find(" Pts"));
+  if (league) {
+    EXPECT_LT(at, text.find(" Pts"));
+  }
   EXPECT_EQ(text.find("Buzzer Beater!", at + line.size()), std::string::npos);
   EXPECT_TRUE(p.session.postgame.PlayHighlightText.empty());
 }
