@@ -236,11 +236,18 @@ TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedW
   EXPECT_EQ(shown.calls, (std::vector<std::string>{"scoreboard", "game done window", "hide game screen"}));
 }
 
-// A scheduled computer game in fast mode shows nothing, unless the game screen is on show.
+// A scheduled computer game in fast mode shows nothing, unless it is a watched game or the game screen
+// is on show; a watched game's mark is cleared once its end is shown.
 TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {
-  for (const bool onShow : {false, true}) {
+  const struct {
+    bool onShow, watched;
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const auto& c : cases) {
+    const bool show = c.onShow || c.watched;
+    SCOPED_TRACE(testing::Message() << c.onShow << c.watched);
     testsupport::RecordingPresentation& shown = testsupport::Record(p);
-    shown.screenVisible = onShow;
+    shown.screenVisible = c.onShow;
+    p.gameStart.WatchedGame = c.watched ? 1 : 0;
     g.GameOver = false;
     g.PostGameDone = false;
     g.Period = 4;
@@ -250,10 +257,11 @@ TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {
     f.ScheduledGame = 1;
     p.session.flags.GameType = GameType::League;
     RunOff(20);
-    EXPECT_TRUE(g.PostGameDone) << onShow;
-    EXPECT_EQ(f.EndShown, onShow);
-    EXPECT_EQ(g.FastMode, onShow ? 0 : 1);
-    EXPECT_EQ(std::count(shown.calls.begin(), shown.calls.end(), "game done window"), onShow ? 1 : 0);
+    EXPECT_TRUE(g.PostGameDone);
+    EXPECT_EQ(f.EndShown, show);
+    EXPECT_EQ(g.FastMode, show ? 0 : 1);
+    EXPECT_EQ(std::count(shown.calls.begin(), shown.calls.end(), "game done window"), show ? 1 : 0);
+    EXPECT_EQ(p.gameStart.WatchedGame, 0);
   }
 }
 
