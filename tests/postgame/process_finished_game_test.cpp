@@ -111,6 +111,9 @@ class ProcessFinishedGameTest : public postgame_test::FinishedGameTest {
   std::string File(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
   void ExpectFailedBookingUndone(const std::function<void()>& breakFiles,
                                  const std::function<void()>& mendFiles, const std::string& file);
+  // The narration of a basket at the final buzzer that wins a tied game, for the visitor's player 1.
+  void NarrateWinningBuzzerBeater();
+  void ExpectBuzzerBeaterHighlight(bool league);
 };
 
 TEST_F(ProcessFinishedGameTest, ALeagueGameIsBookedIntoEveryLeagueFileOnce) {
@@ -156,9 +159,20 @@ TEST_F(ProcessFinishedGameTest, WithTheTickerOptionOffOnlyTheHighlightsAreWritte
 }
 
 // The winning basket of a tied game at the final buzzer is a highlight: the narration tells it during
-// play, and the game's booking writes its line first.
+// play, and the game's booking writes its line first, in a league game as in an exhibition.
 TEST_F(ProcessFinishedGameTest, ABuzzerBeaterReachesTheHighlights) {
   FinishGame(p);
+  ExpectBuzzerBeaterHighlight(true);
+}
+
+TEST_F(ProcessFinishedGameTest, AnExhibitionsBuzzerBeaterReachesTheHighlights) {
+  FinishGame(p);
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.flow.ScheduledGame = 0;
+  ExpectBuzzerBeaterHighlight(false);
+}
+
+void ProcessFinishedGameTest::NarrateWinningBuzzerBeater() {
   const auto finalScore = p.session.game.Score;
   p.league.LeagueRules.PeriodsPerGame = 4;
   p.session.game.Score = {80, 80};
@@ -168,6 +182,10 @@ TEST_F(ProcessFinishedGameTest, ABuzzerBeaterReachesTheHighlights) {
   p.session.game.OffenseCall = OffenseCall::Inside;
   ZQDESCRIPTIONS::NarrateBuzzerBeater(p, 1);
   p.session.game.Score = finalScore;
+}
+
+void ProcessFinishedGameTest::ExpectBuzzerBeaterHighlight(bool league) {
+  NarrateWinningBuzzerBeater();
   ASSERT_TRUE(ProcessFinishedGame(p));
   const record_bytes::Bytes bytes = record_bytes::ReadFileBytes(File(kHighlightsFileName));
   const std::string text(bytes.begin(), bytes.end());
@@ -176,7 +194,9 @@ TEST_F(ProcessFinishedGameTest, ABuzzerBeaterReachesTheHighlights) {
                            player(Side::Visitor, 1).LastName.trimmed() + " Buzzer Beater!\"\r\n";
   const std::size_t at = text.find(line);
   ASSERT_NE(at, std::string::npos) << text;
-  EXPECT_LT(at, text.find(" Pts"));
+  if (league) {
+    EXPECT_LT(at, text.find(" Pts"));
+  }
   EXPECT_EQ(text.find("Buzzer Beater!", at + line.size()), std::string::npos);
   EXPECT_TRUE(p.session.postgame.PlayHighlightText.empty());
 }
@@ -240,6 +260,17 @@ void ProcessFinishedGameTest::ExpectFailedBookingUndone(const std::function<void
 TEST_F(ProcessFinishedGameTest, AFailedStepIsReportedLeavesTheLeagueAsBeforeAndTheGameCanBeBookedAgain) {
   ExpectFailedBookingUndone([&] { std::filesystem::create_directory(File(kLeadersFileName)); },
                             [&] { std::filesystem::remove(File(kLeadersFileName)); }, kLeadersFileName);
+}
+
+// A buzzer beater told during play reaches the highlights file with the booking only: a booking that
+// is undone leaves no line of it.
+TEST_F(ProcessFinishedGameTest, AnUndoneBookingLeavesNoBuzzerBeaterHighlight) {
+  ExpectFailedBookingUndone(
+      [&] {
+        std::filesystem::create_directory(File(kLeadersFileName));
+        NarrateWinningBuzzerBeater();
+      },
+      [&] { std::filesystem::remove(File(kLeadersFileName)); }, kLeadersFileName);
 }
 
 // The player file is a symbolic link, which the journal never writes through: the booking fails at the

@@ -358,6 +358,7 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/postgame/game_finished.cpp", "session.narration"},
       {"src/postgame/process_finished_game.cpp", "session.narration"},
       // session.notes, owned by postgame
+      {"src/engine/flow/game_start.cpp", "session.notes"},
       {"src/engine/possession/incidents.cpp", "session.notes"},
       {"src/gamescreen/setup/game_start.cpp", "session.notes"},
       {"src/gamescreen/setup/resume.cpp", "session.notes"},
@@ -652,7 +653,7 @@ const std::map<std::pair<std::string, std::string>, std::string>& WriterReasons(
       {{"session.narration", "gamescreen"}, "the animations and play-by-play box write the lines' effects"},
       {{"session.narration", "platform"}, "the game sound sets the step and its event"},
       {{"session.narration", "postgame"}, "the box load and text write the ejection and flagrant notes"},
-      {{"session.notes", "engine"}, "an injury in the game adds to the injury notes"},
+      {{"session.notes", "engine"}, "the game start empties the injury notes and an injury adds to them"},
       {{"session.notes", "gamescreen"}, "the game start and resume clear or put back the injury notes"},
       {{"session.notes", "teams"}, "the game-day absences write the injury notes"},
       {{"session.playCall", "engine"}, "the game's steps reset the play call's markers and passes"},

@@ -551,7 +551,7 @@ Flow BookMissedShot(Program& p) {
   return Flow::Continue;
 }
 
-void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
+void BookLooseBallFoul(Program& p, bool missedThree) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
   const RulesRecord& rules = p.league.LeagueRules;
@@ -559,7 +559,8 @@ void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
   const Side foulerSide = *g.FoulerSide;
   StatLine& line = GameLine(p, foulerSide, g.Fouler);
   const int count = line.PersonalFouls + 1;
-  if (p.session.possession.EjectedInGame[foulerSide][g.Fouler] != 1) {
+  // After a missed two a fouler marked ejected gets no foul-count line; after a missed three he does.
+  if (missedThree || p.session.possession.EjectedInGame[foulerSide][g.Fouler] != 1) {
     b.FoulCountOrdinal = Ordinal(p, count);
     static constexpr int kForms[11] = {0, 1, 2, 3, 4, 8, 5, 6, 7, 8, 8};
     const int draw = Roll(p, 10);

@@ -586,6 +586,25 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   EXPECT_EQ(Lines(p), "loose ball foul on Reed\n1st personal\nBaker will shoot one and one\n");
 }
 
+// A fouler marked in EjectedInGame gets no foul-count line after a missed two; after a missed three he
+// does. The foul is booked either way.
+TEST(MissedShot, AMarkedFoulersLineIsLeftOutAfterAMissedTwoOnly) {
+  for (const bool three : {false, true}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.session.game.FoulerSide = Side::Home;
+    p.session.game.Fouler = 2;
+    p.session.narration.FoulerName = "Reed";
+    p.session.possession.EjectedInGame[Side::Home][2] = 1;
+    Script(p, {{8, 10}});
+    booking::BookLooseBallFoul(p, three);
+    EXPECT_EQ(Lines(p), three ? "1st for Reed\n" : "") << three;
+    EXPECT_EQ(p.rng.scriptedLeft(), three ? 0u : 1u) << three;
+    EXPECT_EQ(+p.teamSlots.Player(Side::Home, 2).Stats[kGameSet].PersonalFouls, 1) << three;
+    EXPECT_EQ(p.session.possession.PersonalFouls[Side::Home][0], 1) << three;
+  }
+}
+
 TEST(MissedShot, RecoveryDrawEndsWithAPlayerEvenWhenNoDrawAccepts) {
   auto pp = GameProgram();
   Program& p = *pp;
