@@ -680,12 +680,8 @@ void ZQPLAYERCARD::InternetCommand_Click() {
   if (card_.Slot.Number() < 1) return;
   const std::string address = card::InternetAddress(p_.teamSlots.Player(card_.Slot, card_.Place));
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool opened = platform::OpenWebAddress(address, openUrl_);
+  platform::OpenWebAddress(address, openUrl_);  // a page the desktop does not open is not told
   QApplication::restoreOverrideCursor();
-  if (!opened) {
-    const std::string text = "Unable To Find Find Page!";
-    p_.prompts->Message(text, text);
-  }
 }
 
 void ZQPLAYERCARD::InjuryLabel_Click() {

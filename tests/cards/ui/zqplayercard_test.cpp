@@ -138,7 +138,7 @@ TEST_F(CardSampleLeagueTest, TheWebButtonOpensAnHttpsSearchForThePlayer) {
   QUrl opened;
   card.setUrlOpener([&](const QUrl& url) {
     opened = url;
-    return true;
+    return false;  // a desktop that cannot open the page: the card does not say so
   });
   card.show();
   QApplication::processEvents();
