@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
@@ -67,6 +68,14 @@ TEST_F(CareerHistoryTest, TheColumnsTakeTheirWidthsFromTheTotalsGrid) {
   EXPECT_EQ(g.Widths[3], 0);
   EXPECT_EQ(g.Widths[24], 460);
   EXPECT_EQ(g.Widths[25], 409);
+  // Steals, blocks, fouls and turnovers nine tenths of the totals grid's column 7.
+  for (const char* heading : {"ST", "BK", "PF", "TO"}) {
+    int column = -1;
+    for (int j = 0; j < g.Cols(); ++j)
+      if (numtext::UCase(numtext::Trim(g.At(0, j))) == heading) column = j;
+    ASSERT_GE(column, 0) << heading;
+    EXPECT_EQ(g.Widths[static_cast<std::size_t>(column)], 459) << heading;
+  }
   EXPECT_EQ(g.At(0, 2), "     G");
   EXPECT_EQ(g.At(0, 21), " DQ");
   EXPECT_EQ(g.At(0, 23), " Avg");

@@ -117,7 +117,7 @@ HistoryView DisplayHistory(Program& p, const Card& card, TeamSlot slot, RosterPl
     } else if (key == "FG%" || key == "FT%" || key == "3P%") {
       cw = w;
     } else if (key == "ST" || key == "BK" || key == "PF" || key == "TO") {
-      cw = w;
+      cw = times(0.9, w);
     } else if (key == "DQ") {
       cw = times(0.7, w);
       header = " DQ";
