@@ -405,6 +405,17 @@ void ZQPLAYERCARD::BuildUsageTab(QWidget* tab) {
       {DontPlayCrunchTimeCheck, ::ZQAVAIL::Edit::DontPlayCrunchTime}};
   for (const auto& [box, edit] : checks)
     connect(box, &QCheckBox::clicked, this, [this, edit = edit](bool on) { Edit(edit, on ? 1 : 0); });
+  // Ticking one box of a pair clears the other, which the record has cleared too.
+  const std::pair<QCheckBox*, QCheckBox*> pairs[] = {{NeverPlayInBlowoutsCheck, OnlyPlayInBlowoutsCheck},
+                                                     {PlayAtCrunchTimeCheck, DontPlayCrunchTimeCheck}};
+  for (const auto& [one, other] : pairs) {
+    connect(one, &QCheckBox::clicked, this, [other = other](bool on) {
+      if (on) CardSetCheck(other, false);
+    });
+    connect(other, &QCheckBox::clicked, this, [one = one](bool on) {
+      if (on) CardSetCheck(one, false);
+    });
+  }
   CardLabel(Frame3, "", "Preferred Minutes\\Game", 2500, 2200, 2000, 240);
   MinutesText = new QLineEdit("48", Frame3);
   MinutesText->setObjectName("MinutesText");
@@ -608,9 +619,9 @@ void ZQPLAYERCARD::DrawUsage(const card::UsageView& u) {
   }
 }
 
+// The record changes at once; the tab's colours follow at the next display of the card.
 void ZQPLAYERCARD::Edit(::ZQAVAIL::Edit edit, int value, int index) {
   ::ZQAVAIL::ApplyEdit(p_, card_.Slot, RosterPlace{card_.Place}, edit, value, index);
-  DrawUsage(card::DisplayUsage(p_, card_.Slot, card_.Place));
 }
 
 void ZQPLAYERCARD::DisplayLogGrid() {

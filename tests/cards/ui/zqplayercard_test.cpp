@@ -375,6 +375,40 @@ TEST_F(CardFixtureLeagueTest, TheCardKeepsTheSlotAndTheTeamItIsOpenedOn) {
   EXPECT_TRUE(seen);
 }
 
+// A usage box changes the record at once; its colour follows at the next display of the card.
+TEST_F(CardFixtureLeagueTest, AUsageEditReachesTheRecordAndItsColourTheNextDisplay) {
+  p.session.flags.GameInProgress = false;
+  p.teamSlots.SlotIndex = Side::Visitor;
+  p.teamSlots.CurrentTeam = 1;
+  p.roster.SelectedPlayer = 1;
+  PlayerRecord& r = p.teamSlots.Player(Side::Visitor, 1);
+  int other = 0;
+  for (int k = 5; k >= 1; --k)
+    if (k != r.PrimaryPosition && k != r.SecondaryPosition && k != r.SpotPosition) other = k;
+  ASSERT_GT(other, 0);
+  r.PreferredPositions[other] = 0;
+  r.OnlyPlayInBlowouts = 1;
+  r.NeverPlayInBlowouts = 0;
+  ui::ZQPLAYERCARD card(p);
+  card.SetSlot(p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
+  card.show();
+  QApplication::processEvents();
+  card.SSTab1->setCurrentIndex(1);
+  QCheckBox* box = card.PositionCheck[static_cast<std::size_t>(other)];
+  ASSERT_FALSE(box->isChecked());
+  const QString before = box->styleSheet();
+  box->click();
+  EXPECT_EQ(r.PreferredPositions[other], 1);
+  EXPECT_EQ(box->styleSheet(), before) << "not redrawn by the click";
+  // Ticking one of a pair clears the other, in the record and on the tab.
+  card.NeverPlayInBlowoutsCheck->click();
+  EXPECT_EQ(r.NeverPlayInBlowouts, 1);
+  EXPECT_EQ(r.OnlyPlayInBlowouts, 0);
+  EXPECT_FALSE(card.OnlyPlayInBlowoutsCheck->isChecked());
+  card.Activate();
+  EXPECT_EQ(box->styleSheet(), "color: red;");
+}
+
 class CardGameScreenTest : public game_screen_test::GameScreenWindowTest {};
 
 TEST_F(CardGameScreenTest, AMarkerClickInACoachedGameShowsTheCardWithTheGameRow) {
