@@ -169,10 +169,12 @@ ZQPLAYERCARD::ZQPLAYERCARD(Program& p, QWidget* parent) : QDialog(parent), p_(p)
     DisplayPlayer();
   });
 
-  // Form_Load: the history lists as the settings left them.
+  // Form_Load: the history lists as the settings left them, each choice written back as it is set.
   card_.CardLoading = true;
   CardSelect(EncyclopediaZlist, p_.settings.QXsetup.PlayerCardEncyclopedia);
+  HistoryChoice_Click(true);
   CardSelect(HistorySeasons, p_.settings.QXsetup.PlayerCardHistorySeasons);
+  HistoryChoice_Click(false);
   card_.CardLoading = false;
 
   new platform::ScaleWithWindow(this);

@@ -37,6 +37,7 @@
 #include "shell/startup.h"
 #include "shell/ui/zqmainmenu.h"
 #include "storage/builtin_phrases.h"
+#include "storage/records/setup_record.h"
 #include "support/build_folders.h"
 #include "support/drawn_image.h"
 #include "support/fixture_league.h"
@@ -407,6 +408,19 @@ TEST_F(CardFixtureLeagueTest, AUsageEditReachesTheRecordAndItsColourTheNextDispl
   EXPECT_FALSE(card.OnlyPlayInBlowoutsCheck->isChecked());
   card.Activate();
   EXPECT_EQ(box->styleSheet(), "color: red;");
+}
+
+// Positioning the history lists as the card loads writes each choice to the settings file.
+TEST_F(CardFixtureLeagueTest, TheCardsLoadWritesTheHistoryChoicesToTheSettingsFile) {
+  p.folders.ProgramFolder = root.file("program");
+  std::filesystem::create_directories(p.folders.ProgramFolder);
+  p.settings.QXsetup.PlayerCardEncyclopedia = 1;
+  p.settings.QXsetup.PlayerCardHistorySeasons = 1;
+  ui::ZQPLAYERCARD card(p);
+  const std::string bytes = base::ReadWholeFile(base::JoinPath(p.folders.ProgramFolder, kSetupFileName));
+  ASSERT_GE(bytes.size(), 13942u);
+  EXPECT_EQ(bytes[13939], 1);  // the seasons choice
+  EXPECT_EQ(bytes[13941], 1);  // the encyclopedia choice
 }
 
 class CardGameScreenTest : public game_screen_test::GameScreenWindowTest {};
