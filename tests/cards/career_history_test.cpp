@@ -90,7 +90,13 @@ TEST_F(CareerHistoryTest, AnEmptyEncyclopediaShowsTheCurrentSeasonAndTheTotal) {
   EXPECT_EQ(h.Grid.At(1, 1), "ABC");
   EXPECT_EQ(h.Grid.At(2, 1), "TOT");
   EXPECT_EQ(h.Grid.At(2, 7), ".500");
-  EXPECT_FALSE(base::PathExists(base::JoinPath(folder.path(), "Enc")));
+  // A missing player file is created empty by the look.
+  const std::string file = base::JoinPath(folder.path(), "Enc");
+  ASSERT_TRUE(base::PathExists(file));
+  EXPECT_EQ(base::FileLength(file), 0u);
+  // One that cannot be made (its folder is gone) reads as empty too.
+  p.folders.DataRoot = base::JoinPath(folder.path(), "gone");
+  EXPECT_EQ(Show().HistoryLabel, "Records Found: 0");
 }
 
 TEST_F(CareerHistoryTest, EarlierSeasonsAreFoundByNameAndTheIndexFollowsAGrownFile) {

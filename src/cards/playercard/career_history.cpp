@@ -152,7 +152,13 @@ HistoryView DisplayHistory(Program& p, const Card& card, TeamSlot slot, RosterPl
 
   // The name index and the scan.
   const std::string path = ZQLOAD::EncyclopediaPlayerFilePath(p);
-  const bool present = !path.empty() && base::PathExists(path);
+  // A missing player file is created empty, and then holds no seasons.
+  bool present = !path.empty();
+  try {
+    if (present) base::CreateIfMissing(path);
+  } catch (const base::FileError&) {
+    present = false;  // Kept (a): a file that cannot be made would end the program from the card's slot.
+  }
   const std::uint64_t length = present ? base::FileLength(path) : 0;
   BuildNameIndex(p, present ? path : "", length);
   const PlayerRecord& me = p.teamSlots.Player(slot, place);
