@@ -37,7 +37,7 @@ class FixtureLeagueTest : public ::testing::Test {
   // write there (the settings file) stays with the test.
   std::string OwnProgramFolder() {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(root.path()) / "Program";
+    const fs::path folder = fs::path(root.path()) / "Own Program";
     fs::create_directories(folder);
     for (const fs::directory_entry& e : fs::directory_iterator(testsupport::DataDir()))
       fs::create_symlink(e.path(), folder / e.path().filename());
