@@ -28,8 +28,8 @@ bool NameColumn(const std::string& heading) {
   return h == "TEAM" || h == "OPPONENT" || h == "COACH";
 }
 
-// Kept (e): a team or coach name right-aligned in its 5-character field would keep only its last
-// letters ("geles"); a team grid's name column is as wide as its longest name instead.
+// Kept (e): a team name in its 5-character field would keep only its last letters ("geles").
+// A team grid's name columns are as wide as their longest name; every other field as its heading gives.
 std::vector<std::size_t> FieldWidths(const std::vector<std::vector<std::string>>& rows, bool team) {
   const std::vector<std::string>& head = rows.front();
   std::vector<std::size_t> widths(head.size());
