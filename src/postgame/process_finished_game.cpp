@@ -242,8 +242,8 @@ void BookFinishedGame(Program& p, std::optional<int> resultRows) {
   const bool league = p.session.flags.GameType == GameType::League;
   if (!exhibition && p.league.LeagueRules.ScoreTicker == 1 && p.session.possession.WhatIfMode == 0)
     ZQLOAD::AppendTickerEntry(p);
-  // The entries of a game played in fast mode are written with its booking.
-  if (!exhibition) ZQLOAD::WritePendingTickerEntries(p);
+  // The entries of a game played in fast mode are written when it ends, an exhibition's too.
+  ZQLOAD::WritePendingTickerEntries(p);
   if (!exhibition) {
     // A highlight told during play comes first, under the date and subject its narration gave it.
     const PostgameState& pg = p.session.postgame;
