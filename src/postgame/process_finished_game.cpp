@@ -242,8 +242,8 @@ void BookFinishedGame(Program& p, std::optional<int> resultRows) {
   const bool league = p.session.flags.GameType == GameType::League;
   if (!exhibition && p.league.LeagueRules.ScoreTicker == 1 && p.session.possession.WhatIfMode == 0)
     ZQLOAD::AppendTickerEntry(p);
-  // The entries of a game played in fast mode are written with its booking.
-  if (!exhibition) ZQLOAD::WritePendingTickerEntries(p);
+  // The entries of a game played in fast mode are written when it ends, an exhibition's too.
+  ZQLOAD::WritePendingTickerEntries(p);
   // A highlight told during play, in any game, comes first, under the date and subject its narration
   // gave it. Kept (b): written during play, outside the booking's journal, it would stay in the
   // highlights file after a booking that is undone.

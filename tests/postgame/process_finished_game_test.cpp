@@ -23,6 +23,7 @@
 #include "storage/records/record_book_record.h"
 #include "storage/records/ticker_record.h"
 #include "storage/rules_file.h"
+#include "storage/ticker_file.h"
 #include "support/build_folders.h"
 #include "support/free_space.h"
 #include "support/record_bytes.h"
@@ -148,6 +149,21 @@ TEST_F(ProcessFinishedGameTest, AnExhibitionWritesOnlyTheReportFile) {
   EXPECT_TRUE(std::filesystem::exists(File("VLT.txt")));
   EXPECT_EQ(visitor.Wins + visitor.Losses, teamOf(Side::Visitor).Wins + teamOf(Side::Visitor).Losses);
   EXPECT_TRUE(p.session.postgame.FilmFileName.empty());
+}
+
+// The ticker entries of an exhibition played in fast mode are on file once it ends.
+TEST_F(ProcessFinishedGameTest, AFastExhibitionsTickerEntriesAreWrittenWhenItEnds) {
+  FinishGame(p);
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.flow.ScheduledGame = 0;
+  p.session.game.FastMode = 1;
+  p.session.game.Period = 2;
+  ZQLOAD::AppendTickerEntry(p);  // at the start of a period
+  ASSERT_TRUE(ProcessFinishedGame(p));
+  const record_bytes::Bytes ticker = record_bytes::ReadFileBytes(File(kTickerFileName));
+  ASSERT_EQ(ticker.size(), sizeof(TickerRecord));
+  EXPECT_EQ(ticker[3], 2) << "the period";
+  EXPECT_TRUE(p.sideFiles.PendingTickerEntries.empty());
 }
 
 TEST_F(ProcessFinishedGameTest, WithTheTickerOptionOffOnlyTheHighlightsAreWritten) {
