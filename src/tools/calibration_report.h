@@ -1,7 +1,8 @@
 // The maker's calibration report ("ALT-L"): one pass over every team of the open league sets the real
 // season (statistics line 1) beside the replay season (line 2) by conference, position, rating band and
-// shot type, next to the calibration totals the engine keeps while it plays. The report works on copies
-// of those totals: raising a zero divisor to 1 changes the report's copy only.
+// shot type, next to the calibration totals the engine keeps while it plays. The report works on a copy
+// of those totals; the engine divisors that its league lines raise from 0 to 1 are raised in the
+// engine's own counters too, and stay 1 for the games played after.
 #pragma once
 
 #include <array>
@@ -65,7 +66,7 @@ struct CalibrationSums {
   double AllShotAttempts = 0;
 };
 
-// The engine's totals that the report reads, copied so that the report's guards leave them as they are.
+// The engine's totals that the report reads, copied; the report's guards raise a zero divisor in the copy.
 struct CalibrationTallies {
   CalibrationState cal;
   std::array<std::int32_t, 4> OffReboundKinds{};
@@ -77,6 +78,10 @@ struct CalibrationTallies {
 // The pass over the teams in use, each loaded into slot 1.
 CalibrationSums GatherCalibrationSums(Program& p);
 CalibrationTallies CopyCalibrationTallies(const Program& p);
+// The engine divisors of the league lines, as those lines raised them in `t`, kept in the engine's
+// counters: the play-call foul, lead, coverage, turnover and fast-break counts, the shot adjustment
+// counts of play types 1..5 and the first offensive-rebound kind.
+void KeepRaisedLeagueLineDivisors(Program& p, const CalibrationTallies& t);
 
 // The report's lines.
 std::vector<std::string> CalibrationReportLines(Program& p);
