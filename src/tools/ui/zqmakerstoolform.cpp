@@ -94,17 +94,13 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
   button(Frame1, "FictionLeagueAveragesCommand", "Fiction - Calculate League Averages", 10, 24, 280,
          [this] { ::ZqMakersToolForm::FictionLeagueAveragesCommand_Click(p_); });
   button(Frame1, "FbFictionOnePlayerCommand", "Fiction - One Player TEST", 10, 66, 280, [this] {
-    const ::ZqMakersToolForm::FictionOpeningSaved saved =
-        ::ZqMakersToolForm::FbFictionOnePlayerCommand_Click(p_);
-    {
-      QApplication::restoreOverrideCursor();  // the window is for the maker to use, not a wait
-      // The window that the main window keeps (this window where there is none).
-      auto& fiction = platform::KeptChild<ZqCreateFictionalPlayer>(platform::SharedKeeper(this), p_);
-      fiction.SetOpening(ZqCreateFictionalPlayer::Opening::MakersTools);
-      fiction.ShowModal();
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ::ZqMakersToolForm::RestoreAfterFiction(p_, saved);
+    ::ZqMakersToolForm::FbFictionOnePlayerCommand_Click(p_);
+    QApplication::restoreOverrideCursor();  // the window is for the maker to use, not a wait
+    // The window that the main window keeps (this window where there is none).
+    auto& fiction = platform::KeptChild<ZqCreateFictionalPlayer>(platform::SharedKeeper(this), p_);
+    fiction.SetOpening(ZqCreateFictionalPlayer::Opening::MakersTools);
+    fiction.ShowModal();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
   });
   // Enabled, with nothing to do.
   button(Frame1, "FictionCommand", "Fiction - Shortcut", 10, 108, 280, [] {});
