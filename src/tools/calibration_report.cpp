@@ -5,6 +5,7 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "engine/booking/calibration_divisors.h"
 #include "folders/program_folders.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -201,23 +202,13 @@ CalibrationTallies CopyCalibrationTallies(const Program& p) {
   return t;
 }
 
-void KeepRaisedLeagueLineDivisors(Program& p, const CalibrationTallies& t) {
-  CalibrationState& c = p.calibration;
-  c.FoulCallCount = t.cal.FoulCallCount;
-  c.CalibrationPlays = t.cal.CalibrationPlays;
-  c.CoverageFactorCount = t.cal.CoverageFactorCount;
-  c.TurnoverCallCount = t.cal.TurnoverCallCount;
-  c.FastbreakShots = t.cal.FastbreakShots;
-  for (int k = 1; k <= 5; ++k) c.ShotTypeAttempts[base::Ix(k)] = t.cal.ShotTypeAttempts[base::Ix(k)];
-  p.session.coach.ReboundStateTally[1] = t.OffReboundKinds[1];
-}
-
 std::vector<std::string> CalibrationReportLines(Program& p) {
   CalibrationSums s = GatherCalibrationSums(p);
   CalibrationTallies t = CopyCalibrationTallies(p);
   std::vector<std::string> out;
   LeagueTotalsSections(p, s, t, out);
-  KeepRaisedLeagueLineDivisors(p, t);
+  // The divisors the league lines raised in the copy are raised in the engine's counters too.
+  booking::RaiseZeroReportDivisors(p);
   ShotLocationSections(p, s, t, out);
   RatingSections(p, s, t, out);
   Put(out, "");

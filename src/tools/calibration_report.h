@@ -78,10 +78,6 @@ struct CalibrationTallies {
 // The pass over the teams in use, each loaded into slot 1.
 CalibrationSums GatherCalibrationSums(Program& p);
 CalibrationTallies CopyCalibrationTallies(const Program& p);
-// The engine divisors of the league lines, as those lines raised them in `t`, kept in the engine's
-// counters: the play-call foul, lead, coverage, turnover and fast-break counts, the shot adjustment
-// counts of play types 1..5 and the first offensive-rebound kind.
-void KeepRaisedLeagueLineDivisors(Program& p, const CalibrationTallies& t);
 
 // The report's lines.
 std::vector<std::string> CalibrationReportLines(Program& p);
