@@ -43,8 +43,8 @@ bool SaveImportedSchedule(Program& p) {
 }
 
 // The save of no game that opens the import: the schedule file stays as it is and is copied to SKED.
-// Kept (b): the shared save writes the file anew, so a save of no game would empty the schedule and
-// SKED, its only copy, before a game is read. False (the user told) when the copy fails.
+// False (the user told) when the copy fails.
+// Kept (b): the shared save writes the file anew, so a save of no game would empty the schedule and SKED.
 bool CopyScheduleToSked(Program& p) {
   try {
     base::RewriteWholeFile(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName),

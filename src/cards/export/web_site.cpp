@@ -97,8 +97,8 @@ std::vector<int> BoxPageCandidates(const Program& p, int choice) {
 std::string AttributeValue(const std::string& value) {
   std::string out;
   for (char c : HtmlEscaped(value)) {
-    // Kept (d): a blank in a name from the league's files would end the unquoted value and add its own
-    // attributes (a script handler) to the element; it is written as its URL escape instead.
+    // A blank is written as its URL escape.
+    // Kept (d): a blank in a name from the league's files would end the unquoted value and add attributes.
     if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
       static constexpr char kHex[] = "0123456789ABCDEF";
       out += '%';
