@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "shell/internet_commands.h"
@@ -10,13 +11,30 @@ namespace platform {
 
 bool DesktopOpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
-bool OpenWebAddress(const std::string& address, const UrlOpener& open) {
-  if (!ZQMAINMENU::IsWebAddress(address)) return false;
+namespace {
+
+// The address as a URL the desktop may be given: an http or https address only.
+std::optional<QUrl> WebUrl(const std::string& address) {
+  if (!ZQMAINMENU::IsWebAddress(address)) return std::nullopt;
   QUrl url(QString::fromStdString(address), QUrl::StrictMode);
-  if (!url.isValid()) return false;
+  if (!url.isValid()) return std::nullopt;
   const QString scheme = url.scheme().toLower();
-  if (scheme != "http" && scheme != "https") return false;
-  return open(url);
+  if (scheme != "http" && scheme != "https") return std::nullopt;
+  return url;
+}
+
+}  // namespace
+
+bool OpenWebAddress(const std::string& address, const UrlOpener& open) {
+  const std::optional<QUrl> url = WebUrl(address);
+  return url && open(*url);
+}
+
+bool RequestWebAddress(const std::string& address, const UrlOpener& open) {
+  const std::optional<QUrl> url = WebUrl(address);
+  if (!url) return false;
+  open(*url);
+  return true;
 }
 
 bool OpenProgramDocument(const std::string& programFolder, const std::string& path, const UrlOpener& open) {

@@ -15,6 +15,9 @@ bool DesktopOpenUrl(const QUrl& url);
 
 // Opens a web address; false when it is not an http or https address or the desktop cannot open it.
 bool OpenWebAddress(const std::string& address, const UrlOpener& open = DesktopOpenUrl);
+// Asks the desktop to open a web address without looking at its answer; false only when it is not an
+// http or https address, which is not handed on.
+bool RequestWebAddress(const std::string& address, const UrlOpener& open = DesktopOpenUrl);
 
 // Opens the file `path` when it lies directly in `programFolder`; false otherwise or when the desktop
 // cannot open it.

@@ -26,22 +26,11 @@ bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
 
 }  // namespace
 
-std::string WebPageNotOpened(const std::string& address) {
-  return "The desktop could not open the web page " + address +
-         ": no web browser may be set up. Open the address in a web browser.";
-}
-
-WebPage IpLookupPage() {
-  const std::string address = "https://api.ipify.org/";
-  return {address, WebPageNotOpened(address), "Find My IP Address"};
-}
-WebPage PortForwardingPage() {
-  const std::string address = "https://portforward.com/";
-  return {address, WebPageNotOpened(address), "Forward Port 1452 - Router"};
-}
-WebPage ServicePage() { return {MakerPage("updates"), "Unable To Find Find Page!", ""}; }
-WebPage SeasonShopPage() { return {MakerPage("seasons"), "Unable To Connect To Page!", ""}; }
-WebPage MakerHomePage() { return {MakerPage(""), "Unable To Find Find Page!", ""}; }
+WebPage IpLookupPage() { return {"https://api.ipify.org/", ""}; }
+WebPage PortForwardingPage() { return {"https://portforward.com/", ""}; }
+WebPage ServicePage() { return {MakerPage("updates"), "Unable To Find Find Page!"}; }
+WebPage SeasonShopPage() { return {MakerPage("seasons"), "Unable To Connect To Page!"}; }
+WebPage MakerHomePage() { return {MakerPage(""), "Unable To Find Find Page!"}; }
 
 std::string FirewallPortMessage() {
   return "There is no Windows Firewall on this system. To host head-to-head games, allow incoming TCP "

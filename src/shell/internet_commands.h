@@ -11,18 +11,15 @@ namespace ZQMAINMENU {
 // The TCP port of head-to-head games.
 inline constexpr int kHeadToHeadPort = 1452;
 
-// A web page the program opens, and the message shown when the request cannot be made ("" when the
-// command shows none) with its title (the message itself when empty).
+// A web page the program opens, and the message (text and title) shown when the request cannot be made
+// ("" when the command shows none).
 struct WebPage {
   std::string address;
   std::string failMessage;
-  std::string failTitle;
 };
 
 WebPage IpLookupPage();        // shows the machine's public address
 WebPage PortForwardingPage();  // explains how to forward a port in a router
-// The message of a page that the desktop could not open, naming its address.
-std::string WebPageNotOpened(const std::string& address);
 WebPage ServicePage();         // the maker's service page
 WebPage SeasonShopPage();      // the maker's shop for season packages
 WebPage MakerHomePage();       // the maker's home page

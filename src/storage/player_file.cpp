@@ -1,10 +1,8 @@
 #include "storage/player_file.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -179,99 +177,6 @@ std::string RosterProblemText(const RosterProblem& r, const std::string& folder)
   return std::string(r.teamFile ? "its team file " + shown(kTeamFileName)
                                 : "its player file " + shown(kPlayerFileName)) +
          " is damaged: " + r.problem;
-}
-
-std::string TeamSaveProblem(const Program& p, TeamSlot slot, int team) {
-  const TeamRecord& saved = p.league.Teams.at(static_cast<std::size_t>(team));
-  const std::string folder = p.folders.LeagueFolder;
-  auto fileText = [&folder](const char* name) {
-    return "\"" + base::ResolveCase(LeagueFilePath(folder, name)) + "\"";
-  };
-  // The texts are made only for a place that has a problem.
-  auto own = [&p, team] { return TeamText(p, team) + " cannot be saved: its roster"; };
-  std::unique_ptr<base::RecordFile> file;  // opened for the first place whose player number reads 0
-  std::uint64_t length = 0;
-  std::array<int, 30> written{};
-  std::size_t writes = 0;
-  for (int place = 1; place <= 30; ++place) {
-    const int entry = saved.Roster[place];
-    if (entry <= 0) continue;
-    const PlayerRecord& player = p.teamSlots.Player(slot, place);
-    auto named = [&own, entry, place] {
-      return own() + " names player " + std::to_string(entry) + " at place " + std::to_string(place);
-    };
-    if (player.PlayerId == 0) {
-      // The save empties the place: only of a player the file holds at his record, whom the slot let go.
-      if (!file) {
-        file = std::make_unique<base::RecordFile>(LeagueFilePath(folder, kPlayerFileName),
-                                                  kPlayerRecordLength, storage::LeagueFolderJournal(p));
-        length = file->length();
-      }
-      const auto whole = static_cast<std::int64_t>((length + 1) / kPlayerRecordLength);
-      std::string problem;
-      if (entry > whole) {
-        problem =
-            static_cast<std::uint64_t>(entry - 1) * kPlayerRecordLength < length
-                ? named() + ", whose record the player file " + fileText(kPlayerFileName) + " ends inside"
-                : named() + ", but the player file " + fileText(kPlayerFileName) + " holds " +
-                      std::to_string(whole) + (whole == 1 ? " player record" : " player records");
-      } else {
-        std::int16_t id = 0;
-        unsigned char head[kTeamNumberAt];
-        file->read(entry, head, sizeof head);
-        std::memcpy(&id, head + kPlayerIdAt, sizeof id);
-        if (id != entry) {
-          problem = named() + ", whose record in the player file " + fileText(kPlayerFileName) +
-                    " holds player number " + std::to_string(id);
-        }
-      }
-      if (!problem.empty()) return problem + ": the save would empty that place";
-      continue;
-    }
-    if (player.PlayerId != entry) {
-      return named() + ", but the player held there has the player number " +
-             std::to_string(player.PlayerId) +
-             (player.PlayerId >= 1
-                  ? ": the save would write him over player " + std::to_string(player.PlayerId)
-                  : ": the save cannot write him");
-    }
-    written[writes++] = entry;
-  }
-  // A record that another place names too would be written from both places, and the last write decides.
-  for (std::size_t i = 0; i < writes; ++i) {
-    for (std::size_t j = i + 1; j < writes; ++j) {
-      if (written[i] == written[j]) {
-        return own() + " names player " + std::to_string(written[i]) + " at two places of the team file " +
-               fileText(kTeamFileName) + ": the save would write him twice";
-      }
-    }
-  }
-  return "";
-}
-
-std::string TeamsSaveProblem(const Program& p, const std::vector<int>& teams) {
-  const auto& records = p.league.Teams;
-  for (std::size_t a = 0; a < teams.size(); ++a) {
-    for (std::size_t b = a + 1; b < teams.size(); ++b) {
-      const int first = teams[a], second = teams[b];
-      if (first == second || first < 1 || second < 1 || first > kLeagueTeams || second > kLeagueTeams)
-        continue;
-      const TeamRecord& one = records.at(static_cast<std::size_t>(first));
-      const TeamRecord& other = records.at(static_cast<std::size_t>(second));
-      for (int i = 1; i <= 30; ++i) {
-        for (int j = 1; j <= 30; ++j) {
-          if (one.Roster[i] < 1 || one.Roster[i] != other.Roster[j]) continue;
-          return TeamText(p, first) + " and " + TeamText(p, second) +
-                 " cannot be saved together: both rosters name player " + std::to_string(one.Roster[i]) +
-                 " (at place " + std::to_string(i) + " and at place " + std::to_string(j) +
-                 " of the team file \"" +
-                 base::ResolveCase(LeagueFilePath(p.folders.LeagueFolder, kTeamFileName)) +
-                 "\"): the saves would write one record for both teams";
-        }
-      }
-    }
-  }
-  return "";
 }
 
 }  // namespace ZQLOAD

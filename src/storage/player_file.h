@@ -2,9 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "program/team_slot.h"
 
 struct Program;
 
@@ -36,19 +33,5 @@ std::string RosterProblemText(const RosterProblem& r, const std::string& folder)
 // file <path> is damaged: it ends inside player record 48, which the roster of team 4 (Denver) names at
 // place 9"). A record past the file's end is not cut: it reads as no player.
 std::string CutRosterRecordText(const Program& p, int team, int place, const std::string& folder);
-
-// Why saving team `team` from team slot `slot` (ZQLOADTEAM::SaveTeam) would lose or overwrite what the
-// league's files hold ("" when it would not; "team 4 (City) cannot be saved: its roster names ..." when
-// it would). The save writes each roster place's player at his own
-// player number and empties a place whose player number reads 0. So a place that names a record the
-// player file does not hold as that player (the file cut short, ending inside it, or the record holding
-// another number) reads 0 and would be emptied; a player whose number is not his place's entry would be
-// written over another record; and a record that two places of the roster name would be written twice.
-// Reads the player file (through the open journal) only for places whose player number reads 0.
-std::string TeamSaveProblem(const Program& p, TeamSlot slot, int team);
-// Why saving the teams `teams` in one save (ZQLOADTEAM::SaveTeams: a game's two sides, a trade's two
-// teams) would write one player record for two of them ("" when it would not): two different teams whose
-// rosters name the same record, one player who would have played on both sides.
-std::string TeamsSaveProblem(const Program& p, const std::vector<int>& teams);
 
 }  // namespace ZQLOAD

@@ -18,7 +18,6 @@
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
-#include "storage/player_file.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
@@ -32,6 +31,11 @@ namespace {
 // A player id names a record of the player file only when it is 1..32767; a damaged (negative) id is
 // never written, so it cannot reach a slot before the start of the file.
 bool IsRecordNumber(int playerId) { return playerId >= 1; }
+
+// Kept (b): a place's player whose id is not its roster entry would be written over the records of that id.
+bool Misnumbered(const TeamRecord& team, int place, const PlayerRecord& player) {
+  return team.Roster[place] > 0 && player.PlayerId != 0 && player.PlayerId != team.Roster[place];
+}
 
 // The four files of a save, in the order they are written.
 enum SaveFile { kPlans, kPlayers, kTeams, kDaily, kSaveFiles };
@@ -59,10 +63,6 @@ void CollectSaveWrites(Program& p, TeamSlot slot, int team, std::vector<SlotWrit
   if (!slot.InRange()) return;
   TeamRecord& teamRecord = p.league.Teams.at(static_cast<std::size_t>(team));
 
-  // Guard (b): emptying a place whose record the file lacks, or writing a record twice, loses players.
-  if (std::string problem = ZQLOAD::TeamSaveProblem(p, slot, team); !problem.empty())
-    throw base::FileError(problem + " (put back a copy of the league folder made before it was damaged)");
-
   writes.push_back(WriteOf(kPlans, team, ts.GamePlans.at(static_cast<std::size_t>(team))));
 
   // Each roster entry in use writes the player of its place at the player's own id; a place whose
@@ -72,7 +72,7 @@ void CollectSaveWrites(Program& p, TeamSlot slot, int team, std::vector<SlotWrit
     const PlayerRecord& player = ts.Player(slot, place);
     if (player.PlayerId == 0) {
       teamRecord.Roster[place] = 0;
-    } else {
+    } else if (!Misnumbered(teamRecord, place, player)) {
       writes.push_back(WriteOf(kPlayers, player.PlayerId, player));
     }
   }
@@ -83,7 +83,9 @@ void CollectSaveWrites(Program& p, TeamSlot slot, int team, std::vector<SlotWrit
   // record his new team writes.
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& player = ts.Player(slot, place);
-    if (player.TeamNumber != team || !IsRecordNumber(player.PlayerId)) continue;
+    if (player.TeamNumber != team || !IsRecordNumber(player.PlayerId) ||
+        Misnumbered(teamRecord, place, player))
+      continue;
     writes.push_back(WriteOf(
         kDaily, player.PlayerId,
         ts.DailyLineups.at(static_cast<std::size_t>(slot.Number() * TeamSlots::kPlacesPerSlot + place))));
@@ -198,11 +200,6 @@ void SaveTeam(Program& p, TeamSlot slot, int team) {
 }
 
 void SaveTeams(Program& p, const std::vector<std::pair<TeamSlot, int>>& slotsAndTeams) {
-  std::vector<int> teams;
-  for (const auto& [slot, team] : slotsAndTeams) teams.push_back(team);
-  // Guard (b): two teams of one save naming one record would write it twice, the first write lost.
-  if (std::string problem = ZQLOAD::TeamsSaveProblem(p, teams); !problem.empty())
-    throw base::FileError(problem + " (put back a copy of the league folder made before it was damaged)");
   std::vector<SlotWrite> writes;
   for (const auto& [slot, team] : slotsAndTeams) CollectSaveWrites(p, slot, team, writes);
   MakeSaveWrites(p, writes);

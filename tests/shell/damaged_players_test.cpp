@@ -1,7 +1,5 @@
 // A league whose player file does not hold the players its rosters name opens as any other, at the
-// start-up and from the season list, without a word. A team save writes each player at his own id and
-// empties the place of a player whose id reads 0, so a game's booking would empty rosters or write one
-// player over another: that booking is refused, and no league file changes.
+// start-up and from the season list, without a word, and a game between its teams is booked.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -139,40 +137,52 @@ TEST_F(DamagedPlayersTest, ALeagueWhosePlayerFileLacksItsRostersPlayersOpensAsIt
   EXPECT_FALSE(fs::exists(File(std::string(kPlayerFileName) + ".damaged")));
 }
 
-// A game whose booking would empty a roster place of a player the file lacks, write a player over
-// another, or write one record for both sides is not booked: the user is told which team, place and
-// record, and the league's files are as they were before the game.
-TEST_F(DamagedPlayersTest, ABookingThatWouldLoseARostersPlayerIsRefused) {
+// A game between teams whose rosters the player file does not hold as named is booked: the places of
+// records past the file's end are emptied and a record named by both sides is written; only a misnumbered
+// player is not written, so the player who has his number keeps his record.
+TEST_F(DamagedPlayersTest, AGameOfDamagedRostersIsBookedButAMisnumberedPlayerIsNotWritten) {
   const auto sound = MakePlayersLeague();
+  using Files = std::map<std::string, std::string>;
+  auto record = [this](const Files& files, int n) {
+    return files.at(File(kPlayerFileName))
+        .substr(static_cast<std::size_t>(n - 1) * kPlayerRecordLength, kPlayerRecordLength);
+  };
   struct Case {
     const char* what;
     std::vector<Damage> damages;
     int visitor, home;
-    const char* problem;
+    std::function<void(const Files& opened, const Files& booked)> check;
   };
   const Case cases[] = {
       {"a player file cut behind team 3's players",
        {CutPlayerFile(39 * kPlayerRecordLength)},
        3,
        4,
-       "team 4 (Denver) cannot be saved: its roster names player 40 at place 1, but the player file \""},
-      {"a misnumbered record",
-       {PlayerNumber(20, 21)},
+       [this](const Files&, const Files& booked) {
+         for (int place = 1; place <= 13; ++place) {
+           std::int16_t entry = -1;
+           std::memcpy(&entry, &booked.at(File(kTeamFileName))[3 * kTeamRecordLength + 180 + 2 * (place - 1)],
+                       sizeof entry);
+           EXPECT_EQ(entry, 0) << place;
+         }
+       }},
+      {"a record of team 2 holding the number of a player of team 3",
+       {PlayerNumber(20, 30)},
        2,
        1,
-       "team 2 (Boston) cannot be saved: its roster names player 20 at place 7, but the player held there "
-       "has the player number 21: the save would write him over player 21"},
+       [&](const Files& opened, const Files& booked) {
+         for (const int n : {20, 30}) EXPECT_EQ(record(booked, n), record(opened, n)) << n;
+         EXPECT_NE(record(booked, 19), record(opened, 19));
+       }},
       {"a former player of team 1 on team 2's roster too",
        {TeamNumber(5, 1001), Place(2, 1, 5)},
        2,
        1,
-       "team 2 (Boston) and team 1 (Atlanta) cannot be saved together: both rosters name player 5 (at place "
-       "1 "
-       "and at place 5 of the team file \""},
+       [&](const Files& opened, const Files& booked) { EXPECT_NE(record(booked, 5), record(opened, 5)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto damaged = Damaged(sound, c.damages);
+    Damaged(sound, c.damages);
     ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
     fixture_league::SetProRules(*p);
     ZQLOAD::LoadEraTable(*p);
@@ -186,16 +196,9 @@ TEST_F(DamagedPlayersTest, ABookingThatWouldLoseARostersPlayerIsRefused) {
     fixture_league::LoadIntoSlot(*p, c.home, Side::Home);
     fixture_league::PlayLoadedComputerGame(*p);
 
-    EXPECT_FALSE(p->session.game.PostGameDone);
-    ASSERT_EQ(scripted->Messages().size(), 1u);
-    EXPECT_EQ(scripted->Messages()[0].find(std::string("The game could not be booked: ") + c.problem), 0u)
-        << scripted->Messages()[0];
-    // The game's box as shown (its text and "TempBox") is no booking's.
-    auto booked = [&](std::map<std::string, std::string> files) {
-      for (const char* shown : {"VLT.txt", "TempBox"}) files.erase(File(shown));
-      return files;
-    };
-    EXPECT_TRUE(booked(LeagueFilesIn(folder)) == booked(opened));
+    EXPECT_TRUE(p->session.game.PostGameDone);
+    EXPECT_TRUE(scripted->Messages().empty());
+    c.check(opened, LeagueFilesIn(folder));
     EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, other));
   }
 }

@@ -399,18 +399,4 @@ TEST(RulesEditorSave, PhotoFolderFollowsThePrivateFolderOption) {
   EXPECT_EQ(PhotoFolderOnSave(f, r), alpha);
 }
 
-TEST(RulesEditorSave, ALeagueIsOpenWhereItsTeamOrRulesFileLies) {
-  testsupport::TempFolder home;
-  Folders f;
-  f.LeagueFolder = home.path();
-  EXPECT_FALSE(LeagueOpen(f));  // the Seasons folder of a first start
-  for (const char* name : {"zqteams", "ZQRULES"}) {
-    std::ofstream(home.file(name)) << "x";
-    EXPECT_TRUE(LeagueOpen(f)) << name;
-    std::filesystem::remove(home.file(name));
-  }
-  f.LeagueFolder.clear();
-  EXPECT_FALSE(LeagueOpen(f));
-}
-
 }  // namespace

@@ -194,32 +194,19 @@ TEST_F(TeamSave, WritesPlanPlayersTeamAndDailyLineups) {
   EXPECT_TRUE(Untouched(daily, 0, dailyAt));
 }
 
-// A place is emptied only for a player whom the file holds at his record and the slot let go: a place
-// naming a record the file lacks, or holds under another number, reads player number 0 from the loader
-// too, and emptying it would lose the roster's only word of him (put back, the file holds him again).
-// Nor is a player written at another number than his place's, nor one record for two places. Each such
-// save is refused before anything is written.
-TEST_F(TeamSave, ASaveThatWouldLoseOrOverwriteARostersPlayerIsRefused) {
-  const std::string players = path("ZQPLAYER");
+// A place whose player reads number 0 is emptied whatever the player file holds at its record (past the
+// end, ending inside it, another number), and that record is left as it is; a record that two places, or
+// two teams of one save, name is written from each, and the last write decides.
+TEST_F(TeamSave, DamagedRostersAreSavedAsTheyRead) {
   struct Case {
     const char* what;
     int entry, playerId;
     std::size_t fileLength;
-    const char* problem;
   };
   const Case cases[] = {
-      {"a record past the end", 130, 0, 120 * kPlayerSlot,
-       "names player 130 at place 3, but the player file \"" /* ... holds 120 player records */},
-      {"a file ending inside the record", 121, 0, 120 * kPlayerSlot + 700,
-       "names player 121 at place 3, whose record the player file \""},
-      {"a record of another number", 103, 0, 120 * kPlayerSlot,
-       "names player 103 at place 3, whose record in the player file \"" /* ... holds player number -4370 */},
-      {"a player of another number", 103, 110, 120 * kPlayerSlot,
-       "names player 103 at place 3, but the player held there has the player number 110: the save would "
-       "write him over player 110"},
-      {"a damaged player number", 103, -7, 120 * kPlayerSlot,
-       "names player 103 at place 3, but the player held there has the player number -7"},
-      {"a record named twice", 101, 101, 120 * kPlayerSlot, "names player 101 at two places"},
+      {"a record past the end", 130, 0, 120 * kPlayerSlot},
+      {"a file ending inside the record", 121, 0, 120 * kPlayerSlot + 700},
+      {"a record of another number", 103, 0, 120 * kPlayerSlot},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -230,39 +217,49 @@ TEST_F(TeamSave, ASaveThatWouldLoseOrOverwriteARostersPlayerIsRefused) {
     Place(RosterPlace{1}, 101, 101);
     Place(RosterPlace{2}, 102, 102);
     Place(RosterPlace{3}, c.entry, c.playerId);
-    const TeamRecord team = p.league.Teams[kTeam];
-    const char* kFiles[] = {"ZQgameplan", "ZQPLAYER", "ZQTEAMS", "ZqDaily"};
-    std::map<std::string, Bytes> before;
-    for (const char* name : kFiles) before[name] = bytes(name);
-    try {
-      ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
-      ADD_FAILURE() << "saved";
-    } catch (const base::FileError& e) {
-      EXPECT_EQ(std::string(e.what()).find(std::string("team 7 cannot be saved: its roster ") + c.problem),
-                0u)
-          << e.what();
-    }
-    for (const char* name : kFiles) EXPECT_EQ(bytes(name), before[name]) << name;
-    EXPECT_EQ(std::memcmp(&p.league.Teams[kTeam], &team, sizeof team), 0);
-    EXPECT_FALSE(std::filesystem::exists(path(storage::kLeagueJournalFileName)));
+    ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
+    EXPECT_EQ(I16(bytes("ZQTEAMS"), (kTeam - 1) * kTeamSlot + 180 + 2 * 2), 0);
+    const Bytes players = bytes("ZQPLAYER");
+    EXPECT_EQ(players.size(), c.fileLength);
+    EXPECT_TRUE(Untouched(players, 102 * kPlayerSlot, players.size()));
+    EXPECT_EQ(I16(players, 101 * kPlayerSlot + 1091), 102);
   }
 
-  // Two teams of one save, as a game's two sides, whose rosters name one record.
   prefill("ZQPLAYER", 120 * kPlayerSlot);
-  Place(RosterPlace{3}, 103, 103);
+  Place(RosterPlace{3}, 101, 101);
+  ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
+  EXPECT_EQ(Text(bytes("ZQPLAYER"), 100 * kPlayerSlot + 15, 7), "Player3");
+  EXPECT_EQ(I16(bytes("ZqDaily"), 100 * kDailySlot + 1 + 2), 203);
+
+  // Two teams of one save, as a game's two sides, whose rosters name one record: the second writes it.
   p.league.Teams[9].Roster[4] = 102;
   p.teamSlots.Player(Side::Visitor, 4) = p.teamSlots.Player(kSlot, 2);
-  const Bytes held = bytes("ZQPLAYER");
-  EXPECT_THROW(ZQLOADTEAM::SaveTeams(p, {{kSlot, kTeam}, {Side::Visitor, 9}}), base::FileError);
-  EXPECT_EQ(bytes("ZQPLAYER"), held);
-  try {
-    ZQLOADTEAM::SaveTeams(p, {{kSlot, kTeam}, {Side::Visitor, 9}});
-  } catch (const base::FileError& e) {
-    EXPECT_EQ(
-        std::string(e.what()).find("team 7 and team 9 cannot be saved together: both rosters name player 102 "
-                                   "(at place 2 and at place 4 of the team file"),
-        0u)
-        << e.what();
+  p.teamSlots.Player(Side::Visitor, 4).LastName.set("Visitor4");
+  ZQLOADTEAM::SaveTeams(p, {{kSlot, kTeam}, {Side::Visitor, 9}});
+  EXPECT_EQ(Text(bytes("ZQPLAYER"), 101 * kPlayerSlot + 15, 8), "Visitor4");
+}
+
+// A place whose player carries another number than its roster entry (a misnumbered record) writes neither
+// his player nor his daily record, so the player who has that number keeps his; the rest is saved.
+TEST_F(TeamSave, AMisnumberedPlayerIsNotWrittenOverAnother) {
+  for (const int playerId : {110, -7}) {
+    SCOPED_TRACE(playerId);
+    prefill("ZQgameplan", 8 * kPlanSlot);
+    prefill("ZQPLAYER", 120 * kPlayerSlot);
+    prefill("ZQTEAMS", 10 * kTeamSlot);
+    prefill("ZqDaily", 120 * kDailySlot);
+    p.teamSlots.GamePlans[kTeam].PlanVersion = 20;
+    Place(RosterPlace{1}, 101, 101);
+    Place(RosterPlace{2}, 103, playerId);
+    ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
+    const Bytes players = bytes("ZQPLAYER"), daily = bytes("ZqDaily");
+    EXPECT_EQ(I16(players, 100 * kPlayerSlot + 1091), 101);
+    EXPECT_TRUE(Untouched(players, 101 * kPlayerSlot, players.size()));
+    EXPECT_EQ(daily[100 * kDailySlot], 99);
+    EXPECT_TRUE(Untouched(daily, 101 * kDailySlot, daily.size()));
+    const Bytes teams = bytes("ZQTEAMS");
+    EXPECT_EQ(I16(teams, (kTeam - 1) * kTeamSlot + 180 + 2), 103);
+    EXPECT_EQ(I16(bytes("ZQgameplan"), (kTeam - 1) * kPlanSlot), 20);
   }
 }
 

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "base/free_space.h"
 #include "base/numtext.h"

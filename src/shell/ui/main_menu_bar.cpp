@@ -142,12 +142,8 @@ void OpenHelpDocument(Program& p, bool manual, const platform::UrlOpener& open) 
     p.prompts->Message(document.missingMessage, document.missingMessage);
     return;
   }
-  // A desktop with no program for the document opens nothing: the user is told what is missing.
-  if (!platform::OpenProgramDocument(p.folders.ProgramFolder, path, open)) {
-    const std::string text =
-        "No program on this desktop opens \"" + path + "\": install a PDF viewer to read it.";
-    p.prompts->Message(text, document.fileName);
-  }
+  // What the desktop makes of the request is not looked at.
+  platform::OpenProgramDocument(p.folders.ProgramFolder, path, open);
 }
 
 }  // namespace ui

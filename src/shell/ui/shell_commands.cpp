@@ -20,17 +20,16 @@ namespace ui {
 
 namespace {
 
-// A web page of the Internet menu, opened under the hourglass; a page that cannot be opened is told
-// when it has a message for it. True when it was opened.
+// A web page of the Internet menu, asked of the desktop under the hourglass (what the desktop makes of
+// it is not looked at); a request that cannot be made is told when the page has a message for it. True
+// when the request was made.
 bool OpenMenuWebPage(CommandHost& host, const ::ZQMAINMENU::WebPage& page) {
   host.setHourglass(true);
-  const bool opened = platform::OpenWebAddress(page.address, host.urlOpener());
+  const bool requested = platform::RequestWebAddress(page.address, host.urlOpener());
   host.setHourglass(false);
-  if (!opened && !page.failMessage.empty()) {
-    host.program().prompts->Message(page.failMessage,
-                                    page.failTitle.empty() ? page.failMessage : page.failTitle);
-  }
-  return opened;
+  if (!requested && !page.failMessage.empty())
+    host.program().prompts->Message(page.failMessage, page.failMessage);
+  return requested;
 }
 
 void RegisterActiveSeason(CommandRegistry& registry) {

@@ -353,10 +353,7 @@ void ZQMAINMENU::BuildControls() {
   // The End button is the window's cancel button.
   auto* cancelKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(cancelKey, &QShortcut::activated, EndCommand, &QPushButton::click);
-  // Escape ends the program; while a game is being played it asks first.
-  connect(EndCommand, &QPushButton::clicked, this, [this] {
-    if (::ZQMAINMENU::EndCommand_Click(p_)) ExitRoutine();
-  });
+  connect(EndCommand, &QPushButton::clicked, this, &ZQMAINMENU::ExitRoutine);
 
   // The splash panel, hidden until the loading ends.
   SplashPicture = new QSplashScreen();

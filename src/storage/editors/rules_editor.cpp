@@ -804,12 +804,6 @@ bool IsPreviewableLogo(const std::string& fileName, std::uintmax_t length) {
   return tail == ".JPG" || tail == ".BMP" || tail == ".GIF" || tail == ".WMF";
 }
 
-bool LeagueOpen(const Folders& folders) {
-  if (folders.LeagueFolder.empty()) return false;
-  return base::PathExists(base::JoinPath(folders.LeagueFolder, kTeamFileName)) ||
-         base::PathExists(base::JoinPath(folders.LeagueFolder, kRulesFileName));
-}
-
 std::string PhotoFolderOnSave(const Folders& folders, const RulesRecord& rules) {
   std::string photos = base::JoinPath(folders.DataRoot, kPlayerPhotosFolderName) + "/";
   if (rules.PrivatePhotoFolder == 1) {

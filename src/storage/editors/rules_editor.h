@@ -206,13 +206,6 @@ std::vector<std::string> LogoFiles(const std::string& folder);
 // at least 20 bytes long.
 bool IsPreviewableLogo(const std::string& fileName, std::uintmax_t length);
 
-// True when the league folder holds a league's files: its team file, or its rules file (as the data
-// root does once the rules have fallen back to it). With none open there are no rules to save: the
-// commands that write them tell the user kNoLeagueText and write nothing.
-bool LeagueOpen(const Folders& folders);
-inline constexpr const char* kNoLeagueText =
-    "No league is open, so there are no rules to save. Choose a season with the Season command first.";
-
 // The player photo folder that Save sets: PlayerPhotos in the data root, or, with the private photo
 // folder option on, the sub-folder named after the league folder (made when missing, errors ignored).
 // Ends with '/'.

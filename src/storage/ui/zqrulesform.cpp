@@ -440,12 +440,6 @@ void ZQRULESFORM::showEvent(QShowEvent* event) {
   if (!scale_) scale_ = new platform::ScaleWithWindow(this);
 }
 
-bool ZQRULESFORM::LeagueToSave() {
-  if (::ZQRULESFORM::LeagueOpen(p_.folders)) return true;
-  p_.prompts->Message(::ZQRULESFORM::kNoLeagueText, "Rules Menu");
-  return false;
-}
-
 template <class F>
 bool ZQRULESFORM::RunFileWork(F&& work) {
   try {
@@ -652,20 +646,17 @@ void ZQRULESFORM::AssignLogo() {
     p_.prompts->Message("You must highlight a logo!", "You must highlight a logo!");
     return;
   }
-  if (!LeagueToSave()) return;
   ::ZQRULESFORM::AssignLeagueLogo(p_.league.LeagueRules, item->text().toStdString());
   RunFileWork([&] { ZQLOAD::SaveRules(p_); });
 }
 
 void ZQRULESFORM::DeleteLogo() {
-  if (!LeagueToSave()) return;
   p_.league.LeagueRules.LeagueLogo.clear();
   Image1->clear();
   RunFileWork([&] { ZQLOAD::SaveRules(p_); });
 }
 
 void ZQRULESFORM::Save() {
-  if (!LeagueToSave()) return;  // the window stays open
   RulesRecord& rules = p_.league.LeagueRules;
   for (const ::ZQRULESFORM::SaveStep& step : ::ZQRULESFORM::SaveOrder()) {
     switch (step.kind) {

@@ -86,8 +86,6 @@ class ZQRULESFORM : public QDialog {
   void Save();
   void Cancel();
 
-  // True when a league is open; otherwise tells the user that there are no rules to save.
-  bool LeagueToSave();
   // Runs a file operation; a file error is told to the user instead of ending the program.
   template <class F>
   bool RunFileWork(F&& work);

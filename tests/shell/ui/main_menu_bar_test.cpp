@@ -408,8 +408,8 @@ TEST_F(MainMenuBarTest, HelpDocumentsOpenFromTheProgramFolderWhenLongEnough) {
 }
 
 // The program ships its manual and strategy guide: the start-up puts them into the program folder, and
-// the Help entries open them. A desktop that cannot open them says so.
-TEST_F(MainMenuBarTest, TheShippedHelpDocumentsOpenOrSayWhyNot) {
+// the Help entries open them. A desktop that cannot open them is not noticed.
+TEST_F(MainMenuBarTest, TheShippedHelpDocumentsOpenWhateverTheDesktopAnswers) {
   p->folders.ShippedDataFolder = testsupport::DataDir();
   ZQMAINMENU::InstallShippedData(*p);  // as the start-up does
   const std::string folder = p->folders.ProgramFolder;
@@ -427,41 +427,28 @@ TEST_F(MainMenuBarTest, TheShippedHelpDocumentsOpenOrSayWhyNot) {
 
   openerWorks = false;
   EXPECT_TRUE(bar->runCommand("ManualMenu"));
-  EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"No program on this desktop opens \"" + folder +
-                                                           "/2020 Veltro Ruduvadodu Manual.pdf\": install a "
-                                                           "PDF viewer to read it."});
+  EXPECT_EQ(opened.size(), 3u);
+  EXPECT_TRUE(scripted->shown.empty());
 }
 
-TEST_F(MainMenuBarTest, WebPagesOpenByAddressAndTellWhenTheyCannot) {
-  for (const char* name : {"ServiceUpdates", "ShopForBasketballSeasons", "VisitVELTRO", "FINDIPADDRESS",
-                           "ForwardPort1452Router"}) {
-    EXPECT_TRUE(bar->runCommand(name));
+// Each web page is asked of the desktop and the dashboard repainted, whatever the desktop makes of the
+// request: a desktop that opens nothing is not noticed.
+TEST_F(MainMenuBarTest, WebPagesAreAskedOfTheDesktopWhateverItAnswers) {
+  for (const bool works : {true, false}) {
+    SCOPED_TRACE(works);
+    openerWorks = works;
+    opened.clear();
+    paints = 0;
+    for (const char* name : {"ServiceUpdates", "ShopForBasketballSeasons", "VisitVELTRO", "FINDIPADDRESS",
+                             "ForwardPort1452Router"}) {
+      EXPECT_TRUE(bar->runCommand(name));
+    }
+    ASSERT_EQ(opened.size(), 5u);
+    for (const QUrl& url : opened) EXPECT_TRUE(url.scheme() == "https" || url.scheme() == "http");
+    EXPECT_EQ(paints, 5);
+    EXPECT_TRUE(scripted->shown.empty());
+    EXPECT_EQ(mainWindow.cursor().shape(), Qt::ArrowCursor);
   }
-  ASSERT_EQ(opened.size(), 5u);
-  for (const QUrl& url : opened) EXPECT_TRUE(url.scheme() == "https" || url.scheme() == "http");
-  EXPECT_EQ(paints, 5);
-  EXPECT_TRUE(scripted->shown.empty());
-  EXPECT_EQ(mainWindow.cursor().shape(), Qt::ArrowCursor);
-
-  openerWorks = false;
-  paints = 0;
-  for (const char* name : {"ServiceUpdates", "ShopForBasketballSeasons", "VisitVELTRO", "FINDIPADDRESS",
-                           "ForwardPort1452Router"}) {
-    EXPECT_TRUE(bar->runCommand(name));
-  }
-  // The maker's pages have their own messages; the IP lookup and the port-forwarding help name their
-  // address.
-  const std::vector<std::string> messages = scripted->Messages();
-  ASSERT_EQ(messages.size(), 5u);
-  EXPECT_EQ(std::vector<std::string>(messages.begin(), messages.begin() + 3),
-            (std::vector<std::string>{"Unable To Find Find Page!", "Unable To Connect To Page!",
-                                      "Unable To Find Find Page!"}));
-  EXPECT_EQ(messages[3], ZQMAINMENU::WebPageNotOpened(ZQMAINMENU::IpLookupPage().address));
-  EXPECT_NE(messages[3].find("https://api.ipify.org/"), std::string::npos);
-  EXPECT_EQ(scripted->shown[3].title, "Find My IP Address");
-  EXPECT_NE(messages[4].find("https://portforward.com/"), std::string::npos);
-  EXPECT_EQ(scripted->shown[4].title, "Forward Port 1452 - Router");
-  EXPECT_EQ(paints, 1);  // the port-forwarding command repaints the dashboard whatever the desktop did
 }
 
 TEST_F(MainMenuBarTest, FirewallDisconnectExitAndAbout) {

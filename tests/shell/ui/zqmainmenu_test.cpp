@@ -197,9 +197,8 @@ TEST_F(ZqMainMenuTest, ExitEscapeAndClosingEndTheProgramWritingNothing) {
   EXPECT_EQ(SettingsBytes(), before);
 }
 
-// While a game is being played, Escape asks before it ends the program: No keeps the program, Yes
-// ends it.
-TEST_F(ZqMainMenuTest, EscapeDuringAGameAsksFirst) {
+// While a game is being played, Escape ends the program at once too.
+TEST_F(ZqMainMenuTest, EscapeDuringAGameEndsTheProgramWithoutAQuestion) {
   window->Form_Activate();
   const std::string league = base::JoinPath(home.path(), "Fixture League");
   std::filesystem::create_directories(league);
@@ -212,15 +211,10 @@ TEST_F(ZqMainMenuTest, EscapeDuringAGameAsksFirst) {
   for (int press = 0; press < 6 && !p->session.flow.GameUnderway; ++press) ZQGAMESCREEN::ContinueChosen(*p);
   ASSERT_TRUE(p->session.flow.GameUnderway);
   prompts->shown.clear();
-  prompts->yesNo = {false, true};
-
-  Press(Qt::Key_Escape);
-  EXPECT_EQ(ends, 0);
-  ASSERT_EQ(prompts->shown.size(), 1u);
-  EXPECT_EQ(prompts->shown[0].text, "A game is in progress. End the program anyway?");
 
   Press(Qt::Key_Escape);
   EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(prompts->shown.empty());
 }
 
 TEST_F(ZqMainMenuTest, OffScreenButtonsKeepTheirCaptionsAndKeys) {

@@ -267,8 +267,8 @@ TEST_F(RulesFormTest, AssignLogoWritesTheRecordHeldInMemory) {
 
 // A first start: the league folder is the Seasons folder, which the window's opening of the league gives
 // an empty team file and the rules of no season; the rules are saved there. A folder that holds neither
-// file (taken away while the window is open) has no league: the commands that write the rules say so and
-// write nothing there.
+// file (taken away while the window is open) gets them written by Assign Logo, Delete Logo and Save,
+// and Save closes the window.
 TEST_F(RulesFormTest, AtAFirstStartTheRulesAreSavedInTheSeasonsFolder) {
   p = std::make_unique<Program>();
   ZQMAINMENU::SetUpFolders(*p, home.file("fresh"), "");
@@ -282,16 +282,19 @@ TEST_F(RulesFormTest, AtAFirstStartTheRulesAreSavedInTheSeasonsFolder) {
   EXPECT_EQ(StoredRules().TimeoutsRegulation, p->league.LeagueRules.TimeoutsRegulation);
 
   Open();
-  std::filesystem::remove(rules);
-  std::filesystem::remove(base::JoinPath(p->folders.SeasonsFolder, kTeamFileName));
   Get<QListWidget>("File1")->setCurrentRow(0);
-  Click("USELOGOCommand");
-  Click("Command4");
-  List("TimeoutList")->setCurrentIndex(3);
-  Click("SAVE");
-  EXPECT_EQ(Prompts().Messages(), std::vector<std::string>(3, ZQRULESFORM::kNoLeagueText));
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_TRUE(std::filesystem::is_empty(p->folders.SeasonsFolder));
+  for (const char* command : {"USELOGOCommand", "Command4", "SAVE"}) {
+    SCOPED_TRACE(command);
+    std::filesystem::remove(rules);
+    std::filesystem::remove(base::JoinPath(p->folders.SeasonsFolder, kTeamFileName));
+    List("TimeoutList")->setCurrentIndex(3);
+    Click(command);
+    ASSERT_TRUE(std::filesystem::exists(rules));
+  }
+  EXPECT_EQ(StoredRules().TimeoutsRegulation, 3);
+  EXPECT_TRUE(StoredRules().LeagueLogo.isBlank());
+  EXPECT_TRUE(Prompts().Messages().empty());
+  EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(RulesFormTest, LogoNamesOutsideTheLogoFolderAreNotShown) {
