@@ -58,9 +58,6 @@ struct CoachState {
   // the rules never set it (corrections of real players' names, data we do not have).
   std::vector<std::pair<std::string, std::string>> CutSurnames;
   std::vector<std::string> SingleNames;  // shipped empty too: the rules never set it
-  // The surname of the player whose weight doubles on one historical date (1961 season, 2 March): a
-  // setting of the implementation that the rules never set it to a name; empty, the rule never applies.
-  std::string HistoricalDateSurname;
 
   // Powers the coach's weights take again and again, by side and roster place: the last base each was
   // raised for and its power (filled by coach::MemoPow, one exponent a table), so that a base met

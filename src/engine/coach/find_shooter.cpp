@@ -43,9 +43,6 @@ int CapWeight(const Program& p, int j, int w) {
 
 int Times(double w, double f) { return numtext::CLng(w * f); }
 
-// A calendar month 1..12 from the season month order (1 = September).
-int CalendarMonth(int order) { return (order + 7) % 12 + 1; }
-
 bool ValidHandler(Program& p, Side side, int player) {
   if (player == 0 || coach::CourtSlotOf(p, side, player) == 0) return false;
   return coach::Rated(p, side, player).HasPosition;
@@ -117,12 +114,7 @@ void FastbreakDraw(Program& p) {
     if (option == 2) w = Times(w, 1.5);
     if (option == 3) w = Times(w, 2.5);
   }
-  if (!p.session.coach.HistoricalDateSurname.empty() &&
-      numtext::RTrim(coach::Player(p, s, player).LastName.trimmed()) ==
-          p.session.coach.HistoricalDateSurname &&
-      v.BaseYear == 1961 && CalendarMonth(g.CurrentMonthOrder) == 3 && g.CurrentDay == 2) {
-    w *= 2;
-  }
+  if (g.CurrentMonth == 3 && g.CurrentDay == 2 && coach::HistoricalDatePlayer(p, s, player.Number())) w *= 2;
   return w;
 }
 

@@ -2,6 +2,8 @@
 // record at his first read of a game session, and read afresh after his side was renewed.
 #pragma once
 
+#include <string_view>
+
 #include "program/game_ratings.h"
 #include "program/program.h"
 
@@ -28,6 +30,16 @@ inline const GamePlayerRatings& Rated(Program& p, Side side, int place) {
   if (!v.Known) [[unlikely]]
     return UnpackInto(p, v, side, place);
   return v;
+}
+
+// The surname of the one player of the 1961 season whose date (his 100-point game of 2 March) the
+// ball-handler weight and the open status honour.
+inline constexpr std::string_view kHistoricalDateSurname = "Chamberlain";
+
+// True when the player at `place` of `side` is that player of that season; each rule tests its own date.
+inline bool HistoricalDatePlayer(Program& p, Side side, int place) {
+  return Rated(p, side, place).BaseYear == 1961 &&
+         p.teamSlots.Player(side, place).LastName.rtrimmed() == kHistoricalDateSurname;
 }
 
 }  // namespace coach

@@ -491,6 +491,8 @@ int SlotStatus(Program& p, const Moment& m, RosterPlace pl, const GamePlayerRati
   }
   int& option = g.ShotOption[off][pl.Index()];
   if (!m.line && option == 3) option = 2;
+  if (g.CurrentMonthOrder == 3 && g.CurrentDay == 2 && coach::HistoricalDatePlayer(p, off, pl.Number()))
+    status = 3;
   return std::min(status, 3);
 }
 

@@ -612,10 +612,10 @@ void RunJumpBall(Program& p) {
     }
   }
   {
-    const std::string phrase = numtext::Trim(pbp::Phrase(p, 94));
+    const std::string phrase = pbp::Phrase(p, 94);
     const int r = Roll(p, 2);
     if (!first || r == 1) {
-      std::string line = name[win] + " " + phrase;
+      std::string line = name[win] + " " + numtext::Trim(phrase);
       const int forDraw = Roll(p, 2);
       if (first || forDraw == 1) line = numtext::Trim(line) + " for " + p.session.narration.SideName[win];
       pbp::NewLine(p, line);

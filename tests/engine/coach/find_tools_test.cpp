@@ -212,6 +212,39 @@ TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayTo
   EXPECT_EQ(p.session.possession.BallHandlerSlot, 2);
 }
 
+// One player of the 1961 season weighs double as the ball handler on 2 March: the same draws give his
+// slot twice the weight.
+TEST_F(FindToolsTest, TheHistoricalPlayerWeighsDoubleOnHisDate) {
+  struct Case {
+    const char* name;
+    int year, month, day;
+    bool doubled;
+  };
+  const Case cases[] = {{"Chamberlain", 1961, 3, 2, true},  {"Chamberlain", 1960, 3, 2, false},
+                        {"Russell", 1961, 3, 2, false},     {"Chamberlain", 1961, 4, 2, false},
+                        {"Chamberlain", 1961, 3, 1, false}};
+  g.Situation = Situation::Offense;
+  g.CurrentMonthOrder = 0;  // the rule reads the calendar month
+  const int place = g.OnCourt[Side::Visitor][2];
+  const auto weightOfSlot2 = [&] {
+    for (int k = 1; k <= 13; ++k) g.ShotOption[Side::Visitor][static_cast<std::size_t>(k)] = 2;
+    p.rng.seed(7);
+    ZQFINDTOOLS::FindShooter(p);
+    const auto& sums = p.session.coach.SlotWeightSums;
+    return sums[2] - sums[1] - 1;
+  };
+  const int plain = weightOfSlot2();
+  ASSERT_GT(plain, 0);
+  for (const Case& c : cases) {
+    player(Side::Visitor, place).LastName = c.name;
+    player(Side::Visitor, place).BaseYear = static_cast<std::int16_t>(c.year);
+    coach::RenewGameRatings(p, Side::Visitor);
+    g.CurrentMonth = static_cast<std::int16_t>(c.month);
+    g.CurrentDay = static_cast<std::int16_t>(c.day);
+    EXPECT_EQ(weightOfSlot2(), c.doubled ? 2 * plain : plain) << c.name << c.year << c.month << c.day;
+  }
+}
+
 TEST_F(FindToolsTest, PoorShooterQuickFoulHandsTheBallToTheLowestFreeThrowShooter) {
   g.Situation = Situation::Offense;
   p.session.possession.QuickFoul[Side::Home] = 2;

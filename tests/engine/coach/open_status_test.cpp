@@ -82,6 +82,38 @@ TEST_F(OpenStatusTest, APlayNowStepRedrawsTheMarkersOnlyAfterATimeout) {
   }
 }
 
+// One player of the 1961 season stands fully open on the season's third month, day 2, whatever the draws.
+TEST_F(OpenStatusTest, TheHistoricalPlayerStandsOpenOnHisDate) {
+  struct Case {
+    const char* name;
+    int year, monthOrder, day;
+    bool open;
+  };
+  const Case cases[] = {{"Chamberlain", 1961, 3, 2, true},  {"Chamberlain", 1962, 3, 2, false},
+                        {"Chamberlin", 1961, 3, 2, false},  {"Chamberlain", 1961, 7, 2, false},
+                        {"Chamberlain", 1961, 3, 3, false}};
+  g.FastMode = 1;
+  const int place = g.OnCourt[Side::Visitor][3];
+  for (const Case& c : cases) {
+    player(Side::Visitor, place).LastName = c.name;
+    player(Side::Visitor, place).BaseYear = static_cast<std::int16_t>(c.year);
+    coach::RenewGameRatings(p, Side::Visitor);
+    g.CurrentMonthOrder = static_cast<std::int16_t>(c.monthOrder);
+    g.CurrentDay = static_cast<std::int16_t>(c.day);
+    int open = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+      p.rng.seed(seed);
+      ZqSetOpenStatus::CalculateOpenStatus(p);
+      if (p.session.possession.SlotOpenStatus[3] == 3) ++open;
+    }
+    if (c.open) {
+      EXPECT_EQ(open, 20) << c.name << c.year << c.monthOrder << c.day;
+    } else {
+      EXPECT_LT(open, 20) << c.name << c.year << c.monthOrder << c.day;
+    }
+  }
+}
+
 TEST_F(OpenStatusTest, WithoutTheLineNobodyShootsThreesWhateverTheFocus) {
   p.league.LeagueRules.ThreePointShot = 0;
   for (int j = 1; j <= 5; ++j) p.session.flow.OffenseUsage[Side::Visitor][static_cast<std::size_t>(j)] = 3;

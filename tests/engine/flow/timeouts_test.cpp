@@ -258,6 +258,29 @@ TEST_F(JumpBallTest, AHeldBallTipMakesEveryDrawItsConditionsName) {
   EXPECT_EQ(g.PlayTimeUsed, 2);
 }
 
+// The tip line trims its phrase after the jumper's name only: after the side's name the phrase keeps its
+// blanks.
+TEST_F(JumpBallTest, TheTipLineKeepsThePhrasesBlanksAfterTheSideName) {
+  for (auto& variant : p.phrases.PhraseTable[94]) variant = " controls the jump";
+  int bySide = 0, byName = 0;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    p.rng.seed(seed);
+    g.Period = 1;
+    g.GameClock = 7200;
+    g.Situation = Situation::JumpBall;
+    ZQGAMETOOLS::RunJumpBall(p);
+    const std::string& side = p.session.narration.SideName[g.OffenseSide];
+    const std::string jumper = narrate::Rtrimmed(player(g.OffenseSide, 5).LastName);
+    for (const std::string& line : p.session.narration.PbpLines) {
+      EXPECT_NE(line, side + " controls the jump");
+      bySide += line == side + "  controls the jump";
+      byName += line == jumper + " controls the jump for " + side;
+    }
+  }
+  EXPECT_GT(bySide, 0);
+  EXPECT_GT(byName, 0);
+}
+
 TEST_F(JumpBallTest, AMuchTallerJumperWinsWheneverHeightCounts) {
   player(Side::Visitor, 5).HeightFeet = 7;
   player(Side::Visitor, 5).HeightInches = 6;
