@@ -222,7 +222,7 @@ void FumbledRebound(Program& p) {
   } else {
     const int n = Roll(p, 10);
     pbp::NewLine(p, n <= 2 ? "he threw it away" : n == 3 ? "he lost it out of bounds" : "he traveled");
-    pbp::SetBallEvent(p, n <= 2 ? 90 : 91);
+    pbp::SetBallEvent(p, n <= 3 ? 90 : 91);
     pbp::SetEvent(p, 23);
     pbp::SetSide(p, g.OffenseSide);
   }

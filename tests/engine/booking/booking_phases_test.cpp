@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <utility>
 
 #include "engine/booking/booking_fixture.h"
@@ -736,6 +738,27 @@ TEST(EndOfPlay, FumbledReboundBecomesASteal) {
   EXPECT_EQ(entry.ResultCode.rtrimmed(), "ST");
   EXPECT_EQ(entry.TeamAbbrev.rtrimmed(), "CHI");
   EXPECT_EQ(entry.ClockText.rtrimmed(), "8:10");  // the clock after the play: 4900 tenths
+}
+
+// A fumbled rebound that is a turnover: its line and the line's court-animation cue.
+TEST(EndOfPlay, AFumbledReboundTurnoverTellsHowTheBallWasLost) {
+  const struct {
+    int n;
+    const char* line;
+    int cue;
+  } cases[] = {{2, "he threw it away", 90}, {3, "he lost it out of bounds", 90}, {4, "he traveled", 91}};
+  for (const auto& c : cases) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.session.game.PlayResult = PlayResult::Rebound;
+    p.session.game.Rebounder = 4;
+    p.session.game.ReboundSide = Side::Home;
+    Script(p, {{1, 50}, {60, 100}, {c.n, 10}});
+    booking::FumbledRebound(p);
+    EXPECT_EQ(p.session.game.PlayResult, PlayResult::Turnover);
+    EXPECT_EQ(Lines(p), std::string(c.line) + "\n");
+    EXPECT_EQ(pbp::BallEvent(p, 1), c.cue) << c.line;
+  }
 }
 
 TEST(EndOfPlay, GameDecidedSayingOncePerGame) {
