@@ -236,8 +236,8 @@ void GameDecidedSaying(Program& p) {
   const int lead = g.Score[Side::Home] - g.Score[g.DefenseSide];
   const bool decided = (lead > 10 && g.GameClock < 450) || (lead > 15 && g.GameClock < 750) ||
                        (lead > 20 && g.GameClock < 1200) || (lead > 25 && g.GameClock < 1450);
-  if (!decided) return;
-  if (Roll(p, 3) <= 2) return;
+  const int cancel = Roll(p, 3);  // drawn whether or not the game is decided
+  if (!decided || cancel <= 2) return;
   if (g.Period != p.league.LeagueRules.PeriodsPerGame) return;
   b.GameDecidedSaid = 1;
   const int n = Roll(p, 10);

@@ -783,9 +783,10 @@ TEST(EndOfPlay, GameDecidedSayingOncePerGame) {
   q.session.game.GameClock = 400;
   q.session.game.Score = {78, 90};
   q.session.game.DefenseSide = Side::Home;
-  Script(q, {{1, 10}});
+  Script(q, {{1, 10}, {3, 3}});  // the 1-in-3 draw is made though the game is not decided
   booking::GameDecidedSaying(q);
   EXPECT_EQ(q.session.booking.GameDecidedSaid, 0);
+  EXPECT_EQ(q.rng.scriptedLeft(), 0u);
 }
 
 }  // namespace
