@@ -287,18 +287,11 @@ void BankShot(Program& p) {
 
 void SetSideNames(Program& p) {
   auto& names = p.session.narration.SideName;
-  auto& shown = p.session.narration.SideNameSource;
   const auto& team = [&](Side side) -> const FixedText<20>& {
     return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side])).City;
   };
-  // The names are worked out again only when a team's name field changed since the last step.
-  if (team(Side::Visitor) == shown[Side::Visitor] && team(Side::Home) == shown[Side::Home] &&
-      !names[Side::Visitor].empty())
-    return;
-  shown[Side::Visitor] = team(Side::Visitor);
-  shown[Side::Home] = team(Side::Home);
-  names[Side::Visitor] = narrate::Trimmed(team(Side::Visitor));
-  names[Side::Home] = narrate::Trimmed(team(Side::Home));
+  // Worked out on every step (the strings keep their storage, so a step allocates nothing).
+  for (Side side : kSides) narrate::AssignTrimmed(names[side], team(side));
   for (const char* ending : {" C", " L"}) {
     for (Side side : kSides) {
       if (names[side].size() >= 2 && numtext::Right(names[side], 2) == ending)
@@ -306,8 +299,7 @@ void SetSideNames(Program& p) {
     }
   }
   if (names[Side::Visitor] == names[Side::Home]) {
-    names[Side::Visitor] = narrate::Trimmed(team(Side::Visitor));
-    names[Side::Home] = narrate::Trimmed(team(Side::Home));
+    for (Side side : kSides) narrate::AssignTrimmed(names[side], team(side));
   }
 }
 

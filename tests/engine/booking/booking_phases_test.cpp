@@ -9,6 +9,7 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/coach/find_tools.h"
+#include "engine/flow/game_loop.h"
 #include "engine/possession/hand_over.h"
 #include "narration/pbp_lines.h"
 #include "support/play_codes.h"
@@ -94,6 +95,14 @@ TEST(PlayStart, SideNamesLoseTheirEndingsUnlessBothWouldBeTheSame) {
   p.league.Teams[11].City = "Kansas C L";
   booking::SetSideNames(p);
   EXPECT_EQ(p.session.narration.SideName[Side::Visitor], "Kansas C");
+  // Worked out again on every step, whatever the game loop left in them.
+  p.league.Teams[11].City = "Boston L C";
+  p.league.Teams[12].City = "Chicago";
+  booking::SetSideNames(p);
+  EXPECT_EQ(p.session.narration.SideName[Side::Visitor], "Boston");
+  ZQSETPLAYBOX::BuildSideNames(p);
+  booking::SetSideNames(p);
+  EXPECT_EQ(p.session.narration.SideName[Side::Visitor], "Boston");
 }
 
 // Words exchanged are counted for the fight trigger, up to the largest 16-bit count, and told.
