@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/numtext.h"
+#include "engine/booking/game_statistics.h"
 #include "engine/booking/milestones.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
@@ -102,10 +103,8 @@ void MadeTip(Program& p, const std::string& name) {
   g.PlayResult = PlayResult::Made;
   g.BallHandler = g.Rebounder;
   ZQPLAYBYPLAY::UpdateShootingStreak(p);
-  // A tip-in is a basket like any other: score, run, lead change, tie, plus-minus and period score.
-  // Booking only its score and run would leave the players' plus-minus, the lead changes and the ties
-  // out of step with the score.
-  BookPoints(p, 2);
+  // A tip-in counts its score and run only: no lead change, tie or plus-minus.
+  BookScore(p, 2);
   PlayerRecord& tipper = p.teamSlots.Player(off, g.Rebounder);
   tipper.PutbackAttempts[kReplaySet] += 1;
   tipper.PutbackMade[kReplaySet] += 1;
@@ -144,6 +143,7 @@ void MadeTip(Program& p, const std::string& name) {
   pbp::AppendGamePoints(p, line.Points());
   pbp::SetEvent(p, 2);
   pbp::SetSide(p, off);
+  BookRun(p, 2);
 }
 
 }  // namespace

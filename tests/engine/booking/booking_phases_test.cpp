@@ -654,7 +654,8 @@ TEST(DeadBall, AlternatingTieUpAndForcedTimeoutBuckets) {
   }
 }
 
-TEST(TipIn, AMadeTipIsBookedLikeAnyBasket) {
+// A made tip scores its two points and the run, with no lead change, tie or plus-minus counted.
+TEST(TipIn, AMadeTipScoresWithoutLeadChangeOrPlusMinus) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.Score = {10, 11};
@@ -667,13 +668,18 @@ TEST(TipIn, AMadeTipIsBookedLikeAnyBasket) {
   p.session.narration.ReboundLineIndex = 1;
   p.session.log.AppendScoringPlay();  // an earlier, completed scoring play
   p.session.log.CurrentScoringPlay().VisitorScore = 10;
+  const int courtPoints = p.teamSlots.Player(Side::Visitor, 5).CourtPoints;
   Script(p, {{1, 6}, {7, 10}, {3, 10}});
   booking::TipIn(p);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made);
   EXPECT_EQ(p.session.game.Score[Side::Visitor], 12);
-  EXPECT_EQ(p.session.booking.LeadChanges, 1);
-  EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Visitor][5], 2);
-  EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Home][1], -2);
+  EXPECT_EQ(p.session.game.PeriodScores[Side::Visitor][static_cast<std::size_t>(p.session.game.Period)], 2);
+  EXPECT_EQ(p.session.booking.RunSide, Side::Visitor);
+  EXPECT_EQ(p.session.booking.RunPoints, 2);
+  EXPECT_EQ(p.session.booking.LeadChanges, 0);
+  EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Visitor][5], 0);
+  EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Home][1], 0);
+  EXPECT_EQ(+p.teamSlots.Player(Side::Visitor, 5).CourtPoints, courtPoints);
   EXPECT_EQ(Lines(p), "Evans tapped it in\n");
   EXPECT_EQ(p.session.narration.PbpLineEvent[1], 2);
   const ScoringPlayEntry& play = p.session.log.CurrentScoringPlay();
