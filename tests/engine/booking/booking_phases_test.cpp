@@ -859,9 +859,9 @@ TEST(ClosePlay, AHurtPlayerCountsDownAndIsToldReady) {
 namespace {
 
 // A play step's calibration tallies: the ball handler's defender, the help defenders by whether their
-// men play inside or outside (both kept by the ball handler's court slot), and how each court slot's
+// men play inside or outside (each kept by the helped man's court slot), and how each court slot's
 // defender is used.
-TEST(PlayTallies, TheHelpDefenceCountsByTheBallHandlersSlotAndTheDefendingSidesMatchups) {
+TEST(PlayTallies, TheHelpDefenceCountsByEachHelpedSlotAndTheDefendingSidesMatchups) {
   auto pp = GameProgram();
   Program& p = *pp;
   GameState& g = p.session.game;
@@ -881,13 +881,15 @@ TEST(PlayTallies, TheHelpDefenceCountsByTheBallHandlersSlotAndTheDefendingSidesM
   EXPECT_EQ(c.SlotPlayCount[3][3], 1);
   EXPECT_EQ(c.SlotDefManSum[3][3], 30);
   EXPECT_EQ(c.SlotInsideOptions[3][3], 2);
-  EXPECT_EQ(c.HelpDefManInside[3][3], 20);  // slot 1's man, guarded by place 2
-  EXPECT_EQ(c.HelpDefInInside[3][3], 2);
-  EXPECT_EQ(c.HelpDefManOutside[3][3], 50);  // places 1 and 4
-  EXPECT_EQ(c.HelpDefInOutside[3][3], 5);
-  EXPECT_EQ(c.HelpDefManInside[1][3], 0);
+  // Slot 1's man plays inside, guarded by place 2; slots 2 and 4 outside, by places 1 and 4.
+  const std::array<int, 6> manIn{0, 20, 0, 0, 0, 0}, inIn{0, 2, 0, 0, 0, 0}, manOut{0, 0, 10, 0, 40, 0},
+      inOut{0, 0, 1, 0, 4, 0};
   const std::array<int, 6> onBall{0, 0, 0, 1, 0, 0}, inside{0, 1, 0, 0, 0, 0}, outside{0, 0, 1, 0, 1, 1};
   for (std::size_t k = 1; k <= 5; ++k) {
+    EXPECT_EQ(c.HelpDefManInside[k][3], manIn[k]) << k;
+    EXPECT_EQ(c.HelpDefInInside[k][3], inIn[k]) << k;
+    EXPECT_EQ(c.HelpDefManOutside[k][3], manOut[k]) << k;
+    EXPECT_EQ(c.HelpDefInOutside[k][3], inOut[k]) << k;
     EXPECT_EQ(c.OnBallMatchups[k][3], onBall[k]) << k;
     EXPECT_EQ(c.OffBallInsideMatchups[k][3], inside[k]) << k;
     EXPECT_EQ(c.OffBallOutsideMatchups[k][3], outside[k]) << k;
