@@ -15,6 +15,7 @@
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
+#include "narration/scoring_narrators.h"
 #include "program/codes.h"
 #include "program/program.h"
 #include "program/roster_place.h"
@@ -132,6 +133,7 @@ Flow BookOffensiveFoul(Program& p) {
   NarrationState& n = p.session.narration;
   const RulesRecord& rules = p.league.LeagueRules;
   p.session.possession.InboundSpot = 4;
+  ApplyOffensiveFoul(p, ZQDESCRIPTIONS::NarrateOffensiveFoul(p));
   g.Fouler = g.BallHandler;
   const Side foulerSide = g.OffenseSide;
   g.FoulerSide = foulerSide;
