@@ -47,7 +47,6 @@ bool OpenPlayerCard(Program& p, int player, const DashboardWindows& windows) {
   TeamSlots& slots = p.teamSlots;
   slots.Player(kDashboardTeamSlot, 1) = all[Ix(player)];
   LeaveDashboardTeamInSlotOne(p, all[Ix(player)].TeamNumber);
-  p.roster.RosterRowCount = 0;  // the card lists no other player
   p.roster.SelectedPlayer = 1;
   slots.PlayerNicknames[kDashboardTeamSlot][1].clear();
   if (windows.ShowPlayerCard) windows.ShowPlayerCard(p);

@@ -1,6 +1,7 @@
 #include "dashboard/clicked_box.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "base/numtext.h"
@@ -25,11 +26,15 @@ bool EndsInBox(const std::string& name) {
 
 }  // namespace
 
-bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays) {
+bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays, BoxRead read) {
   if (!base::IsBareFileName(name)) return false;
-  const ZQBOXTOOLS::ViewedBoxKeeper keep(p);
+  // Guard (b): during a game the full restore would put an old game's state, box and scoring plays over
+  // the game's own; its box is then read for the figures only and what the read changes put back.
+  const bool figuresOnly = read == BoxRead::FiguresOnly || p.session.flags.GameInProgress;
+  std::optional<ZQBOXTOOLS::ViewedBoxKeeper> keep;
+  if (figuresOnly) keep.emplace(p);
   setup::NameBoxFile(p, name);
-  p.session.box.BoxStatsOnly = true;  // the figures only: the game state stays as it is
+  if (figuresOnly) p.session.box.BoxStatsOnly = true;
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return false;
 
   // The summary lists the record's own scoring plays, whether or not a game is in progress.

@@ -1,5 +1,5 @@
 // The box score of a game clicked on the dashboard (a recent result, a top-scoring game, a game label
-// of a view): the game's saved box record is read for viewing only and its box score report goes to the
+// of a view): the game is restored from its saved box record and its box score report goes to the
 // report router.
 #pragma once
 
@@ -9,13 +9,18 @@ struct Program;
 
 namespace ZQMAINMENU {
 
+// How a clicked box is read: viewed (the game restored from it, its teams and score with it) or for its
+// figures only (the game state, the box record and scoring plays in memory and BoxFileName as they were
+// afterwards).
+enum class BoxRead { Viewed, FiguresOnly };
+
 // Shows the box score of the box file `name` of the league folder: the record's text lines and, when
-// the settings ask for it, its scoring summary, written as the report "BOX" and routed. The box is read
-// for viewing only: the game state, GameInProgress, the box record and scoring plays in memory and
-// BoxFileName are as they were afterwards. A name that is not one bare file name shows nothing; a
-// missing or damaged box file is told by the box load. Gives whether the report was routed. Without
-// `scoringPlays` the report holds the box text alone.
-bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays = true);
+// the settings ask for it, its scoring summary, written as the report "BOX" and routed. During a game the
+// box is read for its figures only, whatever `read` asks. A name that is not one bare file name shows
+// nothing; a box file that cannot be read is told by the box load. Gives whether the report was routed.
+// Without `scoringPlays` the report holds the box text alone.
+bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays = true,
+                    BoxRead read = BoxRead::Viewed);
 
 // A click on row `row` of the recent games: the row's box file name (column 0, as it stands) is shown
 // when it ends in ".BOX" in any letter case. The header row and rows past the list do nothing.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -14,6 +15,7 @@
 #include "engine/setup/box_game.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
+#include "postgame/season_statistics.h"
 #include "program/program.h"
 #include "program/roster_place.h"
 
@@ -61,6 +63,13 @@ bool BoxFileLength(const std::string& path, std::uint64_t& length) {
   if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   length = static_cast<std::uint64_t>(info.st_size);
   return true;
+}
+
+// Creates the empty file at `path`, as opening a missing box file does.
+void CreateEmptyFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) throw base::FileError("cannot create " + path + ": " + std::strerror(errno));
+  ::close(fd);
 }
 
 // A 16-bit count stored at `at`.
@@ -162,32 +171,68 @@ void LoadPlayerOnCourtFigures(Program& p, const BoxScoreRecord& box, Side side, 
   setup::SetOnCourtFigures(p, box, side, player);
 }
 
+namespace {
+
+// Kept (a): an addition past its field's range would raise an overflow and leave the view half
+// restored; the sum stays at the field's largest (or smallest) value.
+template <class T>
+T Added(T field, int add) {
+  const int low = std::numeric_limits<T>::min(), high = std::numeric_limits<T>::max();
+  return static_cast<T>(std::clamp(static_cast<int>(field) + add, low, high));
+}
+
+// Step 18 for one player: his game line added to his replay line, the further counters' season values
+// raised, and his on-court figures of the game set; a player with 6000 replay minutes or more is skipped.
+void MergePlayerGame(Program& p, const BoxScoreRecord& box, Side side, int player) {
+  PlayerRecord& r = p.teamSlots.Player(side, player);
+  StatLine season = r.Stats[kReplaySet];
+  if (season.Minutes >= 6000) return;
+  const StatLine line = box.GameLines(player, SideNumber(side));
+  season.Games = Added(season.Games, line.Games);
+  season.GamesStarted = Added(season.GamesStarted, line.GamesStarted);
+  ZQGAMEDONEMODULE::AddCountingItems(season, line);
+  season.Disqualifications = Added(season.Disqualifications, line.Disqualifications);
+  season.Minutes = Added(season.Minutes, line.Minutes);
+  season.Dunks = Added(season.Dunks, line.Dunks);
+  if (box.LineExtraMarker == kBoxMarker)
+    season.Flagrant2Fouls = Added(season.Flagrant2Fouls, line.Flagrant2Fouls);
+  r.Stats[kReplaySet] = season;
+  const std::int16_t counters[5] = {
+      0, box.PlayerCounterA(player, SideNumber(side)), box.PlayerCounterB(player, SideNumber(side)),
+      box.PlayerCounterC(player, SideNumber(side)), box.PlayerCounterD(player, SideNumber(side))};
+  for (int c = 1; c <= 4; ++c) {
+    if (c == 3 && r.SignedTallies(kReplaySet, c) > 25000) r.SignedTallies(kReplaySet, c) = 25000;
+    r.SignedTallies(kReplaySet, c) = Added<std::int16_t>(r.SignedTallies(kReplaySet, c), counters[c]);
+  }
+  LoadPlayerOnCourtFigures(p, box, side, player);
+}
+
+}  // namespace
+
 bool LoadBoxScore(Program& p) {
   const PossessionState& ps = p.session.possession;
 
-  // 1. The record. A missing file, or one that fails the checks, is reported and shows nothing.
-  const std::string path = postgame::LeagueFile(p, ps.BoxFileName);
-  if (!base::PathExists(path)) {
-    p.prompts->Message("The box score file " + ps.BoxFileName + " was not found.", "Box Score");
-    return false;
-  }
+  // 1. The record. Opening creates a missing file empty; the bytes past the file's end read as zeros, so
+  // that an empty file keeps every marker off and restores zeros.
   std::vector<std::uint8_t> bytes;
   try {
+    const std::string path = postgame::LeagueFile(p, ps.BoxFileName);
+    if (std::uint64_t held = 0; !base::RollbackJournal::PendingLength(path, held) && !base::PathExists(path))
+      CreateEmptyFile(path);
     bytes = ReadBoxBytes(path);
   } catch (const base::FileError& e) {
+    // Kept (a): a name that cannot be opened or read (a folder of that name, a read error, a name that
+    // is not one of the league folder) would raise an error that ends the program.
     p.prompts->Message(
         "The box score file " + ps.BoxFileName + " cannot be read (" + e.what() + "). It cannot be shown.",
         "Box Score");
     return false;
   }
+  bytes.resize(kBoxRecordLength, 0);
   BoxScoreRecord read = DecodeBoxRecord(bytes);
-  if (const std::string problem = BoxProblem(p, bytes, read); !problem.empty()) {
-    p.prompts->Message(
-        "The box score file " + ps.BoxFileName + " is damaged: " + problem + ". It cannot be shown.",
-        "Box Score");
-    return false;
-  }
-  // Counts that readers use as table bounds are kept within their tables.
+  // Kept (a): a count of text lines or scoring plays above its table would have the readers index past
+  // it; each is held within its table.
+  read.TextLineCount = std::min<int>(read.TextLineCount, kBoxTextLines);
   read.ScoringPlayTotal = std::clamp<std::int16_t>(read.ScoringPlayTotal, 0, kBoxScoringPlays);
   p.session.box.BoxScores = std::move(read);
   RestoreBoxGame(p);
@@ -238,10 +283,9 @@ void RestoreBoxGame(Program& p) {
   // 17.
   if (p.gameStart.ResumedGame) return;
 
-  // 18. The players' game figures. Viewing a box changes no season line in memory: the replay lines
-  // and the season counters are left as they are.
+  // 18. The game merged into the players the slots hold, in memory only.
   for (Side side : kSides) {
-    for (int player = 1; player <= 30; ++player) LoadPlayerOnCourtFigures(p, box, side, player);
+    for (int player = 1; player <= 30; ++player) MergePlayerGame(p, box, side, player);
   }
   // 19. Time and points by court position.
   const bool positions = box.PositionDataMarker == kBoxMarker;

@@ -179,14 +179,6 @@ void UpdateLeagueLeaders(Program& p) {
             rank = j;
         }
         const int value = LeaderValueOf(season, college, c, season.Games, teamGames);
-        // A player not listed takes rank 10 only when he beats the entry there (or holds it), so that a
-        // better tenth entry is not lost. The entry's value is looked at first: most players do not
-        // beat it.
-        if (rank == kLeaderRanks && value <= lists.LeaderValue(c, rank) &&
-            !lists.LeaderName(c, rank).isBlank() &&
-            !(lists.LeaderTeam(c, rank).sameTrimmed(team.Abbreviation) &&
-              lists.LeaderName(c, rank).sameTrimmed(player.ShortName)))
-          continue;
         lists.LeaderValue(c, rank) = static_cast<std::int16_t>(value);
         lists.LeaderTeam(c, rank) = team.Abbreviation.str();
         lists.LeaderName(c, rank) = player.ShortName.trimmed();

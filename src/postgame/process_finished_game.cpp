@@ -242,13 +242,15 @@ void BookFinishedGame(Program& p, std::optional<int> resultRows) {
   const bool league = p.session.flags.GameType == GameType::League;
   if (!exhibition && p.league.LeagueRules.ScoreTicker == 1 && p.session.possession.WhatIfMode == 0)
     ZQLOAD::AppendTickerEntry(p);
-  // The entries of a game played in fast mode are written with its booking.
-  if (!exhibition) ZQLOAD::WritePendingTickerEntries(p);
+  // The entries of a game played in fast mode are written when it ends, an exhibition's too.
+  ZQLOAD::WritePendingTickerEntries(p);
+  // A highlight told during play, in any game, comes first, under the date and subject its narration
+  // gave it. Kept (b): written during play, outside the booking's journal, it would stay in the
+  // highlights file after a booking that is undone.
+  const PostgameState& pg = p.session.postgame;
+  if (!pg.PlayHighlightText.empty())
+    AddHighlightLine(p, pg.HighlightDate, pg.HighlightSubject, pg.PlayHighlightText);
   if (!exhibition) {
-    // A highlight told during play comes first, under the date and subject its narration gave it.
-    const PostgameState& pg = p.session.postgame;
-    if (!pg.PlayHighlightText.empty())
-      AddHighlightLine(p, pg.HighlightDate, pg.HighlightSubject, pg.PlayHighlightText);
     const std::vector<HighlightLine> lines = RunHighlightPass(p);
     AddHighlightLines(p, p.session.postgame.HighlightDate, lines);
   }

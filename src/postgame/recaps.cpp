@@ -13,11 +13,11 @@
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_html.h"
-#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
+#include "teams/team_loader.h"
 
 namespace ZqGameRecaps {
 
@@ -45,17 +45,13 @@ int MonthOrder(int month) { return month >= 9 ? month - 8 : month + 4; }
 // The number in the last two characters of a leader text ("Smith 12" gives 12).
 int LeaderCount(const std::string& text) { return static_cast<int>(numtext::Val(numtext::Right(text, 2))); }
 
-// Opens the recap file with the desktop; when no program there opens it, the user is told and the
-// recap's text is shown in the report viewer, through the report file.
-void OpenRecap(Program& p, const std::string& path, const std::vector<std::string>& rows) {
+// Opens the recap file with the desktop.
+void OpenRecap(Program& p, const std::string& path) {
   if (!p.reportWindows) {
     p.prompts->ShowTextFile(path, "Game Recaps");
     return;
   }
-  if (reports::OpenWithDesktop(p, path)) return;
-  reports::WriteReportFile(p, rows);
-  p.reports.ReportType = ReportKind::None;
-  reports::ShowReportFileInViewer(p);
+  reports::OpenWithDesktop(p, path);
 }
 
 }  // namespace
@@ -154,14 +150,18 @@ std::vector<std::string> RecapLines(Program& p, const RecapRequest& request) {
   BoxState& state = p.session.box;
   bool first = true;
   for (const std::string& boxFile : request.boxFiles) {
-    // The box record is read for its figures only; a missing or damaged one is reported by the load
-    // and its game left out.
+    // The game is restored from its box, and its two teams loaded into slots 1 and 2. A box file that
+    // is missing or cannot be read ends the recap.
     setup::NameBoxFile(p, boxFile);
-    const bool statsOnly = state.BoxStatsOnly;
-    state.BoxStatsOnly = true;
-    const bool loaded = ZQBOXTOOLS::LoadBoxScore(p);
-    state.BoxStatsOnly = statsOnly;
-    if (!loaded) continue;
+    // Kept (c): the load would create a missing box file empty and print its blank head lines as a game.
+    if (!base::PathExists(postgame::LeagueFile(p, boxFile)))
+      throw base::FileError("missing box file " + boxFile);
+    if (!ZQBOXTOOLS::LoadBoxScore(p)) throw base::FileError("unreadable box file " + boxFile);
+    for (Side side : kSides) {
+      const int team = p.teamSlots.SlotTeam[side];
+      p.teamSlots.CurrentTeam = team;
+      ZQLOADTEAM::LoadTeam(p, side, team);
+    }
     const BoxScoreRecord& box = state.BoxScores;
     if (first) {
       rows.emplace_back();
@@ -182,9 +182,10 @@ std::vector<std::string> RecapLines(Program& p, const RecapRequest& request) {
   return rows;
 }
 
-// The page holds the recap's rows as text: each row is escaped, since a box title's " <Playoff Game> "
-// or a team name holding "<" or "&" would otherwise be read as markup and lost from the page.
+// The page holds the recap's rows as the Part's frame states, with no closing tag for the PRE block.
 std::vector<std::string> HtmlRecapLines(const std::vector<std::string>& rows) {
+  // Kept (e): the page's bytes are Windows-1252, which a browser guessing another character set would
+  // show as other characters; the row naming it is added.
   std::vector<std::string> page = {"<HTML>",
                                    "<HEAD>",
                                    std::string("<META CHARSET=\"") + reports::kReportCharset + "\">",
@@ -192,8 +193,10 @@ std::vector<std::string> HtmlRecapLines(const std::vector<std::string>& rows) {
                                    "</HEAD>",
                                    "<BODY>",
                                    "<PRE>"};
+  // Kept (e): unescaped, a title's " <Playoff Game> " or a name holding "<" or "&" would be read as
+  // markup and lost from the page; each row is escaped.
   for (const std::string& row : rows) page.push_back(reports::HtmlEscaped(row));
-  page.insert(page.end(), {"</PRE>", "</BODY>", "</HTML>"});
+  page.insert(page.end(), {"</BODY>", "</HTML>"});
   return page;
 }
 
@@ -214,7 +217,7 @@ RecapResult CreateRecapReport(Program& p, const RecapRequest& request) {
       return RecapResult::Declined;
     const std::vector<std::string> rows = RecapLines(p, request);
     reports::WriteTextFile(path, request.fileType == 1 ? HtmlRecapLines(rows) : rows);
-    OpenRecap(p, path, rows);
+    OpenRecap(p, path);
   } catch (const base::FileError&) {
     p.prompts->Message("Invalid file name or missing box file! Path not required. Text file name only!",
                        "Invalid File Name!");

@@ -59,16 +59,18 @@ struct RecapRequest {
 enum class RecapResult { Refused, Declined, Failed, Written };
 
 // "Create Recap Report": checks the name and the selection, asks before replacing a file that holds
-// something, writes the recap of each game whose box file can be read (a missing or damaged one is
-// reported and left out; no file is created for it) and opens the recap with the desktop (when no program
-// there opens it, the user is told and the recap shown in the report viewer). The file is the trimmed name
-// plus the extension, inside the league folder: a name holding a folder, or a file that cannot be
-// written, is told to the user (Failed), and the window then puts the default name back.
+// something, writes the recap of each game (each restored from its box, its two teams loaded into slots 1
+// and 2) and opens the recap with the desktop (when no program there opens it, the user is told). The file
+// is the trimmed name plus the extension, inside the league folder: a name holding a folder, a box file
+// that is missing or cannot be read, or a file that cannot be written ends the command with its message
+// (Failed), and the window then puts the default name back.
 RecapResult CreateRecapReport(Program& p, const RecapRequest& request);
 
-// The recap rows of `request`'s games, text form (the HTML page frames them).
+// The recap rows of `request`'s games, text form (the HTML page frames them); base::FileError when a
+// box file is missing or cannot be read.
 std::vector<std::string> RecapLines(Program& p, const RecapRequest& request);
-// The HTML page of recap rows: the frame with its character set, the rows escaped inside <PRE>.
+// The HTML page of recap rows: the frame with its character set, the rows escaped after <PRE>, the PRE
+// block left open.
 std::vector<std::string> HtmlRecapLines(const std::vector<std::string>& rows);
 
 // "Exit": the window's team row, "Leaders" and "Box" are kept in the league's rules, which are saved.

@@ -1,6 +1,7 @@
 #include "postgame/result_mail.h"
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "base/numtext.h"
 #include "base/package_zip.h"
@@ -55,8 +56,9 @@ std::string GameTitle(const Program& p) {
 std::string GameFileBaseName(const Program& p) {
   std::string name = GameTitle(p);
   for (char& c : name) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7f) c = '_';
+    // Kept (d): a '/' or '\\' (or a drive's ':') in a team name would make the file name a path out of
+    // the league folder, and the zip entry one that unpacks outside the receiver's folder.
+    if (c == '/' || c == '\\' || c == ':') c = '_';
   }
   return name;
 }
@@ -71,11 +73,13 @@ MailResult SendBoxScore(Program& p, base::MailComposer& mail) {
   p.session.postgame.BoxScoreMailed = true;
   base::MailMessage message;
   message.subject = GameTitle(p);
-  // The body is the game's box text as its box record holds it, not whatever the report file holds
-  // last: after the window's scoring summary or play log those would be mailed as the box.
-  const BoxScoreRecord& box = p.session.box.BoxScores;
-  const int count = std::min<int>(box.TextLineCount, kBoxTextLines);
-  for (int i = 1; i <= count; ++i) message.body += "\r\n" + box.TextLines[i].rtrimmed();
+  // The body is the report file as the window last wrote it: normally the game's text box score.
+  try {
+    for (const std::string& line : postgame::TextLinesOf(base::ReadWholeFile(reports::ReportFilePath(p))))
+      message.body += "\r\n" + line;
+  } catch (const base::FileError&) {
+    return Failed(p);
+  }
   message.body += std::string(12, ' ');
   try {
     ZQLOAD::LoadAddressBook(p);
@@ -105,11 +109,12 @@ MailResult SendGameData(Program& p, base::MailComposer& mail) {
   const std::string base = GameFileBaseName(p);
   std::string zipPath;
   try {
-    // The exchange file holds this one game: the box file's first record, written afresh.
+    // The box file's first record becomes the exchange file's first record; any later records of an
+    // existing exchange file of that name stay.
     std::string record = base::ReadWholeFile(postgame::LeagueFile(p, p.session.possession.BoxFileName));
     record.resize(kBoxRecordLength, '\0');
     const std::string exchangePath = postgame::LeagueFile(p, base + ".zqx");
-    reports::WriteFileBytes(exchangePath, record);
+    base::RecordFile(exchangePath, kBoxRecordLength).write(1, record.data(), record.size());
     zipPath = postgame::LeagueFile(p, base + ".zip");
     if (!package_zip::WritePackage(zipPath, {exchangePath}).empty()) return Failed(p);
   } catch (const base::FileError&) {

@@ -146,17 +146,11 @@ void PlaceChampion(PlayoffRecord& r, int b, int w) {
     if (b == 3) place(!inUse[1] && !inUse[2], 15);
     if (b == 4) second(15);
   } else if (n == 3) {
-    // The champion whose half final has no second bracket in use has a bye into the final, so that
-    // the finals bracket is decided.
-    const bool partnerInUse = b <= 2 ? inUse[1] && inUse[2] : inUse[3] && inUse[4];
-    if (!partnerInUse) {
-      PlaceInSeries(r, 5, 15, w);
-    } else {
-      if (b == 1) first(13);
-      if (b == 2) second(13);
-      if (b == 3) second(14);
-      if (b == 4) first(14);
-    }
+    // One of the two half finals holds a single champion.
+    if (b == 1) first(13);
+    if (b == 2) place(!inUse[1], 13);
+    if (b == 3) second(14);
+    if (b == 4) first(14);
   } else if (n == 4) {
     if (b == 1) first(13);
     if (b == 2) second(13);

@@ -99,6 +99,9 @@ struct FlowState {
   // Tenths each player stood in each court slot 1..5 this game.
   ByCourtSlot<BySidePlace<std::int32_t>> PeriodPlayingTime{};
   int LastLineupClock = 0;  // the game clock when the lineups were last chosen
+  // An overtime has begun: its players rest (energy 100, stints 0) once the main loop that plays it
+  // returns.
+  bool OvertimeRestPending = false;
 
   // The jump ball.
   BySide<int> JumpBallPlayer{};  // the jumper of each side, 0 = the lineup chooses

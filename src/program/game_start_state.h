@@ -19,6 +19,10 @@ struct GameStartState {
   // a game is shown goes by the screen on show, GamePresentation::GameScreenVisible, so nothing reads it
   // now.)
   std::int16_t GameScreenShown = 0;
+  // 1 when a game is started to be followed on screen: set by the main menu's resume and upcoming-games
+  // list, auto-play's watched and joined games and the internet client's game. The end of the game is
+  // shown when it is 1, and clears it once shown.
+  std::int16_t WatchedGame = 0;
   // 1 when the user pressed "Play Now!" in the upcoming-game preview.
   std::int16_t PlayNowChosen = 0;
   // The game being started was resumed from a saved game: set by the main menu's resume; cleared by a

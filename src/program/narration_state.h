@@ -33,7 +33,6 @@ struct NarrationState {
 
   // Names the narrators print.
   BySide<std::string> SideName{};          // team display name of side 1 and 2
-  BySide<FixedText<20>> SideNameSource{};  // the team name fields SideName was made from
   // The texts of a name field (a player's or a team's) as the narration prints them
   // (narration/player_names.h), kept with the stored bytes they were made from: a text is made again
   // only when the field's bytes differ.

@@ -113,6 +113,8 @@ bool WriteSettings(Program& p, bool tellUser) {
 // of the field cannot hold it (a long path, or characters Windows-1252 lacks); a folder inside the data
 // root is then kept in the stored form "\veltro-data\basketball\...", which the load
 // places under the data root again.
+// Kept (b): cut to 200 characters, or with "?" for a character Windows-1252 lacks, the stored folder
+// would no longer name the league folder.
 std::string StoredLeagueFolder(const Program& p, const std::string& folder) {
   const std::string raw = base::Utf8ToCp1252(folder);
   if (raw.size() <= sizeof(SetupRecord::LastLeagueFolder) && base::Cp1252ToUtf8(raw) == folder) return folder;
@@ -338,8 +340,8 @@ void ApplyDefaults(Program& p) {
     s.BoxReportOutput = 0;
   }
   if (storage::UpgradeMarker(s.FirstRunLayoutMarker, 123)) {
-    // A first run has no league yet: leagues live in the Seasons folder of the data root.
-    s.LastLeagueFolder.set(StoredLeagueFolder(p, p.folders.SeasonsFolder));
+    // The program's current directory is the program folder.
+    s.LastLeagueFolder.set(StoredLeagueFolder(p, p.folders.ProgramFolder));
     s.LeaderLayout = 1;
     s.PlayerViewLayout = 1;
     FillPlayCallPercent(s, 3);
@@ -364,13 +366,12 @@ void ApplyDefaults(Program& p) {
   if (s.PbpStyle > 1) s.PbpStyle = 0;
 
   // The league folder: the stored last league folder, converted when it is in the stored form
-  // (backslashes, a drive letter);
-  // the Seasons folder when it is blank, never the program folder.
+  // (backslashes, a drive letter); the current directory, which is the program folder, when it is blank,
+  // and the folder a relative path starts from.
   const std::string stored = s.LastLeagueFolder.rtrimmed();
   std::string folder = stored.empty() ? "" : base::ConvertStoredPath(stored, p.folders.DataRoot);
-  // A relative path would depend on the current directory, which the program never uses.
-  if (!folder.empty() && folder.front() != '/') folder = base::JoinPath(p.folders.DataRoot, folder);
-  p.folders.LeagueFolder = folder.empty() ? p.folders.SeasonsFolder : folder;
+  if (!folder.empty() && folder.front() != '/') folder = base::JoinPath(p.folders.ProgramFolder, folder);
+  p.folders.LeagueFolder = folder.empty() ? p.folders.ProgramFolder : folder;
 
   if (storage::UpgradeMarker(s.DraftOptionsMarker, 33)) {
     s.DraftDisplay = 0;

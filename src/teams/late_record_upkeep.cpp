@@ -28,15 +28,13 @@ constexpr std::uint8_t PlayerRecord::*kScaledRatings[] = {
 
 std::int16_t ThirdOfRebounds(int rebounds) { return numtext::ToInt16(rebounds * 0.333); }
 
-// A missing real total of a pro team estimated from the era season. The era figures are per team and
-// game while the team's real totals are for its whole season, so the figure counts once for each game
-// of the season (the figure alone would give the season one game's turnovers, blocks and steals).
+// A missing real total of a pro team: the offensive rebounds a third of the rebounds, the turnovers,
+// blocks and steals the era season's figures, rounded.
 void FillRealTeamLine(RealTeamLine& line, const ZQLOAD::EraFigures& era) {
-  const double games = era.GamesPerTeam;
   if (line.OffensiveRebounds == 0) line.OffensiveRebounds = ThirdOfRebounds(line.Rebounds);
-  if (line.Turnovers == 0) line.Turnovers = numtext::ToInt16(era.TO * games);
-  if (line.BlockedShots == 0) line.BlockedShots = numtext::ToInt16(era.Blk * games);
-  if (line.Steals == 0) line.Steals = numtext::ToInt16(era.Stl * games);
+  if (line.Turnovers == 0) line.Turnovers = numtext::ToInt16(era.TO);
+  if (line.BlockedShots == 0) line.BlockedShots = numtext::ToInt16(era.Blk);
+  if (line.Steals == 0) line.Steals = numtext::ToInt16(era.Stl);
 }
 
 // The trimmed abbreviation of team number `team`; blank for a number outside the team table.

@@ -42,12 +42,8 @@ void LoadRosterPlayers(Program& p, LoadedSlot at) {
   for (int place = 1; place <= 30; ++place) {
     const int entry = t.Roster[place];
     if (entry < 1) continue;
-    if (entry > kMaxPlayerRecord) {
-      // Not a player record: nothing is read, and the entry is cleared so that a save never writes the
-      // place's stale record.
-      t.Roster[place] = 0;
-      continue;
-    }
+    // An entry above the last player number is read too (past the file's end as zeros); the value
+    // checks clear it with the player's team number and id.
     PlayerRecord& player = p.teamSlots.Player(at.slot, place);
     base::ReadSlot(players, run, entry, &player, sizeof player);
     RunFirstPlayerFixups(p, at, place);

@@ -5,6 +5,7 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "engine/booking/calibration_divisors.h"
 #include "folders/program_folders.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -206,6 +207,8 @@ std::vector<std::string> CalibrationReportLines(Program& p) {
   CalibrationTallies t = CopyCalibrationTallies(p);
   std::vector<std::string> out;
   LeagueTotalsSections(p, s, t, out);
+  // The divisors the league lines raised in the copy are raised in the engine's counters too.
+  booking::RaiseZeroReportDivisors(p);
   ShotLocationSections(p, s, t, out);
   RatingSections(p, s, t, out);
   Put(out, "");

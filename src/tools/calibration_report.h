@@ -1,7 +1,8 @@
 // The maker's calibration report ("ALT-L"): one pass over every team of the open league sets the real
 // season (statistics line 1) beside the replay season (line 2) by conference, position, rating band and
-// shot type, next to the calibration totals the engine keeps while it plays. The report works on copies
-// of those totals: raising a zero divisor to 1 changes the report's copy only.
+// shot type, next to the calibration totals the engine keeps while it plays. The report works on a copy
+// of those totals; the engine divisors that its league lines raise from 0 to 1 are raised in the
+// engine's own counters too, and stay 1 for the games played after.
 #pragma once
 
 #include <array>
@@ -65,7 +66,7 @@ struct CalibrationSums {
   double AllShotAttempts = 0;
 };
 
-// The engine's totals that the report reads, copied so that the report's guards leave them as they are.
+// The engine's totals that the report reads, copied; the report's guards raise a zero divisor in the copy.
 struct CalibrationTallies {
   CalibrationState cal;
   std::array<std::int32_t, 4> OffReboundKinds{};

@@ -13,6 +13,7 @@
 #include "base/record_file.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "storage/league_file_path.h"
 #include "storage/league_journal.h"
 #include "storage/records/schedule_record.h"
 #include "storage/schedule_file.h"
@@ -34,6 +35,20 @@ bool SaveImportedSchedule(Program& p) {
     storage::LeagueJournalScope scope(p);
     ZQLOAD::SaveSchedule(p);
     scope.Commit();
+  } catch (const base::FileError& e) {
+    p.prompts->Message(e.what());
+    return false;
+  }
+  return true;
+}
+
+// The save of no game that opens the import: the schedule file stays as it is and is copied to SKED.
+// False (the user told) when the copy fails.
+// Kept (b): the shared save writes the file anew, so a save of no game would empty the schedule and SKED.
+bool CopyScheduleToSked(Program& p) {
+  try {
+    base::RewriteWholeFile(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName),
+                           base::ReadWholeFile(ZQLOAD::ScheduleFilePath(p)));
   } catch (const base::FileError& e) {
     p.prompts->Message(e.what());
     return false;
@@ -67,45 +82,6 @@ int ScheduleTeam(const Program& p, const std::string& name) {
 int ImportScheduleCommand_Click(Program& p) {
   const std::optional<std::string> bytes = ReadProgramInput(p, kProScheduleFileName);
   if (!bytes) return -1;
-  struct Game {
-    std::string Date, Visitor, Home;
-    int Month = 0, Day = 0, VisitorTeam = 0, HomeTeam = 0;
-  };
-  std::vector<Game> games(1);  // game 0 stays empty
-  bool written = false;        // some field holds more than blanks
-  for (const auto& f : MakerRows(*bytes, 0, 10)) {
-    if (games.size() > kMaxImportedGames) break;
-    for (const std::string& field : f) written = written || !numtext::Trim(field).empty();
-    games.push_back({f[0], f[2], f[4]});
-  }
-  // An empty or blank file would empty the league's schedule.
-  if (!written) {
-    p.prompts->Message(std::string(kProScheduleFileName) + " holds no games: nothing was imported!");
-    return -1;
-  }
-  // Every game checked before the schedule changes.
-  for (std::size_t g = 1; g < games.size(); ++g) {
-    Game& game = games[g];
-    game.Month = ScheduleMonth(game.Date);
-    if (game.Month == 0) {
-      p.prompts->Message(games[g - 1].Date + " " + numtext::Str(static_cast<int>(g)) + " " +
-                         games[g - 1].Visitor);
-      return -1;
-    }
-    game.Day = static_cast<int>(numtext::Val(game.Date.size() > 8 ? game.Date.substr(8, 2) : ""));
-    if (game.Day < 1 || game.Day > 31) {
-      p.prompts->Message(game.Date + ": the day is not 1 to 31, nothing was imported!");
-      return -1;
-    }
-    for (auto [name, team] : {std::pair{&game.Visitor, &game.VisitorTeam}, {&game.Home, &game.HomeTeam}}) {
-      *team = ScheduleTeam(p, *name);
-      if (*team == 0) {
-        p.prompts->Message(*name);
-        return -1;
-      }
-    }
-  }
-
   LeagueState& league = p.league;
   try {
     ZQLOAD::LoadSchedule(p);
@@ -113,8 +89,47 @@ int ImportScheduleCommand_Click(Program& p) {
     p.prompts->Message(e.what());
     return -1;
   }
+  const int loaded = league.ScheduleCount;
+  league.ScheduleCount = 0;
+  if (!CopyScheduleToSked(p)) return -1;
+
+  struct Game {
+    std::string Date, Visitor, Home;
+    int Month = 0, Day = 0, VisitorTeam = 0, HomeTeam = 0;
+  };
+  std::vector<Game> games(1);  // game 0 stays empty
+  for (const auto& f : MakerRows(*bytes, 0, 10)) {
+    if (games.size() > kMaxImportedGames) break;
+    games.push_back({f[0], f[2], f[4]});
+  }
+  // Every game checked before the table changes.
+  for (std::size_t g = 1; g < games.size(); ++g) {
+    Game& game = games[g];
+    game.Month = ScheduleMonth(game.Date);
+    if (game.Month == 0) {
+      p.prompts->Message(games[g - 1].Date + " " + numtext::Str(static_cast<int>(g)) + " " +
+                         games[g - 1].Visitor);
+      return kScheduleEndsProgram;
+    }
+    game.Day = static_cast<int>(numtext::Val(game.Date.size() > 8 ? game.Date.substr(8, 2) : ""));
+    // Kept (a): a day such as 99 would be stored, and the schedule's readers index days 1..31 by it.
+    if (game.Day < 1 || game.Day > 31) {
+      league.ScheduleCount = loaded;
+      p.prompts->Message(game.Date + ": the day is not 1 to 31, nothing was imported!");
+      return -1;
+    }
+    for (auto [name, team] : {std::pair{&game.Visitor, &game.VisitorTeam}, {&game.Home, &game.HomeTeam}}) {
+      *team = ScheduleTeam(p, *name);
+      if (*team == 0) {
+        p.prompts->Message(*name);
+        return kScheduleEndsProgram;
+      }
+    }
+  }
+
   const int count = static_cast<int>(games.size()) - 1;
-  for (int g = league.ScheduleCount + 1; g <= count; ++g) league.Schedule[base::Ix(g)] = ScheduleGameRecord{};
+  if (count == 0) return 0;  // the save of no game is made: the records stay
+  for (int g = loaded + 1; g <= count; ++g) league.Schedule[base::Ix(g)] = ScheduleGameRecord{};
   for (int g = 1; g <= count; ++g) {
     ScheduleGameRecord& s = league.Schedule[base::Ix(g)];
     const Game& game = games[base::Ix(g)];

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
@@ -67,6 +68,14 @@ TEST_F(CareerHistoryTest, TheColumnsTakeTheirWidthsFromTheTotalsGrid) {
   EXPECT_EQ(g.Widths[3], 0);
   EXPECT_EQ(g.Widths[24], 460);
   EXPECT_EQ(g.Widths[25], 409);
+  // Steals, blocks, fouls and turnovers nine tenths of the totals grid's column 7.
+  for (const char* heading : {"ST", "BK", "PF", "TO"}) {
+    int column = -1;
+    for (int j = 0; j < g.Cols(); ++j)
+      if (numtext::UCase(numtext::Trim(g.At(0, j))) == heading) column = j;
+    ASSERT_GE(column, 0) << heading;
+    EXPECT_EQ(g.Widths[static_cast<std::size_t>(column)], 459) << heading;
+  }
   EXPECT_EQ(g.At(0, 2), "     G");
   EXPECT_EQ(g.At(0, 21), " DQ");
   EXPECT_EQ(g.At(0, 23), " Avg");
@@ -81,7 +90,13 @@ TEST_F(CareerHistoryTest, AnEmptyEncyclopediaShowsTheCurrentSeasonAndTheTotal) {
   EXPECT_EQ(h.Grid.At(1, 1), "ABC");
   EXPECT_EQ(h.Grid.At(2, 1), "TOT");
   EXPECT_EQ(h.Grid.At(2, 7), ".500");
-  EXPECT_FALSE(base::PathExists(base::JoinPath(folder.path(), "Enc")));
+  // A missing player file is created empty by the look.
+  const std::string file = base::JoinPath(folder.path(), "Enc");
+  ASSERT_TRUE(base::PathExists(file));
+  EXPECT_EQ(base::FileLength(file), 0u);
+  // One that cannot be made (its folder is gone) reads as empty too.
+  p.folders.DataRoot = base::JoinPath(folder.path(), "gone");
+  EXPECT_EQ(Show().HistoryLabel, "Records Found: 0");
 }
 
 TEST_F(CareerHistoryTest, EarlierSeasonsAreFoundByNameAndTheIndexFollowsAGrownFile) {

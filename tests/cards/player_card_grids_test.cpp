@@ -180,11 +180,19 @@ TEST_F(CardGridsTest, PlayoffSeriesAveragesAndHighs) {
   const GridView g = PlayoffSeriesGrid(r(), 6675);
   EXPECT_EQ(g.At(1, 10), "18.3");
   EXPECT_EQ(g.At(1, 2), ".000");
-  EXPECT_EQ(g.Widths[0], 547);
-  EXPECT_EQ(g.Widths[2], 634);
+  EXPECT_EQ(g.Widths, std::vector<int>(11, 597));  // 0.0895 of the grid's width each
   r().PointsHigh[2] = 24;
   EXPECT_EQ(HiGrid(r(), 17100).At(1, 13), "24");
   EXPECT_EQ(HiGrid(r(), 17100).At(1, 0), "0");
+}
+
+// Each grid shares its width among its columns in fixed proportions, rounded to whole twips.
+TEST_F(CardGridsTest, ColumnsTakeTheirSharesOfTheGridsWidth) {
+  EXPECT_EQ(ShotGrid(r(), 3570).Widths, (std::vector<int>{1107, 607, 607, 607, 607}));  // 0.31, 4 x 0.17
+  EXPECT_EQ(QuarterPointsGrid(r(), 2040).Widths, (std::vector<int>{653, 653, 673}));    // 0.32, 0.32, 0.33
+  // 0.11, then 0.885 / 7 for each of the seven ratings.
+  EXPECT_EQ(SpecialGrid(p, Side::Visitor, RosterPlace{2}, 6675).Widths,
+            (std::vector<int>{734, 844, 844, 844, 844, 844, 844, 844}));
 }
 
 }  // namespace

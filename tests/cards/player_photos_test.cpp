@@ -111,11 +111,14 @@ TEST_F(PlayerPhotosTest, DefaultPhotoNamesFollowTheChosenFormat) {
   EXPECT_EQ(ZQPHOTOS::DefaultPhotoName(both, "John", "Smith", 1957), "1957-John,Smith-1957.jpg");
   both.CustomSuffix = "_x";
   EXPECT_EQ(ZQPHOTOS::DefaultPhotoName(both, "John", "Smith", 1957), "John,Smith_x.jpg");
-  // A long name keeps its file type within the field's 25 characters.
+  // The name part is cut to 25 characters before "." and the type: a long name loses its type, one of
+  // 22 characters keeps "." and two letters of it.
   ZQPHOTOS::DefaultNames first;
   first.FirstLast = true;
-  const std::string name = ZQPHOTOS::DefaultPhotoName(first, "Christopher", "Montgomery-Smith", 2000);
-  EXPECT_EQ(name, "Christopher_Montgomer.jpg");
+  EXPECT_EQ(ZQPHOTOS::DefaultPhotoName(first, "Christopher", "Montgomery-Smith", 2000),
+            "Christopher_Montgomery-Sm");
+  EXPECT_EQ(ZQPHOTOS::DefaultPhotoName(first, "Abcdefghij", "Klmnopqrstu", 2000),
+            "Abcdefghij_Klmnopqrstu.jp");
 }
 
 TEST_F(PlayerPhotosTest, AnAssignedPhotoIsAPictureOfMoreThanAHundredBytes) {

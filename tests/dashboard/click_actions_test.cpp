@@ -83,7 +83,7 @@ TEST_F(ClickActionsTest, APlayerLabelShowsThePlayerAsTheFileHoldsHimNow) {
   EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 3);
   EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
   EXPECT_EQ(p.roster.SelectedPlayer, 1);
-  EXPECT_EQ(p.roster.RosterRowCount, 0);
+  EXPECT_EQ(p.roster.RosterRowCount, 12) << "the roster rows stay as the roster screen built them";
   EXPECT_EQ(p.teamSlots.PlayerNicknames[TeamSlot{1}][1], "");
   EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 2).LastName.trimmed(), "Unchanged") << "the rest of slot 1 stays";
 

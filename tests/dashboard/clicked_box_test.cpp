@@ -61,19 +61,22 @@ class ClickedBoxTest : public fixture_league::FixtureLeagueTest {
   }
 };
 
-TEST_F(ClickedBoxTest, ARecentResultShowsItsBoxThroughTheRouterAndLeavesTheGameAsItWas) {
+// Outside a game the clicked box's game is restored, its teams and score with it; during a game the box
+// is read for its figures only and the game stays as it was.
+TEST_F(ClickedBoxTest, ARecentResultShowsItsBoxThroughTheRouterRestoringItsGameOutsideAGame) {
   PlayAndList();
   auto& windows = testsupport::RecordReports(p);
   const std::string boxFile = p.dashboard.RecentGamesGrid.At(1, 0);
   ASSERT_FALSE(boxFile.empty());
+  const ScheduleGameRecord& played = p.league.Schedule[1];
 
   for (const bool inProgress : {false, true}) {
     SCOPED_TRACE(inProgress);
     windows.calls.clear();
-    // The state of some other game: none of it may change by viewing the clicked box.
+    // The state of some other game.
     p.session.flags.GameInProgress = inProgress;
-    p.session.game.CurrentDay = 17;
-    p.session.game.CurrentMonth = 2;
+    p.teamSlots.SlotTeam[Side::Visitor] = 3;
+    p.teamSlots.SlotTeam[Side::Home] = 4;
     p.session.game.Score[Side::Visitor] = 44;
     p.session.game.Score[Side::Home] = 41;
     p.session.possession.NeutralCourt = true;
@@ -87,16 +90,25 @@ TEST_F(ClickedBoxTest, ARecentResultShowsItsBoxThroughTheRouterAndLeavesTheGameA
     EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
 
     EXPECT_EQ(p.session.flags.GameInProgress, inProgress);
-    EXPECT_EQ(p.session.game.CurrentDay, 17);
-    EXPECT_EQ(p.session.game.CurrentMonth, 2);
-    EXPECT_EQ(p.session.game.Score[Side::Visitor], 44);
-    EXPECT_EQ(p.session.game.Score[Side::Home], 41);
-    EXPECT_TRUE(p.session.possession.NeutralCourt);
-    EXPECT_EQ(p.session.possession.BoxFileName, "Resume.ZAZ");
-    EXPECT_EQ(p.session.box.BoxScores.TextLineCount, 7);
-    EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
-    EXPECT_EQ(p.session.log.ScoringPlays[3].ScorerPoints, 9);
     EXPECT_FALSE(p.session.box.BoxStatsOnly);
+    if (inProgress) {
+      EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
+      EXPECT_EQ(p.session.game.Score[Side::Visitor], 44);
+      EXPECT_EQ(p.session.game.Score[Side::Home], 41);
+      EXPECT_TRUE(p.session.possession.NeutralCourt);
+      EXPECT_EQ(p.session.possession.BoxFileName, "Resume.ZAZ");
+      EXPECT_EQ(p.session.box.BoxScores.TextLineCount, 7);
+      EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
+      EXPECT_EQ(p.session.log.ScoringPlays[3].ScorerPoints, 9);
+    } else {
+      EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 1);
+      EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 2);
+      EXPECT_EQ(p.session.game.Score[Side::Visitor], played.Scores[1]);
+      EXPECT_EQ(p.session.game.Score[Side::Home], played.Scores[2]);
+      EXPECT_FALSE(p.session.possession.NeutralCourt);
+      EXPECT_EQ(p.session.possession.BoxFileName, boxFile);
+      EXPECT_EQ(p.session.box.BoxScores.TextLineCount, SavedBox(boxFile).TextLineCount);
+    }
 
     // The report: the game's stored box text, then its scoring summary, in a game or not.
     const auto lines = ReportLines();
@@ -116,7 +128,8 @@ TEST_F(ClickedBoxTest, ARecentResultShowsItsBoxThroughTheRouterAndLeavesTheGameA
   for (const std::string& line : ReportLines()) EXPECT_NE(line, " Q   Time Atl-Bos Scoring");
 }
 
-TEST_F(ClickedBoxTest, ABoxWhoseCountsPassItsTablesIsToldAndNotShown) {
+// Counts of text lines and scoring plays past their tables are held within them: the box shows.
+TEST_F(ClickedBoxTest, ABoxWhoseCountsPassItsTablesShowsWithinThem) {
   PlayAndList();
   auto& windows = testsupport::RecordReports(p);
   const std::string boxFile = p.dashboard.RecentGamesGrid.At(1, 0);
@@ -137,18 +150,20 @@ TEST_F(ClickedBoxTest, ABoxWhoseCountsPassItsTablesIsToldAndNotShown) {
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     prompts().shown.clear();
-    p.session.log.ScoringPlayCount = 3;
-    EXPECT_FALSE(RecentGamesClick(p, 1));
-    ASSERT_EQ(prompts().shown.size(), 1u);
-    EXPECT_NE(prompts().shown[0].text.find("is damaged"), std::string::npos) << prompts().shown[0].text;
-    EXPECT_TRUE(windows.calls.empty());
-    EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
+    windows.calls.clear();
+    EXPECT_TRUE(RecentGamesClick(p, 1));
+    EXPECT_TRUE(prompts().shown.empty());
+    EXPECT_FALSE(windows.calls.empty());
+    EXPECT_LE(p.session.box.BoxScores.TextLineCount, kBoxTextLines);
+    EXPECT_GE(p.session.log.ScoringPlayCount, 0);
+    EXPECT_LE(p.session.log.ScoringPlayCount, kBoxScoringPlays);
   }
 }
 
 TEST_F(ClickedBoxTest, EachItemTestsItsBoxNameBeforeReadingAnything) {
   auto& windows = testsupport::RecordReports(p);
-  // A name that passes is read: the missing file is told by the box load. One that fails reads nothing.
+  // A name that passes is read (the box load creates the missing file) and shown. One that fails reads
+  // nothing.
   struct Case {
     const char* item;
     std::string name;
@@ -174,8 +189,9 @@ TEST_F(ClickedBoxTest, EachItemTestsItsBoxNameBeforeReadingAnything) {
     } else {
       GameLabelClick(p, c.name);
     }
-    EXPECT_EQ(prompts().shown.size(), c.read ? 1u : 0u);
-    EXPECT_TRUE(windows.calls.empty());
+    EXPECT_TRUE(prompts().shown.empty());
+    EXPECT_EQ(!windows.calls.empty(), c.read);
+    windows.calls.clear();
   }
   // The header row, rows past the list and labels past the table do nothing.
   p.dashboard.RecentGamesGrid.At(0, 0) = "b7.box";

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,14 +58,12 @@ class BoxLoadTest : public FixtureLeagueTest {
   }
 };
 
-TEST_F(BoxLoadTest, ViewingAPlayedGameRestoresItsStateAndChangesNoSeasonLine) {
+TEST_F(BoxLoadTest, ViewingAPlayedGameRestoresItsState) {
   PlayAndSave();
   const auto score = p.session.game.Score;
   const auto periods = p.session.game.PeriodScores;
   const auto time = p.session.game.PlayingTime;
   const int scoringPlays = p.session.log.ScoringPlayCount;
-  const StatLine seasonBefore = player(Side::Visitor, 1).Stats[kReplaySet];
-  const std::int16_t tallyBefore = player(Side::Visitor, 1).SignedTallies(kReplaySet, 3);
   // The game is over and another state is in memory.
   p.session.game.Score = {};
   p.session.game.PeriodScores = {};
@@ -82,9 +83,92 @@ TEST_F(BoxLoadTest, ViewingAPlayedGameRestoresItsStateAndChangesNoSeasonLine) {
   EXPECT_EQ(p.session.game.CurrentYear, 2016) << "a December game keeps its year";
   EXPECT_EQ(p.session.log.ScoringPlayCount, scoringPlays);
   EXPECT_EQ(SituationCode(p.session.game.Situation), p.session.box.BoxScores.Situation.rtrimmed());
-  const StatLine seasonAfter = player(Side::Visitor, 1).Stats[kReplaySet];
-  EXPECT_EQ(std::memcmp(&seasonBefore, &seasonAfter, sizeof(StatLine)), 0);
-  EXPECT_EQ(player(Side::Visitor, 1).SignedTallies(kReplaySet, 3), tallyBefore);
+}
+
+// Viewing a box adds its game lines into the replay lines of the players the slots hold: the counted
+// items, minutes and dunks, the byte at offset 40 only with its marker; the further counters' season
+// values, the third lowered to 25000 first. A player with 6000 replay minutes or more is left out, and
+// a sum past its field stays at the field's largest value.
+TEST_F(BoxLoadTest, ViewingABoxMergesItsGameLinesIntoThePlayersOfTheSlots) {
+  BoxScoreRecord box{};
+  box.TeamNumbers[1] = p.teamSlots.SlotTeam[Side::Visitor];
+  box.TeamNumbers[2] = p.teamSlots.SlotTeam[Side::Home];
+  StatLine line{};
+  line.Games = 1;
+  line.GamesStarted = 1;
+  line.Minutes = 30;
+  line.FieldGoalsAttempted = 12;
+  line.FieldGoalsMade = 5;
+  line.ThreesAttempted = 4;
+  line.ThreesMade = 2;
+  line.FreeThrowsAttempted = 6;
+  line.FreeThrowsMade = 5;
+  line.Rebounds = 7;
+  line.OffensiveRebounds = 2;
+  line.Assists = 3;
+  line.Steals = 1;
+  line.BlockedShots = 2;
+  line.Turnovers = 4;
+  line.PersonalFouls = 3;
+  line.Disqualifications = 1;
+  line.Technicals = 1;
+  line.GameMvps = 1;
+  line.Dunks = 2;
+  line.Flagrant2Fouls = 1;
+  for (int place = 1; place <= 4; ++place) box.GameLines(place, 1) = line;
+  box.PlayerCounterA(1, 1) = 3;
+  box.PlayerCounterC(1, 1) = 7;
+  player(Side::Visitor, 1).Stats[kReplaySet].Minutes = 5999;
+  player(Side::Visitor, 1).SignedTallies(kReplaySet, 3) = 30000;
+  player(Side::Visitor, 2).Stats[kReplaySet].Minutes = 6000;
+  player(Side::Visitor, 3).Stats[kReplaySet].Minutes = 0;
+  player(Side::Visitor, 4).Stats[kReplaySet].Minutes = 0;
+  player(Side::Visitor, 4).Stats[kReplaySet].Rebounds = 32767;
+  const PlayerRecord before = player(Side::Visitor, 1);
+  const StatLine skipped = player(Side::Visitor, 2).Stats[kReplaySet];
+  WriteBox("BOX4.BOX", box);
+  p.session.possession.BoxFileName = "BOX4.BOX";
+  ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+
+  const StatLine was = before.Stats[kReplaySet], now = player(Side::Visitor, 1).Stats[kReplaySet];
+  const std::vector<std::array<int, 2>> sums = {
+      {now.Games, was.Games + 1},
+      {now.GamesStarted, was.GamesStarted + 1},
+      {now.Minutes, 6029},
+      {now.FieldGoalsAttempted, was.FieldGoalsAttempted + 12},
+      {now.FieldGoalsMade, was.FieldGoalsMade + 5},
+      {now.ThreesAttempted, was.ThreesAttempted + 4},
+      {now.ThreesMade, was.ThreesMade + 2},
+      {now.FreeThrowsAttempted, was.FreeThrowsAttempted + 6},
+      {now.FreeThrowsMade, was.FreeThrowsMade + 5},
+      {now.Rebounds, was.Rebounds + 7},
+      {now.OffensiveRebounds, was.OffensiveRebounds + 2},
+      {now.Assists, was.Assists + 3},
+      {now.Steals, was.Steals + 1},
+      {now.BlockedShots, was.BlockedShots + 2},
+      {now.Turnovers, was.Turnovers + 4},
+      {now.PersonalFouls, was.PersonalFouls + 3},
+      {now.Disqualifications, was.Disqualifications + 1},
+      {now.Dunks, was.Dunks + 2},
+      {now.Technicals, was.Technicals},
+      {now.GameMvps, was.GameMvps},
+      {now.Flagrant2Fouls, was.Flagrant2Fouls},
+      {player(Side::Visitor, 1).SignedTallies(kReplaySet, 1), before.SignedTallies(kReplaySet, 1) + 3},
+      {player(Side::Visitor, 1).SignedTallies(kReplaySet, 3), 25007},
+      {player(Side::Visitor, 4).Stats[kReplaySet].Rebounds, 32767},
+  };
+  for (std::size_t i = 0; i < sums.size(); ++i) EXPECT_EQ(sums[i][0], sums[i][1]) << i;
+  const StatLine left = player(Side::Visitor, 2).Stats[kReplaySet];
+  EXPECT_EQ(std::memcmp(&left, &skipped, sizeof(StatLine)), 0);
+
+  // With its marker, the byte at offset 40 is added too.
+  const int flagrants = player(Side::Visitor, 3).Stats[kReplaySet].Flagrant2Fouls;
+  box.LineExtraMarker = 99;
+  WriteBox("BOX4.BOX", box);
+  ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+  const StatLine third = player(Side::Visitor, 3).Stats[kReplaySet];
+  EXPECT_EQ(third.Flagrant2Fouls, flagrants + 1);
+  EXPECT_EQ(third.Minutes, 60);
 }
 
 // The play results are stored as their codes, blank-padded in 20 bytes at offsets 59 and 79; a code
@@ -114,22 +198,35 @@ TEST_F(BoxLoadTest, ThePlayResultsAreStoredAsTheirCodes) {
   EXPECT_EQ(p.session.possession.LastPlayResult, PlayResult::FreeThrowMade);
 }
 
-TEST_F(BoxLoadTest, AMissingFileIsReportedAndShowsNothing) {
+// A missing box file is created empty and restores zeros; a name that is not one file of the league
+// folder, or a file that cannot be read, is reported and shows nothing.
+TEST_F(BoxLoadTest, AMissingFileIsCreatedEmptyAndRestoresZeros) {
   BoxScoreRecord held{};
   held.FinalScore[1] = 77;
   p.session.box.BoxScores = held;
   p.session.game.Score[Side::Visitor] = 5;
   p.session.possession.BoxFileName = "BOX999.BOX";
-  EXPECT_FALSE(ZQBOXTOOLS::LoadBoxScore(p));
-  EXPECT_EQ(p.session.box.BoxScores.FinalScore[1], 77);
-  EXPECT_EQ(p.session.game.Score[Side::Visitor], 5);
+  EXPECT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+  EXPECT_EQ(p.session.box.BoxScores.FinalScore[1], 0);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 0);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 0);
+  const std::string created = base::JoinPath(p.folders.LeagueFolder, "BOX999.BOX");
+  ASSERT_TRUE(base::PathExists(created));
+  EXPECT_EQ(base::FileLength(created), 0u);
   auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
-  ASSERT_EQ(prompts.Messages().size(), 1u);
-  EXPECT_NE(prompts.Messages()[0].find("BOX999.BOX"), std::string::npos);
-  EXPECT_FALSE(base::PathExists(base::JoinPath(p.folders.LeagueFolder, "BOX999.BOX")));
-  // A name that is not one file of the league folder is refused.
-  p.session.possession.BoxFileName = "../BOX1.BOX";
-  EXPECT_THROW(ZQBOXTOOLS::LoadBoxScore(p), base::FileError);
+  EXPECT_TRUE(prompts.Messages().empty());
+
+  for (const char* name : {"../BOX1.BOX", "Folder.BOX"}) {
+    SCOPED_TRACE(name);
+    std::filesystem::create_directory(base::JoinPath(p.folders.LeagueFolder, "Folder.BOX"));
+    p.session.box.BoxScores = held;
+    prompts.shown.clear();
+    p.session.possession.BoxFileName = name;
+    EXPECT_FALSE(ZQBOXTOOLS::LoadBoxScore(p));
+    EXPECT_EQ(p.session.box.BoxScores.FinalScore[1], 77);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_NE(prompts.Messages()[0].find(name), std::string::npos);
+  }
 }
 
 TEST_F(BoxLoadTest, FiguresOnlyChangeTheRecordAndTheScoringPlays) {
@@ -237,15 +334,15 @@ TEST_F(BoxLoadTest, PlacesSidesAndCountsFromTheFileAreKeptWithinTheirTables) {
   EXPECT_EQ(p.session.possession.InboundSpot, 0);
 }
 
-// A box file that fails the checks its record allows is reported as damaged in every mode and shows
-// nothing: an empty or cut file, garbage, team numbers outside the league, points by period beyond the
-// final score, counts beyond their tables.
-TEST_F(BoxLoadTest, ADamagedBoxFileIsReportedAndShowsNothing) {
+// A box file that is cut short, empty or odd loads as its bytes stand, the missing ones read as zeros;
+// only a value that would index past a table is held within it: a team number outside the team table
+// is no team, counts of text lines and scoring plays stay within their tables.
+TEST_F(BoxLoadTest, AnOddBoxFileLoadsWithItsValuesKeptWithinTheirTables) {
   PlayAndSave();
   const std::string saved = base::JoinPath(p.folders.LeagueFolder, "BOX1.BOX");
   const Bytes sound = record_bytes::ReadFileBytes(saved);
   ASSERT_EQ(sound.size(), 19996u);
-  // A damage made on the decoded record, written back whole.
+  const BoxScoreRecord whole = DecodeBoxRecord(sound);
   using Damage = std::function<void(Bytes&)>;
   auto field = [](std::function<void(BoxScoreRecord&)> change) -> Damage {
     return [change](Bytes& b) {
@@ -254,40 +351,36 @@ TEST_F(BoxLoadTest, ADamagedBoxFileIsReportedAndShowsNothing) {
       b = EncodeBoxRecord(box);
     };
   };
-  std::uint32_t seed = 86067;
-  Bytes garbage(sound.size());
-  for (std::uint8_t& byte : garbage)
-    byte = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
   struct Case {
     const char* what;
     Damage damage;
-    const char* problem;
+    std::function<void(const Program&)> check;
   };
   const Case cases[] = {
-      {"empty", [](Bytes& b) { b.clear(); }, "it is empty"},
-      {"cut in its front", [](Bytes& b) { b.resize(10000); }, "it is cut short"},
-      {"cut by a byte", [](Bytes& b) { b.pop_back(); }, "it is cut short (19995 of its 19996 bytes)"},
-      {"zeros", [](Bytes& b) { b.assign(b.size(), 0); },
-       "the visitors' team number 0 is not a team of the league"},
-      {"garbage", [&](Bytes& b) { b = garbage; }, ""},
+      {"empty", [](Bytes& b) { b.clear(); },
+       [](const Program& q) { EXPECT_EQ(q.session.box.BoxScores.FinalScore[1], 0); }},
+      {"cut in its front", [](Bytes& b) { b.resize(10000); },
+       [&](const Program& q) {
+         EXPECT_EQ(q.session.box.BoxScores.FinalScore[1], whole.FinalScore[1]);
+         EXPECT_EQ(q.session.box.BoxScores.ScoringMarker, 0);
+       }},
       {"a team number past the table", field([](BoxScoreRecord& r) { r.TeamNumbers[2] = 1000; }),
-       "the home side's team number 1000 is not a team of the league"},
+       [](const Program& q) { EXPECT_EQ(q.teamSlots.SlotTeam[Side::Home], 0); }},
       {"a negative team number", field([](BoxScoreRecord& r) { r.TeamNumbers[1] = -3; }),
-       "the visitors' team number -3"},
-      {"points by period beyond the final score", field([](BoxScoreRecord& r) {
-         r.PeriodScoreTable(2, 2) = static_cast<std::uint8_t>(r.PeriodScoreTable(2, 2) + 1);
-       }),
-       "the home side's points by period"},
-      {"a final score below its periods", field([](BoxScoreRecord& r) { r.FinalScore[1] = 3; }),
-       "the visitors' points by period"},
-      {"controller codes too long", [](Bytes& b) { b[sizeof(BoxScoreFront)] = 7; },
-       "its controller codes are damaged"},
-      {"a negative controller code count", [](Bytes& b) { b[sizeof(BoxScoreFront) + 1] = 0x80; },
-       "its controller codes are damaged"},
+       [](const Program& q) { EXPECT_EQ(q.teamSlots.SlotTeam[Side::Visitor], 0); }},
+      {"team number 0", field([](BoxScoreRecord& r) { r.TeamNumbers[1] = 0; }),
+       [](const Program& q) { EXPECT_EQ(q.teamSlots.SlotTeam[Side::Visitor], 0); }},
+      {"points by period beyond the final score", field([](BoxScoreRecord& r) { r.FinalScore[1] = 3; }),
+       [](const Program& q) { EXPECT_EQ(q.session.game.Score[Side::Visitor], 3); }},
       {"text lines past the table", field([](BoxScoreRecord& r) { r.TextLineCount = 66; }),
-       "its count of text lines is damaged"},
+       [](const Program& q) { EXPECT_EQ(q.session.box.BoxScores.TextLineCount, 65); }},
       {"scoring plays past the table", field([](BoxScoreRecord& r) { r.ScoringPlayTotal = 251; }),
-       "its count of scoring plays is damaged"},
+       [](const Program& q) {
+         EXPECT_EQ(q.session.box.BoxScores.ScoringPlayTotal, 250);
+         EXPECT_EQ(q.session.log.ScoringPlayCount, 250);
+       }},
+      {"controller codes too long", [](Bytes& b) { b[sizeof(BoxScoreFront)] = 7; },
+       [&](const Program& q) { EXPECT_EQ(q.session.box.BoxScores.FinalScore[1], whole.FinalScore[1]); }},
   };
   auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
   for (const Case& c : cases) {
@@ -296,52 +389,28 @@ TEST_F(BoxLoadTest, ADamagedBoxFileIsReportedAndShowsNothing) {
     c.damage(damaged);
     record_bytes::WriteFileBytes(base::JoinPath(p.folders.LeagueFolder, "BOX9.BOX"), damaged);
     p.session.possession.BoxFileName = "BOX9.BOX";
-    for (const bool statsOnly : {false, true}) {
-      BoxScoreRecord held{};
-      held.FinalScore[1] = 77;
-      p.session.box.BoxScores = held;
-      p.session.box.BoxStatsOnly = statsOnly;
-      p.session.game.Score[Side::Visitor] = 5;
-      p.session.log.ScoringPlayCount = 3;
-      prompts.shown.clear();
-      EXPECT_FALSE(ZQBOXTOOLS::LoadBoxScore(p));
-      EXPECT_EQ(p.session.box.BoxScores.FinalScore[1], 77);
-      EXPECT_EQ(p.session.game.Score[Side::Visitor], 5);
-      EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
-      ASSERT_EQ(prompts.Messages().size(), 1u);
-      EXPECT_NE(
-          prompts.Messages()[0].find("The box score file BOX9.BOX is damaged: " + std::string(c.problem)),
-          std::string::npos)
-          << prompts.Messages()[0];
-    }
+    p.session.flags.GameInProgress = false;
+    prompts.shown.clear();
+    ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+    EXPECT_TRUE(prompts.Messages().empty());
+    c.check(p);
   }
-  p.session.box.BoxStatsOnly = false;
-  // The sound file still shows.
-  p.session.possession.BoxFileName = "BOX1.BOX";
-  EXPECT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
 }
 
-// A flipped byte anywhere in a box file either still loads or is reported as damaged; neither reads
-// outside a table (the sanitizers watch every load).
-TEST_F(BoxLoadTest, AFlippedByteAnywhereLoadsOrIsReported) {
+// A flipped byte anywhere in a box file still loads without reading outside a table (the sanitizers
+// watch every load).
+TEST_F(BoxLoadTest, AFlippedByteAnywhereLoadsWithinItsTables) {
   PlayAndSave();
   const Bytes sound = record_bytes::ReadFileBytes(base::JoinPath(p.folders.LeagueFolder, "BOX1.BOX"));
   const std::string flipped = base::JoinPath(p.folders.LeagueFolder, "BOX8.BOX");
-  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
-  int reported = 0;
   for (std::size_t at = 0; at < sound.size(); at += at < 30 ? 1 : 61) {  // the scores, then a spread
     Bytes bytes = sound;
     bytes[at] ^= 0xA5;
     record_bytes::WriteFileBytes(flipped, bytes);
     p.session.possession.BoxFileName = "BOX8.BOX";
-    prompts.shown.clear();
-    if (!ZQBOXTOOLS::LoadBoxScore(p)) {
-      ++reported;
-      ASSERT_EQ(prompts.Messages().size(), 1u) << at;
-      EXPECT_NE(prompts.Messages()[0].find("BOX8.BOX is damaged"), std::string::npos) << at;
-    }
+    p.session.flags.GameInProgress = false;
+    EXPECT_TRUE(ZQBOXTOOLS::LoadBoxScore(p)) << at;
   }
-  EXPECT_GT(reported, 0);
 }
 
 // A new box score is written only where no other game's lies: a missing or empty file, or one that

@@ -132,7 +132,7 @@ TEST_F(LeaderListsTest, AHundredPointsInSixGamesRoundToTheNearest) {
   EXPECT_EQ(ZQGAMEDONEMODULE::ReadLeaders(p).LeaderValue(1, 1), 1667);
 }
 
-TEST_F(LeaderListsTest, APlayerWhoDoesNotBeatTheTenthEntryLeavesIt) {
+TEST_F(LeaderListsTest, APlayerNotListedReplacesTheTenthEntryEvenWhenItIsBetter) {
   LeadersRecord lists{};
   lists.LeadersMarker = 22;
   for (int r = 1; r <= 10; ++r) {
@@ -141,11 +141,19 @@ TEST_F(LeaderListsTest, APlayerWhoDoesNotBeatTheTenthEntryLeavesIt) {
     lists.LeaderTeam(1, r) = "CHI";
   }
   ZQGAMEDONEMODULE::WriteLeaders(p, lists);
+  // Only the visitors' first player is processed: the others have left the slots' teams.
+  for (Side side : kSides) {
+    for (int place = 1; place <= 30; ++place) {
+      if (side != Side::Visitor || place != 1) p.teamSlots.Player(side, place).TeamNumber = -1;
+    }
+  }
   SetSeason(1, 3, 20, 17);  // 1900: below the tenth entry's 4000
   ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
   const LeadersRecord after = ZQGAMEDONEMODULE::ReadLeaders(p);
-  EXPECT_EQ(after.LeaderName(1, 10).trimmed(), "Other 10");
-  EXPECT_EQ(after.LeaderValue(1, 10), 4000);
+  EXPECT_EQ(after.LeaderName(1, 10).trimmed(), player(Side::Visitor, 1).ShortName.trimmed());
+  EXPECT_EQ(after.LeaderValue(1, 10), 1900);
+  EXPECT_EQ(after.LeaderName(1, 9).trimmed(), "Other 9");
+  for (int r = 0; r <= 10; ++r) EXPECT_NE(after.LeaderName(1, r).trimmed(), "Other 10") << r;
 
   // One who beats it takes its place.
   SetSeason(1, 3, 100, 17);  // 7233
@@ -177,7 +185,8 @@ TEST_F(LeaderListsTest, AListedPlayerIsFoundAfterATeammatesEntryMovedHim) {
   EXPECT_EQ(after.LeaderName(1, 2).trimmed(), player(Side::Visitor, 2).ShortName.trimmed());
   EXPECT_EQ(after.LeaderValue(1, 2), 2500);
   EXPECT_EQ(after.LeaderName(1, 3).trimmed(), "Other 2");
-  EXPECT_EQ(after.LeaderName(1, 10).trimmed(), "Other 9");
+  // Rank 10 went to each player processed after them in turn.
+  EXPECT_EQ(after.LeaderName(1, 9).trimmed(), "Other 8");
 }
 
 TEST_F(LeaderListsTest, CollegePlayersQualifyForFieldGoalPercentageAtHalfTheMadeShots) {

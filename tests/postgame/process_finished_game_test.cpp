@@ -23,6 +23,7 @@
 #include "storage/records/record_book_record.h"
 #include "storage/records/ticker_record.h"
 #include "storage/rules_file.h"
+#include "storage/ticker_file.h"
 #include "support/build_folders.h"
 #include "support/free_space.h"
 #include "support/record_bytes.h"
@@ -111,6 +112,9 @@ class ProcessFinishedGameTest : public postgame_test::FinishedGameTest {
   std::string File(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
   void ExpectFailedBookingUndone(const std::function<void()>& breakFiles,
                                  const std::function<void()>& mendFiles, const std::string& file);
+  // The narration of a basket at the final buzzer that wins a tied game, for the visitor's player 1.
+  void NarrateWinningBuzzerBeater();
+  void ExpectBuzzerBeaterHighlight(bool league);
 };
 
 TEST_F(ProcessFinishedGameTest, ALeagueGameIsBookedIntoEveryLeagueFileOnce) {
@@ -147,6 +151,21 @@ TEST_F(ProcessFinishedGameTest, AnExhibitionWritesOnlyTheReportFile) {
   EXPECT_TRUE(p.session.postgame.FilmFileName.empty());
 }
 
+// The ticker entries of an exhibition played in fast mode are on file once it ends.
+TEST_F(ProcessFinishedGameTest, AFastExhibitionsTickerEntriesAreWrittenWhenItEnds) {
+  FinishGame(p);
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.flow.ScheduledGame = 0;
+  p.session.game.FastMode = 1;
+  p.session.game.Period = 2;
+  ZQLOAD::AppendTickerEntry(p);  // at the start of a period
+  ASSERT_TRUE(ProcessFinishedGame(p));
+  const record_bytes::Bytes ticker = record_bytes::ReadFileBytes(File(kTickerFileName));
+  ASSERT_EQ(ticker.size(), sizeof(TickerRecord));
+  EXPECT_EQ(ticker[3], 2) << "the period";
+  EXPECT_TRUE(p.sideFiles.PendingTickerEntries.empty());
+}
+
 TEST_F(ProcessFinishedGameTest, WithTheTickerOptionOffOnlyTheHighlightsAreWritten) {
   FinishGame(p);
   p.league.LeagueRules.ScoreTicker = 0;
@@ -156,9 +175,20 @@ TEST_F(ProcessFinishedGameTest, WithTheTickerOptionOffOnlyTheHighlightsAreWritte
 }
 
 // The winning basket of a tied game at the final buzzer is a highlight: the narration tells it during
-// play, and the game's booking writes its line first.
+// play, and the game's booking writes its line first, in a league game as in an exhibition.
 TEST_F(ProcessFinishedGameTest, ABuzzerBeaterReachesTheHighlights) {
   FinishGame(p);
+  ExpectBuzzerBeaterHighlight(true);
+}
+
+TEST_F(ProcessFinishedGameTest, AnExhibitionsBuzzerBeaterReachesTheHighlights) {
+  FinishGame(p);
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.flow.ScheduledGame = 0;
+  ExpectBuzzerBeaterHighlight(false);
+}
+
+void ProcessFinishedGameTest::NarrateWinningBuzzerBeater() {
   const auto finalScore = p.session.game.Score;
   p.league.LeagueRules.PeriodsPerGame = 4;
   p.session.game.Score = {80, 80};
@@ -168,6 +198,10 @@ TEST_F(ProcessFinishedGameTest, ABuzzerBeaterReachesTheHighlights) {
   p.session.game.OffenseCall = OffenseCall::Inside;
   ZQDESCRIPTIONS::NarrateBuzzerBeater(p, 1);
   p.session.game.Score = finalScore;
+}
+
+void ProcessFinishedGameTest::ExpectBuzzerBeaterHighlight(bool league) {
+  NarrateWinningBuzzerBeater();
   ASSERT_TRUE(ProcessFinishedGame(p));
   const record_bytes::Bytes bytes = record_bytes::ReadFileBytes(File(kHighlightsFileName));
   const std::string text(bytes.begin(), bytes.end());
@@ -176,7 +210,9 @@ TEST_F(ProcessFinishedGameTest, ABuzzerBeaterReachesTheHighlights) {
                            player(Side::Visitor, 1).LastName.trimmed() + " Buzzer Beater!\"\r\n";
   const std::size_t at = text.find(line);
   ASSERT_NE(at, std::string::npos) << text;
-  EXPECT_LT(at, text.find(" Pts"));
+  if (league) {
+    EXPECT_LT(at, text.find(" Pts"));
+  }
   EXPECT_EQ(text.find("Buzzer Beater!", at + line.size()), std::string::npos);
   EXPECT_TRUE(p.session.postgame.PlayHighlightText.empty());
 }
@@ -240,6 +276,17 @@ void ProcessFinishedGameTest::ExpectFailedBookingUndone(const std::function<void
 TEST_F(ProcessFinishedGameTest, AFailedStepIsReportedLeavesTheLeagueAsBeforeAndTheGameCanBeBookedAgain) {
   ExpectFailedBookingUndone([&] { std::filesystem::create_directory(File(kLeadersFileName)); },
                             [&] { std::filesystem::remove(File(kLeadersFileName)); }, kLeadersFileName);
+}
+
+// A buzzer beater told during play reaches the highlights file with the booking only: a booking that
+// is undone leaves no line of it.
+TEST_F(ProcessFinishedGameTest, AnUndoneBookingLeavesNoBuzzerBeaterHighlight) {
+  ExpectFailedBookingUndone(
+      [&] {
+        std::filesystem::create_directory(File(kLeadersFileName));
+        NarrateWinningBuzzerBeater();
+      },
+      [&] { std::filesystem::remove(File(kLeadersFileName)); }, kLeadersFileName);
 }
 
 // The player file is a symbolic link, which the journal never writes through: the booking fails at the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -109,23 +110,45 @@ TEST_F(RecapsTest, AGameShowsItsHeadLeadersAndRulesAndTheRecapOpens) {
 }
 
 // A recap that the desktop cannot open (no program for the file): the user is told, the message naming
-// the file, and the recap's text is shown in the report viewer through the report file.
-TEST_F(RecapsTest, ARecapTheDesktopCannotOpenIsToldAndShownInTheViewer) {
+// the file; nothing else is shown.
+TEST_F(RecapsTest, ARecapTheDesktopCannotOpenIsTold) {
   WriteBox("BOX1.BOX");
   Scheduled();
   windows.desktopOpens = false;
   const RecapRequest request{"Week", 1, {"BOX1.BOX"}, true, false};
   ASSERT_EQ(ZqGameRecaps::CreateRecapReport(p, request), RecapResult::Written);
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"open " + File("Week.htm"), "viewer ", "wheel"}));
+  EXPECT_EQ(windows.calls, std::vector<std::string>{"open " + File("Week.htm")});
   ASSERT_EQ(prompts().Messages().size(), 1u);
   EXPECT_NE(prompts().Messages()[0].find("\"" + File("Week.htm") + "\""), std::string::npos);
-  // The viewer's report file holds the recap as text, the page its HTML form.
-  const std::vector<std::string> shown = testsupport::ReportFileLines(p);
-  ASSERT_GE(shown.size(), 9u);
-  EXPECT_EQ(shown[1], kRule);
-  EXPECT_EQ(numtext::Trim(shown[2]), "line 1");
-  EXPECT_EQ(shown[8], "  Scoring: Bird 31");
+  EXPECT_FALSE(std::filesystem::exists(File("VLT.txt")));
   EXPECT_EQ(FileLines("Week.htm").front(), "<HTML>");
+}
+
+// Each game is restored from its box and its teams loaded into slots 1 and 2: the slots, the current
+// team, the box and its file name are left at the last game's.
+TEST_F(RecapsTest, EachGameIsRestoredAndItsTeamsLoadedIntoTheSlots) {
+  WriteBox("BOX1.BOX");
+  BoxScoreRecord box{};
+  box.TeamNumbers[1] = 3;
+  box.TeamNumbers[2] = 4;
+  box.FinalScore[1] = 101;
+  box.FinalScore[2] = 88;
+  const std::vector<std::uint8_t> bytes = EncodeBoxRecord(box);
+  base::RecordFile(File("BOX2.BOX"), kBoxRecordLength).write(1, bytes.data(), bytes.size());
+  for (Side side : kSides) {
+    p.teamSlots.SlotTeam[side] = 0;
+    p.teamSlots.Player(side, 1).TeamNumber = -1;
+  }
+  const RecapRequest request{"Recap", 0, {"BOX1.BOX", "BOX2.BOX"}, false, false};
+  ASSERT_EQ(ZqGameRecaps::CreateRecapReport(p, request), RecapResult::Written);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 4);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 4);
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 1).TeamNumber, 3);
+  EXPECT_EQ(p.teamSlots.Player(Side::Home, 1).TeamNumber, 4);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 101);
+  EXPECT_EQ(p.session.box.BoxScores.FinalScore[2], 88);
+  EXPECT_EQ(p.session.possession.BoxFileName, "BOX2.BOX");
 }
 
 TEST_F(RecapsTest, LeadersNeedTheGamesScheduleEntryAndBlocksAndStealsNeedThree) {
@@ -160,28 +183,34 @@ TEST_F(RecapsTest, TheBoxBodyEndsAtTheGameMvpAndKeepsOneEmptyRowBeforeLeadChange
   EXPECT_EQ(ZqGameRecaps::BoxBodyLines(box).size(), 59u);  // lines 6..65 but one
 }
 
-TEST_F(RecapsTest, TheHtmlPageEscapesItsRowsAndClosesItsPre) {
+// The page is the Part's eight tag rows around the text rows, with its character set named and the
+// rows escaped; the PRE block is not closed.
+TEST_F(RecapsTest, TheHtmlPageEscapesItsRowsAndLeavesItsPreOpen) {
   WriteBox("BOX1.BOX", {{1, "A&B <Boston>"}});
   const RecapRequest request{"Recap", 1, {"BOX1.BOX"}, false, false};
   ASSERT_EQ(ZqGameRecaps::CreateRecapReport(p, request), RecapResult::Written);
   const std::vector<std::string> page = FileLines("Recap.htm");
-  ASSERT_EQ(page.size(), 7u + 10u + 3u);
+  ASSERT_EQ(page.size(), 7u + 10u + 2u);
   EXPECT_EQ(page[0], "<HTML>");
   EXPECT_EQ(page[2], "<META CHARSET=\"windows-1252\">");
   EXPECT_EQ(page[6], "<PRE>");
   EXPECT_EQ(page[9], "A&amp;B &lt;Boston&gt;" + std::string(85 - 12, ' '));
-  EXPECT_EQ(page[page.size() - 3], "</PRE>");
+  EXPECT_EQ(page[page.size() - 2], "</BODY>");
   EXPECT_EQ(page.back(), "</HTML>");
+  EXPECT_EQ(std::count(page.begin(), page.end(), "</PRE>"), 0);
 }
 
-TEST_F(RecapsTest, AMissingBoxFileIsReportedAndLeftOutNeverCreated) {
+// A missing box file ends the command with its message; it is not created, and no recap is written.
+TEST_F(RecapsTest, AMissingBoxFileEndsTheRecapWithItsMessage) {
   WriteBox("BOX1.BOX");
-  const RecapRequest request{"Recap", 0, {"BOX9.BOX", "BOX1.BOX"}, false, false};
-  ASSERT_EQ(ZqGameRecaps::CreateRecapReport(p, request), RecapResult::Written);
+  const RecapRequest request{"Recap", 0, {"BOX1.BOX", "BOX9.BOX"}, false, false};
+  ASSERT_EQ(ZqGameRecaps::CreateRecapReport(p, request), RecapResult::Failed);
   EXPECT_FALSE(std::filesystem::exists(File("BOX9.BOX")));
-  ASSERT_FALSE(prompts().shown.empty());
-  // One game in the recap: the opening rule, its five head lines, an empty row, its closing rule.
-  EXPECT_EQ(FileLines("Recap.txt").size(), 2u + 5u + 1u + 2u);
+  ASSERT_EQ(prompts().shown.size(), 1u);
+  EXPECT_EQ(prompts().shown[0].text,
+            "Invalid file name or missing box file! Path not required. Text file name only!");
+  EXPECT_EQ(prompts().shown[0].title, "Invalid File Name!");
+  EXPECT_FALSE(std::filesystem::exists(File("Recap.txt")));
 }
 
 TEST_F(RecapsTest, TheNameAndTheSelectionAreCheckedFirst) {

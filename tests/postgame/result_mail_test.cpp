@@ -50,8 +50,9 @@ class ResultMailTest : public FixtureLeagueTest {
 
 TEST_F(ResultMailTest, TheGameTitleNamesBothSidesWithTheirScores) {
   EXPECT_EQ(ZQGAMEDONE::GameTitle(p), "Boston 98 New York 95");
-  teamOf(Side::Visitor).City = "A/B:C";
-  EXPECT_EQ(ZQGAMEDONE::GameFileBaseName(p), "A_B_C 98 New York 95");
+  // Only what would make the name a path changes; other characters a file name may hold stay.
+  teamOf(Side::Visitor).City = "A/B\\C:D\tE";
+  EXPECT_EQ(ZQGAMEDONE::GameFileBaseName(p), "A_B_C_D\tE 98 New York 95");
 }
 
 TEST_F(ResultMailTest, TheBoxGoesToEveryMemberWhoAskedForReportsInOneMessage) {
@@ -62,17 +63,17 @@ TEST_F(ResultMailTest, TheBoxGoesToEveryMemberWhoAskedForReportsInOneMessage) {
   Member(5, "Eve", "eve@x.org", true, false, false);  // not in use
   Member(7, "Gus", "gus@x.org  ", true, false);
   Member(9, "Hal", "hal@x.org", true, false);
-  BoxScoreRecord& box = p.session.box.BoxScores;
-  box.TextLineCount = 2;
-  box.TextLines[1] = "Boston at New York";
-  box.TextLines[2] = "  98  95";
+  // The report file as the window last wrote it, whatever the box record holds.
+  std::ofstream(File("VLT.txt"), std::ios::binary) << "Scoring summary\r\n  98  95\r\n";
+  p.session.box.BoxScores.TextLineCount = 1;
+  p.session.box.BoxScores.TextLines[1] = "Boston at New York";
 
   EXPECT_EQ(ZQGAMEDONE::SendBoxScore(p, mail), MailResult::Opened);
   ASSERT_EQ(mail.messages.size(), 1u);
   const base::MailMessage& m = mail.messages[0];
   EXPECT_EQ(m.recipients, (std::vector<std::string>{"ann@x.org", "gus@x.org", "hal@x.org"}));
   EXPECT_EQ(m.subject, "Boston 98 New York 95");
-  EXPECT_EQ(m.body, "\r\nBoston at New York\r\n  98  95" + std::string(12, ' '));
+  EXPECT_EQ(m.body, "\r\nScoring summary\r\n  98  95" + std::string(12, ' '));
   EXPECT_TRUE(m.attachments.empty());
   EXPECT_TRUE(p.session.postgame.BoxScoreMailed);
 }
@@ -83,6 +84,7 @@ TEST_F(ResultMailTest, WithNobodyToMailTheBoxSaysNothingAndTheDataAsksForAStatis
   ASSERT_EQ(prompts().shown.size(), 1u);
   EXPECT_EQ(prompts().shown[0].text, "You must specify a statistician in your league address book!");
   Member(1, "Ann", "ann@x.org", false, true);
+  std::ofstream(File("VLT.txt"), std::ios::binary) << "box\r\n";
   prompts().shown.clear();
   EXPECT_EQ(ZQGAMEDONE::SendBoxScore(p, mail), MailResult::NoRecipients);
   EXPECT_TRUE(prompts().shown.empty());
@@ -94,14 +96,22 @@ TEST_F(ResultMailTest, WithNobodyToMailTheBoxSaysNothingAndTheDataAsksForAStatis
 
 TEST_F(ResultMailTest, AComposerThatDoesNotOpenIsToldAndTheActionIsNotOfferedAgain) {
   Member(1, "Ann", "ann@x.org", true, false);
+  std::ofstream(File("VLT.txt"), std::ios::binary) << "";
   mail.opens = false;
   EXPECT_EQ(ZQGAMEDONE::SendBoxScore(p, mail), MailResult::Failed);
   ASSERT_EQ(prompts().shown.size(), 1u);
   EXPECT_EQ(prompts().shown[0].text, "Unable to send boxscore!");
   EXPECT_TRUE(p.session.postgame.BoxScoreMailed);
+  // An empty report file gives a body of twelve blanks; a missing one cannot be read.
+  mail.opens = true;
+  EXPECT_EQ(ZQGAMEDONE::SendBoxScore(p, mail), MailResult::Opened);
+  EXPECT_EQ(mail.messages.back().body, std::string(12, ' '));
+  std::filesystem::remove(File("VLT.txt"));
+  EXPECT_EQ(ZQGAMEDONE::SendBoxScore(p, mail), MailResult::Failed);
+  EXPECT_EQ(prompts().shown.size(), 2u);
 }
 
-TEST_F(ResultMailTest, TheStatisticianGetsTheBoxRecordAsANewExchangeFileInAZip) {
+TEST_F(ResultMailTest, TheStatisticianGetsTheBoxRecordAsTheFirstRecordOfTheExchangeFileInAZip) {
   Member(2, "Stan", "stan@x.org", false, true);
   teamOf(Side::Visitor).City = "Bos/ton";
   // The box file, and an older exchange file of that name holding two records.
@@ -114,7 +124,8 @@ TEST_F(ResultMailTest, TheStatisticianGetsTheBoxRecordAsANewExchangeFileInAZip) 
   p.session.possession.BoxFileName = "TempBox";
 
   EXPECT_EQ(ZQGAMEDONE::SendGameData(p, mail), MailResult::Opened);
-  EXPECT_EQ(base::ReadWholeFile(File("Bos_ton 98 New York 95.zqx")), record);
+  EXPECT_EQ(base::ReadWholeFile(File("Bos_ton 98 New York 95.zqx")),
+            record + std::string(kBoxRecordLength, 'x'));
   const package_zip::Listing zip = package_zip::ListPackage(File("Bos_ton 98 New York 95.zip"));
   EXPECT_EQ(zip.problem, "");
   EXPECT_EQ(zip.names, std::vector<std::string>{"Bos_ton 98 New York 95.zqx"});

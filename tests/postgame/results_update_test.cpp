@@ -345,8 +345,8 @@ TEST_F(PlayoffEntryTest, DecidedSeriesMoveTheirWinnersOn) {
 }
 
 TEST_F(PlayoffEntryTest, ABracketChampionGoesIntoTheFinalBracket) {
-  // Brackets 2, 3 and 4 in use: bracket 2's half final has no second bracket, so its champion has a
-  // bye into the final series 15 of bracket 5.
+  // Brackets 2, 3 and 4 in use: bracket 2's champion is the first and only team of series 13 of
+  // bracket 5; nothing goes into its final series 15.
   r().Seeds(1, 1) = 0;
   r().Seeds(1, 2) = 0;
   for (int b = 2; b <= 4; ++b) r().Seeds(b, 1) = static_cast<std::int16_t>(b);
@@ -357,9 +357,10 @@ TEST_F(PlayoffEntryTest, ABracketChampionGoesIntoTheFinalBracket) {
   r().HomeTeams(2, 15) = 1;
   r().AwayTeams(2, 15) = 2;
   Play(100, 90);
-  EXPECT_EQ(r().HomeTeams(5, 15), 1);
-  EXPECT_EQ(r().HomeTeams(5, 13), 0);
+  EXPECT_EQ(r().HomeTeams(5, 13), 1);
   EXPECT_EQ(r().AwayTeams(5, 13), 0);
+  EXPECT_EQ(r().HomeTeams(5, 15), 0);
+  EXPECT_EQ(r().AwayTeams(5, 15), 0);
   // Bracket 4 then bracket 3: series 14.
   p.sideFiles.PlayoffGame = 4;
   r().HomeTeams(4, 15) = 2;

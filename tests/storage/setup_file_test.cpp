@@ -101,9 +101,9 @@ TEST_F(SetupFileTest, FirstStartGivesTheDefaults) {
   EXPECT_EQ(s.LeaderLayout, 1);
   EXPECT_EQ(s.PlayerViewLayout, 1);
 
-  // No league yet: the league folder is the Seasons folder, stored as the last league folder.
-  EXPECT_EQ(p.folders.LeagueFolder, p.folders.SeasonsFolder);
-  EXPECT_EQ(s.LastLeagueFolder.rtrimmed(), p.folders.SeasonsFolder);
+  // No league yet: the league folder is the program folder, stored as the last league folder.
+  EXPECT_EQ(p.folders.LeagueFolder, p.folders.ProgramFolder);
+  EXPECT_EQ(s.LastLeagueFolder.rtrimmed(), p.folders.ProgramFolder);
 
   // Program-wide tables.
   EXPECT_EQ(p.settings.DefaultSeasonYear, 2020);
@@ -339,20 +339,22 @@ TEST_F(SetupFileTest, ReportLayouts) {
   EXPECT_EQ(fileRecord().LeaderLayoutNames[1].rtrimmed(), "Basic");
 }
 
-// The stored last league folder becomes LeagueFolder: blank gives the Seasons folder, a folder in the
-// stored form (backslashes, a drive letter) is placed under the data root.
+// The stored last league folder becomes LeagueFolder: blank gives the program folder, a folder in the
+// stored form (backslashes, a drive letter) is placed under the data root, a relative one under the
+// program folder.
 TEST_F(SetupFileTest, LeagueFolderFromTheStoredFolder) {
   const std::string root = p.folders.DataRoot;
+  const std::string program = p.folders.ProgramFolder;
   struct Case {
     std::string stored;
     std::string expected;
   };
   const Case cases[] = {
-      {"", p.folders.SeasonsFolder},
-      {"   ", p.folders.SeasonsFolder},
+      {"", program},
+      {"   ", program},
       {root + "/Seasons/NBA 1986", root + "/Seasons/NBA 1986"},
       {"C:\\veltro-data\\basketball\\Seasons\\NBA 1986", root + "/Seasons/NBA 1986"},
-      {"Seasons/NBA 1986", root + "/Seasons/NBA 1986"},  // never the current directory
+      {"Seasons/NBA 1986", program + "/Seasons/NBA 1986"},
   };
   for (const Case& c : cases) {
     ZQLOAD::LoadSetup(p);
@@ -415,8 +417,8 @@ TEST_F(SetupFileTest, LeagueFolderOutsideWindows1252SurvivesInsideTheDataRoot) {
   p.folders.SeasonsFolder = p.folders.DataRoot + "/Seasons";
   const std::string league = p.folders.SeasonsFolder + "/" + std::string(150, 'L');
   std::filesystem::create_directories(league);
-  ZQLOAD::LoadSetup(p);  // a first start stores the Seasons folder
-  EXPECT_EQ(p.folders.LeagueFolder, p.folders.SeasonsFolder);
+  ZQLOAD::LoadSetup(p);  // a first start stores the program folder
+  EXPECT_EQ(p.folders.LeagueFolder, p.folders.ProgramFolder);
 
   p.folders.LeagueFolder = league;
   ZQLOAD::SaveSetup(p);
@@ -428,22 +430,24 @@ TEST_F(SetupFileTest, LeagueFolderOutsideWindows1252SurvivesInsideTheDataRoot) {
   EXPECT_EQ(p.folders.LeagueFolder, league);
 }
 
-// A settings file that cannot be made is reported once; the program goes on with the defaults.
+// A settings file that cannot be made is reported once; the program goes on with the defaults. The
+// league of a first start, in the program folder, cannot be opened either and is reported on its own.
 TEST_F(SetupFileTest, UnwritableSettingsFileIsReportedAndDefaultsUsed) {
   std::ofstream(tmp.file("not-a-folder")) << "x";
   p.folders.ProgramFolder = tmp.file("not-a-folder");
 
   ZQLOAD::LoadSetup(p);
-  ASSERT_EQ(prompts().Messages().size(), 1u);
+  ASSERT_EQ(prompts().Messages().size(), 2u);
   EXPECT_NE(prompts().Messages()[0].find("could not be read"), std::string::npos);
+  EXPECT_NE(prompts().Messages()[1].find("could not be opened"), std::string::npos);
   EXPECT_EQ(p.settings.QXsetup.NarratorSpeed, 10);
   EXPECT_EQ(p.settings.QXsetup.LeaderTeam, 32);
-  EXPECT_EQ(p.folders.LeagueFolder, p.folders.SeasonsFolder);
+  EXPECT_EQ(p.folders.LeagueFolder, p.folders.ProgramFolder);
   EXPECT_EQ(p.settings.StatisticNames[1], "Games Played");
 
   ZQLOAD::SaveSetup(p);
-  ASSERT_EQ(prompts().Messages().size(), 2u);
-  EXPECT_NE(prompts().Messages()[1].find("could not be written"), std::string::npos);
+  ASSERT_EQ(prompts().Messages().size(), 3u);
+  EXPECT_NE(prompts().Messages()[2].find("could not be written"), std::string::npos);
 }
 
 }  // namespace

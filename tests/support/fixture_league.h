@@ -30,7 +30,18 @@ class FixtureLeagueTest : public ::testing::Test {
   explicit FixtureLeagueTest(int visitor = 1, int home = 2) {
     const std::string league = base::JoinPath(root.path(), "Fixture League");
     std::filesystem::create_directories(league);
-    OpenFixtureLeague(p, testsupport::DataDir(), league, visitor, home);
+    OpenFixtureLeague(p, OwnProgramFolder(), league, visitor, home);
+  }
+
+  // A program folder of the test's own, its shipped files linked from the build's: what a test's windows
+  // write there (the settings file) stays with the test.
+  std::string OwnProgramFolder() {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(root.path()) / "Own Program";
+    fs::create_directories(folder);
+    for (const fs::directory_entry& e : fs::directory_iterator(testsupport::DataDir()))
+      fs::create_symlink(e.path(), folder / e.path().filename());
+    return folder.string();
   }
 
   PlayerRecord& player(Side side, int place) { return p.teamSlots.Player(side, place); }

@@ -88,11 +88,12 @@ TEST_F(LateRecordUpkeepTest, BaseYearsSeasonYearAndThreeRating) {
   EXPECT_EQ(early.BaseYear, 1977);
 }
 
-// A missing season total of a pro team is the era season's value a game times its games per team.
+// A missing total of a pro team is the era season's value, rounded to the nearest whole number (however
+// many games the season has).
 TEST_F(LateRecordUpkeepTest, RealTeamStatisticsOfAProTeam) {
   EraYearRecord& era = p.era.EraPro.at(1986);
   era.GamesPerTeam = 82;
-  era.TO = 15.5f;
+  era.TO = 14.5f;
   era.Blk = 5.0f;
   era.Stl = 8.25f;
   team().SeasonYear = 1986;
@@ -109,9 +110,9 @@ TEST_F(LateRecordUpkeepTest, RealTeamStatisticsOfAProTeam) {
   CheckYearsAndRealTeamStatistics(p, loaded());
 
   EXPECT_EQ(own.OffensiveRebounds, 1199);  // 3600 x 0.333 = 1198.8
-  EXPECT_EQ(own.Turnovers, 1271);
-  EXPECT_EQ(own.BlockedShots, 410);
-  EXPECT_EQ(own.Steals, 676);  // 676.5 to the even neighbour
+  EXPECT_EQ(own.Turnovers, 14);  // 14.5 to the even neighbour
+  EXPECT_EQ(own.BlockedShots, 5);
+  EXPECT_EQ(own.Steals, 8);
   EXPECT_EQ(opponents.OffensiveRebounds, 1100);
   EXPECT_EQ(opponents.Turnovers, 1300);
   EXPECT_EQ(opponents.BlockedShots, 400);

@@ -202,21 +202,28 @@ TEST_F(TeamLoaderTest, PlacesNotOnTheRosterKeepTheirRecordsWithTeamNumberZero) {
   EXPECT_EQ(p.teamSlots.PlayerNicknames[Side::Home][2], "Other slot");
 }
 
-TEST_F(TeamLoaderTest, RosterEntriesThatAreNoPlayerRecordAreSkipped) {
+// An entry below 1 is skipped; one above the last player number is read and goes through every stage
+// (its form is rolled), then loses its entry, team number and id.
+TEST_F(TeamLoaderTest, RosterEntriesAboveThePlayerNumbersAreReadThenCleared) {
   TeamRecord t{};
   t.City = "Boston";
   t.Roster[1] = 3;
   t.Roster[2] = 32001;
   t.Roster[3] = -4;
   write("ZQTEAMS", kTeamRecordLength, 5, t);
+  writePlayer(32001, 5, "Robert", "Parish");
   at(2).PlayerId = 44;
-  at(2).TeamNumber = 5;
+  p.teamSlots.ShootingForm[Side::Visitor][2] = 0.03;
+  at(3).PlayerId = 45;
   load(5);
   EXPECT_EQ(at(1).PlayerId, 3);
-  EXPECT_EQ(+at(2).PlayerId, 44) << "nothing was read into the place";
+  EXPECT_EQ(at(2).LastName.trimmed(), "Parish");
+  EXPECT_EQ(+at(2).PlayerId, 0);
   EXPECT_EQ(+at(2).TeamNumber, 0);
-  EXPECT_EQ(p.league.Teams[5].Roster[2], 0) << "a save must not write the place's stale record";
+  EXPECT_NE(p.teamSlots.ShootingForm[Side::Visitor][2], 0.03);
+  EXPECT_EQ(p.league.Teams[5].Roster[2], 0);
   EXPECT_EQ(p.league.Teams[5].Roster[3], -4);
+  EXPECT_EQ(+at(3).PlayerId, 45) << "nothing was read into the skipped place";
 }
 
 TEST_F(TeamLoaderTest, LoadingTwiceGivesTheSameRecords) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "storage/report_output/report_file.h"
 #include "support/league_file_fixture.h"
@@ -78,8 +79,9 @@ TEST_F(CalibrationReportTest, APlayerOfAnotherTeamOnTheRosterAddsNothing) {
 }
 
 // With no game played since the program started, the engine's sections print 0.0 (the first rebound
-// kind raised to 1 gives Inside 100.0), and the engine's totals are left as they were.
-TEST_F(CalibrationReportTest, WithNoGamePlayedTheEngineLinesPrintZeroAndTheTalliesStayAsTheyWere) {
+// kind raised to 1 gives Inside 100.0); the league lines' raised divisors stay 1 in the engine's own
+// counters, and the counters they do not divide by stay as they were.
+TEST_F(CalibrationReportTest, WithNoGamePlayedTheEngineLinesPrintZeroAndTheRaisedDivisorsStayOne) {
   const std::vector<std::string> lines = ZQMAINMENU::CalibrationReportLines(p);
   for (const char* line : {"Average Lead: 0.0", "Average Team FG Defense: 0.0", "Ejections  0",
                            "Offensive Rebounds    Inside:100.0  Outside:0.0  Three:0.0",
@@ -92,8 +94,14 @@ TEST_F(CalibrationReportTest, WithNoGamePlayedTheEngineLinesPrintZeroAndTheTalli
   EXPECT_EQ(lines.back(), std::string(120, '-'));
   EXPECT_EQ(p.calibration.PlayTypeCount, (std::array<std::int32_t, 7>{}));
   EXPECT_EQ(p.calibration.SlotPlayCount[3][2], 0);
-  EXPECT_EQ(p.calibration.CalibrationPlays, 0);
-  EXPECT_EQ(p.session.coach.ReboundStateTally[1], 0);
+  const CalibrationState& c = p.calibration;
+  EXPECT_EQ((std::vector<int>{c.FoulCallCount, c.CalibrationPlays, c.CoverageFactorCount, c.TurnoverCallCount,
+                              c.FastbreakShots, c.ShotTypeAttempts[1], c.ShotTypeAttempts[5],
+                              p.session.coach.ReboundStateTally[1]}),
+            (std::vector<int>(8, 1)));
+  EXPECT_EQ(
+      (std::vector<int>{c.CalibrationMarginSum, c.ShotTypeAttempts[6], p.session.coach.ReboundStateTally[2]}),
+      (std::vector<int>(3, 0)));
   EXPECT_EQ(p.session.possession.CalibrationShotCount, 0);
   EXPECT_EQ(p.session.possession.CalibrationFastbreakCount[2], 0);
 }

@@ -62,46 +62,57 @@ TEST_F(ScheduleImportTest, TheFileGivesEachGameItsDateAndTeams) {
   }
 }
 
-TEST_F(ScheduleImportTest, ABadMonthOrAnUnknownTeamWritesNothing) {
+// A bad month or a name that matches no team is told and ends the program, after the first save of no
+// game has copied the unchanged schedule to SKED and before any game is saved.
+TEST_F(ScheduleImportTest, ABadMonthOrAnUnknownTeamEndsTheProgramAfterTheFirstSave) {
   const std::string before = ScheduleBytes();
-  WriteGames(Game("Sat Sep 30 2017", 1, 2));
-  EXPECT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), -1);
-  EXPECT_EQ(prompts().shown.back().text, "  1 ");
-  WriteGames(Game("Wed Oct 18 2017", 1, 2) + "Thu Oct 19 2017,x,Nowhere City,x," + City(1) + ",x,x,x,x,x\n");
-  EXPECT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), -1);
-  EXPECT_EQ(prompts().shown.back().text, "Nowhere City");
-  EXPECT_EQ(ScheduleBytes(), before);
-}
-
-// A file without games, or a day that no month has, is refused before the schedule or its copy changes.
-TEST_F(ScheduleImportTest, AnEmptyFileOrADayOutsideTheMonthWritesNothing) {
-  WriteGames(Game("Wed Oct 18 2017", 1, 2) + Game("Thu Oct 19 2017", 3, 4));
-  ASSERT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), 2);
-  const std::string schedule = ScheduleBytes();
-  const std::string copy = base::ReadWholeFile(file(kScheduleCopyFileName));
-  ASSERT_FALSE(schedule.empty());
-  const std::string noGames =
-      std::string(ZqMakersToolForm::kProScheduleFileName) + " holds no games: nothing was imported!";
   const struct {
     std::string text, message;
   } cases[] = {
-      {"", noGames},
-      {"\r\n  \r\n", noGames},
-      {",,\n", noGames},
-      {Game("Wed Oct 18 2017", 1, 2) + Game("Fri Oct 99 2017", 3, 4),
+      {Game("Sat Sep 30 2017", 1, 2), "  1 "},
+      {",,\n", "  1 "},
+      {Game("Wed Oct 18 2017", 1, 2) + "Thu Oct 19 2017,x,Nowhere City,x," + City(1) + ",x,x,x,x,x\n",
+       "Nowhere City"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::filesystem::remove(file(kScheduleCopyFileName));
+    WriteGames(c.text);
+    EXPECT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), ZqMakersToolForm::kScheduleEndsProgram);
+    EXPECT_EQ(prompts().shown.back().text, c.message);
+    EXPECT_EQ(ScheduleBytes(), before);
+    ASSERT_TRUE(std::filesystem::exists(file(kScheduleCopyFileName)));
+    EXPECT_EQ(base::ReadWholeFile(file(kScheduleCopyFileName)), before);
+  }
+}
+
+// An empty file saves no game, leaving the schedule's records as they were; a day that no month has is
+// refused before any game is saved.
+TEST_F(ScheduleImportTest, AnEmptyFileLeavesTheScheduleAndADayOutsideTheMonthIsRefused) {
+  WriteGames(Game("Wed Oct 18 2017", 1, 2) + Game("Thu Oct 19 2017", 3, 4));
+  ASSERT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), 2);
+  const std::string schedule = ScheduleBytes();
+  ASSERT_FALSE(schedule.empty());
+  const struct {
+    std::string text;
+    int result;
+    std::string message;
+  } cases[] = {
+      {"", 0, ""},
+      {Game("Wed Oct 18 2017", 1, 2) + Game("Fri Oct 99 2017", 3, 4), -1,
        "Fri Oct 99 2017: the day is not 1 to 31, nothing was imported!"},
-      {Game("Sat Oct 00 2017", 1, 2), "Sat Oct 00 2017: the day is not 1 to 31, nothing was imported!"},
-      {Game("Sun Nov xx 2017", 1, 2), "Sun Nov xx 2017: the day is not 1 to 31, nothing was imported!"},
+      {Game("Sat Oct 00 2017", 1, 2), -1, "Sat Oct 00 2017: the day is not 1 to 31, nothing was imported!"},
+      {Game("Sun Nov xx 2017", 1, 2), -1, "Sun Nov xx 2017: the day is not 1 to 31, nothing was imported!"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     WriteGames(c.text);
     prompts().shown.clear();
-    EXPECT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), -1);
-    EXPECT_EQ(prompts().shown.size(), 1u);
+    EXPECT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), c.result);
+    EXPECT_EQ(prompts().shown.size(), c.message.empty() ? 0u : 1u);
     EXPECT_EQ(prompts().shown.empty() ? "" : prompts().shown.back().text, c.message);
     EXPECT_EQ(ScheduleBytes(), schedule);
-    EXPECT_EQ(base::ReadWholeFile(file(kScheduleCopyFileName)), copy);
+    EXPECT_EQ(base::ReadWholeFile(file(kScheduleCopyFileName)), schedule);
   }
 }
 

@@ -268,24 +268,24 @@ bool Command1_Click(Program& p, const std::vector<std::string>& boxes,
     const std::string oldName = at < oldNames.size() ? numtext::Trim(oldNames[at]) : "";
     const std::string newName = s.EncName[i].trimmed();
     if (numtext::UCase(oldName) == numtext::UCase(newName) || !ValidName(oldName)) continue;
+    // Only the player file is carried over; the team file keeps the old name. A missing player file is
+    // created empty by the look at its length.
     const std::string oldPlayers = ZQENCYCLOPEDIA::PlayerFilePathOf(p, oldName);
-    const std::string oldTeams = ZQENCYCLOPEDIA::TeamFilePathOf(p, oldName);
-    const bool carryPlayers = base::FileLength(oldPlayers) > 100;
-    // The team file goes with the player file: left behind, the renamed encyclopedia would lose its
-    // team seasons.
-    const bool carryTeams = ZQENCYCLOPEDIA::RecordCount(oldTeams) > 0;
-    if (!carryPlayers && !carryTeams) continue;
     const std::string newPlayers = ZQENCYCLOPEDIA::PlayerFilePathOf(p, newName);
-    const std::string newTeams = ZQENCYCLOPEDIA::TeamFilePathOf(p, newName);
-    if (base::PathExists(newPlayers) || base::PathExists(newTeams)) {
-      const std::string message = "The files of \"" + newName + "\" exist already: the seasons of \"" +
+    try {
+      base::CreateIfMissing(oldPlayers);
+      if (base::FileLength(oldPlayers) <= 100) continue;
+    } catch (const base::FileError&) {
+      continue;  // a player file that cannot be made holds nothing to carry over
+    }
+    if (base::PathExists(newPlayers)) {
+      const std::string message = "The player file of \"" + newName + "\" exists already: the seasons of \"" +
                                   oldName + "\" were not copied to them.";
       p.prompts->Message(message, "Edit Encyclopedia Names");
       continue;
     }
     try {
-      if (carryPlayers) base::CopyFileSafely(oldPlayers, newPlayers);
-      if (carryTeams) base::CopyFileSafely(oldTeams, newTeams);
+      base::CopyFileSafely(oldPlayers, newPlayers);
     } catch (const base::FileError& e) {
       const std::string message = std::string("The seasons could not be copied: ") + e.what();
       p.prompts->Message(message, "Edit Encyclopedia Names");

@@ -7,7 +7,6 @@
 
 #include "base/numtext.h"
 #include "base/record_file.h"
-#include "cards/encyclopedia/team_search.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_kind.h"
@@ -29,16 +28,25 @@ bool NameColumn(const std::string& heading) {
   return h == "TEAM" || h == "OPPONENT" || h == "COACH";
 }
 
-std::string RowLine(const std::vector<std::string>& row, const std::vector<std::string>& head, bool team) {
+// Kept (e): a team name in its 5-character field would keep only its last letters ("geles").
+// A team grid's name columns are as wide as their longest name; every other field as its heading gives.
+std::vector<std::size_t> FieldWidths(const std::vector<std::vector<std::string>>& rows, bool team) {
+  const std::vector<std::string>& head = rows.front();
+  std::vector<std::size_t> widths(head.size());
+  for (std::size_t c = 1; c < head.size(); ++c) {
+    widths[c] = FieldWidth(head[c]);
+    if (!team || !NameColumn(head[c])) continue;
+    for (const std::vector<std::string>& row : rows)
+      if (c < row.size()) widths[c] = std::max(widths[c], numtext::CharCount(numtext::Trim(row[c])));
+  }
+  return widths;
+}
+
+std::string RowLine(const std::vector<std::string>& row, const std::vector<std::size_t>& widths) {
   std::string line;
-  for (std::size_t c = 0; c < head.size(); ++c) {
+  for (std::size_t c = 0; c < widths.size(); ++c) {
     const std::string cell = c < row.size() ? numtext::Trim(row[c]) : "";
-    if (c == 0)
-      line += numtext::LeftField(cell, 18) + " ";
-    else if (team && NameColumn(head[c]))
-      line += numtext::LeftField(cell, 20) + " ";
-    else
-      line += numtext::RightField(cell, FieldWidth(head[c]));
+    line += c == 0 ? numtext::LeftField(cell, 18) + " " : numtext::RightField(cell, widths[c]);
   }
   return line;
 }
@@ -84,14 +92,9 @@ std::vector<std::string> PlayerStatsLines(const std::vector<std::vector<std::str
   if (rows.empty()) return lines;
   const std::vector<std::string>& head = rows.front();
   const bool team = !head.empty() && numtext::Trim(head[0]) == "Year";
-  for (const std::vector<std::string>& row : rows) lines.push_back(RowLine(row, head, team));
-  // A team grid keeps its names whole (cut from the left to a number's field they would lose their
-  // first letters) and ends with its own totals row: the player grid's totals lines would sum and
-  // divide the team grid's columns by the player columns' places (wins, winning percentages).
-  if (team) {
-    if (rows.size() > 1) lines.push_back(RowLine(TeamTotals(rows), head, true));
-    return lines;
-  }
+  const std::vector<std::size_t> widths = FieldWidths(rows, team);
+  for (const std::vector<std::string>& row : rows) lines.push_back(RowLine(row, widths));
+  // The totals lines take the player grid's column places, whatever the grid holds.
   std::array<double, 31> sums{};
   for (const std::vector<std::string>& row : rows)
     for (std::size_t c = 0; c < row.size() && c < sums.size(); ++c) sums[c] += numtext::Val(row[c]);

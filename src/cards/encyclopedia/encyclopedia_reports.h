@@ -13,9 +13,8 @@ namespace ZQENCYCLOPEDIA {
 
 // The lines of the search grid's report: each row with the first column in 19 characters and every
 // other one right-aligned by its heading (4 for G; 6 for Min, FGA, FGM, FG%, FT%, F3%, Pts, Pct, Avg; 5
-// otherwise). A player grid ends with the two totals lines of the player columns; a team grid (headed
-// "Year") prints its team, opponent and coach names left-aligned in 21 characters and ends with one
-// totals line of its own columns.
+// otherwise; a team grid's (headed "Year") team, opponent and coach columns as wide as their longest
+// name). Every grid ends with the two totals lines of the player grid's columns.
 std::vector<std::string> PlayerStatsLines(const std::vector<std::vector<std::string>>& rows);
 
 // The lines of the record report: the three grids' rows side by side, blocks of 40 characters at

@@ -32,8 +32,8 @@ namespace {
 using base::Ix;
 using reports::HtmlEscaped;
 
-constexpr const char* kHeadingFont = "<FONT  COLOR=\"BLUE\">";
-constexpr const char* kCourierFont = "<FONT   FACE=\"COURIER NEW\">";
+constexpr const char* kHeadingFont = "<FONT  COLOR=BLUE>";
+constexpr const char* kCourierFont = "<FONT   FACE=COURIER NEW>";
 constexpr const char* kSevenBlanks = "       ";
 
 // A team's trimmed name; "" for a number outside the team table.
@@ -42,10 +42,10 @@ std::string TrimmedTeamName(const Program& p, int team) {
   return p.league.Teams[Ix(team)].City.trimmed();
 }
 
-// The anchor of a page link: its start on a line of its own, the quoted target and the text after.
+// The anchor of a page link: its start on a line of its own, the target and the text after.
 void WriteLink(PageText& out, const std::string& target, const std::string& text, bool endLine) {
   out.end("<A HREF=");
-  out.add("\"" + HtmlEscaped(target) + "\">" + HtmlEscaped(text));
+  out.add(AttributeValue(target) + ">" + HtmlEscaped(text));
   if (endLine) out.end();
 }
 
@@ -94,6 +94,28 @@ std::vector<int> BoxPageCandidates(const Program& p, int choice) {
 
 }  // namespace
 
+std::string AttributeValue(const std::string& value) {
+  std::string out;
+  for (char c : HtmlEscaped(value)) {
+    // A blank is written as its URL escape.
+    // Kept (d): a blank in a name from the league's files would end the unquoted value and add attributes.
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += '%';
+      out += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+      out += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string BoxPageLink(const std::string& boxFile) {
+  const std::string name = numtext::Trim(boxFile);
+  return name.substr(0, name.size() > 3 ? name.size() - 3 : 0) + "htm";
+}
+
 std::vector<std::string> PageText::lines() const {
   std::vector<std::string> all = lines_;
   if (!open_.empty()) all.push_back(open_);
@@ -112,15 +134,15 @@ void WriteFrameHead(PageText& out, const std::string& title, const std::string& 
   out.end("<HEAD>");
   out.end("<TITLE>" + HtmlEscaped(title) + "</TITLE>");
   out.end("</HEAD>");
-  out.end("<BODY>");
   if (index) out.end("<HR>");
   out.end(kHeadingFont);
   out.end("<H1>" + HtmlEscaped(title + words) + "</H1>");
   out.end("</FONT>");
   if (ruleAfter) out.end("<HR>");
   out.end(kCourierFont);
+  out.end("<BODY>");
   out.end("<PRE>");
-  out.end("<BASEFONT FACE=\"COURIER NEW\">");
+  out.end("<BASEFONT FACE=COURIER NEW>");
 }
 
 void WriteFrameTail(PageText& out, const std::string& stamp) {
@@ -134,6 +156,7 @@ void WriteFrameTail(PageText& out, const std::string& stamp) {
   }
   out.end("</ADDRESS>");
   out.end("</BODY>");
+  out.end("</HEAD>");
   out.end("</htmL>");
 }
 
@@ -145,7 +168,7 @@ void CopyWithHeadingRule(PageText& out, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     if (numtext::Left(numtext::LTrim(line), 9) == "League Le") {
       out.end("<HR>");
-      out.end("<FONT COLOR=\"RED\" FACE=\"ARIAL\">");
+      out.end("<FONT COLOR=RED FACE=ARIAL>");
       out.end("<H2>  " + HtmlEscaped(line) + "</H2>");
       out.end("</FONT>");
       out.end();
@@ -195,8 +218,7 @@ std::vector<int> TeamsByName(const Program& p, bool storedNames) {
 }
 
 std::vector<std::string> IndexPageLines(const Program& p, const SiteChoices& choices,
-                                        const std::vector<std::string>& standings,
-                                        const std::set<int>& boxPages, const std::string& stamp) {
+                                        const std::vector<std::string>& standings, const std::string& stamp) {
   PageText out;
   WriteFrameHead(out, SiteTitle(p), "", true, true);
   CopyReportLines(out, standings);
@@ -218,7 +240,7 @@ std::vector<std::string> IndexPageLines(const Program& p, const SiteChoices& cho
   }
 
   if (choices.GameList > 0) {
-    out.end("<FONT  COLOR=\"BLUE\" FACE=\"ARIAL\">");
+    out.end("<FONT  COLOR=BLUE FACE=ARIAL>");
     out.end("<H1>Recent Games</H1>");
     out.end("</FONT>");
     int listed = 0;
@@ -226,13 +248,8 @@ std::vector<std::string> IndexPageLines(const Program& p, const SiteChoices& cho
       if (choices.GameList < kAllGames && listed >= 10 * choices.GameList) break;
       const ScheduleGameRecord& game = p.league.Results[Ix(r)];
       if (game.Status.str() == "U") continue;
-      const std::string text = GameText(p, game, " @ ");
-      if (boxPages.count(r) != 0) {
-        WriteLink(out, "BOX" + std::to_string(r) + ".htm", text, false);
-        out.end("</A>");
-      } else {
-        out.end(HtmlEscaped(text));
-      }
+      WriteLink(out, BoxPageLink(game.BoxFile.str()), GameText(p, game, " @ "), false);
+      out.end("</A>");
       ++listed;
     }
     out.end("<HR>");
@@ -241,7 +258,6 @@ std::vector<std::string> IndexPageLines(const Program& p, const SiteChoices& cho
   if (choices.TeamPages) {
     for (int team : TeamsByName(p, false)) {
       const TeamRecord& t = p.league.Teams[Ix(team)];
-      if (t.City.trimmed().empty()) continue;  // a team without a name gets no page to link
       std::string text = t.City.trimmed() + " ";
       if (t.Nickname.trimmed() != t.City.trimmed()) text += " " + t.Nickname.trimmed();
       text += "  " + t.Coach.trimmed();
@@ -328,7 +344,7 @@ std::vector<std::string> TeamGridText(const ZQTEAMREPORTS::GridModel& grid) {
   return lines;
 }
 
-std::vector<std::string> TeamPageLines(Program& p, int team, const std::string& logo) {
+std::vector<std::string> TeamPageLines(Program& p, int team) {
   ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
   // The team reports' statistics: real ones unless the league hides them.
   const int line = p.league.LeagueRules.HideRealStats == 1 ? 2 : 1;
@@ -353,15 +369,15 @@ std::vector<std::string> TeamPageLines(Program& p, int team, const std::string& 
   out.end("<htmL>");
   out.end("<HEAD>");
   out.end("<TITLE>" + title + "</TITLE></HEAD>");
-  out.end("<BODY>");
-  if (!logo.empty()) out.end("<IMG SRC=\"" + HtmlEscaped(logo) + "\" Align = \"RIGHT\" HEIGHT = \"100\">");
+  out.end("<IMG SRC=" + AttributeValue(t.LogoFile.trimmed()) + " Align = RIGHT HEIGHT = 100>");
   out.end(kHeadingFont);
   out.end("<H1>" + title + "    </H1></FONT>");
   out.end("<H1>" + HtmlEscaped(t.Coach.str()) + "</H1>");
   out.end("<HR>");
   out.end(kCourierFont);
+  out.end("<BODY>");
   out.end("<PRE>");
-  out.end("<BASEFONT FACE=\"COURIER NEW\" COLOR=\"NAVY\">");
+  out.end("<BASEFONT FACE=COURIER NEW COLOR=NAVY>");
   CopyWithRuleRule(out, report);
   WriteFrameTail(out);
   return out.lines();
@@ -372,13 +388,12 @@ std::vector<std::string> BoxPageLines(const Program& p, const ScheduleGameRecord
   PageText out;
   out.end("<htmL>");
   out.end("<HEAD>");
-  out.end("</HEAD>");
-  out.end("<BODY>");
   out.end("<H1>" + HtmlEscaped(GameText(p, game, " ")) + "</H1>");
   out.end("<HR>");
   out.end(kCourierFont);
+  out.end("<BODY>");
   out.end("<PRE>");
-  out.end("<BASEFONT FACE=\"COURIER NEW\" COLOR=\"NAVY\">");
+  out.end("<BASEFONT FACE=COURIER NEW COLOR=NAVY>");
   const int count = std::min<int>(box.TextLineCount, kBoxTextLines);
   for (int i = 1; i <= count; ++i) out.end(HtmlEscaped(box.TextLines[i].str()));
   WriteFrameTail(out);
@@ -402,19 +417,7 @@ bool BuildWebsite(Program& p, const SiteChoices& choices) {
     ZQLOAD::LoadAllTeams(p);
     ZQLOAD::LoadSchedule(p);
     const std::vector<std::string> standings = BuildWebStandings(p);
-
-    // The box-score pages come first, so that the home page links only the pages written.
-    std::set<int> boxPages;
-    if (choices.GameList > 0) {
-      auto box = std::make_unique<BoxScoreRecord>();
-      for (int r : BoxPageCandidates(p, choices.GameList)) {
-        const ScheduleGameRecord& game = p.league.Results[Ix(r)];
-        if (!ZQBOXTOOLS::ReadBoxRecord(p, game.BoxFile.trimmed(), *box)) continue;
-        write("BOX" + std::to_string(r) + ".htm", BoxPageLines(p, game, *box));
-        boxPages.insert(r);
-      }
-    }
-    write(kIndexPage, IndexPageLines(p, choices, standings, boxPages, TimeStampNow()));
+    write(kIndexPage, IndexPageLines(p, choices, standings, TimeStampNow()));
     if (choices.Records) write(kRecordsPage, RecordsPageLines(p));
     if (choices.Leaders) write(kLeadersPage, LeadersPageLines(p));
     if (choices.TeamCompare) write(kTeamChartsPage, TeamComparePageLines(p));
@@ -423,17 +426,23 @@ bool BuildWebsite(Program& p, const SiteChoices& choices) {
         const TeamRecord& t = p.league.Teams[Ix(team)];
         if (t.InUse != 1) continue;
         // The logo is copied beside the page when the record names one file of the logo folder.
-        std::string logo = t.LogoFile.trimmed();
+        const std::string logo = t.LogoFile.trimmed();
         const std::string from =
             base::IsBareFileName(logo) ? base::ExistingPath(base::JoinPath(p.folders.LogoFolder, logo)) : "";
-        if (from.empty()) {
-          logo.clear();
-        } else {
+        if (!from.empty()) {
           writing = logo;
           base::CopyFileSafely(from, base::ResolveCase(base::JoinPath(folder, logo)));
           writing.clear();
         }
-        write("TeamPage" + std::to_string(team) + ".htm", TeamPageLines(p, team, logo));
+        write("TeamPage" + std::to_string(team) + ".htm", TeamPageLines(p, team));
+      }
+    }
+    if (choices.GameList > 0) {
+      auto box = std::make_unique<BoxScoreRecord>();
+      for (int r : BoxPageCandidates(p, choices.GameList)) {
+        const ScheduleGameRecord& game = p.league.Results[Ix(r)];
+        if (!ZQBOXTOOLS::ReadBoxRecord(p, game.BoxFile.trimmed(), *box)) continue;
+        write("BOX" + std::to_string(r) + ".htm", BoxPageLines(p, game, *box));
       }
     }
   } catch (const base::FileError& e) {

@@ -1,11 +1,10 @@
 // The league web site: a folder "WEBSITE" in the league folder holding the home page INDEX.htm with the
 // standings, and as chosen the record book, the leader boards, the team compare charts, one page per
-// team and one per recent game. Every page shares one frame, a HEAD and then a BODY that holds all
-// that is shown, each element closed in the order it was opened; every text from the league is written
-// with its HTML characters escaped, and every attribute value is quoted.
+// team and one per recent game. Every page shares one frame (its head, the BODY opened after the
+// heading, and a second "</HEAD>" after the BODY closes); every text from the league is written with
+// its HTML characters escaped.
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -68,8 +67,8 @@ std::string WebFolder(const Program& p);
 std::string SiteTitle(const Program& p);
 
 // The shared head of INDEX.htm (index), RECORDS.htm, LEADERS.htm and TeamCharts.htm, through
-// "<BASEFONT ...>": {title} in the TITLE element of the HEAD, then in the BODY the H1 heading of {title}
-// and `words`, a rule before the heading on the home page, and one after it where `ruleAfter`.
+// "<BASEFONT ...>": {title} in the TITLE element, after "</HEAD>" the H1 heading of {title} and `words`,
+// a rule before the heading on the home page and one after it where `ruleAfter`, then the BODY.
 void WriteFrameHead(PageText& out, const std::string& title, const std::string& words, bool index,
                     bool ruleAfter);
 // The shared tail, from "</PRE>" on; `stamp` ("mm-dd-yyyy hh:mm:ss") in the ADDRESS element when given.
@@ -89,12 +88,16 @@ std::string TimeStampNow();
 // is written with a blank before it. A team number outside the team table gives no name.
 std::string GameText(const Program& p, const ScheduleGameRecord& game, const std::string& between);
 
+// An unquoted attribute value: `value` with its HTML characters escaped and its blanks URL-escaped.
+std::string AttributeValue(const std::string& value);
+// The page a recent game links to: its trimmed box file name without the last three characters, then
+// "htm" (BOX12.BOX links BOX12.htm).
+std::string BoxPageLink(const std::string& boxFile);
+
 // INDEX.htm: the frame around the standings lines, the links of the chosen pages, the recent games
-// (linked to "BOX" + result number + ".htm" where `boxPages` holds the result number) and the team
-// links.
+// (each linked to BoxPageLink of its box file) and the links of the teams in use.
 std::vector<std::string> IndexPageLines(const Program& p, const SiteChoices& choices,
-                                        const std::vector<std::string>& standings,
-                                        const std::set<int>& boxPages, const std::string& stamp);
+                                        const std::vector<std::string>& standings, const std::string& stamp);
 
 // RecordshtmL: the league's individual records report in the frame.
 std::vector<std::string> RecordsPageLines(Program& p);
@@ -118,8 +121,8 @@ std::vector<std::string> TeamGridText(const ZQTEAMREPORTS::GridModel& grid);
 std::vector<int> TeamsByName(const Program& p, bool storedNames);
 
 // TeamhtmL for one team: loads it into slot 1 and gives its page, the stats, per-48, game-average and
-// ratings grids as text. `logo` is the logo's file name in the web folder ("" for none).
-std::vector<std::string> TeamPageLines(Program& p, int team, const std::string& logo);
+// ratings grids as text, under the logo that its record names.
+std::vector<std::string> TeamPageLines(Program& p, int team);
 
 // BoxScoreshtmL for one game: the page of result `game` from its box record's text lines.
 std::vector<std::string> BoxPageLines(const Program& p, const ScheduleGameRecord& game,

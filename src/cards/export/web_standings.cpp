@@ -2,14 +2,17 @@
 
 #include <array>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "base/index.h"
 #include "base/numtext.h"
 #include "program/program.h"
-#include "reports/league/standings.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_kind.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
+#include "teams/team_loader.h"
 
 namespace ZQCREATEWEBSITE {
 
@@ -66,19 +69,22 @@ std::vector<std::string> WebStandingsLines(const Program& p) {
   const LeagueState& league = p.league;
   std::array<double, kLeagueTeams + 1> fraction{};
   std::array<bool, kDivisions + 1> hasTeam{};
+  std::vector<int> order;
   for (int team = 1; team <= kLeagueTeams; ++team) {
     const TeamRecord& t = league.Teams[Ix(team)];
     if (t.InUse != 1) continue;
+    order.push_back(team);
     if (t.Wins + t.Losses > 0) fraction[Ix(team)] = static_cast<double>(t.Wins) / (t.Wins + t.Losses);
     const int division = league.TeamDivision[Ix(team)];
     if (division >= 1 && division <= kDivisions) hasTeam[Ix(division)] = true;
   }
-  // The order of the league's own standings: a tied fraction goes to the team with more wins, so that
-  // the leader of a division is the team the program's standings put first.
-  const ZQLEAGUEREPORTS::StandingsTables sorted =
-      ZQLEAGUEREPORTS::SortStandings(league.Teams, league.LeagueRules, false);
-  const std::vector<int> order(sorted.StandingsOrder.begin() + 1,
-                               sorted.StandingsOrder.begin() + 1 + sorted.StandingsCount);
+  // Best fraction first by an exchange sort: tied teams are never exchanged with each other directly,
+  // but an exchange with a better team can carry one past another.
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    for (std::size_t j = i; j < order.size(); ++j) {
+      if (fraction[Ix(order[i])] < fraction[Ix(order[j])]) std::swap(order[i], order[j]);
+    }
+  }
 
   std::vector<std::string> lines;
   lines.push_back(league.LeagueRules.LeagueName.trimmed() + " Standings");
@@ -110,6 +116,14 @@ std::vector<std::string> WebStandingsLines(const Program& p) {
 
 std::vector<std::string> BuildWebStandings(Program& p) {
   ZQLOAD::LoadAllTeams(p);
+  // Every team in use is loaded in turn into slot 1; the loop leaves CurrentTeam at 721.
+  for (int team = 1; team <= kLeagueTeams; ++team) {
+    ZQLOADTEAM::LeaveCurrentTeam(p, team);
+    if (p.league.Teams[Ix(team)].InUse != 1) continue;
+    ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{1});
+    ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
+  }
+  ZQLOADTEAM::LeaveCurrentTeam(p, kLeagueTeams + 1);
   std::vector<std::string> lines = WebStandingsLines(p);
   reports::WriteReportFile(p, lines);
   p.reports.ReportType = ReportKind::Standings;

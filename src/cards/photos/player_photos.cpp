@@ -173,9 +173,8 @@ std::string DefaultPhotoName(const DefaultNames& d, const std::string& first, co
     if (d.YearPrefix) n = std::to_string(year) + "-" + n;
     if (d.YearSuffix) n += "-" + std::to_string(year);
   }
-  // The name part leaves room for "." and the type, so that a long name keeps its type.
-  const std::size_t room = d.Type.size() + 1 < 25 ? 25 - d.Type.size() - 1 : 0;
-  n = Trim(numtext::Left(n, room));
+  // The name part is cut first, so a name part of 25 characters or more keeps nothing of its type.
+  n = Trim(numtext::Left(n, 25));
   return numtext::Left(n + "." + d.Type, 25);
 }
 

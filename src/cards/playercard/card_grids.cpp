@@ -80,11 +80,7 @@ const std::string& GridView::At(int row, int col) const {
 
 GridView PlayoffSeriesGrid(const PlayerRecord& r, int gridWidth) {
   GridView g(2, 11);
-  // The percentages take the widest columns and the counts the narrowest, so that each heading shows
-  // whole.
-  constexpr std::array<double, 11> kShares = {0.082, 0.0895, 0.095,  0.095, 0.095, 0.0895,
-                                              0.082, 0.082,  0.0895, 0.082, 0.0895};
-  for (int c = 0; c <= 10; ++c) g.Widths[Ix(c)] = Twips(gridWidth * kShares[Ix(c)]);
+  for (int c = 0; c <= 10; ++c) g.Widths[Ix(c)] = Twips(gridWidth * 0.0895);
   const std::array<const char*, 11> headers = {"       G", "    Min",  "    FG%", "    3P%",
                                                "    FT%",  "    Reb",  "    Ast", "      St",
                                                "      Bk", "      To", "    Avg"};
@@ -265,8 +261,8 @@ GridView ShotGrid(const PlayerRecord& r, int gridWidth) {
   GridView g(9, 5);
   const std::array<const char*, 5> headers = {"Shots", " Made", "     Att", "     Pct", "Usage"};
   for (int c = 0; c <= 4; ++c) g.Set(0, c, headers[Ix(c)]);
-  g.Widths[0] = Twips(gridWidth * 0.32);
-  for (int c = 1; c <= 4; ++c) g.Widths[Ix(c)] = Twips(gridWidth * 0.165);
+  g.Widths[0] = Twips(gridWidth * 0.31);
+  for (int c = 1; c <= 4; ++c) g.Widths[Ix(c)] = Twips(gridWidth * 0.17);
   struct Kind {
     const char* label;
     int attempts, made;
@@ -300,7 +296,7 @@ GridView QuarterPointsGrid(const PlayerRecord& r, int gridWidth) {
   g.Set(0, 2, "      Avg");
   const std::array<const char*, 5> labels = {"1st", "2nd", "3rd", "4th", "       OT"};
   for (int n = 1; n <= 5; ++n) g.Set(n, 0, labels[Ix(n - 1)]);
-  g.Widths = {Twips(gridWidth * 0.32), Twips(gridWidth * 0.32), Twips(gridWidth * 0.335)};
+  g.Widths = {Twips(gridWidth * 0.32), Twips(gridWidth * 0.32), Twips(gridWidth * 0.33)};
   const double games = std::max<int>(1, r.Stats[kReplaySet].Games);
   for (int n = 1; n <= 5; ++n) {
     const int points = r.PeriodPoints(n, kReplaySet);
@@ -404,9 +400,8 @@ GridView SpecialGrid(Program& p, TeamSlot slot, RosterPlace place, int gridWidth
   const std::array<const char*, 7> headers = {"   Tendex", " Effective%", "  Pts/FGA",   "      Two%",
                                               "  FT Rate", "     Pts/36", "         PER"};
   for (int c = 1; c <= 7; ++c) g.Set(0, c, headers[Ix(c - 1)]);
-  // "Effective%" takes a wider column than the other ratings.
-  g.Widths[0] = Twips(gridWidth * 0.095);
-  for (int c = 1; c <= 7; ++c) g.Widths[Ix(c)] = Twips(gridWidth * (c == 2 ? 0.146 : 0.1259));
+  g.Widths[0] = Twips(gridWidth * 0.11);
+  for (int c = 1; c <= 7; ++c) g.Widths[Ix(c)] = Twips(gridWidth * 0.885 / 7);
   for (int row = 1; row <= 2; ++row) {
     if (row == 1 && p.league.LeagueRules.HideRealStats == 1) continue;
     const StatLine s = r.Stats[row];

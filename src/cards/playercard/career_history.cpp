@@ -117,7 +117,7 @@ HistoryView DisplayHistory(Program& p, const Card& card, TeamSlot slot, RosterPl
     } else if (key == "FG%" || key == "FT%" || key == "3P%") {
       cw = w;
     } else if (key == "ST" || key == "BK" || key == "PF" || key == "TO") {
-      cw = w;
+      cw = times(0.9, w);
     } else if (key == "DQ") {
       cw = times(0.7, w);
       header = " DQ";
@@ -152,7 +152,13 @@ HistoryView DisplayHistory(Program& p, const Card& card, TeamSlot slot, RosterPl
 
   // The name index and the scan.
   const std::string path = ZQLOAD::EncyclopediaPlayerFilePath(p);
-  const bool present = !path.empty() && base::PathExists(path);
+  // A missing player file is created empty, and then holds no seasons.
+  bool present = !path.empty();
+  try {
+    if (present) base::CreateIfMissing(path);
+  } catch (const base::FileError&) {
+    present = false;  // Kept (a): a file that cannot be made would end the program from the card's slot.
+  }
   const std::uint64_t length = present ? base::FileLength(path) : 0;
   BuildNameIndex(p, present ? path : "", length);
   const PlayerRecord& me = p.teamSlots.Player(slot, place);

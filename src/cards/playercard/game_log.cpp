@@ -154,7 +154,8 @@ bool ShowLogBox(Program& p, Card& card, const GridView& log, int row) {
   const std::string name = p.league.Results[Ix(game)].BoxFile.rtrimmed();
   card.SkipNextDisplay = true;
   dashboard::HoldPaint(p);
-  const bool shown = ZQMAINMENU::ShowClickedBox(p, name, !p.session.flags.GameInProgress);
+  const bool shown =
+      ZQMAINMENU::ShowClickedBox(p, name, !p.session.flags.GameInProgress, ZQMAINMENU::BoxRead::FiguresOnly);
   dashboard::ReleasePaint(p);
   if (!shown) card.SkipNextDisplay = false;
   return shown;

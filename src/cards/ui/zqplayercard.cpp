@@ -169,10 +169,12 @@ ZQPLAYERCARD::ZQPLAYERCARD(Program& p, QWidget* parent) : QDialog(parent), p_(p)
     DisplayPlayer();
   });
 
-  // Form_Load: the history lists as the settings left them.
+  // Form_Load: the history lists as the settings left them, each choice written back as it is set.
   card_.CardLoading = true;
   CardSelect(EncyclopediaZlist, p_.settings.QXsetup.PlayerCardEncyclopedia);
+  HistoryChoice_Click(true);
   CardSelect(HistorySeasons, p_.settings.QXsetup.PlayerCardHistorySeasons);
+  HistoryChoice_Click(false);
   card_.CardLoading = false;
 
   new platform::ScaleWithWindow(this);
@@ -405,6 +407,17 @@ void ZQPLAYERCARD::BuildUsageTab(QWidget* tab) {
       {DontPlayCrunchTimeCheck, ::ZQAVAIL::Edit::DontPlayCrunchTime}};
   for (const auto& [box, edit] : checks)
     connect(box, &QCheckBox::clicked, this, [this, edit = edit](bool on) { Edit(edit, on ? 1 : 0); });
+  // Ticking one box of a pair clears the other, which the record has cleared too.
+  const std::pair<QCheckBox*, QCheckBox*> pairs[] = {{NeverPlayInBlowoutsCheck, OnlyPlayInBlowoutsCheck},
+                                                     {PlayAtCrunchTimeCheck, DontPlayCrunchTimeCheck}};
+  for (const auto& [one, other] : pairs) {
+    connect(one, &QCheckBox::clicked, this, [other = other](bool on) {
+      if (on) CardSetCheck(other, false);
+    });
+    connect(other, &QCheckBox::clicked, this, [one = one](bool on) {
+      if (on) CardSetCheck(one, false);
+    });
+  }
   CardLabel(Frame3, "", "Preferred Minutes\\Game", 2500, 2200, 2000, 240);
   MinutesText = new QLineEdit("48", Frame3);
   MinutesText->setObjectName("MinutesText");
@@ -608,9 +621,9 @@ void ZQPLAYERCARD::DrawUsage(const card::UsageView& u) {
   }
 }
 
+// The record changes at once; the tab's colours follow at the next display of the card.
 void ZQPLAYERCARD::Edit(::ZQAVAIL::Edit edit, int value, int index) {
   ::ZQAVAIL::ApplyEdit(p_, card_.Slot, RosterPlace{card_.Place}, edit, value, index);
-  DrawUsage(card::DisplayUsage(p_, card_.Slot, card_.Place));
 }
 
 void ZQPLAYERCARD::DisplayLogGrid() {
@@ -680,12 +693,8 @@ void ZQPLAYERCARD::InternetCommand_Click() {
   if (card_.Slot.Number() < 1) return;
   const std::string address = card::InternetAddress(p_.teamSlots.Player(card_.Slot, card_.Place));
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool opened = platform::OpenWebAddress(address, openUrl_);
+  platform::OpenWebAddress(address, openUrl_);  // a page the desktop does not open is not told
   QApplication::restoreOverrideCursor();
-  if (!opened) {
-    const std::string text = "Unable To Find Find Page!";
-    p_.prompts->Message(text, text);
-  }
 }
 
 void ZQPLAYERCARD::InjuryLabel_Click() {

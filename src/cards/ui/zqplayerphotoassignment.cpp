@@ -48,13 +48,9 @@ ZqPlayerPhotoAssignment::ZqPlayerPhotoAssignment(Program& p, TeamSlot slot, int 
   });
   connect(InternetCommand, &QPushButton::clicked, this, [this] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool opened =
-        platform::OpenWebAddress(::ZqPlayerPhotoAssignment::InternetAddress(p_, slot_, place_), openUrl_);
+    // A page the desktop does not open is not told.
+    platform::OpenWebAddress(::ZqPlayerPhotoAssignment::InternetAddress(p_, slot_, place_), openUrl_);
     QApplication::restoreOverrideCursor();
-    if (!opened) {
-      const std::string text = "Unable To Find Find Page!";
-      p_.prompts->Message(text, text);
-    }
   });
   connect(ExitCommand, &QPushButton::clicked, this, [this] { reject(); });
 }

@@ -76,15 +76,10 @@ std::string TeamDisplayName(const std::string& city, const std::string& nickname
 
 std::string SpreadText(Program& p, int visitor, int home, bool neutral) {
   TeamSlots& slots = p.teamSlots;
-  // The spread is worked out on the two slots' teams; the slots are given back as they were.
-  const std::int16_t kept1 = slots.SlotTeam[Side::Visitor], kept2 = slots.SlotTeam[Side::Home];
-  const bool keptNeutral = p.session.possession.NeutralCourt;
+  // The spread is worked out on the two slots' teams, which keep the game's teams and court after.
   slots.SlotTeam[Side::Visitor] = static_cast<std::int16_t>(visitor);
   slots.SlotTeam[Side::Home] = static_cast<std::int16_t>(home);
   setup::WorkOutPointSpread(p, neutral);
-  slots.SlotTeam[Side::Visitor] = kept1;
-  slots.SlotTeam[Side::Home] = kept2;
-  setup::SetNeutralCourt(p, keptNeutral);
   const FlowState& f = p.session.flow;
   const double vp = p.league.Teams[Ix(visitor)].PowerValue, hp = p.league.Teams[Ix(home)].PowerValue;
   if (vp == 0 || hp == 0 || f.SpreadFavorite == 0) return "NL";

@@ -25,7 +25,8 @@ std::string TeamDisplayName(const std::string& city, const std::string& nickname
 int DisplaySnapShotFavoriteTeam(Program& p, const ViewArea& area, int listIndex);
 
 // The spread text of a coming game: the favourite's abbreviation, " by" and the points, or "NL" when
-// either team has no power value or the spread rounds to nothing.
+// either team has no power value or the spread rounds to nothing. Slots 1 and 2 are left holding the
+// game's teams and NeutralCourt its court, as the spread is worked out on them.
 std::string SpreadText(Program& p, int visitor, int home, bool neutral);
 
 }  // namespace ZQMAINMENU

@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/index.h"
 #include "base/numtext.h"
-#include "base/paths.h"
-#include "base/record_file.h"
 #include "program/program.h"
 #include "storage/schedule_file.h"
+#include "teams/team_left.h"
+#include "teams/team_loader.h"
 
 namespace ZQMAINMENU {
 
@@ -274,25 +273,16 @@ void DrawByPosition(Program& p, ViewCells& cells, NewsLabels& news, const ViewAr
 
 }  // namespace
 
-LeagueTotals GatherLeagueTotals(const Program& p) {
+LeagueTotals GatherLeagueTotals(Program& p) {
   LeagueTotals t;
-  const std::string teamPath = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kTeamFileName));
-  const std::string playerPath = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
-  if (teamPath.empty()) return t;
-  base::RecordFile teams(teamPath, kTeamRecordLength);
-  std::optional<base::RecordFile> players;
-  if (!playerPath.empty()) players.emplace(playerPath, kPlayerRecordLength);
-  const int last = std::min<int>(kLeagueTeams, static_cast<int>(p.league.Teams.size()) - 1);
-  for (int team = 1; team <= last; ++team) {
+  const TeamSlot slot{1};
+  for (int team = 1; team <= kLeagueTeams; ++team) {
+    ZQLOADTEAM::LeaveCurrentTeam(p, team);
     if (p.league.Teams[Ix(team)].InUse != 1) continue;
-    // The team as its file holds it, and its roster's players by their record numbers.
-    TeamRecord record{};
-    teams.readRecord(team, record);
-    for (int place = 1; place <= 30 && players; ++place) {
-      const int entry = record.Roster[place];
-      if (entry < 1 || entry > kMaxPlayerRecord) continue;
-      PlayerRecord player{};
-      players->readRecord(entry, player);
+    ZQLOADTEAM::LeaveSlotCurrent(p, slot);
+    ZQLOADTEAM::LoadTeam(p, slot, team);
+    for (int place = 1; place <= 30; ++place) {
+      const PlayerRecord& player = p.teamSlots.Player(slot, place);
       if (player.TeamNumber != team) continue;
       const StatLine road = player.RoadStats[kReplaySet], home = player.HomeStats[kReplaySet];
       t.LeagueRoadFieldGoalAttempts += road.FieldGoalsAttempted;
@@ -300,9 +290,12 @@ LeagueTotals GatherLeagueTotals(const Program& p) {
       t.LeagueHomeFieldGoalAttempts += home.FieldGoalsAttempted;
       t.LeagueHomeFieldGoalsMade += home.FieldGoalsMade;
     }
+    const TeamRecord& record = p.league.Teams[Ix(team)];
     t.LeagueTeamGames += record.Wins + record.Losses;
     AddTeamLine(t, record.SeasonTotals[1]);
   }
+  // The loop leaves CurrentTeam one past the last team.
+  ZQLOADTEAM::LeaveCurrentTeam(p, kLeagueTeams + 1);
   return t;
 }
 

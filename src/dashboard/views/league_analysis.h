@@ -52,9 +52,9 @@ struct PositionTotals {
   std::array<double, 6> PositionGameEquivalents{};
 };
 
-// The totals of the teams in use, each team's record and roster players read from the league's files by
-// record number: no team slot, current team or random draw is touched.
-LeagueTotals GatherLeagueTotals(const Program& p);
+// The totals of the teams in use, each loaded in turn into slot 1 (SlotIndex 1) with its players. The loop
+// leaves CurrentTeam at 721 and slot 1 holding the last team in use.
+LeagueTotals GatherLeagueTotals(Program& p);
 
 // The sums of AllPlayers 1..AllPlayersCount by primary position: only players of a league team (1..720)
 // with a position 1..5 count, with their replay line and season play-type counters.

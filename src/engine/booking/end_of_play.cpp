@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/numtext.h"
+#include "engine/booking/game_statistics.h"
 #include "engine/booking/milestones.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
@@ -102,10 +103,8 @@ void MadeTip(Program& p, const std::string& name) {
   g.PlayResult = PlayResult::Made;
   g.BallHandler = g.Rebounder;
   ZQPLAYBYPLAY::UpdateShootingStreak(p);
-  // A tip-in is a basket like any other: score, run, lead change, tie, plus-minus and period score.
-  // Booking only its score and run would leave the players' plus-minus, the lead changes and the ties
-  // out of step with the score.
-  BookPoints(p, 2);
+  // A tip-in counts its score and run only: no lead change, tie or plus-minus.
+  BookScore(p, 2);
   PlayerRecord& tipper = p.teamSlots.Player(off, g.Rebounder);
   tipper.PutbackAttempts[kReplaySet] += 1;
   tipper.PutbackMade[kReplaySet] += 1;
@@ -144,6 +143,7 @@ void MadeTip(Program& p, const std::string& name) {
   pbp::AppendGamePoints(p, line.Points());
   pbp::SetEvent(p, 2);
   pbp::SetSide(p, off);
+  BookRun(p, 2);
 }
 
 }  // namespace
@@ -222,7 +222,7 @@ void FumbledRebound(Program& p) {
   } else {
     const int n = Roll(p, 10);
     pbp::NewLine(p, n <= 2 ? "he threw it away" : n == 3 ? "he lost it out of bounds" : "he traveled");
-    pbp::SetBallEvent(p, n <= 2 ? 90 : 91);
+    pbp::SetBallEvent(p, n <= 3 ? 90 : 91);
     pbp::SetEvent(p, 23);
     pbp::SetSide(p, g.OffenseSide);
   }
@@ -236,8 +236,8 @@ void GameDecidedSaying(Program& p) {
   const int lead = g.Score[Side::Home] - g.Score[g.DefenseSide];
   const bool decided = (lead > 10 && g.GameClock < 450) || (lead > 15 && g.GameClock < 750) ||
                        (lead > 20 && g.GameClock < 1200) || (lead > 25 && g.GameClock < 1450);
-  if (!decided) return;
-  if (Roll(p, 3) <= 2) return;
+  const int cancel = Roll(p, 3);  // drawn whether or not the game is decided
+  if (!decided || cancel <= 2) return;
   if (g.Period != p.league.LeagueRules.PeriodsPerGame) return;
   b.GameDecidedSaid = 1;
   const int n = Roll(p, 10);

@@ -17,6 +17,17 @@ std::string ScoreText(int visitor, int home) {
   return numtext::Right("   " + numtext::Str(visitor), 3) + "-" + numtext::LTrim(numtext::Str(home));
 }
 
+namespace {
+
+void AddPeriodScore(GameState& g, int points) {
+  if (g.Period >= 0 && g.Period < GameState::kPeriods) {
+    auto& period = g.PeriodScores[g.OffenseSide][static_cast<std::size_t>(g.Period)];
+    period = static_cast<std::int16_t>(period + points);
+  }
+}
+
+}  // namespace
+
 void BookPoints(Program& p, int points) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
@@ -26,12 +37,7 @@ void BookPoints(Program& p, int points) {
   if (g.Score[Side::Visitor] > g.Score[Side::Home]) b.LeadingSide = Side::Visitor;
   if (g.Score[Side::Home] > g.Score[Side::Visitor]) b.LeadingSide = Side::Home;
   g.Score[off] = static_cast<std::int16_t>(g.Score[off] + points);
-  if (b.RunSide == off) {
-    b.RunPoints = static_cast<std::int16_t>(b.RunPoints + points);
-  } else {
-    b.RunSide = off;
-    b.RunPoints = static_cast<std::int16_t>(points);
-  }
+  BookRun(p, points);
   if (g.Score[off] > g.Score[def] && b.LeadingSide != off && g.Score[def] != 0) ++b.LeadChanges;
   if (g.Score[off] == g.Score[def]) ++b.TimesTied;
   for (int j = 1; j <= 5; ++j) {
@@ -44,9 +50,23 @@ void BookPoints(Program& p, int points) {
       b.GamePlusMinus[def][player] = static_cast<std::int16_t>(b.GamePlusMinus[def][player] - points);
     }
   }
-  if (g.Period >= 0 && g.Period < GameState::kPeriods) {
-    auto& period = g.PeriodScores[off][static_cast<std::size_t>(g.Period)];
-    period = static_cast<std::int16_t>(period + points);
+  AddPeriodScore(g, points);
+}
+
+void BookScore(Program& p, int points) {
+  GameState& g = p.session.game;
+  g.Score[g.OffenseSide] = static_cast<std::int16_t>(g.Score[g.OffenseSide] + points);
+  AddPeriodScore(g, points);
+}
+
+void BookRun(Program& p, int points) {
+  BookingState& b = p.session.booking;
+  const Side off = p.session.game.OffenseSide;
+  if (b.RunSide == off) {
+    b.RunPoints = static_cast<std::int16_t>(b.RunPoints + points);
+  } else {
+    b.RunSide = off;
+    b.RunPoints = static_cast<std::int16_t>(points);
   }
 }
 

@@ -29,6 +29,9 @@ std::string ScoreText(int visitor, int home);
 // Books P points for the offense: score, run, lead change, tie, plus-minus of the ten on court,
 // period score.
 void BookPoints(Program& p, int points);
+// The parts of it that a tip-in books alone: the offense's score and period score, and its run.
+void BookScore(Program& p, int points);
+void BookRun(Program& p, int points);
 
 // The clock check: true when the step has used up the period (the booking then ends at once).
 bool PeriodUsedUp(const GameState& g);

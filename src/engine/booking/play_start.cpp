@@ -287,18 +287,11 @@ void BankShot(Program& p) {
 
 void SetSideNames(Program& p) {
   auto& names = p.session.narration.SideName;
-  auto& shown = p.session.narration.SideNameSource;
   const auto& team = [&](Side side) -> const FixedText<20>& {
     return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side])).City;
   };
-  // The names are worked out again only when a team's name field changed since the last step.
-  if (team(Side::Visitor) == shown[Side::Visitor] && team(Side::Home) == shown[Side::Home] &&
-      !names[Side::Visitor].empty())
-    return;
-  shown[Side::Visitor] = team(Side::Visitor);
-  shown[Side::Home] = team(Side::Home);
-  names[Side::Visitor] = narrate::Trimmed(team(Side::Visitor));
-  names[Side::Home] = narrate::Trimmed(team(Side::Home));
+  // Worked out on every step (the strings keep their storage, so a step allocates nothing).
+  for (Side side : kSides) narrate::AssignTrimmed(names[side], team(side));
   for (const char* ending : {" C", " L"}) {
     for (Side side : kSides) {
       if (names[side].size() >= 2 && numtext::Right(names[side], 2) == ending)
@@ -306,8 +299,7 @@ void SetSideNames(Program& p) {
     }
   }
   if (names[Side::Visitor] == names[Side::Home]) {
-    names[Side::Visitor] = narrate::Trimmed(team(Side::Visitor));
-    names[Side::Home] = narrate::Trimmed(team(Side::Home));
+    for (Side side : kSides) narrate::AssignTrimmed(names[side], team(side));
   }
 }
 
@@ -394,15 +386,14 @@ void TallyPlay(Program& p) {
   ++cal.SlotPlayCount[j][type];
   cal.SlotDefManSum[j][type] += ballDefender.ManDefense;
   cal.SlotDefInSum[j][type] += ballDefender.InsideDefense;
-  // One pass over the court slots: the inside options and the help defence (by the ball handler's
-  // slot, summed here and added once), whose defender's record is read only when his ratings are added.
-  // Each slot's defender is the play's matchup of the defending side.
+  // One pass over the court slots: the inside options and the help defence (by the helped man's slot),
+  // whose defender's record is read only when his ratings are added. Each slot's defender is the play's
+  // matchup of the defending side.
   const auto& defCourt = g.OnCourt[def];
   const auto& options = g.ShotOption[off];
   const auto& matchups = p.session.coach.ActiveMatchups[def];
   const int ballDefenderPlace = p.session.possession.BallDefender;
-  int insideOptions = 0, manInside = 0, inInside = 0, manOutside = 0, inOutside = 0;
-  bool insideHelp = false, outsideHelp = false;
+  int insideOptions = 0;
   for (int k = 1; k <= 5; ++k) {
     const int defSlot = matchups[k];
     const int defender = defSlot >= 1 && defSlot <= 5 ? defCourt[defSlot] : 0;
@@ -411,14 +402,12 @@ void TallyPlay(Program& p) {
     if (defender != ballDefenderPlace) {
       if (option == 1) {
         const PlayerRecord& d = p.teamSlots.Player(def, defender);
-        manInside += d.ManDefense;
-        inInside += d.InsideDefense;
-        insideHelp = true;
+        cal.HelpDefManInside[k][type] += d.ManDefense;
+        cal.HelpDefInInside[k][type] += d.InsideDefense;
       } else if (option == 2 || option == 3) {
         const PlayerRecord& d = p.teamSlots.Player(def, defender);
-        manOutside += d.ManDefense;
-        inOutside += d.InsideDefense;
-        outsideHelp = true;
+        cal.HelpDefManOutside[k][type] += d.ManDefense;
+        cal.HelpDefInOutside[k][type] += d.InsideDefense;
       }
     }
     if (type <= 5) {
@@ -433,14 +422,6 @@ void TallyPlay(Program& p) {
   }
   // Only the tallies the play adds to are written.
   if (insideOptions != 0) cal.SlotInsideOptions[j][type] += insideOptions;
-  if (insideHelp) {
-    cal.HelpDefManInside[j][type] += manInside;
-    cal.HelpDefInInside[j][type] += inInside;
-  }
-  if (outsideHelp) {
-    cal.HelpDefManOutside[j][type] += manOutside;
-    cal.HelpDefInOutside[j][type] += inOutside;
-  }
 }
 
 void TallyFastbreak(Program& p) {

@@ -15,6 +15,7 @@
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
+#include "narration/scoring_narrators.h"
 #include "program/codes.h"
 #include "program/program.h"
 #include "program/roster_place.h"
@@ -132,6 +133,7 @@ Flow BookOffensiveFoul(Program& p) {
   NarrationState& n = p.session.narration;
   const RulesRecord& rules = p.league.LeagueRules;
   p.session.possession.InboundSpot = 4;
+  ApplyOffensiveFoul(p, ZQDESCRIPTIONS::NarrateOffensiveFoul(p));
   g.Fouler = g.BallHandler;
   const Side foulerSide = g.OffenseSide;
   g.FoulerSide = foulerSide;
@@ -551,7 +553,7 @@ Flow BookMissedShot(Program& p) {
   return Flow::Continue;
 }
 
-void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
+void BookLooseBallFoul(Program& p, bool missedThree) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
   const RulesRecord& rules = p.league.LeagueRules;
@@ -559,7 +561,8 @@ void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
   const Side foulerSide = *g.FoulerSide;
   StatLine& line = GameLine(p, foulerSide, g.Fouler);
   const int count = line.PersonalFouls + 1;
-  if (p.session.possession.EjectedInGame[foulerSide][g.Fouler] != 1) {
+  // After a missed two a fouler marked ejected gets no foul-count line; after a missed three he does.
+  if (missedThree || p.session.possession.EjectedInGame[foulerSide][g.Fouler] != 1) {
     b.FoulCountOrdinal = Ordinal(p, count);
     static constexpr int kForms[11] = {0, 1, 2, 3, 4, 8, 5, 6, 7, 8, 8};
     const int draw = Roll(p, 10);

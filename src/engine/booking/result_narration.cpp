@@ -287,10 +287,6 @@ void NarrateResult(Program& p) {
   }
   if ((r == PlayResult::Made || r == PlayResult::MadeFouled) && g.ShotAssisted && n.AssistPassMade == 1)
     ZQDESCRIPTIONS::NarrateAssist(p);
-  if (r == PlayResult::OffensiveFoul) {
-    p.session.possession.InboundSpot = 4;
-    ApplyOffensiveFoul(p, ZQDESCRIPTIONS::NarrateOffensiveFoul(p));
-  }
 
   n.ReactionToCall = 0;
   if (g.FastMode == 1) {

@@ -90,6 +90,25 @@ void FoldPeriodHighs(GameSession& s, int endedPeriod) {
   }
 }
 
+}  // namespace
+
+void RestForOvertime(Program& p) {
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
+  f.OvertimeRestPending = false;
+  f.StintCourtTime = {};
+  for (Side side : kSides) {
+    for (int player = 1; player <= 30; ++player) {
+      if (!GamePlayer(p, side, player)) continue;
+      g.Energy[side][Ix(player)] = 100;
+      f.StintCourtTime[side][Ix(player)] = 0;
+      f.StintBenchTime[side][Ix(player)] = 0;
+    }
+  }
+}
+
+namespace {
+
 void EndPeriod(Program& p) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
@@ -156,16 +175,8 @@ void EndPeriod(Program& p) {
       g.GameClock = std::max(rules.OvertimeMinutes * 600, 600);
       g.Situation = Situation::JumpBall1;
       f.JumpBallPlayer = {};
-      // The sides start the overtime fresh, before its first play.
-      f.StintCourtTime = {};
-      for (Side side : kSides) {
-        for (int player = 1; player <= 30; ++player) {
-          if (!GamePlayer(p, side, player)) continue;
-          g.Energy[side][Ix(player)] = 100;
-          f.StintCourtTime[side][Ix(player)] = 0;
-          f.StintBenchTime[side][Ix(player)] = 0;
-        }
-      }
+      // The main loop that plays the overtime rests the sides when it returns.
+      f.OvertimeRestPending = true;
     } else {
       g.GameOver = true;
     }

@@ -22,6 +22,9 @@ void UpdatePlayerEnergy(Program& p, Side side, int player);
 void CalculatePlayTime(Program& p);
 // Runs PlayTimeUsed off the clocks, books the time on court and ends periods and the game.
 void AdvanceClock(Program& p);
+// The rest of the sides after an overtime has begun (OvertimeRestPending): the court stints erased, and
+// every game player's energy 100 and stints 0.
+void RestForOvertime(Program& p);
 
 // After the final buzzer, once per game: the post-game hand-over and the show decision.
 void EndOfGame(Program& p);

@@ -105,6 +105,7 @@ void EndOfGame(Program& p) {
       g.Controllers[Side::Home] == Controller::Computer)
     show = false;
   if (p.session.flags.GameType == GameType::Exhibition && g.FastMode == 1) show = true;
+  if (p.gameStart.WatchedGame == 1) show = true;
   // A game whose screen is on show shows its end there, however it was finished.
   if (p.presentation->GameScreenVisible(p)) show = true;
   f.EndShown = show;
@@ -119,6 +120,7 @@ void EndOfGame(Program& p) {
   }
   p.presentation->HideGameScreen(p);
   p.gameStart.GameScreenShown = 0;
+  p.gameStart.WatchedGame = 0;
 }
 
 }  // namespace ZQclock

@@ -477,7 +477,9 @@ void DecideInboundPhase(Program& p) {
   if (pressure == 2 || pressure == 4) ps.InboundPhase = 1;
 }
 
-void RunGameLoop(Program& p) {
+namespace {
+
+void RunPasses(Program& p) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
   if (f.AutoPlayExit == 1) return;
@@ -532,6 +534,14 @@ void RunGameLoop(Program& p) {
       return;
     }
   }
+}
+
+}  // namespace
+
+void RunGameLoop(Program& p) {
+  RunPasses(p);
+  // An overtime begun in this call is played by it; its sides rest once it returns.
+  if (p.session.flow.OvertimeRestPending) ZQclock::RestForOvertime(p);
 }
 
 void MatchFreeThrowDefenders(Program& p) {

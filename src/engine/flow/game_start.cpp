@@ -201,6 +201,7 @@ void SetupGame(Program& p) {
   b.SideTurnovers = {};  // each game counts its own turnovers, which the turnover commentary reads
   b.TeamTurnovers = {};
   f.LastLineupClock = 0;
+  f.OvertimeRestPending = false;
   f.AutoPlayExit = 0;
   ps.MixedSeasonGame = 0;
   b.PointsByCourtSlot = {};
@@ -456,8 +457,8 @@ void StartGame(Program& p) {
   GameState& g = p.session.game;
   if (g.GameOver) return;
   p.session.flags.GameInProgress = true;
-  // The game's technical and ejection notes start empty; the injury notes keep the game-day absences
-  // that loading the teams wrote.
+  // The game's notes start empty.
+  p.session.notes.InjuryNotes.clear();
   p.session.possession.TechnicalNotes.clear();
   p.session.narration.EjectionNotes.clear();
   g.PostGameDone = false;
@@ -467,7 +468,10 @@ void StartGame(Program& p) {
   g.DefenseSide = Opposite(g.OffenseSide);
   g.DecidingSide = Side::Visitor;
   if (p.session.flow.NetHostTeam) g.DecidingSide = p.session.flow.NetOpponentSide;
-  if (g.FastMode == 0) m.DefenseCommand.Enabled = true;
+  if (g.FastMode == 0) {
+    m.DefenseCommand.Enabled = true;
+    if (p.session.flow.NetHostTeam) m.ContinueCommand.Enabled = false;
+  }
   p.session.flow.LineupUpdateSide = std::nullopt;
   ZQLOADLINEUPS::SetCourtLineups(p);
   if (g.FastMode == 0) p.presentation->RefreshGameScreen(p);

@@ -53,15 +53,15 @@ void BuildExportCoach(Program& p, TeamSlot slot, int team) {
 
 namespace {
 
-// The coaching file's name: the team name without trailing blanks, kept one file name inside the league
-// folder (no folder separators, never "." or "..").
+// The coaching file's name: the team name without trailing blanks.
 std::string CoachingFileStem(const Program& p, int team) {
   const std::string name = p.league.Teams.at(static_cast<std::size_t>(team)).City.str();
   std::string trimmed = name.substr(0, name.find_last_not_of(' ') + 1);
+  // Kept (d): a folder separator or drive colon in the team name would write the file outside the
+  // league folder.
   for (char& c : trimmed) {
     if (c == '/' || c == '\\' || c == ':') c = '_';
   }
-  if (trimmed.empty() || trimmed == "." || trimmed == "..") trimmed = "Team" + std::to_string(team);
   return trimmed;
 }
 

@@ -1,6 +1,7 @@
 // The commentary of a lineup call: who comes in for whom and where, who moves, first actions and
 // season debuts, foul counts, rests and the stat line of a player done for the night, as play-by-play
 // lines and one spoken sentence.
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,39 @@ void AppendLine(NarrationState& n, std::string_view text, int code) {
   n.PbpLineCode[Ix(n.PbpLineCount)] = static_cast<std::int16_t>(code);
 }
 
+// A new line of the list for `code`, empty, to be written in place: in the room the line keeps from
+// game to game, so that telling a change allocates nothing. A line past the list's end goes to `spare`.
+std::string& NewLine(NarrationState& n, int code, std::string& spare) {
+  if (n.PbpLineCount >= NarrationState::kLines) {
+    spare.clear();
+    return spare;
+  }
+  ++n.PbpLineCount;
+  n.PbpLineEvent[Ix(n.PbpLineCount)] = 0;
+  n.PbpLineCode[Ix(n.PbpLineCount)] = static_cast<std::int16_t>(code);
+  std::string& line = n.PbpLines[Ix(n.PbpLineCount)];
+  line.clear();
+  return line;
+}
+
+// Without blanks at either end, in place.
+void TrimInPlace(std::string& text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  if (last == std::string::npos) {
+    text.clear();
+    return;
+  }
+  text.erase(last + 1);
+  text.erase(0, text.find_first_not_of(' '));
+}
+
+// `text` followed by the number in plain digits.
+void AppendNumber(std::string& text, int number) {
+  char digits[12];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number);
+  text.append(digits, end);
+}
+
 void ClearPlayContext(GameSession& s) {
   NarrationState& n = s.narration;
   s.booking.PlaySituation = Situation::None;
@@ -47,23 +81,19 @@ struct SideNarration {
   Side side;
   const Flags& was;
   const Flags& is;
-  // In fast mode nothing reads the players' lines: their draws are made and the lines are counted, but
-  // they are left empty.
-  const bool told = p.session.game.FastMode != 1;
   bool named = false;
+  std::string spare;
 
   int Prev(int j) const { return p.session.lineups.PrevOnCourt[side][Ix(j)]; }
   int Now(int j) const { return p.session.game.OnCourt[side][Ix(j)]; }
   const std::string& SideName() const { return p.session.narration.SideName[side]; }
-  void Suffixed(std::string text) {
-    if (!named) {
-      if (told) {
-        text += " for ";
-        text += SideName();
-      }
-      named = true;
-    }
-    AppendLine(p.session.narration, text, SideNumber(side));
+  std::string& Line() { return NewLine(p.session.narration, SideNumber(side), spare); }
+  // The side's first substitution, slide or entry line ends with " for " and the side's name.
+  void Suffix(std::string& line) {
+    if (named) return;
+    line += " for ";
+    line += SideName();
+    named = true;
   }
 
   int Newcomers() const {
@@ -86,25 +116,25 @@ struct SideNarration {
   void WholeUnitLines(int newcomers) {
     if (newcomers == 5) {
       const int d = Roll(p, 10);
-      AppendLine(p.session.narration,
-                 told ? (d == 1 ? "line change for " : "fresh five for ") + SideName() : std::string(),
-                 SideNumber(side));
+      std::string& line = Line();
+      line += d == 1 ? "line change for " : "fresh five for ";
+      line += SideName();
     }
-    std::string names;
+    std::string& names = Line();
     int listed = 0;
-    for (int j = 1; j <= 5 && told; ++j) {
+    for (int j = 1; j <= 5; ++j) {
       const int pl = Now(j);
       if (pl <= 0 || CourtStint(p.session.flow, side, pl) != 0) continue;
       ++listed;
       if (listed > 1) names += listed == newcomers ? ", and " : ", ";
       names += Name(p, side, pl);
     }
-    AppendLine(p.session.narration, names, SideNumber(side));
     if (newcomers <= 4) {
       const int d = Roll(p, 10);
-      const char* text = d <= 2 ? "for" : d <= 4 ? "enter for" : "on the court for";
-      AppendLine(p.session.narration, told ? std::string(text) + " " + SideName() : std::string(),
-                 SideNumber(side));
+      std::string& line = Line();
+      line += d <= 2 ? "for" : d <= 4 ? "enter for" : "on the court for";
+      line += ' ';
+      line += SideName();
     }
   }
 
@@ -119,8 +149,8 @@ struct SideNarration {
 
     if (newP > 0 && CourtStint(p.session.flow, side, newP) == 0 && !was[Ix(SideNumber(side))][Ix(newP)] &&
         oldP > 0 && !is[Ix(SideNumber(side))][Ix(oldP)]) {
-      const std::string newName = told ? Name(p, side, newP) : std::string();
-      const std::string oldName = told ? Name(p, side, oldP) : std::string();
+      const std::string newName = Name(p, side, newP);
+      const std::string oldName = Name(p, side, oldP);
       // The position is told when "<new> subs for <old>" fits in 35 characters.
       constexpr std::string_view kSubsFor = " subs for ";
       const bool position = newName.size() + kSubsFor.size() + oldName.size() <= 35;
@@ -130,89 +160,89 @@ struct SideNarration {
                            : d <= 6 ? " in for "
                            : d == 7 ? " for "
                                     : " replaces ";
-      std::string text;
-      if (told) {
-        text = newName;
-        text += phrase;
-        text += oldName;
-        if (position) {
-          text += " at ";
-          text += p.settings.PositionNames[Ix(j)];
-        }
-        text = numtext::Trim(text);
+      std::string& line = Line();
+      line += newName;
+      line += phrase;
+      line += oldName;
+      if (position) {
+        line += " at ";
+        line += p.settings.PositionNames[Ix(j)];
       }
-      Suffixed(std::move(text));
+      TrimInPlace(line);
+      Suffix(line);
       narrated = true;
       if (g.PlayingTime[side][Ix(newP)] == 0 && g.Period >= 2) {
         const int half = Roll(p, 2);
         if (half == 1 || g.Period >= 3) {
           const int d1 = Roll(p, 10);
           const int d2 = margin > 20 && g.Period == 4 && g.GameClock < 1800 ? Roll(p, 10) : 0;
-          std::string text;
-          if (told) {
-            text =
-                newName + (d1 <= 3 ? " will see his first action" : " steps on the court for the first time");
-            if (d2 > 0)
-              text = newName + (d2 <= 3 ? " will get some garbage time" : " will make a token appearance");
-            const TeamRecord& team = coach::TeamOf(p, side);
-            const StatLine season = Rec(p, side, newP).Stats[kReplaySet];
-            if (team.Wins + team.Losses >= 10 && season.Games == 0)
-              text = newName + " making his season debut";
-          }
-          AppendLine(p.session.narration, text, SideNumber(side));
+          const char* text =
+              d1 <= 3 ? " will see his first action" : " steps on the court for the first time";
+          if (d2 > 0) text = d2 <= 3 ? " will get some garbage time" : " will make a token appearance";
+          const TeamRecord& team = coach::TeamOf(p, side);
+          const StatLine season = Rec(p, side, newP).Stats[kReplaySet];
+          if (team.Wins + team.Losses >= 10 && season.Games == 0) text = " making his season debut";
+          std::string& first = Line();
+          first += newName;
+          first += text;
         }
       }
     }
     if (!narrated && newP > 0 && was[Ix(SideNumber(side))][Ix(newP)]) {
       const int d = Roll(p, 10);
-      const char* phrase = d <= 3 ? " slides to " : d <= 5 ? " switches to " : " moves to ";
-      Suffixed(told ? Name(p, side, newP) + phrase + p.settings.PositionNames[Ix(j)] : std::string());
+      std::string& line = Line();
+      line += Name(p, side, newP);
+      line += d <= 3 ? " slides to " : d <= 5 ? " switches to " : " moves to ";
+      line += p.settings.PositionNames[Ix(j)];
+      Suffix(line);
       narrated = true;
     }
     if (!narrated && newP > 0) {
       const int d = Roll(p, 10);
-      Suffixed(told ? Name(p, side, newP) + (d <= 3 ? " in at " : " enters at ") +
-                          p.settings.PositionNames[Ix(j)]
-                    : std::string());
+      std::string& line = Line();
+      line += Name(p, side, newP);
+      line += d <= 3 ? " in at " : " enters at ";
+      line += p.settings.PositionNames[Ix(j)];
+      Suffix(line);
     }
     if (oldP <= 0) return;
-    const std::string oldName = told ? Name(p, side, oldP) : std::string();
+    const std::string oldName = Name(p, side, oldP);
     if (l.SubbedForFoulTrouble[side][Ix(oldP)] == 1 && l.FouledOutNow[side][Ix(oldP)] == 0 &&
         oldP == g.Fouler && g.FoulerSide == side) {
       const int fouls = Fouls(p, side, oldP);
-      const std::string n = told ? std::to_string(fouls) : std::string();
       const int d = Roll(p, 10);
-      std::string text;
-      if (told) {
-        text = oldName + (d <= 3   ? " leaves with " + n + " personals"
-                          : d <= 5 ? " will sit with " + n + " personals"
-                          : d == 6 ? " will sit with " + n + " fouls"
-                          : d == 7 ? " heads to the bench with " + n + " fouls"
-                                   : " leaves with " + n + " fouls");
-      }
       const int d2 = Roll(p, 10);
       const bool trouble = (fouls == 5 && !(g.Period > ppg && g.GameClock <= 1800)) ||
                            (fouls == 4 && g.Period <= ppg / 2.0) || (fouls == 3 && g.Period == 1);
+      std::string& line = Line();
+      line += oldName;
       if (d2 <= 8 && trouble) {
         const int d3 = Roll(p, 10);
-        if (told)
-          text = oldName + (d3 <= 2 ? " heads to the bench in foul trouble" : " leaves in foul trouble");
+        line += d3 <= 2 ? " heads to the bench in foul trouble" : " leaves in foul trouble";
+      } else {
+        line += d <= 3   ? " leaves with "
+                : d <= 5 ? " will sit with "
+                : d == 6 ? " will sit with "
+                : d == 7 ? " heads to the bench with "
+                         : " leaves with ";
+        AppendNumber(line, fouls);
+        line += d <= 5 ? " personals" : " fouls";
       }
-      AppendLine(p.session.narration, text, SideNumber(side));
     } else if ((g.Period < ppg || g.GameClock > 3000) && l.SubbedTired[side][Ix(oldP)] == 1 &&
                (EnergyOf(p.session.game, side, oldP) <= 69 ||
                 CourtStint(p.session.flow, side, oldP) > 12000) &&
                l.SubbedForFoulTrouble[side][Ix(oldP)] == 0) {
       const int d = Roll(p, 10);
-      std::string text;
-      if (told) {
-        text = oldName + (d <= 3   ? " gets a rest"
-                          : d <= 5 ? " will take a break"
-                          : d <= 7 ? " gets a breather"
-                                   : " gets a much needed rest");
-        if (CourtStint(p.session.flow, side, oldP) > 12000) text = oldName + " will finally get a break";
+      std::string& line = Line();
+      line += oldName;
+      if (CourtStint(p.session.flow, side, oldP) > 12000) {
+        line += " will finally get a break";
+      } else {
+        line += d <= 3   ? " gets a rest"
+                : d <= 5 ? " will take a break"
+                : d <= 7 ? " gets a breather"
+                         : " gets a much needed rest";
       }
-      AppendLine(p.session.narration, text, SideNumber(side));
     }
     const bool outOfReach =
         g.Period >= ppg && ((margin >= 18 && g.GameClock < 1800) || (margin >= 12 && g.GameClock < 900) ||
@@ -225,19 +255,21 @@ struct SideNarration {
                        (points >= 10 && reb >= 5 && ast >= 5) || points + reb + ast + stl + blk >= 30;
     if (!worth) return;
     const int d = Roll(p, 10);
-    if (!told) {
-      AppendLine(p.session.narration, std::string(), SideNumber(side));
-      return;
-    }
-    std::string text = oldName + (d <= 2 ? " calls it a day with" : d <= 4 ? " exits with" : " leaves with");
-    if (points != 0) text += " " + std::to_string(points) + (points == 1 ? " point," : " points,");
-    if (reb != 0) text += " " + std::to_string(reb) + (reb == 1 ? " rebound," : " rebounds,");
-    if (ast != 0 && ast != 1) text += " " + std::to_string(ast) + " assists,";
-    if (stl != 0 && stl != 1 && text.size() < 45) text += " " + std::to_string(stl) + " steals,";
-    if (blk != 0 && blk != 1 && text.size() < 45) text += " " + std::to_string(blk) + " blocks,";
-    text = numtext::Trim(text);
-    if (!text.empty() && text.back() == ',') text.pop_back();
-    AppendLine(p.session.narration, text, SideNumber(side));
+    std::string& line = Line();
+    line += oldName;
+    line += d <= 2 ? " calls it a day with" : d <= 4 ? " exits with" : " leaves with";
+    auto count = [&line](int value, const char* word) {
+      line += ' ';
+      AppendNumber(line, value);
+      line += word;
+    };
+    if (points != 0) count(points, points == 1 ? " point," : " points,");
+    if (reb != 0) count(reb, reb == 1 ? " rebound," : " rebounds,");
+    if (ast != 0 && ast != 1) count(ast, " assists,");
+    if (stl != 0 && stl != 1 && line.size() < 45) count(stl, " steals,");
+    if (blk != 0 && blk != 1 && line.size() < 45) count(blk, " blocks,");
+    TrimInPlace(line);
+    if (!line.empty() && line.back() == ',') line.pop_back();
   }
 };
 

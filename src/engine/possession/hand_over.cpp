@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/coach/find_fouler.h"
 #include "engine/flow/game_tools.h"
 #include "engine/possession/step_values.h"
 #include "narration/field_text.h"
@@ -133,9 +134,9 @@ void Rebound(Program& p) {
       g.Situation = Situation::OffensiveRebound;
       g.OffenseCall = OffenseCall::OffensiveRebound;
       if (!s.ShotBlocked && p.session.narration.AirBall == 0) FullShotClock(p);
-      // Newer pro rules reset the shot clock to 14 seconds after an offensive rebound; the season is
-      // that of the side with the ball, not of a league team that need not play in the game.
-      const TeamRecord& team = possession::TeamOf(p, g.OffenseSide);
+      // Newer pro rules reset the shot clock to 14 seconds after an offensive rebound, by the type and
+      // season of the league's team 2, whoever plays.
+      const TeamRecord& team = p.league.Teams.at(2);
       if (!s.ShotBlocked && possession::Code(team.TeamType) == 'P' && team.SeasonYear >= 2018)
         g.ShotClock = 140;
     }
@@ -328,12 +329,11 @@ void HandOverPossession(Program& p) {
   } else if (result == PlayResult::Missed3Fouled) {
     freeThrows(OffenseCall::Shoot3);
   } else if (result == PlayResult::MadeFouled) {
-    // The fouler of an and-one is the defender the shot charged and the booking booked: he is not
-    // drawn again here, so that the substitution check and its commentary after the play see the
-    // player who fouled (likewise after a three with a foul).
+    ZQFINDTOOLS::FindFouler(p, g.DefenseSide);
     const bool twoToMakeOne = rules.TwoToMakeOne == 1 && TeamFoulCount(p, false) >= rules.TeamFoulLimits[1];
     freeThrows(twoToMakeOne ? OffenseCall::Shoot2For1 : OffenseCall::Shoot1);
   } else if (result == PlayResult::Made3Fouled) {
+    ZQFINDTOOLS::FindFouler(p, g.DefenseSide);
     freeThrows(OffenseCall::Shoot1);
   } else if (result == PlayResult::Made || result == PlayResult::Made3 || result == PlayResult::Turnover) {
     ChangeSides(g);

@@ -194,6 +194,7 @@ void Connection::EndOfArrival(const std::string& lastCode) {
   if (lastCode == "PLAYBOX" && !p_.session.flow.GameUnderway) {
     ZQGAMECALLS::SetGameUnderway(p_, true);
     p_.gameStart.GameScreenShown = 1;
+    p_.gameStart.WatchedGame = 1;
     events_.ShowGameScreen(p_);
   } else if (lastCode == "GAMEDONE") {
     p_.gameStart.GameScreenShown = 0;

@@ -202,6 +202,7 @@ void ResumeChosenGame(Program& p) {
     ZQGAMETOOLS::ColorPlayButtons(p.session);
     start.GameScreenShown = 1;
     if (!g.GameOver) {
+      start.WatchedGame = 1;
       if (start.ShowGameScreen) start.ShowGameScreen(p);
     } else {
       start.GameScreenShown = 0;

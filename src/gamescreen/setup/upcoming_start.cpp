@@ -71,6 +71,7 @@ void PlayUpcomingGame(Program& p) {
   ZQGAMETOOLS::StartGame(p);
   if (g.Controllers[Side::Visitor] == Controller::Human || g.Controllers[Side::Home] == Controller::Human) {
     start.GameScreenShown = 1;
+    start.WatchedGame = 1;
     if (start.ShowGameScreen) start.ShowGameScreen(p);
     setup::ClearGamesMarked(p);
   }

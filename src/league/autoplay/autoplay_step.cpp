@@ -192,6 +192,7 @@ void PlayUserCoachedGame(Program& p, int game) {
   ZQGAMETOOLS::StartGame(p);
   if (!g.PostGameDone) {
     start.GameScreenShown = 1;
+    start.WatchedGame = 1;
     start.ShowGameScreen(p);
     a.AutoPlayRunning = false;
     setup::MarkGamesToPlay(p, false);
@@ -213,6 +214,7 @@ void PlayJoinedGame(Program& p, int game) {
   if (!g.GameOver) {
     ZQGAMETOOLS::ColorPlayButtons(p.session);
     p.gameStart.GameScreenShown = 1;
+    p.gameStart.WatchedGame = 1;
     a.Window->ShowGameScreen(p);
     p.gameStart.GameScreenShown = 1;
   }

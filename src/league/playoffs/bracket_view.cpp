@@ -38,7 +38,8 @@ SeedTexts SeriesSeedTexts(const PlayoffRecord& r, int b) {
   return t;
 }
 
-void FillLabel(const Program& p, SeriesLabel& label, int team, const std::string& seed, bool played, int figure) {
+void FillLabel(const Program& p, SeriesLabel& label, int team, const std::string& seed, bool played,
+               int figure) {
   if (!IsLeagueTeam(p, team)) return;
   const TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(team));
   label.Caption = seed + t.City.trimmed();
@@ -56,7 +57,8 @@ BracketView DisplayGames(Program& p, const SortedTeamList& teams) {
   BracketView v;
   v.Bracket = b;
   v.ReSeed = r.ReSeed == 1;
-  v.SwapVisible = r.HomeTeams(b, 15) > 0 && r.AwayTeams(b, 15) > 0 && r.HomeWins(b, 15) == 0 && r.AwayWins(b, 15) == 0;
+  v.SwapVisible =
+      r.HomeTeams(b, 15) > 0 && r.AwayTeams(b, 15) > 0 && r.HomeWins(b, 15) == 0 && r.AwayWins(b, 15) == 0;
   for (std::size_t i = 0; i < teams.Teams.size(); ++i) {
     if (!IsLeagueTeam(p, teams.Teams[i])) continue;
     v.SeedEntries.push_back(numtext::RTrim(teams.Names[i]));
@@ -66,7 +68,8 @@ BracketView DisplayGames(Program& p, const SortedTeamList& teams) {
     const int seeded = r.Seeds(b, k);
     if (seeded <= 0) continue;
     for (std::size_t i = 0; i < v.SeedEntryTeams.size(); ++i) {
-      if (v.SeedEntryTeams[i] == seeded) v.SeedSelection[static_cast<std::size_t>(k)] = static_cast<int>(i) + 1;
+      if (v.SeedEntryTeams[i] == seeded)
+        v.SeedSelection[static_cast<std::size_t>(k)] = static_cast<int>(i) + 1;
     }
   }
   const SeedTexts seeds = SeriesSeedTexts(r, b);
@@ -100,7 +103,8 @@ SeriesDetail ShowPlayoffDetail(Program& p) {
   const int played = r.AwayWins(b, s) + r.HomeWins(b, s);
   for (int g = 1; g <= played && g <= 7; ++g) {
     const int month = r.GameMonths(b, s, g);
-    const std::string name = month >= 1 && month <= 12 ? p.phrases.MonthNames[static_cast<std::size_t>(month)] : "";
+    const std::string name =
+        month >= 1 && month <= 12 ? p.phrases.MonthNames[static_cast<std::size_t>(month)] : "";
     d.GameLines.push_back(name.substr(0, 3) + numtext::Str(static_cast<int>(r.GameDays(b, s, g))) + " " +
                           r.GameResults(b, s, g).str());
   }
@@ -127,18 +131,17 @@ void ShowGameBox(Program& p, int game) {
   }
   setup::NameBoxFile(p, name);
   BoxState& box = p.session.box;
-  // Only the record is wanted: the series being shown stays the one in memory.
-  const bool statsOnly = box.BoxStatsOnly;
+  // The game is restored from its box, its teams and score with it; the series being shown stays the
+  // one in memory.
   const GameFlags flags = p.session.flags;
   const int series = p.session.game.PlayoffSeries, round = p.session.game.PlayoffRound;
-  box.BoxStatsOnly = true;
   const bool loaded = ZQBOXTOOLS::LoadBoxScore(p);
-  box.BoxStatsOnly = statsOnly;
   setup::PutBackPlayoffGame(p, flags, series, round);
   if (!loaded) return;
   std::vector<std::string> lines;
   const int count = box.BoxScores.TextLineCount;
-  for (int i = 1; i <= count && i <= kBoxTextLines; ++i) lines.push_back(numtext::RTrim(box.BoxScores.TextLines[i].str()));
+  for (int i = 1; i <= count && i <= kBoxTextLines; ++i)
+    lines.push_back(numtext::RTrim(box.BoxScores.TextLines[i].str()));
   reports::WriteReportFile(p, lines);
   p.reports.ReportType = ReportKind::Box;
   ZQMAINMENU::StatReportXXX(p);
@@ -183,13 +186,16 @@ std::vector<std::string> BracketReportLines(const Program& p) {
 
   std::vector<std::string> lines;
   lines.push_back("Veltro! Ruduvadodu Playoffs                 Bracket:" + numtext::Str(b));
-  const auto at = [](int column, const std::string& text) { return std::string(static_cast<std::size_t>(column - 1), ' ') + text; };
+  const auto at = [](int column, const std::string& text) {
+    return std::string(static_cast<std::size_t>(column - 1), ' ') + text;
+  };
   // A team line of series s (road or home side) at `column`, or the placeholder for an unknown team.
   const auto team = [&](int column, int s, bool road) {
     const auto i = static_cast<std::size_t>(s);
     const int t = road ? r.AwayTeams(b, s) : r.HomeTeams(b, s);
     if (t < 1) return at(column, "TBD_______________");
-    return at(column, (road ? roadSeed[i] : homeSeed[i]) + TeamName(p, t) + (road ? roadScore[i] : homeScore[i]));
+    return at(column,
+              (road ? roadSeed[i] : homeSeed[i]) + TeamName(p, t) + (road ? roadScore[i] : homeScore[i]));
   };
   const auto pair = [&](int column, int s) {
     lines.push_back(team(column, s, true));
@@ -197,18 +203,45 @@ std::vector<std::string> BracketReportLines(const Program& p) {
   };
   const auto empty = [&]() { lines.emplace_back(); };
   if (first == 1) {
-    pair(1, 1); pair(29, 9); pair(1, 2); empty(); pair(58, 13); empty();
-    pair(1, 3); pair(29, 10); pair(1, 4); empty();
-    lines.push_back(at(83, "*Championship*")); pair(83, 15); empty();
-    pair(1, 5); pair(29, 11); pair(1, 6); empty(); pair(58, 14); empty();
-    pair(1, 7); pair(29, 12); pair(1, 8);
+    pair(1, 1);
+    pair(29, 9);
+    pair(1, 2);
+    empty();
+    pair(58, 13);
+    empty();
+    pair(1, 3);
+    pair(29, 10);
+    pair(1, 4);
+    empty();
+    lines.push_back(at(83, "*Championship*"));
+    pair(83, 15);
+    empty();
+    pair(1, 5);
+    pair(29, 11);
+    pair(1, 6);
+    empty();
+    pair(58, 14);
+    empty();
+    pair(1, 7);
+    pair(29, 12);
+    pair(1, 8);
   } else if (first == 2) {
-    pair(1, 9); pair(29, 13); pair(1, 10); empty();
-    lines.push_back(at(51, " Championship")); pair(51, 15); empty();
-    pair(1, 11); pair(29, 14); pair(1, 12);
+    pair(1, 9);
+    pair(29, 13);
+    pair(1, 10);
+    empty();
+    lines.push_back(at(51, " Championship"));
+    pair(51, 15);
+    empty();
+    pair(1, 11);
+    pair(29, 14);
+    pair(1, 12);
   } else if (first == 3) {
-    pair(1, 13); empty();
-    lines.push_back(at(35, " Championship")); pair(35, 15); empty();
+    pair(1, 13);
+    empty();
+    lines.push_back(at(35, " Championship"));
+    pair(35, 15);
+    empty();
     pair(1, 14);
   } else {
     lines.emplace_back("Championship");
@@ -221,7 +254,8 @@ std::vector<std::string> BracketReportLines(const Program& p) {
 bool ViewBrackets(Program& p) {
   const std::vector<std::string> lines = BracketReportLines(p);
   if (lines.empty()) {
-    p.prompts->Message("You must specify at least one game or series!", "You must specify at least one game or series!");
+    p.prompts->Message("You must specify at least one game or series!",
+                       "You must specify at least one game or series!");
     return false;
   }
   reports::WriteReportFile(p, lines);

@@ -57,12 +57,8 @@ bool ShowPlayedGameBox(Program& p, int game, BoxClock clock, bool mustBePlayed) 
     return false;
   }
   setup::ChooseGameBox(p, game, g.BoxFile.rtrimmed());
-  BoxState& box = p.session.box;
-  const bool statsOnly = box.BoxStatsOnly;
-  box.BoxStatsOnly = true;
-  const bool loaded = ZQBOXTOOLS::LoadBoxScore(p);
-  box.BoxStatsOnly = statsOnly;
-  if (!loaded) return false;
+  // The game is restored from its box, its teams and score with it, for the box's headline.
+  if (!ZQBOXTOOLS::LoadBoxScore(p)) return false;
   try {
     reports::WriteReportFile(p, PlayedGameBoxLines(p, clock));
   } catch (const base::FileError& e) {

@@ -54,8 +54,10 @@ bool ShowListedGameBox(Program& p, int result) {
   } else {
     setup::ChooseGameBox(p, result, name);
   }
+  // Outside a game the game is restored from its box, its teams and score with it; during one only the
+  // figures are read.
   const bool statsOnly = p.session.box.BoxStatsOnly;
-  p.session.box.BoxStatsOnly = true;  // the figures only: the game state stays as it is
+  if (keep) p.session.box.BoxStatsOnly = true;
   const bool loaded = ZQBOXTOOLS::LoadBoxScore(p);
   p.session.box.BoxStatsOnly = statsOnly;
   if (!loaded) return false;

@@ -138,7 +138,7 @@ bool SaveCommand_Click(Program& p, const std::string& folder, const std::string&
   const std::string name = numtext::Trim(typedName);
   p.exportFile.ExportFolder = folder;
   p.exportFile.ExportFileName = name + ".csv";
-  if (name.empty() || !base::IsBareFileName(p.exportFile.ExportFileName)) {
+  if (name.empty()) {
     const char* text = "Please select a valid file name!";
     p.prompts->Message(text, text);
     return false;

@@ -79,16 +79,10 @@ bool OpenWithDesktop(Program& p, const std::string& path) {
     return true;
   }
   if (p.reportWindows->OpenDocument(p, path)) return true;
-  p.prompts->Message("The desktop could not open \"" + path +
-                         "\": no program may be set to open such a file. It is shown in the program's "
-                         "report viewer instead.",
-                     "Report");
+  // Kept (c): a failed open would show nothing and say nothing, as if the file had been shown.
+  p.prompts->Message(
+      "The desktop could not open \"" + path + "\": no program may be set to open such a file.", "Report");
   return false;
-}
-
-void ShowReportFileInViewer(Program& p) {
-  ShowInViewer(p);
-  AfterOutput(p);
 }
 
 }  // namespace reports

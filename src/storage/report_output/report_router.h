@@ -23,10 +23,6 @@ int ReportOutputCode(const Program& p, ReportKind kind);
 // is set to open such a file), the user is told so, the message naming the file, and false is returned.
 bool OpenWithDesktop(Program& p, const std::string& path);
 
-// Shows the report file in the program's own report viewer, whatever output the settings choose, and
-// then cleans up as the router does (the dashboard repainted, the viewer's flags and ReportType reset).
-void ShowReportFileInViewer(Program& p);
-
 }  // namespace reports
 
 namespace ZQMAINMENU {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -74,8 +75,11 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
          [this] { ::ZqMakersToolForm::CreateListOfPlayersThatNeedDebutYearAndCollegeCommand_Click(p_); });
   button(ToolsFrame, "CollegeEraDataImportCommand", "College Era Data Import", 10, 108, 320,
          [this] { ::ZqMakersToolForm::CollegeEraDataImportCommand_Click(p_); });
-  button(ToolsFrame, "ImportScheduleCommand", "Import Schedule", 10, 150, 320,
-         [this] { ::ZqMakersToolForm::ImportScheduleCommand_Click(p_); });
+  button(ToolsFrame, "ImportScheduleCommand", "Import Schedule", 10, 150, 320, [this] {
+    // A bad month or an unknown team ends the program.
+    if (::ZqMakersToolForm::ImportScheduleCommand_Click(p_) == ::ZqMakersToolForm::kScheduleEndsProgram)
+      QCoreApplication::exit(0);
+  });
   button(ToolsFrame, "CollegeConferenceScheduleImportCommand", "College Conference Schedule Import", 10, 192,
          320, [this] { ::ZqMakersToolForm::CollegeConferenceScheduleImportCommand_Click(p_); });
   button(Frame2, "ComboPlayerRatingsCommand", "COMBO PLAYER RATINGS", 10, 24, 280,
@@ -94,17 +98,13 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
   button(Frame1, "FictionLeagueAveragesCommand", "Fiction - Calculate League Averages", 10, 24, 280,
          [this] { ::ZqMakersToolForm::FictionLeagueAveragesCommand_Click(p_); });
   button(Frame1, "FbFictionOnePlayerCommand", "Fiction - One Player TEST", 10, 66, 280, [this] {
-    const ::ZqMakersToolForm::FictionOpeningSaved saved =
-        ::ZqMakersToolForm::FbFictionOnePlayerCommand_Click(p_);
-    {
-      QApplication::restoreOverrideCursor();  // the window is for the maker to use, not a wait
-      // The window that the main window keeps (this window where there is none).
-      auto& fiction = platform::KeptChild<ZqCreateFictionalPlayer>(platform::SharedKeeper(this), p_);
-      fiction.SetOpening(ZqCreateFictionalPlayer::Opening::MakersTools);
-      fiction.ShowModal();
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ::ZqMakersToolForm::RestoreAfterFiction(p_, saved);
+    ::ZqMakersToolForm::FbFictionOnePlayerCommand_Click(p_);
+    QApplication::restoreOverrideCursor();  // the window is for the maker to use, not a wait
+    // The window that the main window keeps (this window where there is none).
+    auto& fiction = platform::KeptChild<ZqCreateFictionalPlayer>(platform::SharedKeeper(this), p_);
+    fiction.SetOpening(ZqCreateFictionalPlayer::Opening::MakersTools);
+    fiction.ShowModal();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
   });
   // Enabled, with nothing to do.
   button(Frame1, "FictionCommand", "Fiction - Shortcut", 10, 108, 280, [] {});

@@ -256,7 +256,7 @@ TEST_F(EncyclopediaTest, AddRefusesWithoutAFolderOrADataKind) {
   EXPECT_FALSE(fs::exists(players()));
 }
 
-TEST_F(EncyclopediaTest, ARenameCarriesBothFilesAndNeverOverwritesOne) {
+TEST_F(EncyclopediaTest, ARenameCarriesThePlayerFileAloneAndNeverOverwritesOne) {
   const std::string oldPlayers = ZQENCYCLOPEDIA::PlayerFilePathOf(p, "Old Times");
   ZQENCYCLOPEDIA::AppendPlayers(oldPlayers, {Season("A", "B", 1999, 1), Season("C", "D", 1999, 1)});
   ZQENCYCLOPEDIA::AppendTeams(ZQENCYCLOPEDIA::TeamFilePathOf(p, "Old Times"),
@@ -275,8 +275,20 @@ TEST_F(EncyclopediaTest, ARenameCarriesBothFilesAndNeverOverwritesOne) {
   EXPECT_EQ(p.settings.QXsetup.EncName[4].trimmed(), shown[3]);
   EXPECT_EQ(p.settings.QXsetup.EncName[5].trimmed(), shown[4]);
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(ZQENCYCLOPEDIA::PlayerFilePathOf(p, "Classics")), 2);
-  EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(ZQENCYCLOPEDIA::TeamFilePathOf(p, "Classics")), 1);
+  EXPECT_FALSE(fs::exists(ZQENCYCLOPEDIA::TeamFilePathOf(p, "Classics"))) << "the team file keeps its name";
   EXPECT_TRUE(fs::exists(oldPlayers));
+  // A renamed encyclopedia without a player file gets an empty one under its old name, and nothing new.
+  shown[1] = "Classics";
+  shown[2] = "1";
+  shown[5] = "Unused";
+  const std::string missing = ZQENCYCLOPEDIA::PlayerFilePathOf(p, "Unused");
+  ASSERT_FALSE(fs::exists(missing));
+  boxes = shown;
+  boxes[5] = "Fresh";
+  ASSERT_TRUE(ZqEncEditNames::Command1_Click(p, boxes, shown));
+  EXPECT_TRUE(fs::exists(missing));
+  EXPECT_EQ(fs::file_size(missing), 0u);
+  EXPECT_FALSE(fs::exists(ZQENCYCLOPEDIA::PlayerFilePathOf(p, "Fresh")));
 
   // Back to a name whose files exist: nothing is overwritten.
   ZQENCYCLOPEDIA::AppendPlayers(ZQENCYCLOPEDIA::PlayerFilePathOf(p, "Other"), {Season("X", "Y", 1980, 1)});
@@ -285,7 +297,7 @@ TEST_F(EncyclopediaTest, ARenameCarriesBothFilesAndNeverOverwritesOne) {
   boxes[1] = "Other";
   ASSERT_TRUE(ZqEncEditNames::Command1_Click(p, boxes, shown));
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(ZQENCYCLOPEDIA::PlayerFilePathOf(p, "Other")), 1);
-  EXPECT_NE(prompts().shown.back().text.find("exist already"), std::string::npos);
+  EXPECT_NE(prompts().shown.back().text.find("exists already"), std::string::npos);
 }
 
 TEST_F(EncyclopediaTest, AnAbbreviationChangeTouchesOnlyExactMatches) {

@@ -44,18 +44,24 @@ TEST(EncyclopediaReportsTest, APlayerRowsSumsEndUnderTheirColumns) {
   EXPECT_EQ(lines[4].substr(128, 7), "   4100");
 }
 
-TEST(EncyclopediaReportsTest, ATeamSearchReportKeepsItsNamesAndTotalsItsOwnColumns) {
+TEST(EncyclopediaReportsTest, ATeamSearchReportKeepsItsNamesWholeAndTotalsAtThePlayerPositions) {
   const Rows rows = {
       {"Year", "Team", "Coach", "    G", "    W", "    L", "  Pct", "  Avg", "  Opp", "   Diff"},
       {"1990", "Los Angeles         ", "Red", "82", "60", "22", ".732", "110.0", "100.0", "10.0"},
       {"1996", "Boston              ", "Red", "82", "50", "32", ".610", "100.0", "100.0", "0.0"}};
   const std::vector<std::string> lines = ZQENCYCLOPEDIA::PlayerStatsLines(rows);
-  ASSERT_EQ(lines.size(), 4u);
-  const std::string blanks15(15, ' ');
-  EXPECT_EQ(lines[1], "1990" + blanks15 + "Los Angeles" + std::string(10, ' ') + "Red" +
-                          std::string(18, ' ') + "  82   60   22  .732 110.0100.0 10.0");
-  // Totals: games, wins and losses summed, Pct wins over games, per-game columns over all the games.
-  EXPECT_EQ(lines[3], "Total" + std::string(14 + 42, ' ') + " 164  110   54  .671 105.0100.0  5.0");
+  ASSERT_EQ(lines.size(), 5u);
+  // The team column is as wide as its longest name; every other field as in a player report.
+  const std::string year = "1990" + std::string(15, ' ');
+  EXPECT_EQ(lines[0], "Year" + std::string(15, ' ') + "       TeamCoach   G    W    L   Pct   Avg  Opp Diff");
+  EXPECT_EQ(lines[1], year + "Los Angeles  Red  82   60   22  .732 110.0100.0 10.0");
+  EXPECT_EQ(lines[2].substr(19, 16), "     Boston  Red");
+  // The totals lines sum the columns at the player grid's places: games at 27, the third column's sum
+  // at 39 and its ratio to the fourth's at 53, the points per game over the eighteenth.
+  EXPECT_EQ(lines[3].substr(26, 7), "    164");
+  EXPECT_EQ(lines[3].substr(38, 7), "     54");
+  EXPECT_EQ(lines[3].substr(52, 6), "40.238");
+  EXPECT_EQ(lines[4].substr(32, 7), "    110");
 }
 
 TEST(EncyclopediaReportsTest, RecordGridsOfDifferentLengthsKeepTheirBlocksInPlace) {

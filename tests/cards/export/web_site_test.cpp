@@ -19,7 +19,6 @@
 #include "storage/report_output/report_kind.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
-#include "support/html_nesting.h"
 
 namespace {
 
@@ -122,9 +121,10 @@ TEST_F(WebSiteTest, TheExchangeSortPutsTiedTeamsOutOfNumberOrder) {
   EXPECT_EQ(lines[3].substr(0, 6), "Denver");
 }
 
-// Tied fractions go by the program's own standings rule: more wins first, and among winless teams
-// fewer losses; so no team stands a negative number of games behind its leader.
-TEST_F(WebSiteTest, TiedFractionsAreOrderedAsTheProgramsStandingsOrderThem) {
+// The exchange sort leaves tied fractions in list order, so a team with more wins can follow one with
+// fewer and stand half a game "behind" with a negative figure. Every team in use is loaded into slot 1
+// on the way, and the loop leaves CurrentTeam past the last team.
+TEST_F(WebSiteTest, TiedFractionsStayInListOrderEvenBehindANegativeGamesBehind) {
   Record(1, 1, 0);
   Record(2, 2, 0);
   Record(3, 0, 1);
@@ -132,20 +132,15 @@ TEST_F(WebSiteTest, TiedFractionsAreOrderedAsTheProgramsStandingsOrderThem) {
   SaveTeams();
   const std::vector<std::string> lines = TeamLines(ZQCREATEWEBSITE::BuildWebStandings(p));
   ASSERT_EQ(lines.size(), 4u);
-  std::vector<int> order;
-  for (const std::string& line : lines) {
-    for (int t = 1; t <= fixture_league::kTeams; ++t) {
-      if (line.rfind(p.league.Teams[Ix(t)].City.trimmed(), 0) == 0) order.push_back(t);
-    }
+  const std::pair<std::string, std::string> expected[] = {
+      {"Atlanta", "   -"}, {"Boston", "-0.5"}, {"Chicago", " 1.0"}, {"Denver", " 0.5"}};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].rfind(expected[i].first, 0), 0u) << lines[i];
+    EXPECT_EQ(lines[i].substr(29, 4), expected[i].second) << lines[i];
   }
-  EXPECT_EQ(order, (std::vector<int>{2, 1, 4, 3}));
-  std::vector<TeamRecord> teams = p.league.Teams;
-  const ZQLEAGUEREPORTS::StandingsTables program = ZQLEAGUEREPORTS::ComputeStandings(p, teams, false);
-  EXPECT_EQ(order, std::vector<int>(program.StandingsOrder.begin() + 1,
-                                    program.StandingsOrder.begin() + 1 + program.StandingsCount));
-  EXPECT_EQ(lines[1].substr(29, 4), " 0.5");
-  EXPECT_EQ(lines[2].substr(29, 4), " 1.0");
-  EXPECT_EQ(lines[3].substr(29, 4), " 1.5");
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 721);
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 1).TeamNumber, 4);
 }
 
 TEST_F(WebSiteTest, AHomePageOfOnlyTheStandingsEndsWithFourteenBlanksAndIsFinished) {
@@ -153,14 +148,16 @@ TEST_F(WebSiteTest, AHomePageOfOnlyTheStandingsEndsWithFourteenBlanksAndIsFinish
   SaveTeams();
   ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, {}));
   const std::string page = Page("INDEX.htm");
-  EXPECT_EQ(
-      page.rfind("<htmL>\r\n<HEAD>\r\n<TITLE>Fixture League</TITLE>\r\n</HEAD>\r\n<BODY>\r\n<HR>\r\n", 0),
-      0u);
-  EXPECT_NE(page.find("\r\n<BASEFONT FACE=\"COURIER NEW\">\r\nFixture League Standings\r\n"),
-            std::string::npos);
+  EXPECT_EQ(page.rfind("<htmL>\r\n<HEAD>\r\n<TITLE>Fixture League</TITLE>\r\n</HEAD>\r\n<HR>\r\n"
+                       "<FONT  COLOR=BLUE>\r\n<H1>Fixture League</H1>\r\n</FONT>\r\n<HR>\r\n"
+                       "<FONT   FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n<BASEFONT FACE=COURIER NEW>\r\n"
+                       "Fixture League Standings\r\n",
+                       0),
+            0u);
   EXPECT_NE(
       page.find("\r\n              </PRE>\r\n</FONT>\r\n<HR>\r\n<ADDRESS>\r\n\r\n           Last Updated:"),
       std::string::npos);
+  EXPECT_TRUE(page.ends_with("\r\n</ADDRESS>\r\n</BODY>\r\n</HEAD>\r\n</htmL>\r\n"));
   EXPECT_NE(page.find("&lt;b&gt;"), std::string::npos);
   EXPECT_EQ(page.find("<b>"), std::string::npos);
   EXPECT_EQ(page.find("<A HREF"), std::string::npos);
@@ -171,57 +168,69 @@ TEST_F(WebSiteTest, AHomePageOfOnlyTheStandingsEndsWithFourteenBlanksAndIsFinish
 TEST_F(WebSiteTest, TheChosenPagesAreLinkedAndWritten) {
   p.league.Teams[2].City = "<b>";
   p.league.Teams[3].Nickname = "Chicago";
-  p.league.Teams[4].City = "";  // in use, but without a name: no page and no link
+  p.league.Teams[4].City = "";  // in use, but without a name: linked, but no page
   p.league.Teams[1].LogoFile = "hawks.gif";
-  p.league.Teams[2].LogoFile = "../hawks.gif";
+  p.league.Teams[3].LogoFile = "a b onload=x.gif";
+  p.league.Teams[3].LogoMarker = 99;  // the loader keeps the name
   std::ofstream(base::JoinPath(p.folders.LogoFolder, "hawks.gif")) << "GIF89a";
   SaveTeams();
   ZQCREATEWEBSITE::SiteChoices all;
   all.Records = all.Leaders = all.TeamCompare = all.TeamPages = true;
   ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, all));
   const std::string index = Page("INDEX.htm");
-  EXPECT_NE(
-      index.find(
-          "<HR>\r\n<A HREF=\r\n\"RECORDS.htm\">League Record Book</A>       <A HREF=\r\n"
-          "\"LEADERS.htm\">League Leaders</A>       <A HREF=\r\n\"TeamCharts.htm\">Team Charts</A><HR>"),
-      std::string::npos);
-  // Team links by name, the character codes putting "<b>" first; a nickname like the name is left out.
-  EXPECT_NE(index.find("<A HREF=\r\n\"TeamPage2.htm\">&lt;b&gt;  Celtics  Coach\r\n</A>\r\n<A HREF=\r\n"
-                       "\"TeamPage1.htm\">Atlanta  Hawks  Coach\r\n</A>\r\n<A "
-                       "HREF=\r\n\"TeamPage3.htm\">Chicago   Coach\r\n"),
+  EXPECT_NE(index.find("<HR>\r\n<A HREF=\r\nRECORDS.htm>League Record Book</A>       <A HREF=\r\n"
+                       "LEADERS.htm>League Leaders</A>       <A HREF=\r\nTeamCharts.htm>Team Charts</A><HR>"),
+            std::string::npos);
+  // Team links by name, the character codes putting "" and then "<b>" first; a nickname like the name is
+  // left out.
+  EXPECT_NE(index.find("<A HREF=\r\nTeamPage4.htm>  Nuggets  Coach\r\n</A>\r\n"
+                       "<A HREF=\r\nTeamPage2.htm>&lt;b&gt;  Celtics  Coach\r\n</A>\r\n<A HREF=\r\n"
+                       "TeamPage1.htm>Atlanta  Hawks  Coach\r\n</A>\r\n<A "
+                       "HREF=\r\nTeamPage3.htm>Chicago   Coach\r\n"),
             std::string::npos);
   for (const char* page : {"RECORDS.htm", "LEADERS.htm", "TeamCharts.htm", "TeamPage1.htm", "TeamPage3.htm"})
     EXPECT_TRUE(PageExists(page)) << page;
   EXPECT_FALSE(PageExists("TeamPage4.htm"));
-  EXPECT_EQ(index.find("TeamPage4"), std::string::npos);
   EXPECT_NE(Page("RECORDS.htm").find("<H1>Fixture League Records</H1>\r\n</FONT>\r\n<HR>\r\n"),
             std::string::npos);
   EXPECT_NE(Page("LEADERS.htm").find("   Veltro! Ruduvadodu Leader Boards\r\n"), std::string::npos);
   const std::string charts = Page("TeamCharts.htm");
   EXPECT_NE(charts.find("\r\nTeam           G"), std::string::npos);
   EXPECT_NE(charts.find("\r\nOpponent       G"), std::string::npos);
-  // The logo named by one file name is copied beside the page; a name that climbs out is not shown.
-  EXPECT_NE(
-      Page("TeamPage1.htm").find("<TITLE>Atlanta Hawks</TITLE></HEAD>\r\n<BODY>\r\n<IMG SRC=\"hawks.gif\""),
-      std::string::npos);
+  // A team page's head, under the logo its record names; the logo named by one file name is copied
+  // beside the page, and a blank cannot end the name.
+  const std::string team = Page("TeamPage1.htm");
+  EXPECT_EQ(
+      team.rfind("<htmL>\r\n<HEAD>\r\n<TITLE>Atlanta Hawks</TITLE></HEAD>\r\n"
+                 "<IMG SRC=hawks.gif Align = RIGHT HEIGHT = 100>\r\n<FONT  COLOR=BLUE>\r\n"
+                 "<H1>Atlanta Hawks    </H1></FONT>\r\n<H1>Coach               </H1>\r\n<HR>\r\n"
+                 "<FONT   FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n<BASEFONT FACE=COURIER NEW COLOR=NAVY>\r\n",
+                 0),
+      0u);
+  EXPECT_TRUE(
+      team.ends_with("</PRE>\r\n</FONT>\r\n<HR>\r\n<ADDRESS>\r\n</ADDRESS>\r\n</BODY>\r\n</HEAD>\r\n"
+                     "</htmL>\r\n"));
   EXPECT_EQ(Page("hawks.gif"), "GIF89a");
+  EXPECT_NE(Page("TeamPage3.htm").find("\r\n<IMG SRC=a%20b%20onload=x.gif Align = RIGHT HEIGHT = 100>\r\n"),
+            std::string::npos);
   const std::string escaped = Page("TeamPage2.htm");
-  EXPECT_EQ(escaped.find("<IMG"), std::string::npos);
   EXPECT_NE(escaped.find("<H1>&lt;b&gt; Celtics    </H1></FONT>\r\n<H1>Coach               </H1>"),
             std::string::npos);
   EXPECT_EQ(escaped.find("<b>"), std::string::npos);
   EXPECT_EQ(Messages(), std::vector<std::string>{"Website finished!"});
 }
 
-TEST_F(WebSiteTest, RecentGamesLinkOnlyTheBoxPagesWritten) {
-  // Result 1 has its box file; result 2 names a box file that is missing; result 3 is not played.
+// Every played game of the list is linked by its box file's name; a page is written only for a box
+// file whose name begins with "BOX".
+TEST_F(WebSiteTest, RecentGamesLinkTheirBoxFilesNames) {
+  // Result 1 has its box file; result 3's box file does not begin with "BOX"; result 4 is not played.
   p.session.game.GameOver = true;
   p.session.game.Period = 4;
   p.session.game.Score[Side::Visitor] = 101;
   p.session.game.Score[Side::Home] = 99;
   p.session.possession.BoxFileName = "BOX1.BOX";
   ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
-  for (const char* box : {"BOX1.BOX", "BOX2.BOX", ""}) {
+  for (const char* box : {"BOX1.BOX", "BOX9.BOX", "GAME3.BOX", ""}) {
     ScheduleGameRecord& r = p.league.Results[Ix(++p.league.ResultCount)];
     r.Teams.set(1, 1);
     r.Teams.set(2, 2);
@@ -234,51 +243,49 @@ TEST_F(WebSiteTest, RecentGamesLinkOnlyTheBoxPagesWritten) {
   ZQCREATEWEBSITE::SiteChoices choices;
   choices.GameList = 1;
   ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, choices));
-  EXPECT_NE(Page("INDEX.htm")
-                .find("<H1>Recent Games</H1>\r\n</FONT>\r\nAtlanta 101 @ Boston 99\r\n<A HREF=\r\n"
-                      "\"BOX1.htm\">Atlanta 101 @ Boston 99</A>\r\n<HR>\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      Page("INDEX.htm")
+          .find("\r\n              <FONT  COLOR=BLUE FACE=ARIAL>\r\n<H1>Recent Games</H1>\r\n</FONT>\r\n"
+                "<A HREF=\r\nGAME3.htm>Atlanta 101 @ Boston 99</A>\r\n"
+                "<A HREF=\r\nBOX9.htm>Atlanta 101 @ Boston 99</A>\r\n"
+                "<A HREF=\r\nBOX1.htm>Atlanta 101 @ Boston 99</A>\r\n<HR>\r\n"),
+      std::string::npos);
   const std::string box = Page("BOX1.htm");
   EXPECT_EQ(
-      box.rfind("<htmL>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\n<H1>Atlanta 101 Boston 99</H1>\r\n<HR>\r\n", 0),
+      box.rfind("<htmL>\r\n<HEAD>\r\n<H1>Atlanta 101 Boston 99</H1>\r\n<HR>\r\n"
+                "<FONT   FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n<BASEFONT FACE=COURIER NEW COLOR=NAVY>\r\n",
+                0),
       0u);
   EXPECT_NE(box.find("Atlanta"), box.rfind("Atlanta"));  // the box score's own lines follow
-  EXPECT_FALSE(PageExists("BOX2.htm"));
+  EXPECT_TRUE(box.ends_with(
+      "</PRE>\r\n</FONT>\r\n<HR>\r\n<ADDRESS>\r\n</ADDRESS>\r\n</BODY>\r\n</HEAD>\r\n</htmL>\r\n"));
+  EXPECT_FALSE(PageExists("GAME3.htm"));
 }
 
-TEST_F(WebSiteTest, EveryPageOfAFullSiteIsWellFormed) {
-  p.session.game.GameOver = true;
-  p.session.game.Period = 4;
-  p.session.possession.BoxFileName = "BOX1.BOX";
-  ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
-  ScheduleGameRecord& r = p.league.Results[Ix(++p.league.ResultCount)];
-  r.Teams.set(1, 1);
-  r.Teams.set(2, 2);
-  r.BoxFile = "BOX1.BOX";
-  r.Status = "P";
-  ZQLOAD::SaveScores(p);
-  p.league.Teams[1].LogoFile = "hawks.gif";
-  std::ofstream(base::JoinPath(p.folders.LogoFolder, "hawks.gif")) << "GIF89a";
-  SaveTeams();
+// The record book, leader and chart pages share the home page's frame, with a rule after the heading on
+// the record book only.
+TEST_F(WebSiteTest, TheLeaguePagesShareTheFrame) {
   ZQCREATEWEBSITE::SiteChoices all;
-  all.Records = all.Leaders = all.TeamCompare = all.TeamPages = true;
-  all.GameList = ZQCREATEWEBSITE::kAllGames;
+  all.Records = all.Leaders = all.TeamCompare = true;
   ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, all));
-  int pages = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(ZQCREATEWEBSITE::WebFolder(p))) {
-    if (entry.path().extension() != ".htm") continue;
-    ++pages;
-    EXPECT_EQ(testsupport::HtmlNestingFault(base::ReadWholeFile(entry.path().string())), "") << entry.path();
+  const std::pair<const char*, const char*> pages[] = {
+      {"RECORDS.htm", "Fixture League Records</H1>\r\n</FONT>\r\n<HR>\r\n"},
+      {"LEADERS.htm", "Fixture League Leaders</H1>\r\n</FONT>\r\n"},
+      {"TeamCharts.htm", "Fixture League Team Charts</H1>\r\n</FONT>\r\n"}};
+  for (const auto& [name, heading] : pages) {
+    const std::string page = Page(name);
+    EXPECT_EQ(
+        page.rfind(std::string("<htmL>\r\n<HEAD>\r\n<TITLE>Fixture League</TITLE>\r\n</HEAD>\r\n"
+                               "<FONT  COLOR=BLUE>\r\n<H1>") +
+                       heading +
+                       "<FONT   FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n<BASEFONT FACE=COURIER NEW>\r\n",
+                   0),
+        0u)
+        << name;
+    EXPECT_TRUE(page.ends_with(
+        "</PRE>\r\n</FONT>\r\n<HR>\r\n<ADDRESS>\r\n</ADDRESS>\r\n</BODY>\r\n</HEAD>\r\n</htmL>\r\n"))
+        << name;
   }
-  EXPECT_EQ(pages, 4 + fixture_league::kTeams + 1);
-  // The home page's frame: the heading and the rule inside the BODY, no second head-closing tag.
-  const std::string index = Page("INDEX.htm");
-  EXPECT_EQ(index.rfind("<htmL>\r\n<HEAD>\r\n<TITLE>Fixture League</TITLE>\r\n</HEAD>\r\n<BODY>\r\n<HR>\r\n"
-                        "<FONT  COLOR=\"BLUE\">\r\n<H1>Fixture League</H1>\r\n</FONT>\r\n<HR>\r\n"
-                        "<FONT   FACE=\"COURIER NEW\">\r\n<PRE>\r\n",
-                        0),
-            0u);
-  EXPECT_NE(index.find("</ADDRESS>\r\n</BODY>\r\n</htmL>\r\n"), std::string::npos);
 }
 
 TEST_F(WebSiteTest, AFolderOrPageThatCannotBeWrittenIsToldAndNothingFinishes) {
@@ -300,23 +307,6 @@ TEST_F(WebSiteTest, AFolderOrPageThatCannotBeWrittenIsToldAndNothingFinishes) {
       << told[1];
 }
 
-TEST(HtmlNestingTest, FindsTheFaultsOfAPagesStructure) {
-  const std::string head = "<html><head><title>A &amp; B</title></head>";
-  const std::pair<std::string, bool> cases[] = {
-      {head + "<body><HR><font face=\"a b\"><PRE>x <a href=\"b.htm\">b</A></pre></font></body></html>", true},
-      {"<html><head><title></title></head><hr><body></body></html>", false},  // a rule before the BODY
-      {head + "<body></body></head></html>", false},                          // a second head-closing tag
-      {head + "<body><font><pre></font></pre></body></html>", false},         // crossed elements
-      {"<html><head><h1>x</h1></head><body></body></html>", false},           // a heading in the HEAD
-      {head + "<body><hr></hr></body></html>", false},
-      {head + "<body>a < b</body></html>", false},
-      {head + "<body>a & b</body></html>", false},
-      {head + "<body><pre></body></html>", false},
-  };
-  for (const auto& [page, wellFormed] : cases)
-    EXPECT_EQ(testsupport::HtmlNestingFault(page).empty(), wellFormed) << page;
-}
-
 TEST(WebPageRulesTest, CopiedLinesTakeTheirPagesRules) {
   struct Case {
     bool headings;
@@ -326,11 +316,10 @@ TEST(WebPageRulesTest, CopiedLinesTakeTheirPagesRules) {
   const Case cases[] = {
       {true,
        "   League Leaders in Points",
-       {"<HR>", "<FONT COLOR=\"RED\" FACE=\"ARIAL\">", "<H2>     League Leaders in Points</H2>", "</FONT>",
-        ""}},
+       {"<HR>", "<FONT COLOR=RED FACE=ARIAL>", "<H2>     League Leaders in Points</H2>", "</FONT>", ""}},
       {true,
        "League Lea & more",
-       {"<HR>", "<FONT COLOR=\"RED\" FACE=\"ARIAL\">", "<H2>  League Lea &amp; more</H2>", "</FONT>", ""}},
+       {"<HR>", "<FONT COLOR=RED FACE=ARIAL>", "<H2>  League Lea &amp; more</H2>", "</FONT>", ""}},
       {true, "  Leagues", {"  Leagues"}},
       {false, "   .......", {"<HR>"}},
       {false, " a < b .", {" a &lt; b ."}},

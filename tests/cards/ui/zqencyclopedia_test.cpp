@@ -195,7 +195,10 @@ TEST_F(ZqEncyclopediaTest, AfterPlayedGamesTheTeamSearchListsTheTeamSeasonsAndTh
   ui::ShowEncyclopedia(p, &owner, runner);
   ASSERT_GE(report.size(), 6u);
   EXPECT_EQ(report[0].rfind("Year", 0), 0u);
-  EXPECT_EQ(report.back().rfind("Total", 0), 0u);
+  // The report ends with the player report's two totals lines, unlabelled and at its places: the wins'
+  // sum (2) where a player report sums the games, the losses' (2) under the next column.
+  EXPECT_EQ(report[report.size() - 2].substr(0, 33), std::string(32, ' ') + "2");
+  EXPECT_EQ(report.back().substr(0, 39), std::string(38, ' ') + "2");
   const std::vector<std::string> books = testsupport::ReportFileLines(p);
   ASSERT_FALSE(books.empty());
   EXPECT_EQ(books[0].rfind("       Season Records", 0), 0u);

@@ -123,9 +123,10 @@ TEST_F(PhotoWindowsTest, TheAssignmentTakesAPictureOfMoreThanAHundredBytes) {
   std::ofstream(folder.file("photos/tiny.jpg")) << std::string(100, 'x');
   ui::ZqPlayerPhotoAssignment window(p, Side::Visitor, 3);
   QUrl opened;
+  bool opens = true;
   window.setUrlOpener([&](const QUrl& url) {
     opened = url;
-    return true;
+    return opens;
   });
   window.Activate(QPixmap());
   window.show();
@@ -148,9 +149,12 @@ TEST_F(PhotoWindowsTest, TheAssignmentTakesAPictureOfMoreThanAHundredBytes) {
   }
   window.AssignCommand->click();
   EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).PhotoFile.trimmed(), "smith.jpg");
+  opens = false;  // a desktop that cannot open the page: the window does not say so
+  const std::size_t told = prompts->Messages().size();
   window.InternetCommand->click();
   EXPECT_EQ(opened.scheme(), "https");
   EXPECT_NE(opened.toString(QUrl::FullyEncoded).indexOf("q=%20John%20Smith%20Ruduvadodu%20Images"), -1);
+  EXPECT_EQ(prompts->Messages().size(), told);
 }
 
 TEST_F(PhotoWindowsTest, TheOriginalTeamEditorSavesOrCancels) {

@@ -37,6 +37,7 @@
 #include "shell/startup.h"
 #include "shell/ui/zqmainmenu.h"
 #include "storage/builtin_phrases.h"
+#include "storage/records/setup_record.h"
 #include "support/build_folders.h"
 #include "support/drawn_image.h"
 #include "support/fixture_league.h"
@@ -138,7 +139,7 @@ TEST_F(CardSampleLeagueTest, TheWebButtonOpensAnHttpsSearchForThePlayer) {
   QUrl opened;
   card.setUrlOpener([&](const QUrl& url) {
     opened = url;
-    return true;
+    return false;  // a desktop that cannot open the page: the card does not say so
   });
   card.show();
   QApplication::processEvents();
@@ -373,6 +374,53 @@ TEST_F(CardFixtureLeagueTest, TheCardKeepsTheSlotAndTheTeamItIsOpenedOn) {
   });
   ui::ShowPlayerCard(p, Side::Visitor, 1, &owner);
   EXPECT_TRUE(seen);
+}
+
+// A usage box changes the record at once; its colour follows at the next display of the card.
+TEST_F(CardFixtureLeagueTest, AUsageEditReachesTheRecordAndItsColourTheNextDisplay) {
+  p.session.flags.GameInProgress = false;
+  p.teamSlots.SlotIndex = Side::Visitor;
+  p.teamSlots.CurrentTeam = 1;
+  p.roster.SelectedPlayer = 1;
+  PlayerRecord& r = p.teamSlots.Player(Side::Visitor, 1);
+  int other = 0;
+  for (int k = 5; k >= 1; --k)
+    if (k != r.PrimaryPosition && k != r.SecondaryPosition && k != r.SpotPosition) other = k;
+  ASSERT_GT(other, 0);
+  r.PreferredPositions[other] = 0;
+  r.OnlyPlayInBlowouts = 1;
+  r.NeverPlayInBlowouts = 0;
+  ui::ZQPLAYERCARD card(p);
+  card.SetSlot(p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
+  card.show();
+  QApplication::processEvents();
+  card.SSTab1->setCurrentIndex(1);
+  QCheckBox* box = card.PositionCheck[static_cast<std::size_t>(other)];
+  ASSERT_FALSE(box->isChecked());
+  const QString before = box->styleSheet();
+  box->click();
+  EXPECT_EQ(r.PreferredPositions[other], 1);
+  EXPECT_EQ(box->styleSheet(), before) << "not redrawn by the click";
+  // Ticking one of a pair clears the other, in the record and on the tab.
+  card.NeverPlayInBlowoutsCheck->click();
+  EXPECT_EQ(r.NeverPlayInBlowouts, 1);
+  EXPECT_EQ(r.OnlyPlayInBlowouts, 0);
+  EXPECT_FALSE(card.OnlyPlayInBlowoutsCheck->isChecked());
+  card.Activate();
+  EXPECT_EQ(box->styleSheet(), "color: red;");
+}
+
+// Positioning the history lists as the card loads writes each choice to the settings file.
+TEST_F(CardFixtureLeagueTest, TheCardsLoadWritesTheHistoryChoicesToTheSettingsFile) {
+  p.folders.ProgramFolder = root.file("program");
+  std::filesystem::create_directories(p.folders.ProgramFolder);
+  p.settings.QXsetup.PlayerCardEncyclopedia = 1;
+  p.settings.QXsetup.PlayerCardHistorySeasons = 1;
+  ui::ZQPLAYERCARD card(p);
+  const std::string bytes = base::ReadWholeFile(base::JoinPath(p.folders.ProgramFolder, kSetupFileName));
+  ASSERT_GE(bytes.size(), 13942u);
+  EXPECT_EQ(bytes[13939], 1);  // the seasons choice
+  EXPECT_EQ(bytes[13941], 1);  // the encyclopedia choice
 }
 
 class CardGameScreenTest : public game_screen_test::GameScreenWindowTest {};

@@ -245,10 +245,12 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   EXPECT_EQ(cardName, numtext::Trim(news.Llab[16].Caption));
   EXPECT_EQ(p->teamSlots.Player(TeamSlot{1}, 1).TeamNumber, shownTeam);
 
-  // League Analysis: the title, the three columns and the table by position, leaving the current team
-  // and the team in slot 1 as they were.
-  const int current = p->teamSlots.CurrentTeam;
-  const int slotTeam = p->teamSlots.SlotTeam[TeamSlot{1}];
+  // League Analysis: the title, the three columns and the table by position; its team loop leaves
+  // CurrentTeam past the last team and slot 1 holding the last team in use.
+  int lastInUse = 0;
+  for (int t = 1; t <= 720; ++t) {
+    if (p->league.Teams[static_cast<std::size_t>(t)].InUse == 1) lastInUse = t;
+  }
   chooseView("League Analysis");
   EXPECT_TRUE(testsupport::Drawn(view->grab().toImage()));
   const std::string title = news.Llab[1].Caption;
@@ -257,8 +259,9 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
        {"Per Game", "Shooting", "Game Results", "By Position", "Average", "Home Winning%"})
     EXPECT_GT(findLabel(caption), 0) << caption;
   EXPECT_NE(numtext::Trim(news.Llab[static_cast<std::size_t>(findLabel("Points") + 1)].Caption), "0.0");
-  EXPECT_EQ(p->teamSlots.CurrentTeam, current);
-  EXPECT_EQ(p->teamSlots.SlotTeam[TeamSlot{1}], slotTeam);
+  EXPECT_EQ(p->teamSlots.CurrentTeam, 721);
+  EXPECT_EQ(p->teamSlots.SlotIndex, TeamSlot{1});
+  EXPECT_EQ(p->teamSlots.Player(TeamSlot{1}, 1).TeamNumber, lastInUse);
 }
 
 }  // namespace

@@ -28,8 +28,14 @@ TEST(TeamPageTest, TheSpreadNamesTheFavouriteOrNoLine) {
   p.league.Teams[1].PowerValue = 100;
   p.league.Teams[2].PowerValue = 90;
   p.teamSlots.SlotTeam[Side::Visitor] = 5;
+  p.session.possession.NeutralCourt = true;
   EXPECT_EQ(SpreadText(p, 1, 2, false), "HAR by 7");
-  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 5);  // the slots are given back
+  // The game's teams and court are left in the slots and the court setting.
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 2);
+  EXPECT_FALSE(p.session.possession.NeutralCourt);
+  EXPECT_EQ(SpreadText(p, 1, 2, true), "HAR by 10");
+  EXPECT_TRUE(p.session.possession.NeutralCourt);
   p.league.Teams[1].PowerValue = 93;
   EXPECT_EQ(SpreadText(p, 1, 2, false), "NL");
   p.league.Teams[1].PowerValue = 92;

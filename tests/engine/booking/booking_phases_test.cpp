@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <utility>
 
 #include "engine/booking/booking_fixture.h"
@@ -7,6 +9,7 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/coach/find_tools.h"
+#include "engine/flow/game_loop.h"
 #include "engine/possession/hand_over.h"
 #include "narration/pbp_lines.h"
 #include "support/play_codes.h"
@@ -92,6 +95,14 @@ TEST(PlayStart, SideNamesLoseTheirEndingsUnlessBothWouldBeTheSame) {
   p.league.Teams[11].City = "Kansas C L";
   booking::SetSideNames(p);
   EXPECT_EQ(p.session.narration.SideName[Side::Visitor], "Kansas C");
+  // Worked out again on every step, whatever the game loop left in them.
+  p.league.Teams[11].City = "Boston L C";
+  p.league.Teams[12].City = "Chicago";
+  booking::SetSideNames(p);
+  EXPECT_EQ(p.session.narration.SideName[Side::Visitor], "Boston");
+  ZQSETPLAYBOX::BuildSideNames(p);
+  booking::SetSideNames(p);
+  EXPECT_EQ(p.session.narration.SideName[Side::Visitor], "Boston");
 }
 
 // Words exchanged are counted for the fight trigger, up to the largest 16-bit count, and told.
@@ -643,7 +654,8 @@ TEST(DeadBall, AlternatingTieUpAndForcedTimeoutBuckets) {
   }
 }
 
-TEST(TipIn, AMadeTipIsBookedLikeAnyBasket) {
+// A made tip scores its two points and the run, with no lead change, tie or plus-minus counted.
+TEST(TipIn, AMadeTipScoresWithoutLeadChangeOrPlusMinus) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.Score = {10, 11};
@@ -656,13 +668,18 @@ TEST(TipIn, AMadeTipIsBookedLikeAnyBasket) {
   p.session.narration.ReboundLineIndex = 1;
   p.session.log.AppendScoringPlay();  // an earlier, completed scoring play
   p.session.log.CurrentScoringPlay().VisitorScore = 10;
+  const int courtPoints = p.teamSlots.Player(Side::Visitor, 5).CourtPoints;
   Script(p, {{1, 6}, {7, 10}, {3, 10}});
   booking::TipIn(p);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made);
   EXPECT_EQ(p.session.game.Score[Side::Visitor], 12);
-  EXPECT_EQ(p.session.booking.LeadChanges, 1);
-  EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Visitor][5], 2);
-  EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Home][1], -2);
+  EXPECT_EQ(p.session.game.PeriodScores[Side::Visitor][static_cast<std::size_t>(p.session.game.Period)], 2);
+  EXPECT_EQ(p.session.booking.RunSide, Side::Visitor);
+  EXPECT_EQ(p.session.booking.RunPoints, 2);
+  EXPECT_EQ(p.session.booking.LeadChanges, 0);
+  EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Visitor][5], 0);
+  EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Home][1], 0);
+  EXPECT_EQ(+p.teamSlots.Player(Side::Visitor, 5).CourtPoints, courtPoints);
   EXPECT_EQ(Lines(p), "Evans tapped it in\n");
   EXPECT_EQ(p.session.narration.PbpLineEvent[1], 2);
   const ScoringPlayEntry& play = p.session.log.CurrentScoringPlay();
@@ -738,6 +755,27 @@ TEST(EndOfPlay, FumbledReboundBecomesASteal) {
   EXPECT_EQ(entry.ClockText.rtrimmed(), "8:10");  // the clock after the play: 4900 tenths
 }
 
+// A fumbled rebound that is a turnover: its line and the line's court-animation cue.
+TEST(EndOfPlay, AFumbledReboundTurnoverTellsHowTheBallWasLost) {
+  const struct {
+    int n;
+    const char* line;
+    int cue;
+  } cases[] = {{2, "he threw it away", 90}, {3, "he lost it out of bounds", 90}, {4, "he traveled", 91}};
+  for (const auto& c : cases) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.session.game.PlayResult = PlayResult::Rebound;
+    p.session.game.Rebounder = 4;
+    p.session.game.ReboundSide = Side::Home;
+    Script(p, {{1, 50}, {60, 100}, {c.n, 10}});
+    booking::FumbledRebound(p);
+    EXPECT_EQ(p.session.game.PlayResult, PlayResult::Turnover);
+    EXPECT_EQ(Lines(p), std::string(c.line) + "\n");
+    EXPECT_EQ(pbp::BallEvent(p, 1), c.cue) << c.line;
+  }
+}
+
 TEST(EndOfPlay, GameDecidedSayingOncePerGame) {
   auto pp = GameProgram();
   Program& p = *pp;
@@ -760,9 +798,10 @@ TEST(EndOfPlay, GameDecidedSayingOncePerGame) {
   q.session.game.GameClock = 400;
   q.session.game.Score = {78, 90};
   q.session.game.DefenseSide = Side::Home;
-  Script(q, {{1, 10}});
+  Script(q, {{1, 10}, {3, 3}});  // the 1-in-3 draw is made though the game is not decided
   booking::GameDecidedSaying(q);
   EXPECT_EQ(q.session.booking.GameDecidedSaid, 0);
+  EXPECT_EQ(q.rng.scriptedLeft(), 0u);
 }
 
 }  // namespace
@@ -820,9 +859,9 @@ TEST(ClosePlay, AHurtPlayerCountsDownAndIsToldReady) {
 namespace {
 
 // A play step's calibration tallies: the ball handler's defender, the help defenders by whether their
-// men play inside or outside (both kept by the ball handler's court slot), and how each court slot's
+// men play inside or outside (each kept by the helped man's court slot), and how each court slot's
 // defender is used.
-TEST(PlayTallies, TheHelpDefenceCountsByTheBallHandlersSlotAndTheDefendingSidesMatchups) {
+TEST(PlayTallies, TheHelpDefenceCountsByEachHelpedSlotAndTheDefendingSidesMatchups) {
   auto pp = GameProgram();
   Program& p = *pp;
   GameState& g = p.session.game;
@@ -842,13 +881,15 @@ TEST(PlayTallies, TheHelpDefenceCountsByTheBallHandlersSlotAndTheDefendingSidesM
   EXPECT_EQ(c.SlotPlayCount[3][3], 1);
   EXPECT_EQ(c.SlotDefManSum[3][3], 30);
   EXPECT_EQ(c.SlotInsideOptions[3][3], 2);
-  EXPECT_EQ(c.HelpDefManInside[3][3], 20);  // slot 1's man, guarded by place 2
-  EXPECT_EQ(c.HelpDefInInside[3][3], 2);
-  EXPECT_EQ(c.HelpDefManOutside[3][3], 50);  // places 1 and 4
-  EXPECT_EQ(c.HelpDefInOutside[3][3], 5);
-  EXPECT_EQ(c.HelpDefManInside[1][3], 0);
+  // Slot 1's man plays inside, guarded by place 2; slots 2 and 4 outside, by places 1 and 4.
+  const std::array<int, 6> manIn{0, 20, 0, 0, 0, 0}, inIn{0, 2, 0, 0, 0, 0}, manOut{0, 0, 10, 0, 40, 0},
+      inOut{0, 0, 1, 0, 4, 0};
   const std::array<int, 6> onBall{0, 0, 0, 1, 0, 0}, inside{0, 1, 0, 0, 0, 0}, outside{0, 0, 1, 0, 1, 1};
   for (std::size_t k = 1; k <= 5; ++k) {
+    EXPECT_EQ(c.HelpDefManInside[k][3], manIn[k]) << k;
+    EXPECT_EQ(c.HelpDefInInside[k][3], inIn[k]) << k;
+    EXPECT_EQ(c.HelpDefManOutside[k][3], manOut[k]) << k;
+    EXPECT_EQ(c.HelpDefInOutside[k][3], inOut[k]) << k;
     EXPECT_EQ(c.OnBallMatchups[k][3], onBall[k]) << k;
     EXPECT_EQ(c.OffBallInsideMatchups[k][3], inside[k]) << k;
     EXPECT_EQ(c.OffBallOutsideMatchups[k][3], outside[k]) << k;

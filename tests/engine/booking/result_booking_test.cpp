@@ -436,9 +436,11 @@ TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::OffensiveFoul;
   p.teamSlots.Player(Side::Visitor, 3).Stats[kGameSet].PersonalFouls = 2;
+  Script(p, {{2, 2}, {1, 3}, {2, 3}, {1, 10}});  // the foul told in its one line
+  p.rng.script(0.0f);
   Script(p, {{7, 10}});
   booking::BookResult(p);
-  EXPECT_EQ(Lines(p), "number 3 for Clark\n");
+  EXPECT_EQ(Lines(p), "Clark is called for an offensive foul\nnumber 3 for Clark\n");
   EXPECT_EQ(+Line(p, Side::Visitor, 3).PersonalFouls, 3);
   EXPECT_EQ(+Line(p, Side::Visitor, 3).Turnovers, 1);
   EXPECT_EQ(p.session.possession.PersonalFouls[Side::Visitor][0], 0);  // not a team foul under these rules
@@ -453,17 +455,26 @@ TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
   q.league.LeagueRules.OffensiveFoulOneShot = 1;
   q.session.game.PlayResult = PlayResult::OffensiveFoul;
   q.session.game.FoulAwayFromBall = 1;
-  q.session.possession.EjectedInGame[Side::Visitor][3] = 1;  // no foul-count line for an ejected fouler
+  q.session.possession.EjectedInGame[Side::Visitor][4] = 1;  // no foul-count line for an ejected fouler
+  // The illegal screen of court slot 4's player, charged to him.
+  q.rng.script({0.0f, 0.0f});
+  Script(q, {{2, 10}});
+  q.rng.script(0.0f);
+  Script(q, {{2, 3}});
+  q.rng.script(0.0f);
+  Script(q, {{2, 50}, {2, 2}});
   // The shooter, the phrase's variant, "will shoot one".
   Script(q, {{4, 5}, {1, 10}, {1, 1200}, {1, 100}, {1, 2}});
   booking::BookResult(q);
+  EXPECT_EQ(+q.teamSlots.Player(Side::Visitor, 4).Stats[kGameSet].PersonalFouls, 1);
   EXPECT_EQ(q.session.game.PlayResult, PlayResult::Foul1);
   EXPECT_EQ(q.session.possession.PersonalFouls[Side::Visitor][0], 1);
   EXPECT_EQ(q.session.game.BallHandler, 4);
   EXPECT_EQ(q.session.possession.BallHandlerSlot, 4);
   EXPECT_EQ(q.session.booking.FreeThrowsAwarded, 1);
-  EXPECT_EQ(Lines(q), "Quinn will shoot one\n");
-  EXPECT_EQ(q.session.narration.PbpLineCode[1], 2);
+  EXPECT_EQ(Lines(q), "there's a whistle\naway from the ball\nillegal screen called on Davis\nQuinn will shoot one\n");
+  EXPECT_EQ(q.session.narration.PbpLineCode[4], 2);
+  EXPECT_EQ(q.rng.scriptedLeft(), 0u);
 }
 
 // The fouled player who shoots is most often the one the offender's court slot is matched with in the
@@ -477,12 +488,29 @@ TEST(OffensiveFoul, TheShooterComesFromThePlaysMatchups) {
   p.session.possession.EjectedInGame[Side::Visitor][3] = 1;  // no foul-count line
   p.session.game.DefenseMatchups[Side::Visitor][3] = 4;      // the set matchup of the offender's slot
   p.session.coach.ActiveMatchups[Side::Visitor][3] = 2;      // switched when last in play
+  Script(p, {{2, 2}, {1, 3}, {2, 3}, {1, 10}});  // the foul told in its one line
+  p.rng.script(0.0f);
   // The slot, the matchup draw, the weight draw, the phrase's variant, "will shoot one".
   Script(p, {{1, 5}, {1, 10}, {1, 1200}, {1, 100}, {1, 2}});
   booking::BookResult(p);
   EXPECT_EQ(p.session.game.BallHandler, 2);
   EXPECT_EQ(p.session.possession.BallHandlerSlot, 2);
-  EXPECT_EQ(Lines(p), "Owens will shoot one\n");
+  EXPECT_EQ(Lines(p), "Clark is called for an offensive foul\nOwens will shoot one\n");
+}
+
+// The offensive foul is told by its booking: the result's narration writes nothing for it, and in fast
+// mode draws only its reaction to the call.
+TEST(OffensiveFoul, TheResultsNarrationLeavesTheFoulToItsBooking) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.session.game.PlayResult = PlayResult::OffensiveFoul;
+  p.session.game.OffenseCall = OffenseCall::Drive;
+  p.session.game.FastMode = 1;
+  Script(p, {{2, 2}});
+  booking::NarrateResult(p);
+  EXPECT_EQ(Lines(p), "");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(p.session.game.BallHandler, 3);
 }
 
 TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
@@ -584,6 +612,25 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 2);
   EXPECT_EQ(p.session.booking.FreeThrowsTaken, 0);
   EXPECT_EQ(Lines(p), "loose ball foul on Reed\n1st personal\nBaker will shoot one and one\n");
+}
+
+// A fouler marked in EjectedInGame gets no foul-count line after a missed two; after a missed three he
+// does. The foul is booked either way.
+TEST(MissedShot, AMarkedFoulersLineIsLeftOutAfterAMissedTwoOnly) {
+  for (const bool three : {false, true}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.session.game.FoulerSide = Side::Home;
+    p.session.game.Fouler = 2;
+    p.session.narration.FoulerName = "Reed";
+    p.session.possession.EjectedInGame[Side::Home][2] = 1;
+    Script(p, {{8, 10}});
+    booking::BookLooseBallFoul(p, three);
+    EXPECT_EQ(Lines(p), three ? "1st for Reed\n" : "") << three;
+    EXPECT_EQ(p.rng.scriptedLeft(), three ? 0u : 1u) << three;
+    EXPECT_EQ(+p.teamSlots.Player(Side::Home, 2).Stats[kGameSet].PersonalFouls, 1) << three;
+    EXPECT_EQ(p.session.possession.PersonalFouls[Side::Home][0], 1) << three;
+  }
 }
 
 TEST(MissedShot, RecoveryDrawEndsWithAPlayerEvenWhenNoDrawAccepts) {

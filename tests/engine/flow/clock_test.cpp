@@ -8,6 +8,7 @@
 #include "base/fixed_text.h"
 #include "base/numtext.h"
 #include "base/scripted_prompts.h"
+#include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
 #include "storage/report_output/report_file.h"
 #include "support/fixture_league.h"
@@ -136,7 +137,7 @@ TEST_F(ClockTest, ShortPeriodsKeepTeamFoulsAfterTheFirstAndAJumpRuleStartsWithAT
   EXPECT_EQ(g.Period, 3);
 }
 
-TEST_F(ClockTest, ALevelScoreAfterRegulationStartsAFreshOvertimeAndFreeThrowsComeFirst) {
+TEST_F(ClockTest, ALevelScoreAfterRegulationStartsAnOvertimeRestedAfterItsLoopAndFreeThrowsComeFirst) {
   p.league.LeagueRules.OvertimeMinutes = 0;
   g.Period = 4;
   g.Score = {99, 99};
@@ -152,6 +153,11 @@ TEST_F(ClockTest, ALevelScoreAfterRegulationStartsAFreshOvertimeAndFreeThrowsCom
   EXPECT_EQ(g.Period, 5);
   EXPECT_EQ(g.GameClock, 600);  // an overtime of 0 minutes lasts a minute
   EXPECT_EQ(g.Situation, Situation::JumpBall1);
+  // The main loop plays the overtime; the sides rest once it returns, not before.
+  EXPECT_LT(g.Energy[Side::Visitor][2], 100);
+  EXPECT_EQ(f.StintCourtTime[Side::Visitor][2], 2000);
+  f.AutoPlayExit = 1;  // the loop returns at once
+  ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(g.Energy[Side::Visitor][2], 100);
   EXPECT_EQ(f.StintCourtTime[Side::Visitor][2], 0);
 }
@@ -230,11 +236,18 @@ TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedW
   EXPECT_EQ(shown.calls, (std::vector<std::string>{"scoreboard", "game done window", "hide game screen"}));
 }
 
-// A scheduled computer game in fast mode shows nothing, unless the game screen is on show.
+// A scheduled computer game in fast mode shows nothing, unless it is a watched game or the game screen
+// is on show; a watched game's mark is cleared once its end is shown.
 TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {
-  for (const bool onShow : {false, true}) {
+  const struct {
+    bool onShow, watched;
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const auto& c : cases) {
+    const bool show = c.onShow || c.watched;
+    SCOPED_TRACE(testing::Message() << c.onShow << c.watched);
     testsupport::RecordingPresentation& shown = testsupport::Record(p);
-    shown.screenVisible = onShow;
+    shown.screenVisible = c.onShow;
+    p.gameStart.WatchedGame = c.watched ? 1 : 0;
     g.GameOver = false;
     g.PostGameDone = false;
     g.Period = 4;
@@ -244,10 +257,11 @@ TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {
     f.ScheduledGame = 1;
     p.session.flags.GameType = GameType::League;
     RunOff(20);
-    EXPECT_TRUE(g.PostGameDone) << onShow;
-    EXPECT_EQ(f.EndShown, onShow);
-    EXPECT_EQ(g.FastMode, onShow ? 0 : 1);
-    EXPECT_EQ(std::count(shown.calls.begin(), shown.calls.end(), "game done window"), onShow ? 1 : 0);
+    EXPECT_TRUE(g.PostGameDone);
+    EXPECT_EQ(f.EndShown, show);
+    EXPECT_EQ(g.FastMode, show ? 0 : 1);
+    EXPECT_EQ(std::count(shown.calls.begin(), shown.calls.end(), "game done window"), show ? 1 : 0);
+    EXPECT_EQ(p.gameStart.WatchedGame, 0);
   }
 }
 

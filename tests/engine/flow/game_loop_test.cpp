@@ -207,11 +207,31 @@ TEST_F(GameLoopTest, TheLoopReturnsWhenTheUserHasTheCall) {
   p.session.flow.RunPlayStep = [&step](Program& q) { step(q); };
   p.session.notes.InjuryNotes = "Abbott, ";  // a game-day absence written when the teams were loaded
   p.session.possession.TechnicalNotes = "Baker, ";
+  p.session.narration.EjectionNotes = "Clark, ";
   ZQGAMETOOLS::StartGame(p);
-  EXPECT_EQ(p.session.notes.InjuryNotes, "Abbott, ");
+  EXPECT_EQ(p.session.notes.InjuryNotes, "");
   EXPECT_EQ(p.session.possession.TechnicalNotes, "");
+  EXPECT_EQ(p.session.narration.EjectionNotes, "");
   EXPECT_EQ(g.Situation, Situation::JumpBall1);
   EXPECT_EQ(g.DecidingSide, Side::Visitor);
+  EXPECT_EQ(step.steps, 0);
+}
+
+// In an internet game the local Continue is disabled at the start.
+TEST_F(GameLoopTest, AnInternetGameStartsWithContinueDisabled) {
+  Prepare();
+  g.FastMode = 0;
+  g.Controllers[Side::Visitor] = Controller::Human;
+  g.Controllers[Side::Home] = Controller::Human;
+  PlainStep step;
+  p.session.flow.RunPlayStep = [&step](Program& q) { step(q); };
+  p.session.flow.NetHostTeam = Side::Visitor;
+  p.session.flow.NetOpponentSide = Side::Home;
+  p.session.screen.ContinueCommand.Enabled = true;
+  p.session.flow.AutoPlayExit = 1;  // the main loop returns at once, before the play box is filled
+  ZQGAMETOOLS::StartGame(p);
+  EXPECT_FALSE(p.session.screen.ContinueCommand.Enabled);
+  EXPECT_TRUE(p.session.screen.DefenseCommand.Enabled);
   EXPECT_EQ(step.steps, 0);
 }
 

@@ -66,11 +66,19 @@ TEST_F(CoachingExportTest, TheCoachingFileHoldsThePlanAndThePlayersCopiesAtTheir
             "The file Lakeside.coa has been saved in the folder " + p.folders.LeagueFolder);
 }
 
-TEST_F(CoachingExportTest, ATeamNameWithFolderSeparatorsStaysOneFileInTheLeagueFolder) {
-  p.league.Teams[1].City = "../Up/Down";
-  const std::string path = ZQROSTER::ExportGamePlan(p, TeamSlot{1}, 1);
-  EXPECT_EQ(path, base::JoinPath(p.folders.LeagueFolder, ".._Up_Down.coa"));
-  EXPECT_TRUE(std::filesystem::exists(path));
+// The file is the trimmed team name followed by ".coa", one file in the league folder: a folder
+// separator in the name becomes "_"; an empty or dotted name is a plain file name all the same.
+TEST_F(CoachingExportTest, TheFileIsTheTeamNameAndStaysOneFileInTheLeagueFolder) {
+  const struct {
+    const char* city;
+    const char* file;
+  } cases[] = {{"../Up/Down", ".._Up_Down.coa"}, {"", ".coa"}, {".", "..coa"}, {"..", "...coa"}};
+  for (const auto& c : cases) {
+    p.league.Teams[1].City = c.city;
+    const std::string path = ZQROSTER::ExportGamePlan(p, TeamSlot{1}, 1);
+    EXPECT_EQ(path, base::JoinPath(p.folders.LeagueFolder, c.file)) << c.city;
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << c.city;
+  }
 }
 
 }  // namespace

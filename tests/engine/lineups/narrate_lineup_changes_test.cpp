@@ -175,7 +175,7 @@ TEST_F(NarrateLineupChangesTest, AFoulTroubleExitAndTheStatLineOfAPlayerWhoseGam
 
 // In fast mode the players' lines make the same draws and take the same lines, with the same side
 // codes, as on screen, but are left empty; the header lines stay, so the step still sees the change.
-TEST_F(NarrateLineupChangesTest, FastModeDrawsAndCountsThePlayersLinesWithoutTheirTexts) {
+TEST_F(NarrateLineupChangesTest, FastModeWritesThePlayersLinesAsTheScreenGetsThem) {
   struct Told {
     std::vector<std::string> lines;
     std::vector<std::int16_t> codes;
@@ -199,11 +199,9 @@ TEST_F(NarrateLineupChangesTest, FastModeDrawsAndCountsThePlayersLinesWithoutThe
       SCOPED_TRACE(std::string(what) + ", seed " + std::to_string(seed));
       EXPECT_EQ(fast.draws, slow.draws);
       EXPECT_EQ(fast.codes, slow.codes);
-      ASSERT_EQ(fast.lines.size(), slow.lines.size());
       ASSERT_GE(fast.lines.size(), 3u);
-      EXPECT_EQ(fast.lines[0], "Lineup Changes..");
-      EXPECT_EQ(fast.lines[1], "..");
-      for (std::size_t i = 2; i < fast.lines.size(); ++i) EXPECT_EQ(fast.lines[i], "") << i;
+      EXPECT_EQ(fast.lines, slow.lines);
+      EXPECT_NE(fast.lines[2], "");
       EXPECT_EQ(l.SubstitutionCallText, "");
     }
   };

@@ -120,6 +120,18 @@ TEST_F(HandOverTest, FreeThrowCountsByTheLeaguesSwitches) {
   expectNext(Side::Visitor, Situation::FreeThrowWait, "SHOOT2-1", 240, 0);
 }
 
+// A made shot with a foul charges a defender with the foul before the free throws are set up.
+TEST_F(HandOverTest, AMadeShotWithAFoulFindsItsFouler) {
+  for (const char* result : {"GF", "G3F"}) {
+    p.session.game.Fouler = 0;
+    p.session.game.FoulerSide.reset();
+    handOver(result);
+    EXPECT_EQ(p.session.game.FoulerSide, Side::Home) << result;
+    EXPECT_GE(p.session.game.Fouler, 1) << result;
+    EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait) << result;
+  }
+}
+
 TEST_F(HandOverTest, FreeThrowSeriesMoveOnByMakeAndMiss) {
   struct Case {
     const char* result;
@@ -231,14 +243,16 @@ TEST_F(HandOverTest, ReboundsOfEachSide) {
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::OffensiveRebound);
   EXPECT_EQ(p.session.game.BallHandler, 4);
   expectNext(Side::Visitor, Situation::OffensiveRebound, "OFFREB", 240, 0);
-  // From the pro season 2018 on: 14 seconds, by the season of the side with the ball.
+  // From the pro season 2018 on: 14 seconds, by the season of the league's team 2, whoever plays.
   p.league.Teams[1].SeasonYear = 2018;
   handOver("REB");
-  EXPECT_EQ(p.session.game.ShotClock, 140);
+  EXPECT_EQ(p.session.game.ShotClock, 240);
   p.league.Teams[1].SeasonYear = 2016;
   p.league.Teams[2].SeasonYear = 2018;
+  p.teamSlots.SlotTeam[Side::Home] = 3;
   handOver("REB");
-  EXPECT_EQ(p.session.game.ShotClock, 240);
+  EXPECT_EQ(p.session.game.ShotClock, 140);
+  p.teamSlots.SlotTeam[Side::Home] = 2;
   p.session.possession.ShotBlocked = true;
   p.session.game.ShotClock = 50;
   handOver("REB");
@@ -339,10 +353,12 @@ class SubstitutionMomentTest : public HandOverTest {
 };
 
 TEST_F(SubstitutionMomentTest, TheCheckRunsAtDeadBallsAndFoulCallsButNotAfterABasketOrAFreeThrow) {
-  for (const char* result : {"OB", "NOSHOT", "SHOTCLOCK", "F0", "F1", "F2", "F1-1", "F3-2", "MF", "M3F", "GF",
-                             "G3F", "TO", "OF", "LOOSE-OFF", "LOOSE-DEF", "DEAD"}) {
+  for (const char* result : {"OB", "NOSHOT", "SHOTCLOCK", "F0", "F1", "F2", "F1-1", "F3-2", "MF", "M3F", "TO",
+                             "OF", "LOOSE-OFF", "LOOSE-DEF", "DEAD"}) {
     EXPECT_EQ(drawsOf(result), 1u) << result;
   }
+  // A made shot with a foul draws its fouler first.
+  for (const char* result : {"GF", "G3F"}) EXPECT_GT(drawsOf(result), 1u) << result;
   for (const char* result : {"G", "G3", "FTG", "FTM", "FLAGRANT"}) EXPECT_EQ(drawsOf(result), 0u) << result;
   p.session.narration.GoaltendingCalled = 1;
   const std::uint64_t before = draws();

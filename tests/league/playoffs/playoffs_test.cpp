@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "league/playoffs/bracket.h"
@@ -18,6 +19,7 @@
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/playoff_file.h"
+#include "storage/records/box_record.h"
 #include "storage/records/playoff_record.h"
 #include "storage/records/schedule_record.h"
 #include "support/temp_folder.h"
@@ -333,6 +335,38 @@ TEST(TournamentDealTest, TheFieldIsDealtSerpentineAndSeededByOverallSeed) {
   const auto sixtyFour = ZqCreateTournament::DealField(64, 4);
   EXPECT_EQ(sixtyFour[4][1], 4);
   EXPECT_EQ(sixtyFour[4][16], 60);
+}
+
+}  // namespace
+
+namespace {
+
+// A series game's box is shown with its game restored from it, its teams and score with it; the series
+// being shown stays the one chosen.
+TEST_F(PlayoffsTest, ASeriesGamesBoxRestoresItsGameForTheBoxsHeadline) {
+  BoxScoreRecord box{};
+  box.TeamNumbers[1] = 3;
+  box.TeamNumbers[2] = 4;
+  box.FinalScore[1] = 90;
+  box.FinalScore[2] = 85;
+  box.TextLineCount = 1;
+  box.TextLines[1] = "Team 03 90 at Team 04 85";
+  const std::vector<std::uint8_t> bytes = EncodeBoxRecord(box);
+  base::RecordFile(base::JoinPath(p.folders.LeagueFolder, "BOX5.BOX"), kBoxRecordLength)
+      .write(1, bytes.data(), bytes.size());
+  r().BoxFiles(1, 2, 1) = "BOX5.BOX";
+  p.sideFiles.PlayoffGame = 1;
+  p.session.game.PlayoffSeries = 2;
+  p.session.game.PlayoffRound = 1;
+  p.session.flags.PlayoffMode = true;
+  p.teamSlots.SlotTeam[Side::Visitor] = 7;
+  ShowGameBox(p, 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 4);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 90);
+  EXPECT_EQ(p.session.game.Score[Side::Home], 85);
+  EXPECT_EQ(p.session.game.PlayoffSeries, 2);
+  EXPECT_EQ(p.session.box.BoxScores.TextLines[1].trimmed(), "Team 03 90 at Team 04 85");
 }
 
 }  // namespace

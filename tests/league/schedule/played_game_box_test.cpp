@@ -112,12 +112,20 @@ TEST_F(PlayedGameBoxTest, APlayedGameShowsItsBoxAndAnUnplayedOneItsMessage) {
   ASSERT_EQ(p.league.Schedule[1].Status.str(), "P");
   p.session.flags.GameInProgress = false;  // back at the main window
   p.session.log.ScoringPlayCount = 0;
-  p.session.game.CurrentMonthOrder = 11;  // the game date stays as it was
+  // Another game's state: the box's game is restored over it, its teams, score and date with it.
+  p.session.game.CurrentMonthOrder = 11;
+  p.teamSlots.SlotTeam[Side::Visitor] = 3;
+  p.teamSlots.SlotTeam[Side::Home] = 4;
+  p.session.game.Score = {};
 
   prompts().shown.clear();
   ASSERT_TRUE(ZQSCHEDULE::ShowPlayedGameBox(p, 1, BoxClock::Editor, true));
   EXPECT_EQ(p.session.game.CurrentGame, 1);
-  EXPECT_EQ(p.session.game.CurrentMonthOrder, 11);
+  EXPECT_EQ(p.session.game.CurrentMonthOrder, 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 2);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], p.league.Schedule[1].Scores[1]);
+  EXPECT_EQ(p.session.game.Score[Side::Home], p.league.Schedule[1].Scores[2]);
   ASSERT_EQ(prompts().shown.size(), 1u);
   EXPECT_EQ(prompts().shown[0].kind, "textfile");
   const auto lines = ReportLines();

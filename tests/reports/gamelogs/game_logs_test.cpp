@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "base/index.h"
+#include "base/paths.h"
 #include "dashboard/season_aggregates.h"
+#include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "storage/builtin_phrases.h"
 #include "storage/schedule_file.h"
@@ -87,8 +89,11 @@ TEST_F(GameLogsTest, APointsMinimumOf10KeepsFourFieldGoalsWithAThreeAndAFreeThro
 
   ZQPLAYERGAMELOGS::Filter all;
   gamelogs::LogSearch s = ZQPLAYERGAMELOGS::Search(p, all);
-  EXPECT_EQ(s.refusedBoxes, 1);
-  EXPECT_EQ(gamelogs::SearchNote(s), "1 box file is missing or damaged: its game is not listed.");
+  // The load creates the missing box file empty and reads a record of zeros: its game lists no line,
+  // and none of the box read before it.
+  EXPECT_TRUE(base::PathExists(postgame::LeagueFile(p, "BOX9.BOX")));
+  EXPECT_EQ(s.refusedBoxes, 0);
+  EXPECT_EQ(gamelogs::SearchNote(s), "");
   ASSERT_EQ(s.rows.size(), 5u);
   // Newest first; within a game the visitors first.
   EXPECT_EQ(s.rows[0].result, 2);

@@ -1,9 +1,11 @@
 // The box score of a game listed by the team reports window: its report lines with the scoring
-// summary, and a double click on a played game of the list, which reads the saved box for viewing only.
+// summary, and a double click on a played game of the list, which restores the game from its saved box
+// outside a game and reads its figures only during one.
 #include "reports/team/team_box.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,15 +120,18 @@ TEST_F(TeamBoxTest, ADoubleClickedPlayedGameShowsItsBoxAndLeavesItLoadedOutsideA
                         " Q   Time " + p.league.Teams[1].Abbreviation.trimmed() + "-" +
                             p.league.Teams[2].Abbreviation.trimmed() + " Scoring"),
               lines.end());
-    // Outside a game the listed game's box stays loaded; a game in progress keeps its own.
+    // Outside a game the listed game is restored from its box, which stays loaded; a game in progress
+    // keeps its own.
     EXPECT_EQ(p.session.flags.GameInProgress, inProgress);
-    EXPECT_EQ(p.session.game.Score[Side::Visitor], 44);
     if (inProgress) {
+      EXPECT_EQ(p.session.game.Score[Side::Visitor], 44);
       EXPECT_EQ(p.session.game.CurrentGame, 7);
       EXPECT_EQ(p.session.possession.BoxFileName, "Resume.ZAZ");
       EXPECT_EQ(p.session.box.BoxScores.TextLineCount, 7);
       EXPECT_EQ(p.session.log.ScoringPlayCount, 9);
     } else {
+      EXPECT_EQ(p.session.game.Score[Side::Visitor], p.session.box.BoxScores.FinalScore[1]);
+      EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], p.session.box.BoxScores.TeamNumbers[1]);
       EXPECT_EQ(p.session.game.CurrentGame, result);
       EXPECT_EQ(p.session.possession.BoxFileName, boxFile);
       EXPECT_GT(p.session.box.BoxScores.TextLineCount, 7);
@@ -154,7 +159,9 @@ TEST_F(TeamBoxTest, ABoxThatCannotBeReadIsToldAndNothingIsShown) {
   w.BoxList_DblClick(5);
   EXPECT_TRUE(windows.calls.empty());
 
-  for (const std::string& name : {std::string("..\\BOX1.BOX"), std::string("Missing.BOX")}) {
+  // A name that is not one of the league folder, and a folder in the box file's place.
+  std::filesystem::create_directory(base::JoinPath(p.folders.LeagueFolder, "Folder.BOX"));
+  for (const std::string& name : {std::string("..\\BOX1.BOX"), std::string("Folder.BOX")}) {
     SCOPED_TRACE(name);
     result.BoxFile = name;
     base::RecordFile(base::JoinPath(p.folders.LeagueFolder, kResultsFileName), kScheduleRecordLength)

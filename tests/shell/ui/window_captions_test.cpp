@@ -369,15 +369,33 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   ui::ZQGAMESCREEN::ShowFor(p, window);
   ui::ZQGAMEDONE::ShowFor(p, window);
 
-  // Every text is whole, but two that a column width the window is given cuts by a pixel in these fonts:
-  // a long name in the positions editor's 1500-twip name column, and the database's 385-twip "Drv".
-  const std::set<QString> givenWidthCuts = {"ui::ZQPOSITIONS PlayerList column 0 \"Richardson,Maurice\"",
-                                            "ui::ZQVIEWDATAPLAYER DATAgrid column 7 \" Drv\""};
+  // Every text is whole, but those that a column width the window is given cuts by a few pixels in these
+  // fonts: a long name in the positions editor's 1500-twip name column, the database's 385-twip "Drv",
+  // the player card's headings and shot kinds in the shares of their grids' widths that each column is
+  // given, and a perfect percentage ("1.000") in the card's fixed percentage columns. Each is allowed its
+  // pixels, and the other texts of its place that are cut as well.
+  struct GivenCut {
+    int pixels, more;
+  };
+  const std::map<QString, GivenCut> givenWidthCuts = {
+      {"ui::ZQPOSITIONS PlayerList column 0 \"Richardson,Maurice\"", {1, 0}},
+      {"ui::ZQVIEWDATAPLAYER DATAgrid column 7 \" Drv\"", {1, 0}},
+      {"ui::ZQPLAYERCARD SpecialGrid column 2 \" Effective%\"", {9, 0}},
+      {"ui::ZQPLAYERCARD PlayoffSeriesGrid column 2 \"    FG%\"", {3, 0}},
+      {"ui::ZQPLAYERCARD PlayoffSeriesGrid column 3 \"    3P%\"", {2, 0}},
+      {"ui::ZQPLAYERCARD PlayoffSeriesGrid column 4 \"    FT%\"", {2, 0}},
+      {"ui::ZQPLAYERCARD ShotGrid column 0 \"Fastbreak(2)\"", {2, 1}},
+      {"ui::ZQPLAYERCARD QuarterPointsGrid column 2 \"      Avg\"", {1, 0}},
+      {"ui::ZQPLAYERCARD HistoryGrid column 17 \"     St\"", {3, 0}},
+      {"ui::ZQPLAYERCARD HistoryGrid column 18 \"    Bk\"", {1, 0}},
+      {"ui::ZQPLAYERCARD Grid column 12 \"1.000\"", {1, 0}},
+      {"ui::ZQPLAYERCARD HistoryGrid column 13 \"1.000\"", {1, 1}}};
   QStringList cut;
   for (const Cut& c : shown.cuts) {
-    const bool given = c.more == 0 && c.needs.width() - c.has.width() <= 1 &&
-                       givenWidthCuts.count(c.Place() + " \"" + c.text + "\"") != 0;
-    if (!given) cut << c.Entry();
+    const auto given = givenWidthCuts.find(c.Place() + " \"" + c.text + "\"");
+    if (given == givenWidthCuts.end() || c.more > given->second.more ||
+        c.needs.width() - c.has.width() > given->second.pixels)
+      cut << c.Entry();
   }
   cut.removeDuplicates();
   EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut:\n" << cut.join('\n').toStdString();

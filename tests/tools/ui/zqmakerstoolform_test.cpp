@@ -62,8 +62,8 @@ TEST_F(MakersToolFormTest, TheToolsWindowOpensOnlyWhereItsMakersFolderExists) {
   EXPECT_EQ(shown, std::vector<QString>{"ZqMakersToolForm"});
 }
 
-// "Fiction - One Player TEST" opens the create-fictional-player window on team 1 in slot 1, place 1; the
-// slot's own values are back once it closes. "Fiction - Shortcut" is enabled and does nothing.
+// "Fiction - One Player TEST" opens the create-fictional-player window on team 1 in slot 1, place 1, and
+// leaves them so when it closes. "Fiction - Shortcut" is enabled and does nothing.
 TEST_F(MakersToolFormTest, TheOnePlayerFictionButtonOpensTheCreateWindowOnTeamOne) {
   p.folders.MakerToolsFolder = home.path();
   p.teamSlots.CurrentTeam = 7;
@@ -86,9 +86,9 @@ TEST_F(MakersToolFormTest, TheOnePlayerFictionButtonOpensTheCreateWindowOnTeamOn
   ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
   EXPECT_EQ(opened, "ZqCreateFictionalPlayer");
   EXPECT_EQ(during, (std::vector<int>{1, 1, 1, 1}));
-  EXPECT_EQ(p.teamSlots.CurrentTeam, 7);
-  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 2);
-  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 9);
+  EXPECT_EQ((std::vector<int>{p.teamSlots.CurrentTeam, p.teamSlots.SlotIndex.Number(),
+                              p.teamSlots.SlotTeam[TeamSlot{1}], p.roster.SelectedPlayer}),
+            (std::vector<int>{1, 1, 1, 1}));
 }
 
 TEST_F(MakersToolFormTest, TheSeasonToolsRunFromTheirButtons) {

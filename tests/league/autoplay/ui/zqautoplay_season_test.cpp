@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -167,12 +169,12 @@ TEST(ZqAutoPlaySeasonTest, TheSampleLeaguesSeasonRunsToItsEndWithOneClickOnConti
 
 // A day of the sample league with its rules as shipped holds each game at its end: at the play that runs
 // the clock out, and again at a lineup change after it, which shows the clock as the play left it. Exit
-// is closed at each of these holds.
+// is closed at each of these holds. The days are played until one game has held at a lineup change.
 TEST(ZqAutoPlaySeasonTest, ADayOfTheSampleLeagueHoldsEachGameAtItsEnd) {
   testsupport::TempFolder home;
   Program p;
   p.prompts = std::make_unique<base::ScriptedPrompts>();
-  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 6, ""});
   ASSERT_TRUE(testsupport::InstallSampleLeague(p));
 
   auto window = std::make_unique<ui::ZQAUTOPLAY>(p);
@@ -197,12 +199,18 @@ TEST(ZqAutoPlaySeasonTest, ADayOfTheSampleLeagueHoldsEachGameAtItsEnd) {
     window->ContinueCommand->click();
   });
   watcher.start();
-  window->PlayDayCommand[1]->click();  // the first day of the season
-  for (int round = 0; round < 5000 && p.autoplay.AutoPlayRunning; ++round)
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  // The season's days, from the first, until one holds a game at a lineup change after its last play.
+  int played = 0;
+  for (int day = 1; day <= 4 && lineupHoldCount == 0; ++day) {
+    // The calendar picks each day after the first.
+    if (day > 1) window->MonthView->setSelectedDate(window->MonthView->selectedDate().addDays(1));
+    window->PlayDayCommand[1]->click();
+    for (int round = 0; round < 5000 && p.autoplay.AutoPlayRunning; ++round)
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+    played += p.autoplay.RunGamesPlayed;
+  }
   watcher.stop();
-  EXPECT_FALSE(p.autoplay.AutoPlayRunning);
-  const int played = p.autoplay.RunGamesPlayed;
   ASSERT_GE(played, 10);
   EXPECT_EQ(static_cast<int>(holds.size()), played);
   for (const auto& [game, count] : holds) EXPECT_EQ(count - lineupHolds[game], 1) << "game " << game;
