@@ -187,6 +187,34 @@ TEST_F(KeyPlayTest, TheGameEndsWhenTheFourthPeriodOrALaterOneEndedWithAWinner) {
   }
 }
 
+// A lineup change between two steps uses no time: the frame shows the clock as the last play left it,
+// and after the play that ran the clock out of a decided game it holds with Exit closed.
+TEST_F(KeyPlayTest, ALineupChangeAfterAPlayShowsTheClockAsThePlayLeftIt) {
+  RulesRecord& r = p.league.LeagueRules;
+  r.PauseEndOfGame = 1;
+  r.DisplayTenths = 1;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  g.Period = 4;
+  g.Score[Side::Visitor] = 90;
+  g.Score[Side::Home] = 88;
+  g.GameClock = 0;  // the last play ran the clock out; its 4 seconds are still held
+  g.PlayTimeUsed = 40;
+  n.PbpLines[1] = "Lineup Changes..";
+  n.PbpLines[2] = "..";
+  n.PbpLineCount = 2;
+  const KeyPlayCheck k = check();
+  EXPECT_TRUE(k.Hold);
+  EXPECT_TRUE(k.ExitClosed);
+  EXPECT_EQ(k.Frame->ClockText, "00.0");
+
+  g.Period = 2;
+  g.GameClock = 300;
+  EXPECT_EQ(check().Frame->ClockText, "30.0");
+  n.PbpLines[1] = "Clark shoots";  // a play's own lines: its time is taken off
+  EXPECT_EQ(check().Frame->ClockText, "26.0");
+}
+
 TEST_F(KeyPlayTest, WithoutAChosenTeamNothingHoldsNotEvenNext) {
   RulesRecord& r = p.league.LeagueRules;
   for (int t = 1; t <= 720; ++t) r.PauseTeams[t] = 0;
