@@ -36,10 +36,11 @@ void StoreTextLineBytes(BoxScoreRecord& box, std::string_view raw) {
   box.TextLineCount = static_cast<std::uint8_t>(count);
 }
 
-// The same read from the report file. A missing or short one gives no lines; the booking creates no
-// file outside its journal for it.
+// The same read from the report file. A missing one is created empty (under the journal of a booking
+// that holds one); a missing or short one gives no lines.
 void StoreTextLines(Program& p, BoxScoreRecord& box) {
   const std::string path = postgame::LeagueFile(p, reports::kReportFileName);
+  if (!base::PathExists(path)) base::RecordFile(path, 1, p.journal.OpenJournal).write(1, "", 0);
   if (base::FileLength(path) < 100) return;
   StoreTextLineBytes(box, base::ReadWholeFile(path));
 }
@@ -166,8 +167,11 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   }
   box.GamesOutMarker = kBoxMarker;
   const Side defense = g.DefenseSide;
-  for (int slot = 1; slot <= 5; ++slot)
+  for (int slot = 1; slot <= 5; ++slot) {
     box.ActiveMatchupSlots[slot] = Byte(p.session.coach.ActiveMatchups[defense][slot]);
+    box.CoverDefenders[slot] = Byte(ps.SlotCoverDefender[slot]);
+    box.CoverStatusCodes[slot] = Byte(ps.SlotCoverStatus[slot]);
+  }
   // 14.
   for (Side side : kSides) {
     const TeamRecord& team = p.league.Teams.at(Ix(slots.SlotTeam[side]));
@@ -183,6 +187,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     box.FinalScore[SideNumber(side)] = Byte(g.Score[side]);
     for (int period = 1; period <= 10; ++period)
       box.PeriodScoreTable(period, SideNumber(side)) = Byte(g.PeriodScores[side][Ix(period)]);
+    box.TeamTechnicalCounts[SideNumber(side)] = Byte(ps.TeamTechnicals[side]);
     for (int player = 1; player <= 30; ++player) {
       const std::size_t pl = Ix(player);
       const PlayerRecord& r = slots.Player(side, player);

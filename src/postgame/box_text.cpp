@@ -22,17 +22,6 @@ const TeamRecord& TeamOf(const Program& p, Side side) {
   return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side]));
 }
 
-// Whether a player on court for under 3 seconds (his playing time rounds to no tenth of a minute) did
-// something in them: points were scored while he was on court, or his game line holds a shot, a free
-// throw, a rebound, an assist, a steal, a block, a turnover or a foul. Such a player is listed, so that
-// the box's rows add up to its totals.
-bool PlayedInNoTime(const Program& p, Side side, int player) {
-  const StatLine& s = p.teamSlots.Player(side, player).Stats[kGameSet];
-  return p.session.booking.GamePlusMinus[side][Ix(player)] != 0 || s.FieldGoalsAttempted != 0 ||
-         s.FreeThrowsAttempted != 0 || s.Rebounds != 0 || s.Assists != 0 || s.Steals != 0 ||
-         s.BlockedShots != 0 || s.Turnovers != 0 || s.PersonalFouls != 0 || s.Technicals != 0;
-}
-
 // A side's game shot-type counts, summed over its own players: attempts and makes of each type.
 struct ShotTypes {
   int insideA = 0, insideM = 0, outsideA = 0, outsideM = 0, threeA = 0, threeM = 0, driveA = 0, driveM = 0;
@@ -222,12 +211,8 @@ std::string WriteBoxScoreText(Program& p) {
       if (IsStarter(p, side, player)) continue;
       const int key =
           static_cast<int>(numtext::Int(p.session.game.PlayingTime[side][Ix(player)] / 60.0 + 0.5));
-      if (key >= 1 && key <= 999) {
-        bench.emplace_back(key, player);
-      } else if (key == 0 && p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[side] &&
-                 PlayedInNoTime(p, side, player)) {
-        bench.emplace_back(0, player);  // last, after every player with time
-      }
+      // Under 3 seconds on court (key 0): no row.
+      if (key >= 1 && key <= 999) bench.emplace_back(key, player);
     }
     std::stable_sort(bench.begin(), bench.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -329,7 +314,7 @@ std::string WriteBoxScoreText(Program& p) {
       for (int player = 1; player <= 30; ++player) {
         const PlayerRecord& r = p.teamSlots.Player(side, player);
         if (r.TeamNumber != team || p.teamSlots.PlayerInactive[side][Ix(player)] != 0 ||
-            g.PlayingTime[side][Ix(player)] != 0 || PlayedInNoTime(p, side, player)) {
+            g.PlayingTime[side][Ix(player)] != 0) {
           continue;
         }
         if (!list.empty()) list += ", ";

@@ -86,9 +86,7 @@ void TallyTeamGameTotals(Program& p) {
     // The side's minutes are its players' minutes together: 240 for a game of 48 minutes.
     t.Minutes = numtext::ToInt16(numtext::Int(static_cast<double>(tenths) / 600 + 0.5));
   }
-  // An exhibition counts in no club's season: its totals would otherwise be saved with the clubs after
-  // the next league game.
-  if (!over || p.session.flags.GameType == GameType::Exhibition) return;
+  if (!over) return;
   for (Side side : kSides) {
     const Side other = Opposite(side);
     const StatLine& own = p.session.box.TeamGameTotals[side];

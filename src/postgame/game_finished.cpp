@@ -25,13 +25,15 @@ namespace {
 
 constexpr std::uint64_t kFilmShownFrom = 1000;  // a film of more bytes holds a play to replay
 
-// The film file's length; 0 when it is missing or its name is not one of the league folder. Looking
-// never creates the file.
+// The film file's length, a missing film file created empty first; 0 when its name is not one of the
+// league folder or the file cannot be made.
 std::uint64_t FilmFileLength(const Program& p) {
   const std::string& name = p.session.postgame.FilmFileName;
   if (name.empty()) return 0;
   try {
-    return base::FileLength(postgame::LeagueFilePathOf(p, name));
+    const std::string path = postgame::LeagueFilePathOf(p, name);
+    base::CreateIfMissing(path);
+    return base::FileLength(path);
   } catch (const base::FileError&) {
     return 0;
   }

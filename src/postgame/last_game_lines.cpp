@@ -36,18 +36,10 @@ void StoreLastGameLines(Program& p) {
 
 namespace {
 
-// One quoted field per line; a double quote inside the text is doubled so that the field still reads
-// back as the one text.
+// One quoted text per line, a double quote inside the text written as it is.
 std::string HighlightLineBytes(const std::string& datePrefix, const std::string& subject,
                                const std::string& eventText) {
-  std::string text = datePrefix + subject + eventText;
-  std::string line = "\"";
-  for (char c : text) {
-    line += c;
-    if (c == '"') line += '"';
-  }
-  line += "\"\r\n";
-  return base::Utf8ToCp1252(line);
+  return base::Utf8ToCp1252("\"" + datePrefix + subject + eventText + "\"\r\n");
 }
 
 void AppendToHighlights(Program& p, const std::string& raw) {

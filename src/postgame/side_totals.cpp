@@ -30,17 +30,6 @@ constexpr std::array<int, kHighLowStats> kLowPair{1, 2, 3, 4, 5, 6, 7, 8, 10, 12
 // Element 1 (own) or 2 (opponents') of a high-low pair.
 std::uint8_t& Element(TeamHighLow& pair, int element) { return element == 1 ? pair.Own : pair.Opponent; }
 
-// The lows of one element have not been set while every one of them is still 0 or the club has no game
-// booked: a game of 0 points alone does not count as unset.
-bool LowsUnset(const TeamRecord& club, int element) {
-  if (club.Wins + club.Losses == 0) return true;
-  for (int k = 0; k < kHighLowStats; ++k) {
-    TeamHighLow pair = club.Lows.get(kLowPair[k]);
-    if (Element(pair, element) != 0) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 HighLowValues GameHighLowValues(const Program& p, Side side) {
@@ -156,8 +145,8 @@ void BookHighsAndLows(Program& p) {
     const HighLowValues opponents = GameHighLowValues(p, Opposite(side));
     RaiseHighs(club, 1, own);
     RaiseHighs(club, 2, opponents);
-    LowerLows(club, 1, own, LowsUnset(club, 1));
-    LowerLows(club, 2, opponents, LowsUnset(club, 2));
+    LowerLows(club, 1, own, PointsLowUnset(club, 1));
+    LowerLows(club, 2, opponents, PointsLowUnset(club, 2));
   }
 }
 

@@ -20,14 +20,14 @@ void TallySideTotals(Program& p);
 // Adds the other side's players' shot attempts and makes of the game, by shot kind, to each club's
 // opponent shooting counters.
 void BookOpponentShooting(Program& p);
-// Raises each club's single-game highs and lowers its lows, own and opponents'. Lows are first set
-// from a game when the club has no game booked yet. Values beyond a byte are kept at 255.
+// Raises each club's single-game highs and lowers its lows, own and opponents'. The lows of an element
+// are all set from the game first while its points low is 0 (no game booked yet, or only games of 0
+// points). Values beyond a byte are kept at 255.
 void BookHighsAndLows(Program& p);
 
-// The steps of the highs and lows, for a booking that decides when a club's lows are first set.
-// A side's game values in the order points, field goals attempted and made, threes attempted and made,
-// free throws attempted and made, rebounds, assists, blocks, turnovers, steals, fouls; kept within a
-// byte.
+// The steps of the highs and lows. A side's game values in the order points, field goals attempted and made,
+// threes attempted and made, free throws attempted and made, rebounds, assists, blocks, turnovers, steals,
+// fouls; kept within a byte.
 inline constexpr int kHighLowStats = 13;
 using HighLowValues = std::array<std::uint8_t, kHighLowStats>;
 HighLowValues GameHighLowValues(const Program& p, Side side);

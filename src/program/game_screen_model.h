@@ -103,6 +103,7 @@ struct GameScreenModel {
   int QuickFoulIndex = 0;
   bool StealFoulCheck = false;
   bool TimeoutDefenseCheck = false;
+  bool NoFoulCheck = false;   // as the user last ticked it; cleared at the end of a period
   int DefenseListIndex = -1;  // "Off", "Loose", "Normal", "Tight", "Foul", "Double Team"
   int DefenseHelpListIndex = 0;
   // The late-game options of both panels, shown late in the last period or an overtime.

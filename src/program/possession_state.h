@@ -50,6 +50,9 @@ struct PossessionState {
   int TimeoutFocusTime = 0;  // tenths for which the timeout focus still acts
   BySidePlace<int> NaturalShotOption{};
   ByCourtSlot<int> SlotOpenStatus{};  // by offensive court slot 1..5
+  // The coverage logic's defending court slot and coverage status of each offensive court slot 1..5:
+  // kept in the box record, from which a game read back takes them.
+  ByCourtSlot<int> SlotCoverDefender{}, SlotCoverStatus{};
   // The defense's coverage on each offensive player, kept under the offensive side and player:
   // 0 "------", 1 "Off", 2 "Loose", 3 "Normal", 4 "Tight", 5 "Deny", 6 "Foul".
   BySidePlace<int> CoverageInside{}, CoverageOutside{}, CoverageThree{};
@@ -146,6 +149,8 @@ struct PossessionState {
   // reads them), the game's notes, and who was ejected last. Who is named to draw one is the
   // narration's TechnicalSide and TechnicalPlayer.
   BySide<int> CoachTechnicals{};
+  // The technicals charged to each side as a team in this game, kept in the box record.
+  BySide<int> TeamTechnicals{};
   std::string TechnicalNotes;
   int EjectedPlayer = 0;  // (the play message's IncidentPlayer, with EjectedSide its IncidentSide)
   std::optional<Side> EjectedSide;  // none while nobody was ejected in the step

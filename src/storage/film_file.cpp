@@ -72,8 +72,9 @@ void WriteFilm(Program& p, const std::string& name) {
   if (!base::IsBareFileName(name)) throw base::FileError("bad film file name " + name);
   const int held = pg.FilmPlays.empty() ? 0 : static_cast<int>(pg.FilmPlays.size()) - 1;
   const int count = std::clamp(pg.FilmPlayCount, 0, std::min(held, PostgameState::kFilmTable));
+  // An existing film of the name keeps the records behind the new plays.
   base::RewriteRecordFile(
-      ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name), kFilmRecordLength, /*keepOldBytes=*/false,
+      ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name), kFilmRecordLength, /*keepOldBytes=*/true,
       [&](base::RecordFile& file) {
         for (int i = 1; i <= count; ++i) {
           FilmPlayRecord& play = pg.FilmPlays[Ix(i)];

@@ -30,12 +30,13 @@ TEST(EndOfPeriod, PendingFreeThrowsWriteNothingButClearTheStrategies) {
   p.session.possession.LastShot[Side::Visitor] = 1;
   p.session.game.Pace = {5, 0};
   p.session.game.TimeoutClockBuckets[Side::Visitor][3] = 1;
-  p.session.screen.StealFoulCheck = true;
-  p.session.screen.TimeoutDefenseCheck = true;
+  GameScreenModel& m = p.session.screen;
+  m.StealFoulCheck = m.TimeoutDefenseCheck = m.TimeoutOffenseCheck = m.NoFoulCheck = m.LastShotCheck = true;
   p.session.screen.QuickFoulIndex = 3;
   booking::EndPeriod(p);
-  EXPECT_FALSE(p.session.screen.StealFoulCheck);
-  EXPECT_FALSE(p.session.screen.TimeoutDefenseCheck);
+  for (const bool* box :
+       {&m.StealFoulCheck, &m.TimeoutDefenseCheck, &m.TimeoutOffenseCheck, &m.NoFoulCheck, &m.LastShotCheck})
+    EXPECT_FALSE(*box);
   EXPECT_EQ(p.session.screen.QuickFoulIndex, 0);
   EXPECT_EQ(p.session.narration.PbpLineCount, 0);
   EXPECT_EQ(p.rng.draws(), 0u);

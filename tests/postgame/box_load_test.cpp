@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/index.h"
@@ -196,6 +198,35 @@ TEST_F(BoxLoadTest, ThePlayResultsAreStoredAsTheirCodes) {
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::None);
   EXPECT_EQ(p.session.possession.LastPlayResult, PlayResult::FreeThrowMade);
+}
+
+// The team technicals and the coverage logic's slots of a box read back are written again by the next
+// save, at their places behind the controller codes.
+TEST_F(BoxLoadTest, ABoxReadBackKeepsItsTeamTechnicalsAndCoverSlotsInTheNextSave) {
+  PlayAndSave();
+  const std::string first = base::JoinPath(p.folders.LeagueFolder, "BOX1.BOX");
+  Bytes b = record_bytes::ReadFileBytes(first);
+  const auto behindCodes = [](const Bytes& bytes) {
+    const int one = record_bytes::I16(bytes, 15539);
+    return std::size_t{15543} + static_cast<std::size_t>(one + record_bytes::I16(bytes, 15541 + one));
+  };
+  const std::size_t at = behindCodes(b);
+  // TeamTechnicalCounts (1 to 2), CoverDefenders (1 to 5), CoverStatusCodes (1 to 5).
+  const std::vector<std::pair<std::size_t, std::vector<std::uint8_t>>> fields = {
+      {4229, {2, 1}}, {458, {3, 4, 5, 1, 2}}, {463, {6, 0, 2, 1, 5}}};
+  for (const auto& [offset, values] : fields)
+    std::copy(values.begin(), values.end(), b.begin() + at + offset);
+  base::RecordFile(first, kBoxRecordLength).write(1, b.data(), b.size());
+  ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+  p.session.possession.BoxFileName = "BOX2.BOX";
+  ZQBOXTOOLS::SaveBoxScore(p);
+  const Bytes saved = record_bytes::ReadFileBytes(base::JoinPath(p.folders.LeagueFolder, "BOX2.BOX"));
+  const std::size_t savedAt = behindCodes(saved);
+  for (const auto& [offset, values] : fields) {
+    EXPECT_EQ(Bytes(saved.begin() + savedAt + offset, saved.begin() + savedAt + offset + values.size()),
+              values)
+        << offset;
+  }
 }
 
 // A missing box file is created empty and restores zeros; a name that is not one file of the league

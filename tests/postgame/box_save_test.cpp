@@ -186,11 +186,12 @@ TEST_F(BoxSaveTest, TheStoredTextKeepsSixtyFiveLinesOfEightyFiveCharactersAndThe
   ZQBOXTOOLS::SaveBoxScore(p);
   EXPECT_EQ(p.session.box.BoxScores.TextLineCount, 0);
   EXPECT_TRUE(p.session.box.BoxScores.TextLines[1].isBlank());
-  // A missing report file reads as empty and is not made.
+  // A missing report file reads as empty and is created empty.
   std::filesystem::remove(file("VLT.txt"));
   ZQBOXTOOLS::SaveBoxScore(p);
   EXPECT_EQ(p.session.box.BoxScores.TextLineCount, 0);
-  EXPECT_FALSE(std::filesystem::exists(file("VLT.txt")));
+  ASSERT_TRUE(std::filesystem::exists(file("VLT.txt")));
+  EXPECT_EQ(std::filesystem::file_size(file("VLT.txt")), 0u);
 }
 
 TEST_F(BoxSaveTest, TheSaveLimitsPositionTimesAndShotCountersAndStoresOnlyTheGamesOwnSchedulingData) {

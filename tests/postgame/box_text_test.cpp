@@ -211,32 +211,24 @@ TEST_F(BoxTextTest, TheBoxTextOfAFinishedGameIsLaidOutColumnByColumn) {
   EXPECT_EQ(raw.str().substr(raw.str().size() - 4), "\r\n\r\n");
 }
 
-// A player on court for under 3 seconds gets no row, unless something happened while he was there: a
-// substitute at a free-throw pause who is on court for a made free throw and leaves before the clock
-// runs is listed last, so that the side's plus/minus adds up to five times its margin.
-TEST_F(BoxTextTest, APlayerOnCourtForUnderThreeSecondsIsListedWhenPointsWereScoredMeanwhile) {
-  const auto benchRowOf = [&](const std::string& shortName) {
-    for (const std::string& row : ReportRows()) {
-      if (row.rfind("  " + shortName, 0) == 0) return row;
-    }
-    return std::string();
-  };
+// A bench player on court for under 3 seconds gets no row, whatever happened while he was there; with no
+// time at all he is among those who did not play.
+TEST_F(BoxTextTest, ABenchPlayerOnCourtForUnderThreeSecondsGetsNoRow) {
   const std::string name = player(Side::Home, 7).ShortName.trimmed();
-  ZQBOXTOOLS::WriteBoxScoreText(p);
-  EXPECT_EQ(benchRowOf(name), "");  // two seconds and nothing done: no row
-  for (const int tenths : {20, 0}) {
+  for (const auto& [tenths, dnp] : {std::pair{20, false}, std::pair{0, true}}) {
     p.session.game.PlayingTime[Side::Home][7] = tenths;
     p.session.booking.GamePlusMinus[Side::Home][7] = 1;
+    StatLine line = player(Side::Home, 7).Stats[kGameSet];
+    line.PersonalFouls = 1;
+    player(Side::Home, 7).Stats[kGameSet] = line;
     ZQBOXTOOLS::WriteBoxScoreText(p);
-    const std::string row = benchRowOf(name);
-    ASSERT_FALSE(row.empty()) << tenths;
-    EXPECT_EQ(row.substr(14, 6), tenths == 0 ? "  0:00" : "  0:02") << row;
-    EXPECT_NE(row.find("+1"), std::string::npos) << row;
-    for (const std::string& r : ReportRows()) {
-      if (r.rfind(" DNP   BOS:", 0) == 0) {
-        EXPECT_EQ(r.find(name), std::string::npos) << r;
-      }
+    bool listed = false, inDnp = false;
+    for (const std::string& row : ReportRows()) {
+      if (row.rfind("  " + name, 0) == 0) listed = true;
+      if (row.rfind(" DNP   BOS:", 0) == 0) inDnp = row.find(name) != std::string::npos;
     }
+    EXPECT_FALSE(listed) << tenths;
+    EXPECT_EQ(inDnp, dnp) << tenths;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "postgame/box_tools.h"
 #include "support/fixture_league.h"
+#include "teams/team_loader.h"
 
 namespace {
 
@@ -42,16 +43,20 @@ TEST_F(TeamGameTotalsTest, APlayerFoulsOutAtTheLimitExactlyAndAnEmptyPlaceAddsNo
   EXPECT_EQ(Dq(p.session.box.TeamGameTotals[Side::Visitor]), 0);
 }
 
-TEST_F(TeamGameTotalsTest, AFinishedExhibitionIsTotalledButBookedIntoNoClub) {
+// A finished exhibition is booked like any game, into the clubs in memory; the next game reads its clubs
+// from the league's team file again.
+TEST_F(TeamGameTotalsTest, AFinishedExhibitionIsBookedIntoTheClubsInMemory) {
   Fouls(Side::Visitor, 1, 2, 3);
   p.session.flags.GameType = GameType::Exhibition;
+  const int visitor = p.teamSlots.SlotTeam[Side::Visitor];
   const int visitorFgm = Fgm(teamOf(Side::Visitor).SeasonTotals[1]),
-            homeFgm = Fgm(teamOf(Side::Home).SeasonTotals[1]);
+            homeOppFgm = Fgm(teamOf(Side::Home).SeasonTotals[2]);
   p.session.game.GameOver = true;
   ZQBOXTOOLS::TallyTeamGameTotals(p);
-  EXPECT_EQ(+p.session.box.TeamGameTotals[Side::Visitor].FieldGoalsMade, 2);
-  EXPECT_EQ(Fgm(teamOf(Side::Visitor).SeasonTotals[1]), visitorFgm);
-  EXPECT_EQ(Fgm(teamOf(Side::Home).SeasonTotals[1]), homeFgm);
+  EXPECT_EQ(Fgm(teamOf(Side::Visitor).SeasonTotals[1]) - visitorFgm, 2);
+  EXPECT_EQ(Fgm(teamOf(Side::Home).SeasonTotals[2]) - homeOppFgm, 2);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, visitor);
+  EXPECT_EQ(Fgm(p.league.Teams.at(static_cast<std::size_t>(visitor)).SeasonTotals[1]), visitorFgm);
 }
 
 TEST_F(TeamGameTotalsTest, AFinishedGameIsBookedIntoBothClubsAndTheHomeClubsHomeLine) {

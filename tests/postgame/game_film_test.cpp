@@ -37,7 +37,7 @@ TEST_F(GameFilmTest, TheRulesDecideByTheControllers) {
   EXPECT_FALSE(FilmToBeSaved(p));
 }
 
-TEST_F(GameFilmTest, TheFilmIsRewrittenWholeWithVersion2017InEveryRecord) {
+TEST_F(GameFilmTest, TheFilmIsWrittenWithVersion2017InEveryRecord) {
   p.league.LeagueRules.FilmsComputerGames = 1;
   Scores(88, 80);
   auto capture = [&](int plays) {
@@ -71,10 +71,15 @@ TEST_F(GameFilmTest, TheFilmIsRewrittenWholeWithVersion2017InEveryRecord) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[at + 36]), 14),
               "line of play " + std::to_string(i + 1));
   }
-  capture(1);  // a shorter film over the longer one leaves no old play behind it
+  // A shorter film over the longer one overwrites its first record and leaves the old plays behind it.
+  capture(1);
+  p.session.postgame.FilmPlays[1].PlayClock = 7;
   SaveGameFilm(p);
   bytes = record_bytes::ReadFileBytes(path);
-  EXPECT_EQ(bytes.size(), sizeof(FilmPlayRecord));
+  ASSERT_EQ(bytes.size(), 2 * kFilmRecordLength + sizeof(FilmPlayRecord));
+  EXPECT_EQ(bytes[31] | (bytes[32] << 8), 7);
+  EXPECT_EQ(bytes[kFilmRecordLength + 31] | (bytes[kFilmRecordLength + 32] << 8), 200);
+  EXPECT_EQ(bytes[2 * kFilmRecordLength + 31] | (bytes[2 * kFilmRecordLength + 32] << 8), 300);
 }
 
 TEST_F(GameFilmTest, NoFileWhenTheFilmIsNotSavedAndAnEmptyOneWhenItHoldsNoPlay) {

@@ -142,10 +142,15 @@ TEST_F(GameFinishedTest, ActivationShowsTheScoreTheMvpAndWhatIsOffered) {
   EXPECT_FALSE(p.dashboard.NewsRefresh);
 }
 
-TEST_F(GameFinishedTest, FilmIsOfferedFromAFileOfMoreThan1000BytesAndLookingCreatesNone) {
+TEST_F(GameFinishedTest, FilmIsOfferedFromAFileOfMoreThan1000BytesAndAMissingOneIsCreatedEmpty) {
   p.session.postgame.FilmFileName = "game.flm";
+  p.session.flags.GameType = GameType::Exhibition;
   EXPECT_FALSE(ZQGAMEDONE::Activate(p).filmEnabled);
-  EXPECT_FALSE(std::filesystem::exists(File("game.flm")));
+  EXPECT_FALSE(std::filesystem::exists(File("game.flm"))) << "an exhibition touches no film file";
+  p.session.flags.GameType = GameType::League;
+  EXPECT_FALSE(ZQGAMEDONE::Activate(p).filmEnabled);
+  ASSERT_TRUE(std::filesystem::exists(File("game.flm")));
+  EXPECT_EQ(std::filesystem::file_size(File("game.flm")), 0u);
   for (const auto& [size, enabled] : {std::pair{1000, false}, std::pair{1001, true}}) {
     std::ofstream(File("game.flm"), std::ios::binary) << std::string(static_cast<std::size_t>(size), '\0');
     EXPECT_EQ(ZQGAMEDONE::Activate(p).filmEnabled, enabled) << size;

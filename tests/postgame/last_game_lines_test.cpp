@@ -33,7 +33,7 @@ TEST_F(FixtureLeagueTest, LastGameLinesTakeThePointsReboundsAssistsAndTheOpponen
   EXPECT_EQ(player(Side::Home, 1).LastGameOpponent.trimmed(), teamOf(Side::Visitor).City.trimmed());
 }
 
-TEST_F(FixtureLeagueTest, HighlightsAreAppendedAsQuotedLinesThatKeepTheirCommasAndQuotes) {
+TEST_F(FixtureLeagueTest, HighlightsAreAppendedAsQuotedLinesWithTheirInnerQuotesAsTheyAre) {
   ZQGAMEDONEMODULE::AddHighlightLine(p, "Mar  5 ", "ATL Smith", " Injured");
   ZQGAMEDONEMODULE::AddHighlightLine(p, "Mar  5 ", "BOS Jones", " Scores 40, a \"career\" high");
   const std::string path = base::JoinPath(p.folders.LeagueFolder, ZQGAMEDONEMODULE::kHighlightsFileName);
@@ -41,7 +41,7 @@ TEST_F(FixtureLeagueTest, HighlightsAreAppendedAsQuotedLinesThatKeepTheirCommasA
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_EQ(text,
             "\"Mar  5 ATL Smith Injured\"\r\n"
-            "\"Mar  5 BOS Jones Scores 40, a \"\"career\"\" high\"\r\n");
+            "\"Mar  5 BOS Jones Scores 40, a \"career\" high\"\r\n");
   base::DelimitedReader reader(text);
   std::string field;
   ASSERT_TRUE(reader.next(field));
@@ -50,7 +50,7 @@ TEST_F(FixtureLeagueTest, HighlightsAreAppendedAsQuotedLinesThatKeepTheirCommasA
   ZQGAMEDONEMODULE::AddHighlightLines(p, "Mar  6 ", {{"ATL Smith", " 30 Pts"}, {"BOS \"Jo\"", " Ejected"}});
   const auto more = record_bytes::ReadFileBytes(path);
   EXPECT_EQ(std::string(more.begin(), more.end()),
-            text + "\"Mar  6 ATL Smith 30 Pts\"\r\n\"Mar  6 BOS \"\"Jo\"\" Ejected\"\r\n");
+            text + "\"Mar  6 ATL Smith 30 Pts\"\r\n\"Mar  6 BOS \"Jo\" Ejected\"\r\n");
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(SideTotalsTest, TheOpponentsShotsByKindGoToTheClubsCounters) {
   EXPECT_EQ(teamOf(Side::Home).ShotAttempts[1], 0) << "a club's own shooting is not booked here";
 }
 
-TEST_F(SideTotalsTest, TheFirstGameSetsTheLowsAndAPointlessGameDoesNotResetThem) {
+TEST_F(SideTotalsTest, TheFirstGameSetsTheLowsAndSoDoesTheGameAfterAPointlessOne) {
   auto game = [&](int visitorPoints, int homePoints, int visitorFga) {
     Played(Side::Visitor, 1, 20000, Line(0, visitorFga, 0, 0, 0, 0));
     Played(Side::Home, 1, 20000, Line(0, 50, 0, 0, 0, 0));
@@ -102,8 +102,8 @@ TEST_F(SideTotalsTest, TheFirstGameSetsTheLowsAndAPointlessGameDoesNotResetThem)
   EXPECT_EQ(club.Lows[1].Own, 0);
   EXPECT_EQ(club.Lows[2].Own, 80);
   game(95, 90, 90);
-  EXPECT_EQ(club.Lows[1].Own, 0) << "the 0-point low stays";
-  EXPECT_EQ(club.Lows[2].Own, 80) << "lows are not set again after a 0-point game";
+  EXPECT_EQ(club.Lows[1].Own, 95) << "after a 0-point game the next game sets every low again";
+  EXPECT_EQ(club.Lows[2].Own, 90);
   EXPECT_EQ(club.Highs[2].Own, 90);
   EXPECT_EQ(club.Highs[1].Own, 100);
 }

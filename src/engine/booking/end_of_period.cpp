@@ -36,10 +36,11 @@ void ClearPeriodChoices(Program& p) {
     s.QuickFoul[side] = 0;
   }
   if (g.FastMode == 0) {
-    // The game screen's strategy boxes show the cleared choices (the defense window has no model).
+    // The game screen's strategy boxes are cleared, the time-out and no-fouls boxes too (their values
+    // stay). The defense window sets its boxes from the values each time it is shown.
     GameScreenModel& m = p.session.screen;
-    m.StealFoulCheck = false;
-    m.TimeoutDefenseCheck = false;
+    m.LastShotCheck = m.StealFoulCheck = m.TimeoutDefenseCheck = m.TimeoutOffenseCheck = m.NoFoulCheck =
+        false;
     m.QuickFoulIndex = 0;
   }
 }

@@ -74,6 +74,8 @@ void RestoreGameFromBox(Program& p, const BoxScoreRecord& box) {
   }
   for (int slot = 1; slot <= 5; ++slot) {
     p.session.coach.ActiveMatchups[g.DefenseSide][Ix(slot)] = BoxSlot(box.ActiveMatchupSlots[slot]);
+    ps.SlotCoverDefender[slot] = box.CoverDefenders[slot];
+    ps.SlotCoverStatus[slot] = box.CoverStatusCodes[slot];
   }
   // The schedule entry and the playoff series (the bracket is not restored).
   g.CurrentGame = 0;
@@ -101,6 +103,7 @@ void RestoreGameFromBox(Program& p, const BoxScoreRecord& box) {
     }
     for (int period = 1; period <= 10; ++period)
       g.PeriodScores[side][Ix(period)] = box.PeriodScoreTable(period, n);
+    ps.TeamTechnicals[side] = box.TeamTechnicalCounts[n];
     for (int player = 1; player <= 30; ++player) {
       const std::size_t pl = Ix(player);
       g.PlayingTime[side][pl] = box.PlayingTime(player, n);

@@ -205,20 +205,6 @@ void BookResults(Program& p, const BoxScoreRecord& box) {
   ZQGAMECALLS::SetGameDate(p, box.GameMonthOrder, box.GameMonth, box.GameDay, box.GameYear);
 }
 
-// Each team's single-game highs and lows, own and opponents', its lows first set from a game while its
-// points low is still 0.
-void BookHighsAndLows(Program& p) {
-  for (Side side : kSides) {
-    TeamRecord& t = TeamOfSide(p, side);
-    const ZQGAMEDONEMODULE::HighLowValues own = ZQGAMEDONEMODULE::GameHighLowValues(p, side);
-    const ZQGAMEDONEMODULE::HighLowValues opponents = ZQGAMEDONEMODULE::GameHighLowValues(p, Opposite(side));
-    ZQGAMEDONEMODULE::RaiseHighs(t, 1, own);
-    ZQGAMEDONEMODULE::RaiseHighs(t, 2, opponents);
-    ZQGAMEDONEMODULE::LowerLows(t, 1, own, ZQGAMEDONEMODULE::PointsLowUnset(t, 1));
-    ZQGAMEDONEMODULE::LowerLows(t, 2, opponents, ZQGAMEDONEMODULE::PointsLowUnset(t, 2));
-  }
-}
-
 // "<value> <short name>" of the game's leader, cut to 20 characters; empty when nobody leads.
 std::string LeaderText(const Program& p, int (*value)(const StatLine&)) {
   const ZQGAMEDONEMODULE::GameLeader leader = ZQGAMEDONEMODULE::FindGameLeader(p, value);
@@ -311,7 +297,7 @@ void UpdateTeamAndPlayerData(Program& p, BoxScoreRecord& box) {
   ZQGAMEDONEMODULE::StoreLastGameLines(p);
   ZQGAMEDONEMODULE::UpdateLeaderLists(p);
   ZQGAMEDONEMODULE::TallySideTotals(p);
-  BookHighsAndLows(p);
+  ZQGAMEDONEMODULE::BookHighsAndLows(p);
 }
 
 void BookScheduleAndPlayoffs(Program& p, const BoxScoreRecord& box) {

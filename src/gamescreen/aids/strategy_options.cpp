@@ -81,6 +81,7 @@ bool StealFoulCheck_Click(Program& p, bool checked) {
   return StoreCheck(p, ZQGAMECALLS::SideOption::StealFoul, p.session.game.DefenseSide, checked);
 }
 bool NoFoulCheck_Click(Program& p, bool checked) {
+  p.session.screen.NoFoulCheck = checked;  // the box shows the click, stored or not
   return StoreCheck(p, ZQGAMECALLS::SideOption::NoFouls, p.session.game.DefenseSide, checked);
 }
 bool TimeoutDefenseCheck_Click(Program& p, bool checked) {

@@ -1097,6 +1097,7 @@ void ZQGAMESCREEN::BuildModelTable() {
       ShownRow(TimeoutOffenseCheck, &M::TimeoutOffenseCheckVisible, kPlayBox),
       CheckedRow(StealFoulCheck, &M::StealFoulCheck),
       CheckedRow(TimeoutDefenseCheck, &M::TimeoutDefenseCheck),
+      CheckedRow(NoFoulCheck, &M::NoFoulCheck),
       // The defence box's late-game options: always in the local box, in the last minutes on the guest's.
       ShownRow(QuickFoulLabel, &M::QuickFoulLabelVisible, kPlayBox),
       ShownRow(QuickFoulList, &M::QuickFoulListVisible, kPlayBox),

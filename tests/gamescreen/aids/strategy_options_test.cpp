@@ -44,6 +44,7 @@ TEST_F(StrategyOptionsTest, EachPanelWritesItsOwnSide) {
   EXPECT_EQ(g.Pace[Side::Visitor], 3);
   EXPECT_EQ(s.StealFoul, (BySide<int>{0, 1}));
   EXPECT_EQ(s.NoFouls, (BySide<int>{0, 1}));
+  EXPECT_TRUE(p.session.screen.NoFoulCheck) << "the box shows the click";
   EXPECT_EQ(flow.TimeoutAfterOppPossession, (BySide<int>{0, 1}));
   EXPECT_EQ(s.QuickFoul, (BySide<int>{0, 2}));
   // Unticking stores 0.

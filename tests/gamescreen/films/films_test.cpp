@@ -87,7 +87,7 @@ class FilmFileTest : public ::testing::Test {
   Program p;
 };
 
-TEST_F(FilmFileTest, ACurrentFilmIsWrittenWholeAndReadBack) {
+TEST_F(FilmFileTest, ACurrentFilmIsWrittenAndReadBack) {
   for (int play = 1; play <= 3; ++play) {
     SetLines(p, play);
     ZQshowPBP::CaptureFilmPlay(p);
@@ -99,10 +99,10 @@ TEST_F(FilmFileTest, ACurrentFilmIsWrittenWholeAndReadBack) {
   EXPECT_EQ(bytes[4000 + 1867] | bytes[4000 + 1868] << 8, 2017);
   EXPECT_EQ(bytes[2000 + 35], 2);  // the line count of play 2
 
-  // A shorter film written over it leaves none of the old plays behind.
+  // A shorter film written over it keeps the old plays behind its own, and the reader shows them.
   p.session.postgame.FilmPlayCount = 1;
   ZQshowPBP::WriteFilm(p, "Game.flm");
-  EXPECT_EQ(record_bytes::ReadFileBytes(folder.file("Game.flm")).size(), 1869u);
+  EXPECT_EQ(record_bytes::ReadFileBytes(folder.file("Game.flm")).size(), 2000u * 2 + 1869);
 
   std::ofstream(folder.file("notes.txt")) << "x";
   EXPECT_EQ(ZQGameFilmsList::FilmFiles(p), std::vector<std::string>{"Game.flm"});
@@ -110,7 +110,7 @@ TEST_F(FilmFileTest, ACurrentFilmIsWrittenWholeAndReadBack) {
   p.session.postgame.FilmPlays.clear();
   ASSERT_TRUE(ZQGameFilmsList::File1_DblClick(p, "Game.flm"));
   EXPECT_EQ(p.pbp.FilmVersion, 2017);
-  EXPECT_EQ(p.session.postgame.FilmPlayCount, 1);
+  EXPECT_EQ(p.session.postgame.FilmPlayCount, 3);
   EXPECT_THROW(ZQshowPBP::WriteFilm(p, "../Game.flm"), base::FileError);
   EXPECT_FALSE(ZQGameFilmsList::File1_DblClick(p, "../Game.flm"));
 }

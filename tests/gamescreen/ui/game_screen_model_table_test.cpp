@@ -295,6 +295,7 @@ class GameScreenModelTableTest : public GameScreenWindowTest {
         Shown("ReplayFrameVisible", &M::ReplayFrameVisible, &W::ReplayFrame),
         Ticked("StealFoulCheck", &M::StealFoulCheck, &W::StealFoulCheck),
         Ticked("TimeoutDefenseCheck", &M::TimeoutDefenseCheck, &W::TimeoutDefenseCheck),
+        Ticked("NoFoulCheck", &M::NoFoulCheck, &W::NoFoulCheck),
         Selected("DefenseListIndex", &M::DefenseListIndex, &W::DefenseList, 4),
         Selected("DefenseHelpListIndex", &M::DefenseHelpListIndex, &W::DefenseHelpList, 1),
         Shown("TimeoutDefenseCheckVisible", &M::TimeoutDefenseCheckVisible, &W::TimeoutDefenseCheck),
