@@ -10,6 +10,7 @@
 
 #include "storage/report_output/report_file.h"
 #include "support/league_file_fixture.h"
+#include "teams/team_left.h"
 
 namespace {
 
@@ -126,6 +127,19 @@ TEST_F(CalibrationReportTest, TheDefenceSectionsShowEachPositionsShareAndAverage
   EXPECT_TRUE(HasLine(lines, "OffReb-Defender" + std::string(6, ' ') + "  0.0" + gap + " 25.0" + gap +
                                  "  0.0" + gap + "  0.0" + gap + "  0.0"));
   EXPECT_EQ(t.cal.SlotPlayCount[2][1], 1);  // the report's copy raised
+}
+
+// The pass loads each team in use into slot 1 as the current team and leaves team 721 current there.
+TEST_F(CalibrationReportTest, ThePassLeavesTeam721CurrentInSlotOneHoldingTheLastTeamInUse) {
+  p.folders.MakerFolder = root.path();
+  ZQLOADTEAM::LeaveCurrentTeam(p, 2);
+  ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{2});
+  ASSERT_TRUE(ZQMAINMENU::Command1_Click(p));
+  const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
+  EXPECT_EQ(left.Slot, TeamSlot{1});
+  EXPECT_EQ(left.Team, 721);
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 4);
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 1).TeamNumber, 4);
 }
 
 TEST_F(CalibrationReportTest, TheLTestWritesTheLeaguesReportFileOnlyWhereTheMakerFolderExists) {
