@@ -566,7 +566,6 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/tools/data_check_lists.cpp", "teamSlots"},
       {"src/tools/fiction_opening.cpp", "teamSlots"},
       {"src/tools/position_import.cpp", "teamSlots"},
-      {"src/tools/season_rescaling.cpp", "teamSlots"},
   };
   return writers;
 }
