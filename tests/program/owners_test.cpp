@@ -565,7 +565,6 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/storage/ticker_file.cpp", "teamSlots"},
       {"src/tools/data_check_lists.cpp", "teamSlots"},
       {"src/tools/fiction_opening.cpp", "teamSlots"},
-      {"src/tools/position_import.cpp", "teamSlots"},
   };
   return writers;
 }
