@@ -563,7 +563,6 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/storage/report_output/report_router.cpp", "teamSlots"},
       {"src/storage/schedule_file.cpp", "teamSlots"},
       {"src/storage/ticker_file.cpp", "teamSlots"},
-      {"src/tools/data_check_lists.cpp", "teamSlots"},
       {"src/tools/fiction_opening.cpp", "teamSlots"},
   };
   return writers;
