@@ -206,7 +206,7 @@ std::vector<std::string> CalibrationReportLines(Program& p) {
   CalibrationTallies t = CopyCalibrationTallies(p);
   std::vector<std::string> out;
   LeagueTotalsSections(p, s, t, out);
-  // The divisors the league lines raised in the copy are raised in the engine's counters too.
+  // The divisors the sections raise in the copy are raised in the engine's counters too.
   booking::RaiseZeroReportDivisors(p);
   ShotLocationSections(p, s, t, out);
   RatingSections(p, s, t, out);

@@ -80,8 +80,8 @@ TEST_F(CalibrationReportTest, APlayerOfAnotherTeamOnTheRosterAddsNothing) {
 }
 
 // With no game played since the program started, the engine's sections print 0.0 (the first rebound
-// kind raised to 1 gives Inside 100.0); the league lines' raised divisors stay 1 in the engine's own
-// counters, and the counters they do not divide by stay as they were.
+// kind raised to 1 gives Inside 100.0); the report's raised divisors stay 1 in the engine's own
+// counters, and the counters it does not divide by stay as they were.
 TEST_F(CalibrationReportTest, WithNoGamePlayedTheEngineLinesPrintZeroAndTheRaisedDivisorsStayOne) {
   const std::vector<std::string> lines = ZQMAINMENU::CalibrationReportLines(p);
   for (const char* line : {"Average Lead: 0.0", "Average Team FG Defense: 0.0", "Ejections  0",
@@ -103,8 +103,9 @@ TEST_F(CalibrationReportTest, WithNoGamePlayedTheEngineLinesPrintZeroAndTheRaise
   EXPECT_EQ(
       (std::vector<int>{c.CalibrationMarginSum, c.ShotTypeAttempts[6], p.session.coach.ReboundStateTally[2]}),
       (std::vector<int>(3, 0)));
-  EXPECT_EQ(p.session.possession.CalibrationShotCount, 0);
-  EXPECT_EQ(p.session.possession.CalibrationFastbreakCount[2], 0);
+  const PossessionState& shots = p.session.possession;
+  EXPECT_EQ(shots.CalibrationShotCount, 1);
+  EXPECT_EQ(shots.CalibrationFastbreakCount, (std::array<std::int32_t, 6>{0, 1, 1, 1, 1, 1}));
 }
 
 TEST_F(CalibrationReportTest, TheDefenceSectionsShowEachPositionsShareAndAveragePerPlay) {

@@ -17,6 +17,12 @@ void RaiseZeroReportDivisors(Program& p) {
     raise(*v);
   for (int k = 1; k <= 5; ++k) raise(c.ShotTypeAttempts[base::Ix(k)]);
   raise(p.session.coach.ReboundStateTally[1]);
+  PossessionState& shots = p.session.possession;
+  raise(shots.CalibrationShotCount);
+  for (int slot = 1; slot <= 5; ++slot) {
+    std::int32_t& count = shots.CalibrationFastbreakCount.at(base::Ix(slot));
+    if (count < 1) count = 1;
+  }
 }
 
 }  // namespace booking
