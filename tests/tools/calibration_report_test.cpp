@@ -93,9 +93,12 @@ TEST_F(CalibrationReportTest, WithNoGamePlayedTheEngineLinesPrintZeroAndTheRaise
   EXPECT_TRUE(HasLineStarting(lines, "Estimated OffReb     (8.4)    0.0    "));
   EXPECT_EQ(lines.front().rfind("Scoring: ", 0), 0u);
   EXPECT_EQ(lines.back(), std::string(120, '-'));
-  EXPECT_EQ(p.calibration.PlayTypeCount, (std::array<std::int32_t, 7>{}));
-  EXPECT_EQ(p.calibration.SlotPlayCount[3][2], 0);
   const CalibrationState& c = p.calibration;
+  EXPECT_EQ(c.PlayTypeCount, (std::array<std::int32_t, 7>{0, 1, 1, 1, 1, 1, 1}));
+  CalibrationState::BySlotType<std::int32_t> defended{};
+  for (int slot = 1; slot <= 5; ++slot) defended[slot] = {0, 1, 1, 1, 1, 1, 0};
+  EXPECT_EQ(c.SlotPlayCount, defended);
+  EXPECT_EQ(c.SlotDefManSum[3][2], 0);
   EXPECT_EQ((std::vector<int>{c.FoulCallCount, c.CalibrationPlays, c.CoverageFactorCount, c.TurnoverCallCount,
                               c.FastbreakShots, c.ShotTypeAttempts[1], c.ShotTypeAttempts[5],
                               p.session.coach.ReboundStateTally[1]}),
