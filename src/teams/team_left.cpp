@@ -1,6 +1,11 @@
 #include "teams/team_left.h"
 
+#include <cstdint>
+
+#include "base/index.h"
+#include "program/league_limits.h"
 #include "program/program.h"
+#include "teams/team_loader.h"
 
 namespace ZQLOADTEAM {
 
@@ -13,6 +18,17 @@ void LeaveSlotCurrent(Program& p, TeamSlot slot) { p.teamSlots.SlotIndex = slot;
 void LeaveCurrentTeamInSlotOne(Program& p, int team) {
   LeaveSlotCurrent(p, TeamSlot{1});
   LeaveCurrentTeam(p, team);
+}
+
+void LoadEachTeamInUseInSlotOne(Program& p, const std::function<void(int team)>& each) {
+  constexpr TeamSlot slot{1};
+  for (int team = 1; team <= kLeagueTeams; ++team) {
+    if (p.league.Teams.at(base::Ix(team)).InUse != 1) continue;
+    LeaveCurrentTeamInSlotOne(p, team);
+    p.teamSlots.SlotTeam[slot] = static_cast<std::int16_t>(team);
+    LoadTeam(p, slot, team);
+    each(team);
+  }
 }
 
 }  // namespace ZQLOADTEAM

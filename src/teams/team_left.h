@@ -5,6 +5,8 @@
 // starts on it. These are the team slots' own calls for that value.
 #pragma once
 
+#include <functional>
+
 #include "program/team_slot.h"
 
 struct Program;
@@ -24,5 +26,8 @@ void LeaveCurrentTeamInSlotOne(Program& p, int team);
 // Leaves slot `slot` as the slot current now (its team and the team current unchanged), for the
 // readers above.
 void LeaveSlotCurrent(Program& p, TeamSlot slot);
+// For each team in use, 1 to the last league team in turn: leaves it current in slot 1, records it as
+// slot 1's team, loads it there and calls `each` with it. The last team in use stays current in slot 1.
+void LoadEachTeamInUseInSlotOne(Program& p, const std::function<void(int team)>& each);
 
 }  // namespace ZQLOADTEAM

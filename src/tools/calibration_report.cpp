@@ -12,7 +12,7 @@
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
-#include "teams/team_loader.h"
+#include "teams/team_left.h"
 #include "tools/calibration_layout.h"
 
 namespace ZQMAINMENU {
@@ -152,12 +152,9 @@ void AddCalibrationPlayerLine(CalibrationSums& s, const PlayerRecord& r, int L) 
 
 CalibrationSums GatherCalibrationSums(Program& p) {
   CalibrationSums s;
-  TeamSlots& slots = p.teamSlots;
-  for (int team = 1; team <= kLeagueTeams; ++team) {
-    if (p.league.Teams.at(base::Ix(team)).InUse != 1) continue;
+  const TeamSlots& slots = p.teamSlots;
+  ZQLOADTEAM::LoadEachTeamInUseInSlotOne(p, [&](int team) {
     ++s.ListCount;
-    slots.SlotTeam[kCalibrationTeamSlot] = static_cast<std::int16_t>(team);
-    ZQLOADTEAM::LoadTeam(p, kCalibrationTeamSlot, team);
     const TeamRecord& t = p.league.Teams.at(base::Ix(team));
     s.HomeWinsTotal += t.HomeWins;
     const int conference = p.league.TeamConference.at(base::Ix(team));
@@ -172,7 +169,9 @@ CalibrationSums GatherCalibrationSums(Program& p) {
       }
     }
     s.ReplayTeamGames += t.Wins + t.Losses;
-  }
+  });
+  // The pass leaves CurrentTeam one past the last team.
+  ZQLOADTEAM::LeaveCurrentTeam(p, kLeagueTeams + 1);
   if (s.ReplayTeamGames < 1) s.ReplayTeamGames = 1;
   const TeamRecord& first = p.league.Teams.at(1);
   const int year = first.SeasonYear;
@@ -207,7 +206,7 @@ std::vector<std::string> CalibrationReportLines(Program& p) {
   CalibrationTallies t = CopyCalibrationTallies(p);
   std::vector<std::string> out;
   LeagueTotalsSections(p, s, t, out);
-  // The divisors the league lines raised in the copy are raised in the engine's counters too.
+  // The divisors the sections raise in the copy are raised in the engine's counters too.
   booking::RaiseZeroReportDivisors(p);
   ShotLocationSections(p, s, t, out);
   RatingSections(p, s, t, out);

@@ -5,12 +5,11 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/record_file.h"
-#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
-#include "teams/team_loader.h"
+#include "teams/team_left.h"
 
 namespace ZqMakersToolForm {
 namespace {
@@ -21,17 +20,13 @@ constexpr TeamSlot kCheckedTeamSlot{1};
 // Each team in use loaded into slot 1, and each of its players whose record names it.
 void ForEachTeamPlayer(Program& p, const std::function<void(int team, const PlayerRecord&)>& each,
                        const std::function<void(int team)>& afterTeam = {}) {
-  TeamSlots& t = p.teamSlots;
-  for (int team = 1; team <= kLeagueTeams; ++team) {
-    if (p.league.Teams.at(base::Ix(team)).InUse != 1) continue;
-    t.SlotTeam[kCheckedTeamSlot] = static_cast<std::int16_t>(team);
-    ZQLOADTEAM::LoadTeam(p, kCheckedTeamSlot, team);
+  ZQLOADTEAM::LoadEachTeamInUseInSlotOne(p, [&](int team) {
     for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& r = t.Player(kCheckedTeamSlot, place);
+      const PlayerRecord& r = p.teamSlots.Player(kCheckedTeamSlot, place);
       if (r.TeamNumber == team) each(team, r);
     }
     if (afterTeam) afterTeam(team);
-  }
+  });
 }
 
 std::string DisplayName(const PlayerRecord& r) { return r.FirstName.trimmed() + " " + r.LastName.trimmed(); }

@@ -14,6 +14,7 @@
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 #include "tools/maker_input.h"
 
@@ -168,14 +169,10 @@ int ImportPositionsFromBasketballReferenceCommand_Click(Program& p) {
   }
   // The player table takes the whole file as the tool left it, by record number.
   ZQMAINMENU::LoadPlayerTable(p);
-  TeamSlots& t = p.teamSlots;
-  for (int team = 1; team <= kLeagueTeams; ++team) {
-    if (p.league.Teams.at(base::Ix(team)).InUse != 1) continue;
-    t.SlotTeam[kImportTeamSlot] = static_cast<std::int16_t>(team);
-    ZQLOADTEAM::LoadTeam(p, kImportTeamSlot, team);
+  ZQLOADTEAM::LoadEachTeamInUseInSlotOne(p, [&](int team) {
     ZQROSTER::GenerateDepth(p, kImportTeamSlot, team);
     ZQLOADTEAM::SaveTeam(p, kImportTeamSlot, team);
-  }
+  });
   p.prompts->Message(numtext::Str(static_cast<int>(rows.size())) + " Players Updated!");
   return static_cast<int>(rows.size());
 }

@@ -39,9 +39,11 @@ const RpmTableRow* FindRpmRow(const std::vector<RpmTableRow>& rows, const Player
   for (const RpmTableRow& row : rows)
     if (numtext::UCase(row.Name) == display) found = &row;
   if (found) return found;
+  const std::string initial = numtext::Left(first, 1);
+  const std::size_t letters = numtext::CharCount(last);
   for (const RpmTableRow& row : rows) {
-    if (row.Name.empty() || first.empty() || row.Name[0] != first[0]) continue;
-    if (numtext::UCase(numtext::Right(row.Name, last.size())) == last) found = &row;
+    if (initial.empty() || numtext::Left(row.Name, 1) != initial) continue;
+    if (numtext::UCase(numtext::Right(row.Name, letters)) == last) found = &row;
   }
   return found;
 }

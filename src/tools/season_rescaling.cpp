@@ -15,6 +15,7 @@
 #include "storage/league_journal.h"
 #include "storage/records/player_record.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZqMakersToolForm {
@@ -201,11 +202,7 @@ bool Base82StatsCommand_Click(Program& p) {
   try {
     storage::LeagueJournalScope scope(p);
     WriteChangedPlayers(p, players, changed, scope.journal());
-    TeamSlots& t = p.teamSlots;
-    for (int team = 1; team <= kLeagueTeams; ++team) {
-      if (p.league.Teams.at(base::Ix(team)).InUse != 1) continue;
-      t.SlotTeam[kRescaledTeamSlot] = static_cast<std::int16_t>(team);
-      ZQLOADTEAM::LoadTeam(p, kRescaledTeamSlot, team);
+    ZQLOADTEAM::LoadEachTeamInUseInSlotOne(p, [&](int team) {
       TeamRecord& record = p.league.Teams.at(base::Ix(team));
       if (record.RealWins + record.RealLosses > 0) {
         const auto [wins, losses] = RealRecordOf82(record.RealWins, record.RealLosses);
@@ -213,7 +210,7 @@ bool Base82StatsCommand_Click(Program& p) {
         record.RealLosses = static_cast<std::uint8_t>(losses);
       }
       ZQLOADTEAM::SaveTeam(p, kRescaledTeamSlot, team);
-    }
+    });
     scope.Commit();
     // The player table takes the whole file as the tool left it, by record number.
     ZQMAINMENU::LoadPlayerTable(p);

@@ -563,11 +563,7 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/storage/report_output/report_router.cpp", "teamSlots"},
       {"src/storage/schedule_file.cpp", "teamSlots"},
       {"src/storage/ticker_file.cpp", "teamSlots"},
-      {"src/tools/calibration_report.cpp", "teamSlots"},
-      {"src/tools/data_check_lists.cpp", "teamSlots"},
       {"src/tools/fiction_opening.cpp", "teamSlots"},
-      {"src/tools/position_import.cpp", "teamSlots"},
-      {"src/tools/season_rescaling.cpp", "teamSlots"},
   };
   return writers;
 }

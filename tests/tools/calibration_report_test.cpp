@@ -10,6 +10,7 @@
 
 #include "storage/report_output/report_file.h"
 #include "support/league_file_fixture.h"
+#include "teams/team_left.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ TEST_F(CalibrationReportTest, APlayerOfAnotherTeamOnTheRosterAddsNothing) {
 }
 
 // With no game played since the program started, the engine's sections print 0.0 (the first rebound
-// kind raised to 1 gives Inside 100.0); the league lines' raised divisors stay 1 in the engine's own
-// counters, and the counters they do not divide by stay as they were.
+// kind raised to 1 gives Inside 100.0); the report's raised divisors stay 1 in the engine's own
+// counters, and the counters it does not divide by stay as they were.
 TEST_F(CalibrationReportTest, WithNoGamePlayedTheEngineLinesPrintZeroAndTheRaisedDivisorsStayOne) {
   const std::vector<std::string> lines = ZQMAINMENU::CalibrationReportLines(p);
   for (const char* line : {"Average Lead: 0.0", "Average Team FG Defense: 0.0", "Ejections  0",
@@ -92,9 +93,12 @@ TEST_F(CalibrationReportTest, WithNoGamePlayedTheEngineLinesPrintZeroAndTheRaise
   EXPECT_TRUE(HasLineStarting(lines, "Estimated OffReb     (8.4)    0.0    "));
   EXPECT_EQ(lines.front().rfind("Scoring: ", 0), 0u);
   EXPECT_EQ(lines.back(), std::string(120, '-'));
-  EXPECT_EQ(p.calibration.PlayTypeCount, (std::array<std::int32_t, 7>{}));
-  EXPECT_EQ(p.calibration.SlotPlayCount[3][2], 0);
   const CalibrationState& c = p.calibration;
+  EXPECT_EQ(c.PlayTypeCount, (std::array<std::int32_t, 7>{0, 1, 1, 1, 1, 1, 1}));
+  CalibrationState::BySlotType<std::int32_t> defended{};
+  for (int slot = 1; slot <= 5; ++slot) defended[slot] = {0, 1, 1, 1, 1, 1, 0};
+  EXPECT_EQ(c.SlotPlayCount, defended);
+  EXPECT_EQ(c.SlotDefManSum[3][2], 0);
   EXPECT_EQ((std::vector<int>{c.FoulCallCount, c.CalibrationPlays, c.CoverageFactorCount, c.TurnoverCallCount,
                               c.FastbreakShots, c.ShotTypeAttempts[1], c.ShotTypeAttempts[5],
                               p.session.coach.ReboundStateTally[1]}),
@@ -102,8 +106,9 @@ TEST_F(CalibrationReportTest, WithNoGamePlayedTheEngineLinesPrintZeroAndTheRaise
   EXPECT_EQ(
       (std::vector<int>{c.CalibrationMarginSum, c.ShotTypeAttempts[6], p.session.coach.ReboundStateTally[2]}),
       (std::vector<int>(3, 0)));
-  EXPECT_EQ(p.session.possession.CalibrationShotCount, 0);
-  EXPECT_EQ(p.session.possession.CalibrationFastbreakCount[2], 0);
+  const PossessionState& shots = p.session.possession;
+  EXPECT_EQ(shots.CalibrationShotCount, 1);
+  EXPECT_EQ(shots.CalibrationFastbreakCount, (std::array<std::int32_t, 6>{0, 1, 1, 1, 1, 1}));
 }
 
 TEST_F(CalibrationReportTest, TheDefenceSectionsShowEachPositionsShareAndAveragePerPlay) {
@@ -126,6 +131,19 @@ TEST_F(CalibrationReportTest, TheDefenceSectionsShowEachPositionsShareAndAverage
   EXPECT_TRUE(HasLine(lines, "OffReb-Defender" + std::string(6, ' ') + "  0.0" + gap + " 25.0" + gap +
                                  "  0.0" + gap + "  0.0" + gap + "  0.0"));
   EXPECT_EQ(t.cal.SlotPlayCount[2][1], 1);  // the report's copy raised
+}
+
+// The pass loads each team in use into slot 1 as the current team and leaves team 721 current there.
+TEST_F(CalibrationReportTest, ThePassLeavesTeam721CurrentInSlotOneHoldingTheLastTeamInUse) {
+  p.folders.MakerFolder = root.path();
+  ZQLOADTEAM::LeaveCurrentTeam(p, 2);
+  ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{2});
+  ASSERT_TRUE(ZQMAINMENU::Command1_Click(p));
+  const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
+  EXPECT_EQ(left.Slot, TeamSlot{1});
+  EXPECT_EQ(left.Team, 721);
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 4);
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 1).TeamNumber, 4);
 }
 
 TEST_F(CalibrationReportTest, TheLTestWritesTheLeaguesReportFileOnlyWhereTheMakerFolderExists) {

@@ -7,13 +7,19 @@
 
 #include "storage/report_output/report_file.h"
 #include "support/league_file_fixture.h"
+#include "teams/team_left.h"
 
 namespace {
 
 class DataCheckListsTest : public fixture_league::LeagueFileTest {};
 
 TEST_F(DataCheckListsTest, TeamsWithAPlayerLackingHeightOrPositionAreListed) {
+  ZQLOADTEAM::LeaveCurrentTeam(p, 2);
+  ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{2});
   EXPECT_TRUE(ZqMakersToolForm::TeamsMissingPositionsOrHeights(p).empty());
+  // The pass leaves the last team in use current in slot 1.
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Slot, TeamSlot{1});
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Team, 4);
   const TeamRecord boston = TeamInFile(2);
   PlayerRecord r = PlayerInFile(boston.Roster[3]);
   r.PrimaryPosition = 0;

@@ -6,6 +6,7 @@
 
 #include "base/numtext.h"
 #include "support/league_file_fixture.h"
+#include "teams/team_left.h"
 
 namespace {
 
@@ -69,7 +70,12 @@ TEST_F(PositionImportTest, MatchedPlayersTakeTheirPositionsAndAnUnknownTeamStops
 
   WriteShares(Row(numtext::LCase(abbrev), "ZED UNIQUE", 1, 1, "0,0,2,60,38"));
   prompts().shown.clear();
+  ZQLOADTEAM::LeaveCurrentTeam(p, 2);
+  ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{2});
   EXPECT_EQ(ZqMakersToolForm::ImportPositionsFromBasketballReferenceCommand_Click(p), 1);
+  // The depth-chart pass leaves the last team in use current in slot 1.
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Slot, TeamSlot{1});
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Team, 4);
   const PlayerRecord r = PlayerInFile(1);
   EXPECT_EQ(+r.PrimaryPosition, 4);
   EXPECT_EQ(+r.SecondaryPosition, 5);

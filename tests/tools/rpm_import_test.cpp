@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/cp1252.h"
 #include "base/record_file.h"
 #include "support/league_file_fixture.h"
 
@@ -87,6 +88,31 @@ TEST_F(RpmImportTest, NamedPlayersAreRatedTheOthersListedInTheProgramFolder) {
   EXPECT_EQ(line, third.FirstName.trimmed() + " " + third.LastName.trimmed() + "  " +
                       TeamInFile(1).City.str() + "\r");
   EXPECT_FALSE(std::filesystem::exists(file(ZqMakersToolForm::kRpmMissingFileName)));
+}
+
+// The first-letter search compares letters and counts the last name in letters, accents included.
+TEST_F(RpmImportTest, TheFirstLetterSearchComparesAccentedLetters) {
+  const struct {
+    const char *first, *last, *row;
+    bool found;
+  } cases[] = {{"Jos\u00e9", "Calder\u00f3n", "J. Calder\u00f3n", true},
+               {"\u00c9mile", "Zola", "\u00c8. Zola", false}};
+  std::string rows;
+  for (int id = 1; id <= 2; ++id) {
+    PlayerRecord r = PlayerInFile(id);
+    r.FirstName.set(cases[id - 1].first);
+    r.LastName.set(cases[id - 1].last);
+    PutPlayer(id, r);
+    rows += Row(cases[id - 1].row, "-3");
+  }
+  WriteTable(base::Utf8ToCp1252(rows));  // the table's bytes are Windows-1252
+  const int before[] = {PlayerInFile(1).BaseManDefense, PlayerInFile(2).BaseManDefense};
+  ASSERT_NE(before[0], 1);
+  ASSERT_NE(before[1], 1);
+  ZqMakersToolForm::ImportRPMCommand_Click(p);
+  for (int id = 1; id <= 2; ++id)
+    EXPECT_EQ(+PlayerInFile(id).BaseManDefense, cases[id - 1].found ? 1 : before[id - 1])
+        << cases[id - 1].row;
 }
 
 TEST_F(RpmImportTest, NoOrATableTooLongChangesNothing) {

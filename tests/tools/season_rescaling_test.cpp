@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/league_file_fixture.h"
+#include "teams/team_left.h"
 
 namespace {
 
@@ -85,8 +86,12 @@ TEST_F(SeasonRescalingTest, Base82ScalesLinesBuildsCombinedLinesAndRecords) {
   const PlayerRecord other = PlayerInFile(PlayerId(1, 3));
   const PlayerRecord even = PlayerInFile(PlayerId(3, 1));
 
+  ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{2});
   ASSERT_TRUE(ZqMakersToolForm::Base82StatsCommand_Click(p));
   EXPECT_EQ(prompts().shown.back().text, "DONE 82 CREATE COMBOS + RESET SALARY!");
+  // The team pass leaves the last team in use current in slot 1.
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Slot, TeamSlot{1});
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Team, 4);
   // Both entries of the traded player by 82 / 50, his team with the more real games.
   EXPECT_EQ(PlayerInFile(traded).Stats[kRealSet].Games, 74);
   EXPECT_EQ(PlayerInFile(kExtra).Stats[kRealSet].Games, 49);  // 30 x 1.64 = 49.2

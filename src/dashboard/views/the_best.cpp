@@ -221,7 +221,9 @@ void DisplayOpeningBest(Program& p, const ViewArea& a) {
   for (int place = 1; place <= 15; ++place) {
     const std::string& text = mvp.MvpLines[Ix(place)];
     if (numtext::CharCount(text) <= 5) continue;
-    PlayerPanelRow(p, cells, news.LayoutX, std::to_string(place) + " ", 0.03 * w - 7, " " + text.substr(2),
+    // The name from the line's third character on, after the position in two characters.
+    const std::string name = numtext::Right(text, numtext::CharCount(text) - 2);
+    PlayerPanelRow(p, cells, news.LayoutX, std::to_string(place) + " ", 0.03 * w - 7, " " + name,
                    0.245 * w - 7, mvp.MvpPlayer[Ix(place)]);
   }
 }

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "base/index.h"
+#include "base/paths.h"
+#include "base/record_file.h"
 #include "dashboard/news_frame.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
+#include "storage/records/player_record.h"
 #include "storage/records/schedule_record.h"
 #include "storage/schedule_file.h"
 #include "support/temp_folder.h"
@@ -146,6 +149,28 @@ TEST_F(TheBestTest, TheSearchKeepsTheResultsOrderAndStopsAtTheLimit) {
   EXPECT_EQ(rows[9].Result, 10);
   EXPECT_EQ(rows[9].Value, 130);
   EXPECT_TRUE(TeamHighs(p, 0, 99, 10).empty());  // totals above the start are never shown
+}
+
+// The name cell of an MVP row is the line from its third character on, after the position abbreviation
+// right-aligned in two characters, whatever the abbreviation's letters.
+TEST_F(TheBestTest, AnMvpNameCellStartsAfterTheTwoCharacterPosition) {
+  AddResult(1, 2, 98, 104, "G1.BOX");
+  ZQLOAD::SaveScores(p);
+  for (const char* abbrev : {"C", "\u00c4", "PG"}) {
+    p.settings.PositionAbbrev[1] = abbrev;
+    PlayerRecord r{};
+    r.FirstName.set("Al");
+    r.LastName.set("Star");
+    r.PrimaryPosition = 1;
+    r.TeamNumber = 1;
+    r.Stats[kReplaySet].FreeThrowsMade = r.Stats[kReplaySet].FreeThrowsAttempted = 20;
+    base::RecordFile(base::JoinPath(league.path(), kPlayerFileName), kPlayerRecordLength).writeRecord(1, r);
+    DisplayOpeningBest(p, ViewArea{8880, 900, 800});
+    const int mvp = Find("League MVP");
+    ASSERT_GT(mvp, 0);
+    EXPECT_EQ(L(mvp + 1).Caption, "1 ");
+    EXPECT_EQ(L(mvp + 2).Caption, "  Al Star - HAR") << abbrev;
+  }
 }
 
 }  // namespace
