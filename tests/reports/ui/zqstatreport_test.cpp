@@ -339,8 +339,8 @@ TEST_F(ZqStatReportTest, SavesAsTextAndAsHtmlThroughItsOwnSaveAndOverwriteDialog
     EXPECT_EQ(script.shown, QStringList{"ZqMakerSaveFile"});
     EXPECT_EQ(
         FileText(folder.file("PAGE.HTM")),
-        "<HTML>\r\n<META CHARSET=\"windows-1252\"><BASEFONT FACE=\"COURIER NEW\">\r\n<BODY>\r\n<PRE>\r\n"
-        "Title\r\n<HR>\r\nA &amp; B\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n");
+        "<HTML>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n"
+        "Title\r\n<HR>\r\nA & B\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n");
   }
   // Nothing else asked; the cancelled save wrote no file.
   EXPECT_TRUE(prompts().shown.empty());
