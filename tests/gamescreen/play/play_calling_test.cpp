@@ -27,6 +27,7 @@
 #include "program/play_result.h"
 #include "support/fixture_league.h"
 #include "support/pbp_text.h"
+#include "support/recording_presentation.h"
 #include "support/user_offense.h"
 
 namespace {
@@ -481,6 +482,63 @@ TEST_F(PlayCallingTest, ACompletedPassKeepsTheNextCallWithTheUser) {
     EXPECT_EQ(steps, 0) << seed;
     EXPECT_EQ(g.Situation, Situation::Offense) << seed;
     EXPECT_EQ(g.DecidingSide, Side::Visitor) << seed;
+  }
+}
+
+// The computer's call for a user's side after an offensive rebound: the rebounder shoots ("SHOOT"),
+// unless a Rnd(3) of 1 with a lead of more than 15 + Rnd(20), or a Rnd(30) of 1, resets the offense by a
+// pass.
+TEST_F(PlayCallingTest, TheComputersCallOnAnOffensiveReboundShootsOrResetsTheOffense) {
+  const struct {
+    int lead;
+    float rnd3, rnd20, rnd30;
+    bool reset;
+  } cases[] = {
+      {0, 0.5f, 0.5f, 0.5f, false},
+      {0, 0.5f, 0.5f, 0.0f, true},  // tied: reset on a Rnd(30) of 1
+      {17, 0.0f, 0.0f, 0.5f, true},
+      {16, 0.0f, 0.0f, 0.5f, false},
+  };
+  for (const auto& c : cases) {
+    Prepare();
+    RecordSteps();
+    steps = 0;
+    stepCall = OffenseCall::None;
+    p.session.playCall.PassCount = 0;
+    g.Situation = Situation::OffensiveRebound;
+    g.Score[Side::Visitor] = static_cast<std::int16_t>(50 + c.lead);
+    g.Score[Side::Home] = 50;
+    p.rng.script({{c.rnd3, 3}, {c.rnd20, 20}, {c.rnd30, 30}});
+    ZQGAMESCREEN::ComputerChosen(p);
+    EXPECT_EQ(p.session.playCall.PassCount, c.reset ? 1 : 0) << c.lead << " " << c.rnd30;
+    if (!c.reset) {
+      EXPECT_EQ(steps, 1) << c.lead;
+      EXPECT_EQ(stepCall, OffenseCall::Shoot) << c.lead;
+    }
+  }
+}
+
+// Free throw, burn and pass first redraw the court picture; a completed pass that keeps the possession
+// going ends with the scoreboard redrawn.
+TEST_F(PlayCallingTest, FreeThrowBurnAndPassRedrawTheCourtPictureFirst) {
+  const struct {
+    const char* name;
+    void (*method)(Program&);
+  } cases[] = {{"free throw", ZQGAMESCREEN::FreeThrowChosen},
+               {"burn", ZQGAMESCREEN::BurnChosen},
+               {"pass", ZQGAMESCREEN::PassChosen}};
+  for (const auto& c : cases) {
+    Prepare();
+    RecordSteps();
+    testsupport::RecordingPresentation& shown = testsupport::Record(p);
+    p.league.LeagueRules.ShotClockSeconds = 24;
+    g.GameClock = 240;  // less than a shot clock: the pass never becomes a shot
+    c.method(p);
+    ASSERT_FALSE(shown.calls.empty()) << c.name;
+    EXPECT_EQ(shown.calls.front(), "court image") << c.name;
+    if (std::string(c.name) == "pass") {
+      EXPECT_EQ(shown.calls.back(), "scoreboard");
+    }
   }
 }
 
