@@ -749,10 +749,9 @@ TEST_F(PlayCallingTest, AUserCoachesAWholeGameThroughTheScreensControls) {
   EXPECT_NE(g.Score[Side::Visitor], g.Score[Side::Home]);
 }
 
-// A side over the roster limit is asked about once at the opening: the anthems take presses of their
-// own, and a side allowed once stays allowed. A No asks again at the next press. The questions of
-// Continue and Timeout carry the stop icon.
-TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
+// The roster question comes at every Continue at the opening (the anthems take presses of their own),
+// whether the side was allowed before or not. The questions of Continue and Timeout carry the stop icon.
+TEST_F(PlayCallingTest, TheRosterLimitIsAskedAtEveryPressAtTheOpening) {
   for (const bool allow : {true, false}) {
     Prepare();
     p.session.playCall = {};  // as a new game's session starts
@@ -772,7 +771,7 @@ TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
     const auto asked = std::count_if(prompts.shown.begin(), prompts.shown.end(), [&](const auto& s) {
       return s.text == question && s.title == question;
     });
-    EXPECT_EQ(asked, allow ? 1 : 3) << allow;
+    EXPECT_EQ(asked, 3) << allow;
     EXPECT_EQ(prompts.shown.at(0).kind, "yesnostop");
     EXPECT_EQ(p.session.playCall.RosterLimitAllowed[Side::Home], allow ? 1 : 0);
   }
