@@ -1223,8 +1223,9 @@ void ZQGAMESCREEN::KeyPressed(int keyAscii, bool playGrid) {
   if (PlayInputWaits()) return;
   gs::KeyAction action = gs::KeyAction::None;
   Act([&] {
-    action = playGrid ? gs::PlayerChoiceList_KeyPress(p_, keyAscii)
-                      : gs::MasterPlayCallList_KeyPress(p_, keyAscii);
+    const bool miss = IntentionalMissFtCheck->isChecked();
+    action = playGrid ? gs::PlayerChoiceList_KeyPress(p_, keyAscii, miss)
+                      : gs::MasterPlayCallList_KeyPress(p_, keyAscii, miss);
   });
   if (action == gs::KeyAction::BoxScore) Gated(int(gs::BoxGate(p_)), [this] { BoxScoreView(); });
   if (action == gs::KeyAction::Replay) ShowReplay();

@@ -542,6 +542,23 @@ TEST_F(PlayCallingTest, FreeThrowBurnAndPassRedrawTheCourtPictureFirst) {
   }
 }
 
+// F presses the offered Free Throw button with the "Intentionally Miss FT" box, as a click does.
+TEST_F(PlayCallingTest, TheFKeyShootsTheFreeThrowAsTheMissBoxSays) {
+  for (const bool checked : {true, false}) {
+    Prepare();
+    RecordSteps();
+    steps = 0;
+    g.Situation = Situation::FreeThrowShoot;
+    ScreenButton& button = p.session.screen.FreeThrowCommand;
+    button.Enabled = true;
+    button.BackColor = GameScreenModel::kGreen;
+    p.session.possession.ForceFreeThrowMiss = !checked;
+    ZQGAMESCREEN::MasterPlayCallList_KeyPress(p, 'f', checked);
+    EXPECT_EQ(steps, 1) << checked;
+    EXPECT_EQ(p.session.possession.ForceFreeThrowMiss, checked);
+  }
+}
+
 TEST_F(PlayCallingTest, BurnFromTheGuestRunsBurnOnTheHost) {
   Prepare();
   RecordSteps();
