@@ -413,6 +413,10 @@ void ZQGAMESCREEN::BuildCourt() {
   Court->viewport()->setMouseTracking(true);
   MouseOverPicture = NewLabel(CourtPicture, "MouseOverPicture");
   MouseOverPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The card's grid: its header row and its three statistic rows, under the name and rating lines.
+  MouseOverGridHeader = NewLabel(MouseOverPicture, "MouseOverGridHeader");
+  MouseOverGrid = NewLabel(MouseOverPicture, "MouseOverGrid");
+  for (QLabel* row : {MouseOverGridHeader, MouseOverGrid}) row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   MouseOverPicture->hide();
   glideTimer_ = new QTimer(this);
   glideTimer_->setSingleShot(true);
@@ -1677,10 +1681,12 @@ void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
   bool offense = false;
   const int slot = Court->MarkerAt(at, offense);
   const bool bench = DeadBallBenchPicture->isVisible();
-  if (slot == 0 || !(offense ? gs::Olab_MouseMove(p_, slot, bench) : gs::Dlab_MouseMove(p_, slot))) {
+  if (slot == 0) {
     MouseOverPicture->hide();
     return;
   }
+  // A marker that gives no card (an offense marker during a jump ball) leaves a card showing.
+  if (!(offense ? gs::Olab_MouseMove(p_, slot, bench) : gs::Dlab_MouseMove(p_, slot))) return;
   if (MouseOverPicture->isVisible()) return;  // a card showing is not rebuilt
   const CourtMarkersState& s = p_.courtMarkers;
   gs::MouseOverInput in;
@@ -1700,12 +1706,22 @@ void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
   in.Left = Twips(MouseOverPicture->x());
   in.Top = Twips(MouseOverPicture->y());
   const gs::MouseOverCard card = gs::DisplayMouseOverPicture(p_, in);
-  QStringList lines{QString::fromStdString(card.Name), QString::fromStdString(card.Rating)};
-  for (const std::string& row : card.Rows) lines << QString::fromStdString(row);
-  MouseOverPicture->setText(lines.join('\n'));
-  MouseOverPicture->setFont(platform::FixedColumnFont(std::max(card.GridFontSize, 6.0)));
+  const QFont font = platform::FixedColumnFont(std::max(card.GridFontSize, 6.0));
+  MouseOverPicture->setText(QString::fromStdString(card.Name) + '\n' + QString::fromStdString(card.Rating));
+  MouseOverPicture->setFont(font);
   MouseOverPicture->setStyleSheet(Colors(card.ForeColor, card.BackColor));
   Place(MouseOverPicture, {card.Left, card.Top, in.CardWidth, in.CardHeight});
+  // The header row takes the name's colours swapped; the grid lies at the card's foot.
+  const double gridTop = in.CardHeight - in.GridHeight;
+  QStringList rows;
+  for (std::size_t r = 1; r < card.Rows.size(); ++r) rows << QString::fromStdString(card.Rows[r]);
+  MouseOverGridHeader->setText(QString::fromStdString(card.Rows[0]));
+  MouseOverGridHeader->setStyleSheet(Colors(card.BackColor, card.ForeColor));
+  MouseOverGrid->setText(rows.join('\n'));
+  MouseOverGrid->setStyleSheet(Colors(card.ForeColor, card.BackColor));
+  for (QLabel* row : {MouseOverGridHeader, MouseOverGrid}) row->setFont(font);
+  Place(MouseOverGridHeader, {0, gridTop, in.GridWidth, card.GridRowHeight});
+  Place(MouseOverGrid, {0, gridTop + card.GridRowHeight, in.GridWidth, 3 * card.GridRowHeight});
   MouseOverPicture->show();
 }
 

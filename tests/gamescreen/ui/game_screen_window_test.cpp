@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -45,6 +46,7 @@
 #include "gamescreen/ui/star_player_window.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
+#include "platform/qt_conversions.h"
 #include "program/game_screen_model.h"
 #include "program/pbp_state.h"
 
@@ -624,6 +626,62 @@ TEST_F(GameScreenWindowTest, AMarkerShowsItsPlayersCardUnderThePointerAndAsksFor
   SendMouse(w.Court->viewport(), QEvent::MouseButtonPress, centre(w.Court->DefenseMarker(3)));
   EXPECT_EQ(cards, 1);
   EXPECT_EQ(p.teamSlots.SlotIndex.Number(), SideNumber(g.DefenseSide));
+}
+
+// The card's grid header takes the name's colours swapped: the name's text colour as its back, the
+// name's back as its text. During a jump ball an offense marker gives no card and leaves one showing.
+TEST_F(GameScreenWindowTest, TheCardsHeaderRowTakesTheNamesColoursSwapped) {
+  g.Situation = Situation::Offense;
+  g.BallHandler = 1;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.PlaceCourtMarkers();
+  const auto centre = [&](const ui::CourtControlItem& item) {
+    return w.Court->mapFromScene(item.sceneBoundingRect().center());
+  };
+  const QPoint defender = centre(w.Court->DefenseMarker(1));
+  bool offense = true;
+  ASSERT_EQ(w.Court->MarkerAt(defender, offense), 1);
+  ASSERT_FALSE(offense);
+  SendMouse(w.Court->viewport(), QEvent::MouseMove, defender);
+  ASSERT_TRUE(w.MouseOverPicture->isVisible());
+  const QColor fore = platform::StoredColor(p.courtMarkers.Dlab[1].ForeColor);
+  const QColor back = platform::StoredColor(p.courtMarkers.DlabShape[1].BackColor);
+  ASSERT_NE(fore, back);
+  // The colours of a label as drawn, the most common (its back colour) first.
+  const auto colours = [](QLabel* label) {
+    const QImage image = label->grab().toImage();
+    std::map<QRgb, int> count;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) ++count[image.pixel(x, y) | 0xff000000u];
+    std::vector<std::pair<int, QRgb>> byCount;
+    for (const auto& [rgb, n] : count) byCount.emplace_back(n, rgb);
+    std::sort(byCount.rbegin(), byCount.rend());
+    return byCount;
+  };
+  EXPECT_EQ(w.MouseOverGridHeader->text().toStdString(), "           Min   FG%   F3%   FT%   Reb  Ast   Avg");
+  const auto header = colours(w.MouseOverGridHeader);
+  ASSERT_GE(header.size(), 2u);
+  EXPECT_EQ(QColor(header[0].second), fore);
+  // The header's text is drawn in the name's back colour (smoothed at its edges).
+  const auto distance = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+  };
+  EXPECT_TRUE(std::any_of(header.begin(), header.end(), [&](const auto& c) {
+    return distance(QColor(c.second), back) < distance(QColor(c.second), fore);
+  }));
+  EXPECT_EQ(QColor(colours(w.MouseOverPicture)[0].second), back);
+  EXPECT_EQ(w.MouseOverGrid->text().count('\n'), 2);  // the real, replay and today rows
+
+  g.Situation = Situation::JumpBall1;
+  const QPoint attacker = centre(w.Court->OffenseMarker(2));
+  ASSERT_EQ(w.Court->MarkerAt(attacker, offense), 2);
+  ASSERT_TRUE(offense);
+  SendMouse(w.Court->viewport(), QEvent::MouseMove, attacker);
+  EXPECT_TRUE(w.MouseOverPicture->isVisible());
+  SendMouse(w.Court->viewport(), QEvent::MouseMove, QPoint(2, 2));
+  EXPECT_FALSE(w.MouseOverPicture->isVisible());
 }
 
 }  // namespace
