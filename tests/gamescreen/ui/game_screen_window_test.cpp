@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -275,6 +276,24 @@ TEST_F(GameScreenWindowTest, TheStarPopupWithThePauseThreeClosesOnTheThirdTimerT
     EXPECT_FALSE(pop.Timer1->isActive());
   }
   EXPECT_EQ(pop.NameLabel->textFormat(), Qt::PlainText);
+}
+
+// A star without a photo, or with a photo file that does not load, shows his position's generic picture.
+TEST_F(GameScreenWindowTest, TheStarPopupShowsThePositionsPictureWithoutAPhoto) {
+  p.session.booking.MilestonePlayer = 2;
+  p.session.booking.MilestoneSide = Side::Visitor;
+  p.folders.PhotoFolder = root.path() + "/";
+  std::ofstream(root.path() + "/broken.jpg") << std::string(100, 'x');
+  PlayerRecord& star = p.teamSlots.Player(Side::Visitor, 2);
+  star.PrimaryPosition = 3;
+  for (const char* photo : {"", "broken.jpg"}) {
+    star.PhotoFile.set(photo);
+    ui::ZqStarPlayer pop(p);
+    pop.Open();
+    EXPECT_TRUE(pop.StarPlayerImage->isVisible()) << photo;
+    EXPECT_FALSE(pop.StarPlayerImage->pixmap().isNull()) << photo;
+    pop.ClickOkButton();
+  }
 }
 
 }  // namespace
