@@ -1570,6 +1570,8 @@ void ZQGAMESCREEN::DrawStatPanels() {
     labels.Grid[s] = TwipsOf(grid);
     labels.ScoreLabelCaption[s] = ScoreLabel[s]->text().toStdString();
     panels.ScoreLabel[s].Caption = labels.ScoreLabelCaption[s];
+    panels.ScoreLabel[s].ForeColor = ScoreLabelColor(s, false);
+    panels.ScoreLabel[s].BackColor = ScoreLabelColor(s, true);
   }
   box.FirstRowHeight =
       GameGrid[Side::Visitor]->rowCount() > 0 ? Twips(GameGrid[Side::Visitor]->rowHeight(0)) : 240;

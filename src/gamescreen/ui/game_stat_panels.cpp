@@ -10,6 +10,7 @@
 #include "base/twips.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
+#include "platform/qt_conversions.h"
 
 namespace ui {
 
@@ -177,7 +178,8 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
     const ZqGameDisplay::GlabView& g = v.Glab[i];
     QLabel* l = Glab[i];
     if (g.CaptionSet) l->setText(QString::fromStdString(g.Caption));
-    if (g.Placed) Place(l, {g.Place.Left, g.Place.Top, g.Sized ? g.Place.Width : Twips(l->width()), g.Place.Height});
+    if (g.Placed)
+      Place(l, {g.Place.Left, g.Place.Top, g.Sized ? g.Place.Width : Twips(l->width()), g.Place.Height});
     if (g.ColorsSet) SetStyle(l, Colors(g.ForeColor, g.BackColor));
     SetLook(l, g.Bold, g.Centered, 0);
     l->setVisible(g.Shown);
@@ -193,8 +195,11 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
       for (int c = 0; c < 3; ++c) grid->SetTextMatrix(r, c, lineup.Cells[Ix(r)][Ix(c)]);
     }
     for (int c = 0; c < 3; ++c) {
-      if (lineup.ColumnWidth[Ix(c)] > 0) grid->SetColWidthTwips(c, static_cast<int>(lineup.ColumnWidth[Ix(c)]));
+      if (lineup.ColumnWidth[Ix(c)] > 0)
+        grid->SetColWidthTwips(c, static_cast<int>(lineup.ColumnWidth[Ix(c)]));
     }
+    grid->SetFixedColors(platform::StoredColor(lineup.FixedBackColor),
+                         platform::StoredColor(lineup.FixedForeColor));
     SetOutside(grid, lineup.OutsideColor);
 
     const ZqGameDisplay::AnalysisView& a = v.Analysis[s];

@@ -31,6 +31,7 @@
 #include "gamescreen/ui/zqdefense.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
+#include "platform/qt_conversions.h"
 #include "storage/builtin_phrases.h"
 
 namespace {
@@ -272,6 +273,14 @@ TEST_F(GameScreenWindowTest, ClicksOnStatisticsLabelsAndLineupRowsOpenWhatTheLog
   QApplication::processEvents();
   platform::FlexGrid* grid = w.StatPanels->LineupGrid[Side::Visitor];
   ASSERT_TRUE(grid->isVisible());
+  // Its heading row wears the side's scoreboard colours.
+  const QColor fore = platform::StoredColor(w.ScoreLabelColor(Side::Visitor, false));
+  const QColor back = platform::StoredColor(w.ScoreLabelColor(Side::Visitor, true));
+  ASSERT_NE(fore, back);
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(grid->item(0, c)->foreground().color(), fore) << c;
+    EXPECT_EQ(grid->item(0, c)->background().color(), back) << c;
+  }
   Press(grid->viewport(), grid->visualItemRect(grid->item(3, 0)).center());
   EXPECT_EQ(cards, 2);
   EXPECT_EQ(p.roster.SelectedPlayer, g.OnCourt[Side::Visitor][3]);
