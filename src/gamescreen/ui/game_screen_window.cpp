@@ -873,6 +873,10 @@ void ZQGAMESCREEN::BuildReplayAndChat() {
 
 void ZQGAMESCREEN::BuildMatchupPanel() {
   QWidget* page = GamescreenTab->widget(3);
+  // Under the frame: the tab reads "Not Available" while the frame is hidden.
+  Label5 = NewLabel(page, "Label5", QRect(2, 2, 200, 200));
+  Label5->setText("Not Available");
+  Label5->setAlignment(Qt::AlignCenter);
   MatchUpFrame = NewFrame(page, "MatchUpFrame");
   MatchUpFrame->setGeometry(2, 2, 200, 200);
   NewLabel(MatchUpFrame, "MatchUpFrameLabel", QRect(4, 2, 190, 16))->setText("Defensive Matchups");
@@ -881,13 +885,23 @@ void ZQGAMESCREEN::BuildMatchupPanel() {
   ComputerMatchupCheck->setToolTip(" Computer Set Man Defensive Matchups ");
   connect(ComputerMatchupCheck, &QCheckBox::clicked, this,
           [this](bool on) { gs::ComputerMatchupCheck_MouseUp(p_, on); });
-  DefenseMatchupList = new QListWidget(MatchUpFrame);
-  DefenseMatchupList->setObjectName("DefenseMatchupList");
-  DefenseMatchupList->setGeometry(4, 40, 94, 90);
-  DefenseMatchupList->viewport()->installEventFilter(this);
+  // The offense's column at the left, each list under its team's label; the defense's lines carry the
+  // ratings and are the wider.
+  MatchOffenseTeamLabel = NewLabel(MatchUpFrame, "MatchOffenseTeamLabel", QRect(4, 40, 72, 18));
+  MatchOffenseTeamLabel->setText("Offense");
+  MatchDefenseTeamLabel = NewLabel(MatchUpFrame, "MatchDefenseTeamLabel", QRect(78, 40, 118, 18));
+  MatchDefenseTeamLabel->setText("Defense");
+  for (QLabel* label : {MatchOffenseTeamLabel, MatchDefenseTeamLabel}) {
+    label->setFont(QFont("Arial", 9, QFont::Bold));
+    label->setAutoFillBackground(true);
+  }
   OffenseMatchupList = new QListWidget(MatchUpFrame);
   OffenseMatchupList->setObjectName("OffenseMatchupList");
-  OffenseMatchupList->setGeometry(102, 40, 94, 90);
+  OffenseMatchupList->setGeometry(4, 58, 72, 74);
+  DefenseMatchupList = new QListWidget(MatchUpFrame);
+  DefenseMatchupList->setObjectName("DefenseMatchupList");
+  DefenseMatchupList->setGeometry(78, 58, 118, 74);
+  DefenseMatchupList->viewport()->installEventFilter(this);
   // A point smaller than the captions: a position, a last name and the ratings fit the list's width.
   for (QListWidget* list : {DefenseMatchupList, OffenseMatchupList}) {
     QFont font = list->font();
@@ -1608,6 +1622,12 @@ void ZQGAMESCREEN::DrawMatchups(const ZqGameDisplay::MatchupView& m) {
     if (row >= 0 && row < list->count()) list->setCurrentRow(row);
   };
   MatchUpFrame->setVisible(m.FrameVisible);
+  const auto team = [](QLabel* label, const ZqGameDisplay::ScoreLabelLook& look) {
+    label->setText(QString::fromStdString(look.Caption));
+    label->setStyleSheet(Colors(look.ForeColor, look.BackColor));
+  };
+  team(MatchOffenseTeamLabel, m.OffenseTeamLabel);
+  team(MatchDefenseTeamLabel, m.DefenseTeamLabel);
   fill(OffenseMatchupList, m.OffenseLines);
   fill(DefenseMatchupList, m.DefenseLines);
   DefenseMatchupList->setEnabled(m.DefenseListEnabled);

@@ -254,6 +254,9 @@ class ZQGAMESCREEN : public QDialog {
 
   // --- the defensive matchups panel on the "Match" tab
   QFrame* MatchUpFrame = nullptr;
+  QLabel* Label5 = nullptr;  // "Not Available", under the frame
+  QLabel* MatchOffenseTeamLabel = nullptr;
+  QLabel* MatchDefenseTeamLabel = nullptr;
   QCheckBox* ComputerMatchupCheck = nullptr;
   QListWidget* DefenseMatchupList = nullptr;
   QListWidget* OffenseMatchupList = nullptr;

@@ -484,6 +484,23 @@ TEST_F(GameScreenWindowTest, TheStatisticsPanelsShowTheBoxGridsAndTheComparison)
   EXPECT_FALSE(w.StatPanels->AnalysisGrid[Side::Home]->TextMatrix(0, 0).empty());
   EXPECT_EQ(w.OffenseMatchupList->count(), 5);
   EXPECT_EQ(w.DefenseMatchupList->count(), 5);
+  // The matchup panel: the offense's column at the left under the opposing side's name, the defense's
+  // under the panel side's, each in its side's scoreboard colours; "Not Available" lies under the frame.
+  const BySide<std::string>& names = p.session.narration.SideName;
+  ASSERT_NE(names[Side::Visitor], names[Side::Home]);
+  std::set<std::string> shown;
+  for (QLabel* label : {w.MatchOffenseTeamLabel, w.MatchDefenseTeamLabel}) {
+    const std::string name = label->text().toStdString();
+    shown.insert(name);
+    const Side side = name == names[Side::Home] ? Side::Home : Side::Visitor;
+    const QImage image = label->grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(1, 1)), platform::StoredColor(w.ScoreLabelColor(side, true))) << name;
+  }
+  EXPECT_EQ(shown, (std::set<std::string>{names[Side::Visitor], names[Side::Home]}));
+  EXPECT_LT(w.OffenseMatchupList->x(), w.DefenseMatchupList->x());
+  EXPECT_LT(w.OffenseMatchupList->width(), w.DefenseMatchupList->width());
+  EXPECT_EQ(w.Label5->text(), "Not Available");
+  EXPECT_EQ(w.Label5->geometry(), w.MatchUpFrame->geometry());
 }
 
 }  // namespace
