@@ -1,5 +1,6 @@
 #include "gamescreen/ui/game_stat_panels.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -101,6 +102,13 @@ GameStatPanels::GameStatPanels(QWidget* form, QTabWidget* tabs) : form_(form), t
     record_[s] = PlainLabel(form);
     record_[s]->setObjectName(QString("StatRecordLabel_%1").arg(SideNumber(s)));
   }
+  // Under the ticker's picture: the tab reads "Not Available" while the picture is hidden.
+  TickerNotAvailableLabel = PlainLabel(tabs->widget(kTicker));
+  TickerNotAvailableLabel->setObjectName("TickerNotAvailableLabel");
+  TickerNotAvailableLabel->setText("Not Available");
+  TickerNotAvailableLabel->setFont(QFont("Arial", 18, QFont::Bold));
+  TickerNotAvailableLabel->setAlignment(Qt::AlignCenter);
+  Place(TickerNotAvailableLabel, {366, 945, 2280, 435});
   TickerPicture = new QFrame(tabs->widget(kTicker));
   TickerPicture->setObjectName("TickerPicture");
   TickerPicture->setAutoFillBackground(true);
@@ -128,6 +136,7 @@ void GameStatPanels::FillMeasures(ZqGameDisplay::StatPanelMeasures& m) const {
   m.Ticker.PictureHeight = Twips(page.height());
   m.Ticker.ScrollWidth = Twips(TickerScroll->width());
   m.Ticker.ScrollValue = TickerScroll->value();
+  m.Ticker.PictureBackColor = platform::StoredValue(TickerPicture->palette().color(QPalette::Window));
 }
 
 QSize GameStatPanels::PageSize() const {

@@ -236,6 +236,16 @@ TEST_F(GameScreenWindowTest, TheArrowsAndTheTickerScrollBarAreShownAsThePanelsSa
   EXPECT_NEAR(scroll->x() + scroll->width(), picture->width() - base::TwipsToPixels(30), 2);
   EXPECT_EQ(scroll->y(), base::TwipsToPixels(45));
   EXPECT_EQ(scroll->maximum(), 100);
+  // The note lines' back colour is the picture's; "Not Available" lies under the picture.
+  ZqGameDisplay::StatPanelMeasures measures;
+  w.StatPanels->FillMeasures(measures);
+  EXPECT_EQ(platform::StoredColor(measures.Ticker.PictureBackColor),
+            picture->palette().color(QPalette::Window));
+  const QLabel* unavailable = w.StatPanels->TickerNotAvailableLabel;
+  EXPECT_EQ(unavailable->text(), "Not Available");
+  EXPECT_EQ(unavailable->parentWidget(), picture->parentWidget());
+  const QObjectList& order = picture->parentWidget()->children();
+  EXPECT_LT(order.indexOf(const_cast<QLabel*>(unavailable)), order.indexOf(const_cast<QWidget*>(picture)));
 
   // Under the jump-ball rule no arrow shows.
   p.league.LeagueRules.JumpBallRule = 0;
