@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +211,9 @@ class ScreenPresentation final : public ZQINTERNET::SendsToPeer<GamePresentation
   void ShowPlayByPlay(Program&) override { w_.ShowPlayByPlay(); }
   void PlaceCourtMarkers(Program&) override { w_.PlaceCourtMarkers(); }
   void LoadCourtImage(Program&) override { w_.LoadCourtImage(); }
+  bool PictureLoads(const Program&, const std::string& file) const override {
+    return QImageReader(QString::fromStdString(file)).canRead();
+  }
   void ShowOffensePlayGrid(Program& p) override { ZqSetOffensePlayGrid::ShowOffensePlayGrid(p); }
   void PlayCrowdSound(Program& p, int code) override { w_.Sound().PlayCrowdSound(p, code); }
   void SpeakText(Program& p, std::string_view text) override { w_.Sound().SpeakText(p, std::string(text)); }

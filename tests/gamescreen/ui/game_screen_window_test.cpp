@@ -766,6 +766,35 @@ TEST_F(GameScreenWindowTest, TheBenchButtonShowsTheTeamsNameAndOnTheGuestTheHost
 namespace {
 
 // The pointer resting on a player's picture on the court names him.
+// A photo file that does not read as a picture gives the player his position's generic picture; one
+// that does is his photo.
+TEST_F(GameScreenWindowTest, APhotoThatDoesNotLoadGivesThePositionsPicture) {
+  g.Situation = Situation::Offense;
+  g.BallHandler = 1;
+  p.settings.QXsetup.PhotoSize[0] = p.settings.QXsetup.PhotoSize[1] = 2;
+  p.folders.PhotoFolder = root.path() + "/";
+  std::ofstream(root.path() + "/broken.jpg") << std::string(100, 'x');
+  QImage photo(20, 30, QImage::Format_RGB32);
+  photo.fill(Qt::blue);
+  ASSERT_TRUE(photo.save(QString::fromStdString(root.path() + "/good.jpg")));
+  PlayerRecord& first = player(g.OffenseSide, g.OnCourt[g.OffenseSide][base::Ix(1)]);
+  PlayerRecord& second = player(g.OffenseSide, g.OnCourt[g.OffenseSide][base::Ix(2)]);
+  first.PhotoFile.set("broken.jpg");
+  first.PrimaryPosition = 3;
+  second.PhotoFile.set("good.jpg");
+  ui::ZQGAMESCREEN w(p);
+  // The screen reads the files while it is shown.
+  QTimer::singleShot(0, &w, [&] {
+    w.PlaceCourtMarkers();
+    w.done(QDialog::Rejected);
+  });
+  w.ShowModal();
+  const CourtControl& broken = p.courtMarkers.PlayerImage[1];
+  EXPECT_TRUE(broken.File.empty());
+  EXPECT_EQ(broken.Generic, 3);
+  EXPECT_NE(p.courtMarkers.PlayerImage[2].File.find("good.jpg"), std::string::npos);
+}
+
 TEST_F(GameScreenWindowTest, APlayersPictureOnTheCourtShowsHisNameUnderThePointer) {
   g.Situation = Situation::Offense;
   g.BallHandler = 1;
