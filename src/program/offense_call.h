@@ -31,14 +31,15 @@ enum class OffenseCall : std::uint8_t {
   Shoot2For1,        // "SHOOT2-1": two to make one
   Shoot2For2,        // "SHOOT2-2"
   Shoot3For2,        // "SHOOT3-2": three to make two
+  Shoot,             // "SHOOT": the computer's shot after an offensive rebound, for a user's side
 };
 
 // The text codes, in the order of the values.
-inline constexpr std::array<std::string_view, 19> kOffenseCallCodes{
+inline constexpr std::array<std::string_view, 20> kOffenseCallCodes{
     "",          "INSIDE",   "OUTSIDE",  "THREE",    "FASTBREAK", "DRIVE",  "OFFREB",
     "HOLD BALL", "BURN",     "PASS",     "OFFENSE",  "ENDPERIOD", "SHOOT1", "SHOOT2",
-    "SHOOT3",    "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2"};
-static_assert(kOffenseCallCodes.size() == static_cast<std::size_t>(OffenseCall::Shoot3For2) + 1);
+    "SHOOT3",    "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2",  "SHOOT"};
+static_assert(kOffenseCallCodes.size() == static_cast<std::size_t>(OffenseCall::Shoot) + 1);
 
 // The code a call is stored and sent as.
 constexpr std::string_view OffenseCallCode(OffenseCall c) {

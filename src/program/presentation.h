@@ -66,6 +66,9 @@ class GamePresentation {
   virtual void LoadCourtImage(Program&) {}
   // Whether the game screen is on show. No screen, none on show.
   virtual bool GameScreenVisible(const Program&) const { return false; }
+  // Whether a picture file (a photo or a uniform) reads as a picture on the screen; without a screen
+  // every file counts as one.
+  virtual bool PictureLoads(const Program&, const std::string&) const { return true; }
 
   // Game screen: play calling.
   // Repaints the play buttons and play boxes at once, before a long-running play starts.

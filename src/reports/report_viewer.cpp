@@ -49,22 +49,6 @@ PageRow PageRowAt(const Program& p, int topLine, int k) {
           reports::ViewerLineStyle(reports::ReportKey(p.reports.ReportType), i, line)};
 }
 
-int WidestRowChars(const Program& p) {
-  const std::vector<std::string>& lines = p.reports.ReportLines;
-  const int n = std::min<int>(p.reports.ReportLineCount, static_cast<int>(lines.size()) - 1);
-  std::size_t widest = 0;
-  for (int i = 1; i <= n; ++i) {
-    const std::string& line = lines[static_cast<std::size_t>(i)];
-    if (line.starts_with(".")) continue;
-    const std::string shown = RTrim(LeftChars(line, kCaptionChars));
-    if (shown.empty()) continue;
-    std::size_t chars = 1;  // the leading blank
-    for (const char c : shown) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    widest = std::max(widest, chars);
-  }
-  return static_cast<int>(widest);
-}
-
 void ChooseReportFontSize(Program& p, int item) {
   p.settings.QXsetup.ReportViewerFontSize = static_cast<std::uint8_t>(item + 5);
   ZQLOAD::SaveSetup(p);

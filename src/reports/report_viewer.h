@@ -31,11 +31,6 @@ int RowHeight(int points);
 // blank white row, and so is a line beginning with "." (the page does not show hidden lines).
 PageRow PageRowAt(const Program& p, int topLine, int k);
 
-// The characters of the widest row the loaded report shows: the leading blank and the line without
-// its trailing blanks, within the 250 characters a row keeps; hidden lines (beginning with ".") do
-// not count. 0 for an empty report.
-int WidestRowChars(const Program& p);
-
 // "Report Font Size" item `item` (1..9, captioned "6".."14"): the setting becomes item + 5, is saved at
 // once, and the next draw is a fresh one.
 void ChooseReportFontSize(Program& p, int item);

@@ -29,6 +29,7 @@ constexpr struct {
     {OffenseCall::Shoot2For1, "SHOOT2-1"},
     {OffenseCall::Shoot2For2, "SHOOT2-2"},
     {OffenseCall::Shoot3For2, "SHOOT3-2"},
+    {OffenseCall::Shoot, "SHOOT"},
 };
 static_assert(std::size(kCalls) == kOffenseCallCodes.size());
 
@@ -41,8 +42,8 @@ TEST(OffenseCallCodes, EachCallIsStoredAsItsTextAndReadBack) {
 }
 
 TEST(OffenseCallCodes, ATextThatNamesNoCallIsRefused) {
-  for (std::string_view text : {"inside", "HOLD", "HOLDBALL", "SHOOT", "SHOOT4", "SHOOT1-2", " THREE",
-                                "THREE ", "OFFENSIVE", "DEFENSE"})
+  for (std::string_view text :
+       {"inside", "HOLD", "HOLDBALL", "SHOOT4", "SHOOT1-2", " THREE", "THREE ", "OFFENSIVE", "DEFENSE"})
     EXPECT_FALSE(OffenseCallFromCode(text).has_value()) << text;
   EXPECT_FALSE(OffenseCallFromCode(std::string_view("DRIVE\0", 6)).has_value());
 }
@@ -51,7 +52,7 @@ TEST(OffenseCallCodes, ATextThatNamesNoCallIsRefused) {
 TEST(OffenseCallCodes, ThePredicatesFollowTheTexts) {
   for (const auto& c : kCalls) {
     const std::string_view t = c.text;
-    EXPECT_EQ(IsFreeThrowCall(c.call), t.starts_with("SHOOT")) << t;
+    EXPECT_EQ(IsFreeThrowCall(c.call), t.starts_with("SHOOT") && t != "SHOOT") << t;  // "SHOOT" is a shot
     EXPECT_EQ(IsShootTwoCall(c.call), t.starts_with("SHOOT2")) << t;
     EXPECT_EQ(IsHalfCourtCall(c.call), t == "INSIDE" || t == "OUTSIDE" || t == "THREE" || t == "DRIVE") << t;
     EXPECT_EQ(MayEndFreeThrows(c.call), t == "SHOOT1" || t == "SHOOT2-1" || t == "SHOOT1-1") << t;

@@ -128,25 +128,6 @@ TEST_F(ReportViewerTest, ThePrintoutTrimsItsLinesAndTakesItsSizeFromTheLongest) 
   EXPECT_TRUE(ZQSTATREPORT::PrintLines(p).empty());
 }
 
-// The widest row counts the leading blank and the line's characters up to its last one that is not a
-// blank, within the 250 a row keeps; hidden lines are blank rows.
-TEST_F(ReportViewerTest, TheWidestRowIsTheLongestLineShownWithoutItsTrailingBlanks) {
-  const struct {
-    std::vector<std::string> lines;
-    int widest;
-  } cases[] = {
-      {{}, 0},
-      {{"Standings", "Boston   10   2   "}, 16},
-      {{"Team", "." + std::string(100, 'x')}, 5},
-      {{"Team", std::string(300, 'x')}, 251},
-      {{"M\xc3\xbcller  12"}, 11},  // a character of two bytes counts once
-  };
-  for (const auto& c : cases) {
-    Load("STANDINGS", c.lines);
-    EXPECT_EQ(ZQSTATREPORT::WidestRowChars(p), c.widest) << (c.lines.empty() ? "" : c.lines.back());
-  }
-}
-
 TEST_F(ReportViewerTest, AReportOf6000LinesShowsTheFirst5000) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 6000; ++i) lines.push_back("line " + std::to_string(i));

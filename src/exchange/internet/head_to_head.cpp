@@ -170,6 +170,7 @@ bool Connection::Handle(const Message& message) {
       p_.pbp.NetPbpViewed = 1;
       return true;
     }
+    if (code == "CLIENT-DONE-STARPLAY") return true;  // the guest closed its star-player pop-up
     return HandPlayMessage(p_, role_, message);
   }
   if (code == "CALLACCEPTED") {

@@ -25,6 +25,7 @@ constexpr MessageKind kMessages[] = {
     {"CLIENT-LINEUP", 1000, Direction::ClientToHost},
     {"CLIENT-RECEIVED-PBP", 0, Direction::ClientToHost},
     {"CLIENT-VIEWED-PBP", 0, Direction::ClientToHost},
+    {"CLIENT-DONE-STARPLAY", 0, Direction::ClientToHost},
 };
 
 std::string_view WithoutTrailingBlanks(std::string_view s) {

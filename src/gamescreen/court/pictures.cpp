@@ -3,6 +3,8 @@
 #include "base/index.h"
 #include "gamescreen/court/court_common.h"
 #include "gamescreen/display/display_files.h"
+#include "program/presentation.h"
+#include "program/program.h"
 
 namespace ZqGameDisplayPlayerPix {
 
@@ -23,8 +25,10 @@ void HalfCourtPlace(CourtMarkersState& s, CourtControl& P, int n, int k) {
     }
   }
   if (n >= 6) right = true;
-  if (right) RightOf(P, o);
-  else LeftOf(P, o);
+  if (right)
+    RightOf(P, o);
+  else
+    LeftOf(P, o);
   P.Top = o.Top;
 }
 
@@ -52,7 +56,8 @@ void FullCourtPlace(Program& p, CourtControl& P, int n, int k, Side side, Roster
   if (court::DeadBallFamily(sit)) {
     if (side == Side::Visitor)
       RightOf(P, s.OlabShape[k]);
-    else LeftOf(P, s.OlabShape[k]);
+    else
+      LeftOf(P, s.OlabShape[k]);
     P.Top = s.OlabShape[k].Top;
     return;
   }
@@ -61,7 +66,8 @@ void FullCourtPlace(Program& p, CourtControl& P, int n, int k, Side side, Roster
     P.Top = o.Top;
     if (side == Side::Visitor)
       LeftOf(P, o);
-    else RightOf(P, o);
+    else
+      RightOf(P, o);
     return;
   }
   double top = o.Top + s.NameLabelHeight * 0.5 - H * 0.5;
@@ -86,8 +92,10 @@ void FullCourtPlace(Program& p, CourtControl& P, int n, int k, Side side, Roster
     court::Move(P, o.Left + o.Width / 2 - W / 2, s.OlabShape[k].Top - H);
     return;
   }
-  if (place_side == L) LeftOf(P, o);
-  else RightOf(P, o);
+  if (place_side == L)
+    LeftOf(P, o);
+  else
+    RightOf(P, o);
   P.Top = top;
 }
 
@@ -97,7 +105,8 @@ bool Shown(Program& p, int n, Side side, RosterPlace place, bool photo) {
   const SetupRecord& q = p.settings.QXsetup;
   const Situation sit = g.Situation;
   const bool low = n <= 5;
-  if (court::FreeThrowFamily(sit)) return low ? n == p.session.possession.BallHandlerSlot : photo && side != g.DefenseSide;
+  if (court::FreeThrowFamily(sit))
+    return low ? n == p.session.possession.BallHandlerSlot : photo && side != g.DefenseSide;
   if (sit == Situation::Fastbreak) {
     if (!low) return photo && side != g.DefenseSide;
     return court::At(p.session.coach.FastbreakOffense, g.OffenseSide, place.Number()) == 1 ||
@@ -178,16 +187,20 @@ void ShowPlayerPictures(Program& p, int n, Side side, RosterPlace place) {
   }
   P.Height = H;
   P.Width = H * 0.666;
-  if (court::HalfCourt(p)) HalfCourtPlace(s, P, n, k);
-  else FullCourtPlace(p, P, n, k, side, place);
+  if (court::HalfCourt(p))
+    HalfCourtPlace(s, P, n, k);
+  else
+    FullCourtPlace(p, P, n, k, side, place);
   if (P.Top + P.Height > s.CourtPicture.Height) P.Top = s.CourtPicture.Height - P.Height;
   const PlayerRecord& r = court::Player(p, side, place.Number());
-  P.ToolTip = " " + court::PlainText(r.FirstName.trimmed()) + " " + court::PlainText(r.LastName.trimmed()) + " ";
+  P.ToolTip =
+      " " + court::PlainText(r.FirstName.trimmed()) + " " + court::PlainText(r.LastName.trimmed()) + " ";
   P.Visible = false;
   const Situation sit = p.session.game.Situation;
   if (q.UniformInsteadOfPhoto != 1) {
     const std::string photo = ZqGameDisplay::PictureFile(p.folders.PhotoFolder, r.PhotoFile.trimmed(), 1);
-    if (!photo.empty()) {
+    // A photo file that does not read as a picture gives the generic picture.
+    if (!photo.empty() && p.presentation->PictureLoads(p, photo)) {
       P.File = photo;
       P.Generic = -1;
       P.Visible = style == 4 || Shown(p, n, side, place, true);
@@ -233,7 +246,7 @@ void ShowUniformPicture(Program& p, int n) {
   }
   const std::string file = PictureFile(
       p.folders.UniformsFolder, p.teamSlots.GamePlans[team].UniformPictures[SideNumber(side)].trimmed(), 1);
-  if (file.empty()) {
+  if (file.empty() || !p.presentation->PictureLoads(p, file)) {
     P.Visible = false;
     return;
   }

@@ -4,6 +4,7 @@
 #include "base/numtext.h"
 #include "engine/control/display_calls.h"
 #include "gamescreen/display/display_files.h"
+#include "program/head_to_head_link.h"
 #include "program/program.h"
 #include "storage/setup_file.h"
 
@@ -52,8 +53,7 @@ StarPlayerView Activate(Program& p, double width, double height, double screenWi
   const std::string ext = numtext::UCase(numtext::Right(photo, 4));
   if (!MarkedNoPhoto(photo) && (ext == ".BMP" || ext == ".GIF" || ext == ".JPG" || ext == "JPEG"))
     v.Photo = ZqGameDisplay::PictureFile(p.folders.PhotoFolder, photo, 51);
-  if (v.Photo.empty() && player.PrimaryPosition >= 1 && player.PrimaryPosition <= 5)
-    v.GenericPosition = player.PrimaryPosition;
+  if (player.PrimaryPosition >= 1 && player.PrimaryPosition <= 5) v.GenericPosition = player.PrimaryPosition;
 
   SetupRecord& setup = p.settings.QXsetup;
   v.Left = setup.StarPopupLeft;
@@ -71,6 +71,8 @@ void ClickOkButton(Program& p, double left, double top) {
   p.settings.QXsetup.StarPopupLeft = numtext::CLng(left);
   p.settings.QXsetup.StarPopupTop = numtext::CLng(top);
   ZQLOAD::SaveSetup(p);
+  // The guest tells the host; the code fills the message's 20 characters and carries no payload.
+  if (p.exchange.NetClientSide && p.headToHead != nullptr) p.headToHead->Send("CLIENT-DONE-STARPLAY");
 }
 
 bool MayCloseByCloseBox(const Program& p) { return !p.exchange.NetHostSide && !p.exchange.NetClientSide; }

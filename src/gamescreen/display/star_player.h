@@ -24,7 +24,8 @@ struct StarPlayerView {
   std::int32_t TextForeColor = 0, TextBackColor = 0;
   std::int32_t ShapeBorderColor = 0, ShapeFillColor = 0;
   std::string Photo;         // StarPlayerImage's file; empty = no photo
-  int GenericPosition = 0;   // with no photo: the generic picture of position 1..5; 0 = none
+  int GenericPosition = 0;   // with no photo, or one that does not load: the generic picture of
+                             // position 1..5; 0 = none
   double Left = 0, Top = 0;  // the window's place (twips)
   bool OkEnabled = true;
   bool PleaseWaitVisible = false;

@@ -113,8 +113,8 @@ void AppendExtraStatistics(Program& p, Side s) {
   BoxState& box = p.session.box;
   box.BenchPoints[s] = numtext::ToInt16(bench);
   box.PaintPoints[s] = numtext::ToInt16(2 * (shots.made[0] + shots.made[3] + shots.made[5]));
-  // A three after an offensive rebound is worth three points, as the box score text counts it.
-  box.SecondChancePoints[s] = numtext::ToInt16(2 * shots.made[5] + 3 * shots.made[7]);
+  // Each two after an offensive rebound counts 2, each three after one counts 1.
+  box.SecondChancePoints[s] = numtext::ToInt16(2 * shots.made[5] + shots.made[7]);
   const int line = played ? kReplaySet : kRealSet;
 
   switch (p.settings.QXsetup.AdditionalStats) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 
 #include "base/index.h"
 #include "base/numtext.h"
@@ -24,7 +25,7 @@ constexpr std::int32_t kWhite = 0xFFFFFF;
 bool LeagueTeam(int team) { return team >= 1 && team <= kLeagueTeams; }
 
 // The entries of the ticker file; a file of more than 34000 entries is emptied first. A missing file
-// (or no league folder) reads as none, and is not made.
+// reads as none and is made, empty (no league folder: none, and nothing made).
 std::vector<TickerRecord> ReadTickerEntries(Program& p) {
   std::vector<TickerRecord> entries;
   if (p.folders.LeagueFolder.empty()) return entries;
@@ -32,16 +33,25 @@ std::vector<TickerRecord> ReadTickerEntries(Program& p) {
   std::string bytes;
   std::string found;  // the file's name as it is stored
   bool tooLong = false;
+  bool missing = false;
   {
     base::RecordFile file(path, kTickerRecordLength);
     const std::uint64_t length = file.length();
-    if (length == 0) return entries;
+    missing = length == 0 && !std::filesystem::exists(file.path());
     // The last entry may end 5 bytes short of its slot.
     const std::uint64_t count = (length + kTickerRecordLength / 2) / kTickerRecordLength;
     tooLong = count > static_cast<std::uint64_t>(kMostEntries);
-    if (!tooLong) bytes = file.readAll();
+    if (!tooLong && length > 0) bytes = file.readAll();
     found = file.path();
   }
+  if (missing) {
+    try {
+      base::RewriteWholeFile(path, std::string(), p.journal.OpenJournal);
+    } catch (const base::FileError&) {
+      // A folder that takes no file leaves the ticker empty.
+    }
+  }
+  if (bytes.empty() && !tooLong) return entries;
   if (tooLong) {
     base::RewriteWholeFile(found, std::string(), p.journal.OpenJournal);
     return entries;

@@ -316,9 +316,8 @@ void ContinueCommand_Click(Program& p) {
   const int limit = p.league.LeagueRules.RosterLimit;
   const bool opening = g.Period == 1 && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600;
   const int active = p.session.lineups.ActivePlayerCount[side];
-  // Asked once: a side allowed over the limit stays allowed for the game (the anthems take presses of
-  // their own at the opening). Asked with the stop icon.
-  if (opening && limit != 0 && active > limit && p.session.playCall.RosterLimitAllowed[side] != 1) {
+  // Asked with the stop icon at every press at the opening; a Yes stays recorded for the box score.
+  if (opening && limit != 0 && active > limit) {
     const int excess = active - limit;
     const std::string text = numtext::Trim(coach::TeamOf(p, side).City.trimmed()) + " is " +
                              (excess == 1 ? std::string("1 player") : std::to_string(excess) + " players") +

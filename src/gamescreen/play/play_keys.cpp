@@ -16,7 +16,7 @@ bool Offered(const ScreenButton& b) { return b.Enabled && b.BackColor == GameScr
 
 namespace {
 
-KeyAction PressKey(Program& p, int keyAscii, bool hiddenList) {
+KeyAction PressKey(Program& p, int keyAscii, bool hiddenList, bool intentionalMissChecked) {
   if (!LocalSideDecides(p)) return KeyAction::None;
   GameScreenModel& m = p.session.screen;
   switch (std::toupper(keyAscii & 0xFF)) {
@@ -39,7 +39,7 @@ KeyAction PressKey(Program& p, int keyAscii, bool hiddenList) {
       break;
     case 'F':
       if (Offered(m.FastbreakCommand)) FastbreakCommand_Click(p);
-      if (Offered(m.FreeThrowCommand)) FreeThrowCommand_Click(p, false);
+      if (Offered(m.FreeThrowCommand)) FreeThrowCommand_Click(p, intentionalMissChecked);
       break;
     case 'C':
       if (Offered(m.ComputerCommand)) {
@@ -56,8 +56,12 @@ KeyAction PressKey(Program& p, int keyAscii, bool hiddenList) {
 
 }  // namespace
 
-KeyAction PlayerChoiceList_KeyPress(Program& p, int keyAscii) { return PressKey(p, keyAscii, false); }
-KeyAction MasterPlayCallList_KeyPress(Program& p, int keyAscii) { return PressKey(p, keyAscii, true); }
+KeyAction PlayerChoiceList_KeyPress(Program& p, int keyAscii, bool intentionalMissChecked) {
+  return PressKey(p, keyAscii, false, intentionalMissChecked);
+}
+KeyAction MasterPlayCallList_KeyPress(Program& p, int keyAscii, bool intentionalMissChecked) {
+  return PressKey(p, keyAscii, true, intentionalMissChecked);
+}
 
 void PlayerChoiceList_Click(Program& p, int row) {
   if (!LocalSideDecides(p)) return;

@@ -14,9 +14,11 @@ enum class KeyAction { None, BoxScore, Replay };
 
 // A click on line `row` (0..4) of the play grid.
 void PlayerChoiceList_Click(Program& p, int row);
-// A typed character (any case) while the play grid, or the hidden play-call list, has the focus.
-KeyAction PlayerChoiceList_KeyPress(Program& p, int keyAscii);
-KeyAction MasterPlayCallList_KeyPress(Program& p, int keyAscii);
+// A typed character (any case) while the play grid, or the hidden play-call list, has the focus;
+// `intentionalMissChecked` is the "Intentionally Miss FT" box, which F hands to the Free Throw button
+// as its click does.
+KeyAction PlayerChoiceList_KeyPress(Program& p, int keyAscii, bool intentionalMissChecked);
+KeyAction MasterPlayCallList_KeyPress(Program& p, int keyAscii, bool intentionalMissChecked);
 
 // Whether a play button is offered: enabled and painted green.
 bool Offered(const ScreenButton& b);

@@ -228,10 +228,14 @@ void FastBreakChosen(Program& p) {
   DefenseFirstOrRun(p, false);
 }
 
-void FreeThrowChosen(Program& p) { DefenseFirstOrRun(p, false); }
+void FreeThrowChosen(Program& p) {
+  p.presentation->LoadCourtImage(p);
+  DefenseFirstOrRun(p, false);
+}
 
 void BurnChosen(Program& p) {
   const GameState& g = p.session.game;
+  p.presentation->LoadCourtImage(p);
   p.session.playCall.BallMovedUp = 0;
   if (g.Controllers[g.DefenseSide] == Controller::Computer) ZQCOACH::SetLateGameFouling(p, g.DefenseSide);
   ZQGAMECALLS::EndClockBurn(p);
@@ -246,6 +250,7 @@ void PassChosen(Program& p) {
   const int length = p.league.LeagueRules.ShotClockSeconds;
   const Side o = g.OffenseSide, d = g.DefenseSide;
   ++c.PassCount;
+  p.presentation->LoadCourtImage(p);
   c.BallMovedUp = 0;
   ZQGAMECALLS::SetPassStep(p, 1);
   ZQGAMECALLS::EndClockBurn(p);
@@ -313,7 +318,7 @@ void PassChosen(Program& p) {
   ZQclock::AdvanceClock(p);
   ZQGAMECALLS::ResumeOffenseAfterPass(p);
   ReenterGameLoop(p);
-  p.presentation->RefreshGameScreen(p);
+  p.presentation->UpdateScoreboard(p);
 }
 
 void PlayGridChosen(Program& p) {
@@ -385,8 +390,8 @@ void ComputerChosen(Program& p) {
       PassChosen(p);
       return;
     }
-    // The put-back of the rebounder who has the ball.
-    ZQGAMECALLS::SetOffenseCall(p, OffenseCall::OffensiveRebound);
+    // The rebounder who has the ball shoots.
+    ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Shoot);
     DefenseFirstOrRun(p, false);
     return;
   }

@@ -21,6 +21,7 @@
 #include "gamescreen/ui/game_screen_window.h"
 #include "platform/form_kit.h"
 #include "platform/game_sound.h"
+#include "platform/qt_conversions.h"
 #include "program/program.h"
 
 namespace ui {
@@ -33,8 +34,6 @@ constexpr std::int32_t kLightGrey = 12632256;
 using base::Ix;
 
 double Twips(int pixels) { return base::PixelsToTwips(pixels); }
-
-std::int32_t Stored(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
 
 void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
   const base::PixelRect px = base::TwipsRectToPixels(left, top, width, height);
@@ -57,9 +56,9 @@ std::int32_t MainCurrentLabelBack(const QWidget& fallback) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (top->objectName() != "ZQMAINMENU") continue;
     if (const auto* label = top->findChild<QLabel*>("CurrentLabel"))
-      return Stored(label->palette().color(label->backgroundRole()));
+      return platform::StoredValue(label->palette().color(label->backgroundRole()));
   }
-  return Stored(fallback.palette().color(QPalette::Window));
+  return platform::StoredValue(fallback.palette().color(QPalette::Window));
 }
 
 }  // namespace
@@ -175,7 +174,7 @@ int GameScreenPbp::BoxHeight(const Program&) const {
 int GameScreenPbp::BoxBackColor(const Program&) const {
   // The box shows a texture; its labels lie on white where it has no plain colour.
   const QBrush brush = w_.PBPPicture->palette().brush(QPalette::Window);
-  return brush.style() == Qt::SolidPattern ? Stored(brush.color()) : kWhite;
+  return brush.style() == Qt::SolidPattern ? platform::StoredValue(brush.color()) : kWhite;
 }
 
 int GameScreenPbp::CurrentLabelBackColor(const Program&) const { return MainCurrentLabelBack(w_); }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +211,9 @@ class ScreenPresentation final : public ZQINTERNET::SendsToPeer<GamePresentation
   void ShowPlayByPlay(Program&) override { w_.ShowPlayByPlay(); }
   void PlaceCourtMarkers(Program&) override { w_.PlaceCourtMarkers(); }
   void LoadCourtImage(Program&) override { w_.LoadCourtImage(); }
+  bool PictureLoads(const Program&, const std::string& file) const override {
+    return QImageReader(QString::fromStdString(file)).canRead();
+  }
   void ShowOffensePlayGrid(Program& p) override { ZqSetOffensePlayGrid::ShowOffensePlayGrid(p); }
   void PlayCrowdSound(Program& p, int code) override { w_.Sound().PlayCrowdSound(p, code); }
   void SpeakText(Program& p, std::string_view text) override { w_.Sound().SpeakText(p, std::string(text)); }
@@ -413,6 +417,10 @@ void ZQGAMESCREEN::BuildCourt() {
   Court->viewport()->setMouseTracking(true);
   MouseOverPicture = NewLabel(CourtPicture, "MouseOverPicture");
   MouseOverPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The card's grid: its header row and its three statistic rows, under the name and rating lines.
+  MouseOverGridHeader = NewLabel(MouseOverPicture, "MouseOverGridHeader");
+  MouseOverGrid = NewLabel(MouseOverPicture, "MouseOverGrid");
+  for (QLabel* row : {MouseOverGridHeader, MouseOverGrid}) row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   MouseOverPicture->hide();
   glideTimer_ = new QTimer(this);
   glideTimer_->setSingleShot(true);
@@ -869,6 +877,10 @@ void ZQGAMESCREEN::BuildReplayAndChat() {
 
 void ZQGAMESCREEN::BuildMatchupPanel() {
   QWidget* page = GamescreenTab->widget(3);
+  // Under the frame: the tab reads "Not Available" while the frame is hidden.
+  Label5 = NewLabel(page, "Label5", QRect(2, 2, 200, 200));
+  Label5->setText("Not Available");
+  Label5->setAlignment(Qt::AlignCenter);
   MatchUpFrame = NewFrame(page, "MatchUpFrame");
   MatchUpFrame->setGeometry(2, 2, 200, 200);
   NewLabel(MatchUpFrame, "MatchUpFrameLabel", QRect(4, 2, 190, 16))->setText("Defensive Matchups");
@@ -877,13 +889,23 @@ void ZQGAMESCREEN::BuildMatchupPanel() {
   ComputerMatchupCheck->setToolTip(" Computer Set Man Defensive Matchups ");
   connect(ComputerMatchupCheck, &QCheckBox::clicked, this,
           [this](bool on) { gs::ComputerMatchupCheck_MouseUp(p_, on); });
-  DefenseMatchupList = new QListWidget(MatchUpFrame);
-  DefenseMatchupList->setObjectName("DefenseMatchupList");
-  DefenseMatchupList->setGeometry(4, 40, 94, 90);
-  DefenseMatchupList->viewport()->installEventFilter(this);
+  // The offense's column at the left, each list under its team's label; the defense's lines carry the
+  // ratings and are the wider.
+  MatchOffenseTeamLabel = NewLabel(MatchUpFrame, "MatchOffenseTeamLabel", QRect(4, 40, 72, 18));
+  MatchOffenseTeamLabel->setText("Offense");
+  MatchDefenseTeamLabel = NewLabel(MatchUpFrame, "MatchDefenseTeamLabel", QRect(78, 40, 118, 18));
+  MatchDefenseTeamLabel->setText("Defense");
+  for (QLabel* label : {MatchOffenseTeamLabel, MatchDefenseTeamLabel}) {
+    label->setFont(QFont("Arial", 9, QFont::Bold));
+    label->setAutoFillBackground(true);
+  }
   OffenseMatchupList = new QListWidget(MatchUpFrame);
   OffenseMatchupList->setObjectName("OffenseMatchupList");
-  OffenseMatchupList->setGeometry(102, 40, 94, 90);
+  OffenseMatchupList->setGeometry(4, 58, 72, 74);
+  DefenseMatchupList = new QListWidget(MatchUpFrame);
+  DefenseMatchupList->setObjectName("DefenseMatchupList");
+  DefenseMatchupList->setGeometry(78, 58, 118, 74);
+  DefenseMatchupList->viewport()->installEventFilter(this);
   // A point smaller than the captions: a position, a last name and the ratings fit the list's width.
   for (QListWidget* list : {DefenseMatchupList, OffenseMatchupList}) {
     QFont font = list->font();
@@ -1224,8 +1246,9 @@ void ZQGAMESCREEN::KeyPressed(int keyAscii, bool playGrid) {
   if (PlayInputWaits()) return;
   gs::KeyAction action = gs::KeyAction::None;
   Act([&] {
-    action = playGrid ? gs::PlayerChoiceList_KeyPress(p_, keyAscii)
-                      : gs::MasterPlayCallList_KeyPress(p_, keyAscii);
+    const bool miss = IntentionalMissFtCheck->isChecked();
+    action = playGrid ? gs::PlayerChoiceList_KeyPress(p_, keyAscii, miss)
+                      : gs::MasterPlayCallList_KeyPress(p_, keyAscii, miss);
   });
   if (action == gs::KeyAction::BoxScore) Gated(int(gs::BoxGate(p_)), [this] { BoxScoreView(); });
   if (action == gs::KeyAction::Replay) ShowReplay();
@@ -1566,6 +1589,8 @@ void ZQGAMESCREEN::DrawStatPanels() {
     labels.Grid[s] = TwipsOf(grid);
     labels.ScoreLabelCaption[s] = ScoreLabel[s]->text().toStdString();
     panels.ScoreLabel[s].Caption = labels.ScoreLabelCaption[s];
+    panels.ScoreLabel[s].ForeColor = ScoreLabelColor(s, false);
+    panels.ScoreLabel[s].BackColor = ScoreLabelColor(s, true);
   }
   box.FirstRowHeight =
       GameGrid[Side::Visitor]->rowCount() > 0 ? Twips(GameGrid[Side::Visitor]->rowHeight(0)) : 240;
@@ -1602,6 +1627,12 @@ void ZQGAMESCREEN::DrawMatchups(const ZqGameDisplay::MatchupView& m) {
     if (row >= 0 && row < list->count()) list->setCurrentRow(row);
   };
   MatchUpFrame->setVisible(m.FrameVisible);
+  const auto team = [](QLabel* label, const ZqGameDisplay::ScoreLabelLook& look) {
+    label->setText(QString::fromStdString(look.Caption));
+    label->setStyleSheet(Colors(look.ForeColor, look.BackColor));
+  };
+  team(MatchOffenseTeamLabel, m.OffenseTeamLabel);
+  team(MatchDefenseTeamLabel, m.DefenseTeamLabel);
   fill(OffenseMatchupList, m.OffenseLines);
   fill(DefenseMatchupList, m.DefenseLines);
   DefenseMatchupList->setEnabled(m.DefenseListEnabled);
@@ -1677,10 +1708,12 @@ void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
   bool offense = false;
   const int slot = Court->MarkerAt(at, offense);
   const bool bench = DeadBallBenchPicture->isVisible();
-  if (slot == 0 || !(offense ? gs::Olab_MouseMove(p_, slot, bench) : gs::Dlab_MouseMove(p_, slot))) {
+  if (slot == 0) {
     MouseOverPicture->hide();
     return;
   }
+  // A marker that gives no card (an offense marker during a jump ball) leaves a card showing.
+  if (!(offense ? gs::Olab_MouseMove(p_, slot, bench) : gs::Dlab_MouseMove(p_, slot))) return;
   if (MouseOverPicture->isVisible()) return;  // a card showing is not rebuilt
   const CourtMarkersState& s = p_.courtMarkers;
   gs::MouseOverInput in;
@@ -1700,12 +1733,22 @@ void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
   in.Left = Twips(MouseOverPicture->x());
   in.Top = Twips(MouseOverPicture->y());
   const gs::MouseOverCard card = gs::DisplayMouseOverPicture(p_, in);
-  QStringList lines{QString::fromStdString(card.Name), QString::fromStdString(card.Rating)};
-  for (const std::string& row : card.Rows) lines << QString::fromStdString(row);
-  MouseOverPicture->setText(lines.join('\n'));
-  MouseOverPicture->setFont(platform::FixedColumnFont(std::max(card.GridFontSize, 6.0)));
+  const QFont font = platform::FixedColumnFont(std::max(card.GridFontSize, 6.0));
+  MouseOverPicture->setText(QString::fromStdString(card.Name) + '\n' + QString::fromStdString(card.Rating));
+  MouseOverPicture->setFont(font);
   MouseOverPicture->setStyleSheet(Colors(card.ForeColor, card.BackColor));
   Place(MouseOverPicture, {card.Left, card.Top, in.CardWidth, in.CardHeight});
+  // The header row takes the name's colours swapped; the grid lies at the card's foot.
+  const double gridTop = in.CardHeight - in.GridHeight;
+  QStringList rows;
+  for (std::size_t r = 1; r < card.Rows.size(); ++r) rows << QString::fromStdString(card.Rows[r]);
+  MouseOverGridHeader->setText(QString::fromStdString(card.Rows[0]));
+  MouseOverGridHeader->setStyleSheet(Colors(card.BackColor, card.ForeColor));
+  MouseOverGrid->setText(rows.join('\n'));
+  MouseOverGrid->setStyleSheet(Colors(card.ForeColor, card.BackColor));
+  for (QLabel* row : {MouseOverGridHeader, MouseOverGrid}) row->setFont(font);
+  Place(MouseOverGridHeader, {0, gridTop, in.GridWidth, card.GridRowHeight});
+  Place(MouseOverGrid, {0, gridTop + card.GridRowHeight, in.GridWidth, 3 * card.GridRowHeight});
   MouseOverPicture->show();
 }
 

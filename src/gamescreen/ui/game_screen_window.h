@@ -173,8 +173,10 @@ class ZQGAMESCREEN : public QDialog {
   QLabel* CourtImage = nullptr;
   QLabel* ZOOMLabel = nullptr;
   QLabel* DefenseLabel = nullptr;
-  QLabel* MouseOverPicture = nullptr;  // the player card under the pointer on a marker
-  CourtScene* Court = nullptr;         // the markers, the ball and the players' pictures over the court image
+  QLabel* MouseOverPicture = nullptr;     // the player card under the pointer on a marker
+  QLabel* MouseOverGridHeader = nullptr;  // the card grid's header row
+  QLabel* MouseOverGrid = nullptr;        // the card grid's rows of the real season, replay and this game
+  CourtScene* Court = nullptr;  // the markers, the ball and the players' pictures over the court image
 
   // --- the statistics panels: the label columns over the box grids and the tabs' contents
   std::unique_ptr<GameStatPanels> StatPanels;
@@ -252,6 +254,9 @@ class ZQGAMESCREEN : public QDialog {
 
   // --- the defensive matchups panel on the "Match" tab
   QFrame* MatchUpFrame = nullptr;
+  QLabel* Label5 = nullptr;  // "Not Available", under the frame
+  QLabel* MatchOffenseTeamLabel = nullptr;
+  QLabel* MatchDefenseTeamLabel = nullptr;
   QCheckBox* ComputerMatchupCheck = nullptr;
   QListWidget* DefenseMatchupList = nullptr;
   QListWidget* OffenseMatchupList = nullptr;

@@ -1,5 +1,6 @@
 #include "gamescreen/ui/game_stat_panels.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include "base/twips.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
+#include "platform/qt_conversions.h"
 
 namespace ui {
 
@@ -100,6 +102,13 @@ GameStatPanels::GameStatPanels(QWidget* form, QTabWidget* tabs) : form_(form), t
     record_[s] = PlainLabel(form);
     record_[s]->setObjectName(QString("StatRecordLabel_%1").arg(SideNumber(s)));
   }
+  // Under the ticker's picture: the tab reads "Not Available" while the picture is hidden.
+  TickerNotAvailableLabel = PlainLabel(tabs->widget(kTicker));
+  TickerNotAvailableLabel->setObjectName("TickerNotAvailableLabel");
+  TickerNotAvailableLabel->setText("Not Available");
+  TickerNotAvailableLabel->setFont(QFont("Arial", 18, QFont::Bold));
+  TickerNotAvailableLabel->setAlignment(Qt::AlignCenter);
+  Place(TickerNotAvailableLabel, {366, 945, 2280, 435});
   TickerPicture = new QFrame(tabs->widget(kTicker));
   TickerPicture->setObjectName("TickerPicture");
   TickerPicture->setAutoFillBackground(true);
@@ -127,6 +136,7 @@ void GameStatPanels::FillMeasures(ZqGameDisplay::StatPanelMeasures& m) const {
   m.Ticker.PictureHeight = Twips(page.height());
   m.Ticker.ScrollWidth = Twips(TickerScroll->width());
   m.Ticker.ScrollValue = TickerScroll->value();
+  m.Ticker.PictureBackColor = platform::StoredValue(TickerPicture->palette().color(QPalette::Window));
 }
 
 QSize GameStatPanels::PageSize() const {
@@ -177,7 +187,8 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
     const ZqGameDisplay::GlabView& g = v.Glab[i];
     QLabel* l = Glab[i];
     if (g.CaptionSet) l->setText(QString::fromStdString(g.Caption));
-    if (g.Placed) Place(l, {g.Place.Left, g.Place.Top, g.Sized ? g.Place.Width : Twips(l->width()), g.Place.Height});
+    if (g.Placed)
+      Place(l, {g.Place.Left, g.Place.Top, g.Sized ? g.Place.Width : Twips(l->width()), g.Place.Height});
     if (g.ColorsSet) SetStyle(l, Colors(g.ForeColor, g.BackColor));
     SetLook(l, g.Bold, g.Centered, 0);
     l->setVisible(g.Shown);
@@ -193,8 +204,11 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
       for (int c = 0; c < 3; ++c) grid->SetTextMatrix(r, c, lineup.Cells[Ix(r)][Ix(c)]);
     }
     for (int c = 0; c < 3; ++c) {
-      if (lineup.ColumnWidth[Ix(c)] > 0) grid->SetColWidthTwips(c, static_cast<int>(lineup.ColumnWidth[Ix(c)]));
+      if (lineup.ColumnWidth[Ix(c)] > 0)
+        grid->SetColWidthTwips(c, static_cast<int>(lineup.ColumnWidth[Ix(c)]));
     }
+    grid->SetFixedColors(platform::StoredColor(lineup.FixedBackColor),
+                         platform::StoredColor(lineup.FixedForeColor));
     SetOutside(grid, lineup.OutsideColor);
 
     const ZqGameDisplay::AnalysisView& a = v.Analysis[s];

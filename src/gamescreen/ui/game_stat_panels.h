@@ -41,10 +41,11 @@ class GameStatPanels {
   std::function<void(Side side, int label)> StatLabelClicked;
   // The ticker's scroll bar moved: the panels are to be redrawn.
   std::function<void()> TickerScrolled;
-  std::array<QLabel*, 61> Glab{};                     // the comparison, by element 1..60
-  BySide<platform::FlexGrid*> LineupGrid{};           // "Players" tab, by side
-  BySide<QLabel*> AnalysisLabel{};                    // "Teams" tab, by side
-  BySide<platform::FlexGrid*> AnalysisGrid{};         // "Teams" tab, by side
+  std::array<QLabel*, 61> Glab{};              // the comparison, by element 1..60
+  BySide<platform::FlexGrid*> LineupGrid{};    // "Players" tab, by side
+  BySide<QLabel*> AnalysisLabel{};             // "Teams" tab, by side
+  BySide<platform::FlexGrid*> AnalysisGrid{};  // "Teams" tab, by side
+  QLabel* TickerNotAvailableLabel = nullptr;   // "Not Available", under the picture
   QFrame* TickerPicture = nullptr;
   QScrollBar* TickerScroll = nullptr;
   std::vector<QLabel*> TickerLabel;

@@ -11,6 +11,7 @@
 #include "base/twips.h"
 #include "gamescreen/ui/zqdefense_picture.h"
 #include "platform/form_kit.h"
+#include "platform/generic_player_picture.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -69,7 +70,9 @@ void ZqStarPlayer::Open() {
   NameLabel->setStyleSheet(Colors(view_.NameForeColor, view_.NameBackColor));
   TextLabel->setText(QString::fromStdString(view_.Text).replace('\r', '\n'));
   TextLabel->setStyleSheet(Colors(view_.TextForeColor, view_.TextBackColor));
-  const QPixmap photo = LoadStrategyPicture(view_.Photo);
+  QPixmap photo = LoadStrategyPicture(view_.Photo);
+  if (photo.isNull() && view_.GenericPosition >= 1 && view_.GenericPosition <= 5)
+    photo = platform::GenericPlayerPicture(view_.GenericPosition);
   StarPlayerImage->setPixmap(photo);
   StarPlayerImage->setVisible(!photo.isNull());
   OkCommand->setEnabled(view_.OkEnabled);

@@ -1,12 +1,10 @@
 #include "reports/ui/report_page.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
 
 #include "platform/fixed_font.h"
 #include "platform/qt_conversions.h"
@@ -67,25 +65,6 @@ void ReportPage::SetRowLayout(int left, int width, int firstTop) {
   update();
 }
 
-void ReportPage::SetColumnOffset(int pixels) {
-  if (pixels == columnOffset_) return;
-  columnOffset_ = pixels;
-  update();
-}
-
-int ReportPage::CharacterWidth() const {
-  return std::max(1, QFontMetrics(RowFont(fontPoints_)).horizontalAdvance(QLatin1Char('M')));
-}
-
-int ReportPage::ColumnOverflow(int characters) const {
-  if (characters <= 0) return 0;
-  // The characters are laid at the font's fractional advance: a row of many of them ends further right
-  // than as many whole-pixel widths.
-  const double advance = QFontMetricsF(RowFont(fontPoints_)).horizontalAdvance(QLatin1Char('M'));
-  const int text = static_cast<int>(std::ceil((characters + 1) * advance));
-  return std::max(0, text - ToPixels(RowRect(1)).width());
-}
-
 void ReportPage::SetHeader(const reports::PageHeader& header) {
   for (std::size_t i = 0; i < logos_.size(); ++i) {
     const reports::LogoView& view = header.logos[i];
@@ -144,11 +123,10 @@ void ReportPage::paintEvent(QPaintEvent*) {
     rowFont.setUnderline(row.style.underlined);
     painter.setFont(rowFont);
     painter.setPen(emphasised ? Qt::white : Qt::black);
-    // The text scrolled by the column offset, within its row.
+    // The text is cut at its row's right edge.
     painter.save();
     painter.setClipRect(box);
-    painter.drawText(box.adjusted(-columnOffset_, 0, 0, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      QString::fromStdString(row.caption));
     painter.restore();
   }

@@ -39,15 +39,6 @@ class ReportPage : public QWidget {
                int rowHeight);
   // The rows' left edge, width and the first row's top (twips); the rows touch.
   void SetRowLayout(int left, int width, int firstTop);
-  // Moves the rows' text `pixels` to the left inside the rows, so that the columns past the rows'
-  // right edge come into view; the rows themselves, the headline and the logos stay in place.
-  void SetColumnOffset(int pixels);
-  int ColumnOffset() const { return columnOffset_; }
-  // How many pixels a row of `characters` characters (and a character's margin) passes the rows'
-  // right edge; 0 when it fits.
-  int ColumnOverflow(int characters) const;
-  // The width of a character of the rows' font, in pixels.
-  int CharacterWidth() const;
   // The headline, logos and band of a fresh draw. A logo picture that cannot be read leaves the box as
   // it was.
   void SetHeader(const reports::PageHeader& header);
@@ -87,7 +78,6 @@ class ReportPage : public QWidget {
   bool bandVisible_ = false;
   QRect band_;
   int wheelAngle_ = 0;
-  int columnOffset_ = 0;
 };
 
 }  // namespace ui

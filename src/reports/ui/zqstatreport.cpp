@@ -97,10 +97,6 @@ void ZQSTATREPORT::BuildControls() {
   VScroll1 = new QScrollBar(Qt::Vertical, Body);
   VScroll1->setObjectName("VScroll1");
   VScroll1->setRange(1, 1);
-  HScroll1 = new QScrollBar(Qt::Horizontal, Body);
-  HScroll1->setObjectName("HScroll1");
-  HScroll1->setRange(0, 0);
-  HScroll1->hide();
   // The wheel list lies far off the page: it holds the focus, so that the keys move its entry, and the
   // wheel turned over the page moves it too; each entry is a proportional scroll position.
   WheelList = new QComboBox(Body);
@@ -121,21 +117,20 @@ void ZQSTATREPORT::BuildControls() {
   connect(EXITPRINT, &QAction::triggered, this, &ZQSTATREPORT::ExitForm);
   connect(ExitCommand, &QPushButton::clicked, this, &ZQSTATREPORT::ExitForm);
   connect(VScroll1, &QScrollBar::valueChanged, this, &ZQSTATREPORT::ScrollChanged);
-  connect(HScroll1, &QScrollBar::valueChanged, StatPage, &ReportPage::SetColumnOffset);
   connect(WheelList, &QComboBox::currentIndexChanged, this, &ZQSTATREPORT::WheelChosen);
   connect(StatPage, &ReportPage::pressed, this, [this](Qt::MouseButton) { ExitForm(); });
-  connect(StatPage, &ReportPage::wheelTurned, this, [this](int notches) {
+  // The wheel turned over the page or over the box picture moves the wheel list's entry.
+  const auto turnWheel = [this](int notches) {
     WheelList->setCurrentIndex(std::clamp(WheelList->currentIndex() + notches, 0, kWheelEntries - 1));
-  });
+  };
+  connect(StatPage, &ReportPage::wheelTurned, this, turnWheel);
   connect(BoxView, &BoxPageView::tabClicked, this, &ZQSTATREPORT::BoxTabClicked);
   connect(BoxView, &BoxPageView::closeRequested, this, &ZQSTATREPORT::ExitForm);
   connect(BoxView, &BoxPageView::searchChanged, this, [this](const QString&) {
     ShowReport();
     BoxView->SearchText->setFocus();
   });
-  connect(BoxView, &BoxPageView::wheelTurned, this, [this](int notches) {
-    VScroll1->setValue(std::clamp(VScroll1->value() + notches, VScroll1->minimum(), VScroll1->maximum()));
-  });
+  connect(BoxView, &BoxPageView::wheelTurned, this, turnWheel);
 }
 
 void ZQSTATREPORT::showEvent(QShowEvent* event) {
@@ -146,16 +141,11 @@ void ZQSTATREPORT::showEvent(QShowEvent* event) {
 void ZQSTATREPORT::Activate() {
   move(x(), 100 / kTwipsPerPixel);
   ::ZQSTATREPORT::LoadReport(p_);
-  widestRow_ = ::ZQSTATREPORT::WidestRowChars(p_);
   TakeOwnerIcon(*this);
   {
     const QSignalBlocker blocker(VScroll1);
     VScroll1->setRange(1, ::ZQSTATREPORT::ScrollMaximum(p_.reports.ReportLineCount));
     VScroll1->setValue(1);
-  }
-  {
-    const QSignalBlocker blocker(HScroll1);
-    HScroll1->setValue(0);
   }
   TopLine = 1;
   ShowReport();
@@ -173,21 +163,6 @@ void ZQSTATREPORT::PlaceScrollBar() {
   const int width = VScroll1->sizeHint().width();
   VScroll1->setGeometry(Body->width() - width, 0, width, Body->height());
   VScroll1->raise();
-  const int height = HScroll1->sizeHint().height();
-  HScroll1->setGeometry(0, Body->height() - height, Body->width() - width, height);
-  HScroll1->raise();
-}
-
-void ZQSTATREPORT::PlaceColumnScroll() {
-  const int overflow = StatPage->ColumnOverflow(widestRow_);
-  {
-    const QSignalBlocker blocker(HScroll1);
-    HScroll1->setRange(0, overflow);
-    HScroll1->setSingleStep(StatPage->CharacterWidth());
-    HScroll1->setPageStep(std::max(1, Body->width() - VScroll1->width()));
-  }
-  HScroll1->setVisible(overflow > 0);
-  StatPage->SetColumnOffset(HScroll1->value());
 }
 
 void ZQSTATREPORT::ShowReport() {
@@ -199,7 +174,6 @@ void ZQSTATREPORT::ShowReport() {
   const bool box = p_.reports.BoxPictureShown == 1;
   StatPage->setVisible(!box);
   BoxView->setVisible(box);
-  if (box) HScroll1->hide();
   if (box) p_.reports.ReportScrolled = 0;
   const int points = ::ZQSTATREPORT::RowFontPoints(p_);
   if (p_.reports.ReportScrolled != 1) {
@@ -232,7 +206,6 @@ void ZQSTATREPORT::ShowReport() {
   for (int k = 1; k <= ::ZQSTATREPORT::kPageRows; ++k)
     rows[static_cast<std::size_t>(k - 1)] = ::ZQSTATREPORT::PageRowAt(p_, TopLine, k);
   StatPage->SetRows(rows, points, ::ZQSTATREPORT::RowHeight(points));
-  PlaceColumnScroll();
 }
 
 void ZQSTATREPORT::ShowBoxScore(const reports::PageHeader& header) {
@@ -287,15 +260,15 @@ void ZQSTATREPORT::BoxFontChosen(int size) {
 }
 
 void ZQSTATREPORT::ScrollChanged(int position) {
-  if (p_.reports.BoxPictureShown == 1) {
+  p_.reports.ReportScrolled = 1;
+  TopLine = position;
+  // A box score shown as the box picture is redrawn only at the top; otherwise its picture scrolls.
+  const bool boxKey = reports::ReportKey(p_.reports.ReportType).starts_with("BOX");
+  if (!boxKey || p_.reports.BoxPictureShown == 0 || position == 1) ShowReport();
+  if (boxKey && p_.reports.BoxPictureShown == 1)
     BoxView->SetPictureTop(
         ::ZQSTATREPORT::BoxPictureTop(position, static_cast<int>(boxPage_.BoxPicture.height),
                                       static_cast<int>(boxPage_.BackgroundPicture.height)));
-    return;
-  }
-  p_.reports.ReportScrolled = 1;
-  TopLine = position;
-  ShowReport();
 }
 
 void ZQSTATREPORT::WheelChosen(int index) {

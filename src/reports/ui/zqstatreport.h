@@ -63,7 +63,6 @@ class ZQSTATREPORT : public QDialog {
   QScrollBar* VScroll1 = nullptr;
   // Along the page's bottom, shown while the widest row passes the rows' right edge: moves the rows'
   // text sideways, in pixels.
-  QScrollBar* HScroll1 = nullptr;
   QComboBox* WheelList = nullptr;
   QPushButton* ExitCommand = nullptr;
   int TopLine = 1;
@@ -85,7 +84,6 @@ class ZQSTATREPORT : public QDialog {
   void Activate();
   void PlaceScrollBar();
   // The horizontal scroll bar's range for the rows as laid out: hidden while every row fits.
-  void PlaceColumnScroll();
   void ScrollChanged(int position);
   void WheelChosen(int index);
   void PRINTREPORT_Click();
@@ -97,7 +95,6 @@ class ZQSTATREPORT : public QDialog {
 
   Program& p_;
   bool unloaded_ = false;
-  int widestRow_ = 0;  // the characters of the loaded report's widest row
   graphicalbox::BoxPage boxPage_;
 };
 

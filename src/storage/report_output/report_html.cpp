@@ -65,14 +65,30 @@ std::string HtmlEscaped(std::string_view s) {
   return out;
 }
 
+namespace {
+
+// Kept (d): a "<" in a name from a league file would open mark-up or script in the browser; it alone
+// is written as "&lt;".
+std::string WithoutMarkup(const std::string& line) {
+  std::string out;
+  out.reserve(line.size());
+  for (char c : line) {
+    if (c == '<')
+      out += "&lt;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::vector<std::string> HtmlPageLines(const std::vector<std::string>& lines, int count) {
-  std::vector<std::string> page = {
-      "<HTML>", std::string("<META CHARSET=\"") + kReportCharset + "\"><BASEFONT FACE=\"COURIER NEW\">",
-      "<BODY>", "<PRE>"};
+  std::vector<std::string> page = {"<HTML>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>"};
   const int n = std::min<int>(count, static_cast<int>(lines.size()) - 1);
   for (int i = 1; i <= n; ++i) {
     if (i == 2) page.emplace_back("<HR>");
-    if (!lines[i].starts_with(".")) page.push_back(HtmlEscaped(RTrim(lines[i])));
+    if (!lines[i].starts_with(".")) page.push_back(WithoutMarkup(RTrim(lines[i])));
   }
   page.insert(page.end(), {"</PRE>", "</BODY>", "</HTML>"});
   return page;

@@ -16,8 +16,8 @@ inline constexpr const char* kReportCharset = "windows-1252";
 std::string HtmlEscaped(std::string_view s);
 
 // The HTML page of report lines 1..count of `lines` (line n at index n): the frame, line 1, a rule
-// before line 2, each line without its trailing blanks and with &, <, > and quotes escaped; a line
-// beginning with "." is left out.
+// before line 2, each line without its trailing blanks, written as it stands but for "<" (as "&lt;");
+// a line beginning with "." is left out.
 std::vector<std::string> HtmlPageLines(const std::vector<std::string>& lines, int count);
 
 // The loaded report as the text save writes it: each line without its trailing blanks.

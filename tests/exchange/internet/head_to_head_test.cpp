@@ -103,7 +103,7 @@ TEST_F(HeadToHeadTest, AMessageInThreePiecesIsHandledAtTheThird) {
 }
 
 TEST_F(HeadToHeadTest, TheAcknowledgementsOfAPlayAreTakenWithTheirOwnTrailingBlanks) {
-  Arrive("CLIENT-RECEIVED-PBP " + std::string("CLIENT-VIEWED-PBP   "));
+  Arrive("CLIENT-RECEIVED-PBP " + std::string("CLIENT-VIEWED-PBP   ") + "CLIENT-DONE-STARPLAY");
   EXPECT_EQ(p.pbp.NetPbpReceived, 1);
   EXPECT_EQ(p.pbp.NetPbpViewed, 1);
   EXPECT_TRUE(link.open());

@@ -54,11 +54,14 @@ TEST(MessageFraming, EveryMessageIsItsCodePaddedToTwentyThenItsPayload) {
   EXPECT_EQ(chat.size(), 60u);
   EXPECT_EQ(chat.substr(0, 20), "CHAT                ");
   const std::pair<const char*, std::size_t> totals[] = {
-      {"GAMEDATA", 1020},        {"TEAMGAMEDATA", 3020},      {"TEAMCOACHDATA", 30020},
-      {"PLAYERGAMEDATA", 90020}, {"STRATEGY", 550},           {"PLAYBYPLAY", 7020},
-      {"UPDATE", 2720},          {"PLAYBOX", 1520},           {"LINEUP", 120},
-      {"GAMEDONE", 20},          {"PLAYCALL", 121},           {"ROTATION", 3520},
-      {"CLIENT-LINEUP", 1020},   {"CLIENT-RECEIVED-PBP", 20}, {"CLIENT-VIEWED-PBP", 20}};
+      {"GAMEDATA", 1020},        {"TEAMGAMEDATA", 3020},
+      {"TEAMCOACHDATA", 30020},  {"PLAYERGAMEDATA", 90020},
+      {"STRATEGY", 550},         {"PLAYBYPLAY", 7020},
+      {"UPDATE", 2720},          {"PLAYBOX", 1520},
+      {"LINEUP", 120},           {"GAMEDONE", 20},
+      {"PLAYCALL", 121},         {"ROTATION", 3520},
+      {"CLIENT-LINEUP", 1020},   {"CLIENT-RECEIVED-PBP", 20},
+      {"CLIENT-VIEWED-PBP", 20}, {"CLIENT-DONE-STARPLAY", 20}};
   for (const auto& [code, total] : totals) {
     const MessageKind* kind = FindMessage(code);
     ASSERT_NE(kind, nullptr) << code;

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "program/head_to_head_link.h"
 #include "storage/setup_file.h"
 #include "support/fixture_league.h"
 
@@ -72,7 +76,7 @@ TEST_F(StarPlayerTest, ShowsTheNameLineAndPhotoInTheTeamsHomeColours) {
   EXPECT_EQ(v.TextForeColor, 22);
   EXPECT_EQ(v.ShapeFillColor, 33);
   EXPECT_NE(v.Photo, "");
-  EXPECT_EQ(v.GenericPosition, 0);
+  EXPECT_EQ(v.GenericPosition, 4);  // shown should the photo not load
 }
 
 TEST_F(StarPlayerTest, FallsBackToThePositionsPictureForAMarkedShortOrOtherPhoto) {
@@ -104,6 +108,23 @@ TEST_F(StarPlayerTest, ASavedPlacePastTheScreensEdgeFallsBackToZeroAndOkSavesThe
   ZQLOAD::LoadSetup(p);
   EXPECT_EQ(p.settings.QXsetup.StarPopupLeft, 1234);
   EXPECT_EQ(p.settings.QXsetup.StarPopupTop, 988);
+}
+
+// Ok on the internet client tells the host that the pop-up closed; elsewhere nothing is sent.
+TEST_F(StarPlayerTest, OkOnTheClientTellsTheHost) {
+  struct Kept : HeadToHeadLink {
+    std::vector<std::string> sent;
+    void Send(std::string_view message) override { sent.emplace_back(message); }
+    void Close() override {}
+  } link;
+  p.headToHead = &link;
+  p.folders.ProgramFolder = root.path();
+  ZqStarPlayer::ClickOkButton(p, 0, 0);
+  EXPECT_TRUE(link.sent.empty());
+  p.exchange.NetClientSide = true;
+  ZqStarPlayer::ClickOkButton(p, 0, 0);
+  EXPECT_EQ(link.sent, std::vector<std::string>{"CLIENT-DONE-STARPLAY"});
+  p.headToHead = nullptr;
 }
 
 TEST_F(StarPlayerTest, TheCloseBoxIsRefusedInAnInternetGame) {

@@ -96,7 +96,8 @@ TEST_F(BoxGridTest, TwentyFiveBenchPlayersKeepTheRowTableInBounds) {
   }
   Fill(40);
   EXPECT_EQ(p.statPanels.GridBenchEndRow[Side::Visitor], 32);
-  EXPECT_EQ(row(Side::Visitor, 31).substr(8, 8), numtext::LeftField(player(Side::Visitor, 30).ShortName.str(), 8));
+  EXPECT_EQ(row(Side::Visitor, 31).substr(8, 8),
+            numtext::LeftField(player(Side::Visitor, 30).ShortName.str(), 8));
   EXPECT_EQ(rowPlayer(Side::Visitor, 30),
             28);  // the player of row 29's line; rows past the table are not kept
   EXPECT_EQ(p.statPanels.GridTotalsRow[Side::Visitor], 33);
@@ -117,7 +118,7 @@ TEST_F(BoxGridTest, GameStatsBlockCountsBenchPaintAndSecondChancePoints) {
   EXPECT_EQ(row(Side::Visitor, 20), std::string(99, '-'));
   EXPECT_EQ(row(Side::Visitor, 21), "    Fastbreak Points:  4");
   EXPECT_EQ(row(Side::Visitor, 22), "       Bench Scoring:  7");
-  EXPECT_EQ(row(Side::Visitor, 23), "       Second Chance:  5");
+  EXPECT_EQ(row(Side::Visitor, 23), "       Second Chance:  3");  // 2 x one putback + one putback three
   EXPECT_EQ(row(Side::Visitor, 24), " Points In The Paint:  8");
   EXPECT_EQ(row(Side::Visitor, 25), "        Biggest Lead:  9");
   EXPECT_EQ(p.statPanels.GridExtraFirstRow[Side::Visitor], 21);

@@ -76,14 +76,15 @@ class ScoreTickerTest : public panels_test::PanelsTest {
   }
 };
 
-TEST_F(ScoreTickerTest, ListsTheOtherScheduledGamesAsLaterWithoutMakingTheFile) {
+TEST_F(ScoreTickerTest, ListsTheOtherScheduledGamesAsLaterAndMakesTheMissingFileEmpty) {
   const ScoreTickerView v = Ticker();
   EXPECT_EQ(v.PictureState, ScoreTickerView::Picture::Shown);
   EXPECT_EQ(Tops(v), (std::vector<double>{90, 330, 570, 1050, 1290, 1530, 2010, 2250, 2490}));
   EXPECT_EQ(v.Labels[0].Caption, "Later");
   EXPECT_EQ(v.Labels[1].Caption, "    Chicago");
   EXPECT_EQ(v.Labels[2].Caption, " @Denver");
-  EXPECT_FALSE(std::filesystem::exists(file()));
+  ASSERT_TRUE(std::filesystem::exists(file()));
+  EXPECT_EQ(std::filesystem::file_size(file()), 0u);
 }
 
 TEST_F(ScoreTickerTest, ShowsGamesInProgressAtTheSameSlotThenFinalsAndSkipsBadEntries) {

@@ -27,6 +27,7 @@
 #include "program/play_result.h"
 #include "support/fixture_league.h"
 #include "support/pbp_text.h"
+#include "support/recording_presentation.h"
 #include "support/user_offense.h"
 
 namespace {
@@ -484,6 +485,80 @@ TEST_F(PlayCallingTest, ACompletedPassKeepsTheNextCallWithTheUser) {
   }
 }
 
+// The computer's call for a user's side after an offensive rebound: the rebounder shoots ("SHOOT"),
+// unless a Rnd(3) of 1 with a lead of more than 15 + Rnd(20), or a Rnd(30) of 1, resets the offense by a
+// pass.
+TEST_F(PlayCallingTest, TheComputersCallOnAnOffensiveReboundShootsOrResetsTheOffense) {
+  const struct {
+    int lead;
+    float rnd3, rnd20, rnd30;
+    bool reset;
+  } cases[] = {
+      {0, 0.5f, 0.5f, 0.5f, false},
+      {0, 0.5f, 0.5f, 0.0f, true},  // tied: reset on a Rnd(30) of 1
+      {17, 0.0f, 0.0f, 0.5f, true},
+      {16, 0.0f, 0.0f, 0.5f, false},
+  };
+  for (const auto& c : cases) {
+    Prepare();
+    RecordSteps();
+    steps = 0;
+    stepCall = OffenseCall::None;
+    p.session.playCall.PassCount = 0;
+    g.Situation = Situation::OffensiveRebound;
+    g.Score[Side::Visitor] = static_cast<std::int16_t>(50 + c.lead);
+    g.Score[Side::Home] = 50;
+    p.rng.script({{c.rnd3, 3}, {c.rnd20, 20}, {c.rnd30, 30}});
+    ZQGAMESCREEN::ComputerChosen(p);
+    EXPECT_EQ(p.session.playCall.PassCount, c.reset ? 1 : 0) << c.lead << " " << c.rnd30;
+    if (!c.reset) {
+      EXPECT_EQ(steps, 1) << c.lead;
+      EXPECT_EQ(stepCall, OffenseCall::Shoot) << c.lead;
+    }
+  }
+}
+
+// Free throw, burn and pass first redraw the court picture; a completed pass that keeps the possession
+// going ends with the scoreboard redrawn.
+TEST_F(PlayCallingTest, FreeThrowBurnAndPassRedrawTheCourtPictureFirst) {
+  const struct {
+    const char* name;
+    void (*method)(Program&);
+  } cases[] = {{"free throw", ZQGAMESCREEN::FreeThrowChosen},
+               {"burn", ZQGAMESCREEN::BurnChosen},
+               {"pass", ZQGAMESCREEN::PassChosen}};
+  for (const auto& c : cases) {
+    Prepare();
+    RecordSteps();
+    testsupport::RecordingPresentation& shown = testsupport::Record(p);
+    p.league.LeagueRules.ShotClockSeconds = 24;
+    g.GameClock = 240;  // less than a shot clock: the pass never becomes a shot
+    c.method(p);
+    ASSERT_FALSE(shown.calls.empty()) << c.name;
+    EXPECT_EQ(shown.calls.front(), "court image") << c.name;
+    if (std::string(c.name) == "pass") {
+      EXPECT_EQ(shown.calls.back(), "scoreboard");
+    }
+  }
+}
+
+// F presses the offered Free Throw button with the "Intentionally Miss FT" box, as a click does.
+TEST_F(PlayCallingTest, TheFKeyShootsTheFreeThrowAsTheMissBoxSays) {
+  for (const bool checked : {true, false}) {
+    Prepare();
+    RecordSteps();
+    steps = 0;
+    g.Situation = Situation::FreeThrowShoot;
+    ScreenButton& button = p.session.screen.FreeThrowCommand;
+    button.Enabled = true;
+    button.BackColor = GameScreenModel::kGreen;
+    p.session.possession.ForceFreeThrowMiss = !checked;
+    ZQGAMESCREEN::MasterPlayCallList_KeyPress(p, 'f', checked);
+    EXPECT_EQ(steps, 1) << checked;
+    EXPECT_EQ(p.session.possession.ForceFreeThrowMiss, checked);
+  }
+}
+
 TEST_F(PlayCallingTest, BurnFromTheGuestRunsBurnOnTheHost) {
   Prepare();
   RecordSteps();
@@ -691,10 +766,9 @@ TEST_F(PlayCallingTest, AUserCoachesAWholeGameThroughTheScreensControls) {
   EXPECT_NE(g.Score[Side::Visitor], g.Score[Side::Home]);
 }
 
-// A side over the roster limit is asked about once at the opening: the anthems take presses of their
-// own, and a side allowed once stays allowed. A No asks again at the next press. The questions of
-// Continue and Timeout carry the stop icon.
-TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
+// The roster question comes at every Continue at the opening (the anthems take presses of their own),
+// whether the side was allowed before or not. The questions of Continue and Timeout carry the stop icon.
+TEST_F(PlayCallingTest, TheRosterLimitIsAskedAtEveryPressAtTheOpening) {
   for (const bool allow : {true, false}) {
     Prepare();
     p.session.playCall = {};  // as a new game's session starts
@@ -714,7 +788,7 @@ TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
     const auto asked = std::count_if(prompts.shown.begin(), prompts.shown.end(), [&](const auto& s) {
       return s.text == question && s.title == question;
     });
-    EXPECT_EQ(asked, allow ? 1 : 3) << allow;
+    EXPECT_EQ(asked, 3) << allow;
     EXPECT_EQ(prompts.shown.at(0).kind, "yesnostop");
     EXPECT_EQ(p.session.playCall.RosterLimitAllowed[Side::Home], allow ? 1 : 0);
   }

@@ -31,6 +31,7 @@
 #include "gamescreen/ui/zqdefense.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
+#include "platform/qt_conversions.h"
 #include "storage/builtin_phrases.h"
 
 namespace {
@@ -235,6 +236,16 @@ TEST_F(GameScreenWindowTest, TheArrowsAndTheTickerScrollBarAreShownAsThePanelsSa
   EXPECT_NEAR(scroll->x() + scroll->width(), picture->width() - base::TwipsToPixels(30), 2);
   EXPECT_EQ(scroll->y(), base::TwipsToPixels(45));
   EXPECT_EQ(scroll->maximum(), 100);
+  // The note lines' back colour is the picture's; "Not Available" lies under the picture.
+  ZqGameDisplay::StatPanelMeasures measures;
+  w.StatPanels->FillMeasures(measures);
+  EXPECT_EQ(platform::StoredColor(measures.Ticker.PictureBackColor),
+            picture->palette().color(QPalette::Window));
+  const QLabel* unavailable = w.StatPanels->TickerNotAvailableLabel;
+  EXPECT_EQ(unavailable->text(), "Not Available");
+  EXPECT_EQ(unavailable->parentWidget(), picture->parentWidget());
+  const QObjectList& order = picture->parentWidget()->children();
+  EXPECT_LT(order.indexOf(const_cast<QLabel*>(unavailable)), order.indexOf(const_cast<QWidget*>(picture)));
 
   // Under the jump-ball rule no arrow shows.
   p.league.LeagueRules.JumpBallRule = 0;
@@ -272,6 +283,14 @@ TEST_F(GameScreenWindowTest, ClicksOnStatisticsLabelsAndLineupRowsOpenWhatTheLog
   QApplication::processEvents();
   platform::FlexGrid* grid = w.StatPanels->LineupGrid[Side::Visitor];
   ASSERT_TRUE(grid->isVisible());
+  // Its heading row wears the side's scoreboard colours.
+  const QColor fore = platform::StoredColor(w.ScoreLabelColor(Side::Visitor, false));
+  const QColor back = platform::StoredColor(w.ScoreLabelColor(Side::Visitor, true));
+  ASSERT_NE(fore, back);
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(grid->item(0, c)->foreground().color(), fore) << c;
+    EXPECT_EQ(grid->item(0, c)->background().color(), back) << c;
+  }
   Press(grid->viewport(), grid->visualItemRect(grid->item(3, 0)).center());
   EXPECT_EQ(cards, 2);
   EXPECT_EQ(p.roster.SelectedPlayer, g.OnCourt[Side::Visitor][3]);

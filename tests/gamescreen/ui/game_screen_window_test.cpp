@@ -19,7 +19,9 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,6 +47,7 @@
 #include "gamescreen/ui/star_player_window.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
+#include "platform/qt_conversions.h"
 #include "program/game_screen_model.h"
 #include "program/pbp_state.h"
 
@@ -275,6 +278,24 @@ TEST_F(GameScreenWindowTest, TheStarPopupWithThePauseThreeClosesOnTheThirdTimerT
   EXPECT_EQ(pop.NameLabel->textFormat(), Qt::PlainText);
 }
 
+// A star without a photo, or with a photo file that does not load, shows his position's generic picture.
+TEST_F(GameScreenWindowTest, TheStarPopupShowsThePositionsPictureWithoutAPhoto) {
+  p.session.booking.MilestonePlayer = 2;
+  p.session.booking.MilestoneSide = Side::Visitor;
+  p.folders.PhotoFolder = root.path() + "/";
+  std::ofstream(root.path() + "/broken.jpg") << std::string(100, 'x');
+  PlayerRecord& star = p.teamSlots.Player(Side::Visitor, 2);
+  star.PrimaryPosition = 3;
+  for (const char* photo : {"", "broken.jpg"}) {
+    star.PhotoFile.set(photo);
+    ui::ZqStarPlayer pop(p);
+    pop.Open();
+    EXPECT_TRUE(pop.StarPlayerImage->isVisible()) << photo;
+    EXPECT_FALSE(pop.StarPlayerImage->pixmap().isNull()) << photo;
+    pop.ClickOkButton();
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -463,6 +484,23 @@ TEST_F(GameScreenWindowTest, TheStatisticsPanelsShowTheBoxGridsAndTheComparison)
   EXPECT_FALSE(w.StatPanels->AnalysisGrid[Side::Home]->TextMatrix(0, 0).empty());
   EXPECT_EQ(w.OffenseMatchupList->count(), 5);
   EXPECT_EQ(w.DefenseMatchupList->count(), 5);
+  // The matchup panel: the offense's column at the left under the opposing side's name, the defense's
+  // under the panel side's, each in its side's scoreboard colours; "Not Available" lies under the frame.
+  const BySide<std::string>& names = p.session.narration.SideName;
+  ASSERT_NE(names[Side::Visitor], names[Side::Home]);
+  std::set<std::string> shown;
+  for (QLabel* label : {w.MatchOffenseTeamLabel, w.MatchDefenseTeamLabel}) {
+    const std::string name = label->text().toStdString();
+    shown.insert(name);
+    const Side side = name == names[Side::Home] ? Side::Home : Side::Visitor;
+    const QImage image = label->grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(1, 1)), platform::StoredColor(w.ScoreLabelColor(side, true))) << name;
+  }
+  EXPECT_EQ(shown, (std::set<std::string>{names[Side::Visitor], names[Side::Home]}));
+  EXPECT_LT(w.OffenseMatchupList->x(), w.DefenseMatchupList->x());
+  EXPECT_LT(w.OffenseMatchupList->width(), w.DefenseMatchupList->width());
+  EXPECT_EQ(w.Label5->text(), "Not Available");
+  EXPECT_EQ(w.Label5->geometry(), w.MatchUpFrame->geometry());
 }
 
 }  // namespace
@@ -626,6 +664,62 @@ TEST_F(GameScreenWindowTest, AMarkerShowsItsPlayersCardUnderThePointerAndAsksFor
   EXPECT_EQ(p.teamSlots.SlotIndex.Number(), SideNumber(g.DefenseSide));
 }
 
+// The card's grid header takes the name's colours swapped: the name's text colour as its back, the
+// name's back as its text. During a jump ball an offense marker gives no card and leaves one showing.
+TEST_F(GameScreenWindowTest, TheCardsHeaderRowTakesTheNamesColoursSwapped) {
+  g.Situation = Situation::Offense;
+  g.BallHandler = 1;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.PlaceCourtMarkers();
+  const auto centre = [&](const ui::CourtControlItem& item) {
+    return w.Court->mapFromScene(item.sceneBoundingRect().center());
+  };
+  const QPoint defender = centre(w.Court->DefenseMarker(1));
+  bool offense = true;
+  ASSERT_EQ(w.Court->MarkerAt(defender, offense), 1);
+  ASSERT_FALSE(offense);
+  SendMouse(w.Court->viewport(), QEvent::MouseMove, defender);
+  ASSERT_TRUE(w.MouseOverPicture->isVisible());
+  const QColor fore = platform::StoredColor(p.courtMarkers.Dlab[1].ForeColor);
+  const QColor back = platform::StoredColor(p.courtMarkers.DlabShape[1].BackColor);
+  ASSERT_NE(fore, back);
+  // The colours of a label as drawn, the most common (its back colour) first.
+  const auto colours = [](QLabel* label) {
+    const QImage image = label->grab().toImage();
+    std::map<QRgb, int> count;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) ++count[image.pixel(x, y) | 0xff000000u];
+    std::vector<std::pair<int, QRgb>> byCount;
+    for (const auto& [rgb, n] : count) byCount.emplace_back(n, rgb);
+    std::sort(byCount.rbegin(), byCount.rend());
+    return byCount;
+  };
+  EXPECT_EQ(w.MouseOverGridHeader->text().toStdString(), "           Min   FG%   F3%   FT%   Reb  Ast   Avg");
+  const auto header = colours(w.MouseOverGridHeader);
+  ASSERT_GE(header.size(), 2u);
+  EXPECT_EQ(QColor(header[0].second), fore);
+  // The header's text is drawn in the name's back colour (smoothed at its edges).
+  const auto distance = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+  };
+  EXPECT_TRUE(std::any_of(header.begin(), header.end(), [&](const auto& c) {
+    return distance(QColor(c.second), back) < distance(QColor(c.second), fore);
+  }));
+  EXPECT_EQ(QColor(colours(w.MouseOverPicture)[0].second), back);
+  EXPECT_EQ(w.MouseOverGrid->text().count('\n'), 2);  // the real, replay and today rows
+
+  g.Situation = Situation::JumpBall1;
+  const QPoint attacker = centre(w.Court->OffenseMarker(2));
+  ASSERT_EQ(w.Court->MarkerAt(attacker, offense), 2);
+  ASSERT_TRUE(offense);
+  SendMouse(w.Court->viewport(), QEvent::MouseMove, attacker);
+  EXPECT_TRUE(w.MouseOverPicture->isVisible());
+  SendMouse(w.Court->viewport(), QEvent::MouseMove, QPoint(2, 2));
+  EXPECT_FALSE(w.MouseOverPicture->isVisible());
+}
+
 }  // namespace
 
 namespace {
@@ -672,6 +766,35 @@ TEST_F(GameScreenWindowTest, TheBenchButtonShowsTheTeamsNameAndOnTheGuestTheHost
 namespace {
 
 // The pointer resting on a player's picture on the court names him.
+// A photo file that does not read as a picture gives the player his position's generic picture; one
+// that does is his photo.
+TEST_F(GameScreenWindowTest, APhotoThatDoesNotLoadGivesThePositionsPicture) {
+  g.Situation = Situation::Offense;
+  g.BallHandler = 1;
+  p.settings.QXsetup.PhotoSize[0] = p.settings.QXsetup.PhotoSize[1] = 2;
+  p.folders.PhotoFolder = root.path() + "/";
+  std::ofstream(root.path() + "/broken.jpg") << std::string(100, 'x');
+  QImage photo(20, 30, QImage::Format_RGB32);
+  photo.fill(Qt::blue);
+  ASSERT_TRUE(photo.save(QString::fromStdString(root.path() + "/good.jpg")));
+  PlayerRecord& first = player(g.OffenseSide, g.OnCourt[g.OffenseSide][base::Ix(1)]);
+  PlayerRecord& second = player(g.OffenseSide, g.OnCourt[g.OffenseSide][base::Ix(2)]);
+  first.PhotoFile.set("broken.jpg");
+  first.PrimaryPosition = 3;
+  second.PhotoFile.set("good.jpg");
+  ui::ZQGAMESCREEN w(p);
+  // The screen reads the files while it is shown.
+  QTimer::singleShot(0, &w, [&] {
+    w.PlaceCourtMarkers();
+    w.done(QDialog::Rejected);
+  });
+  w.ShowModal();
+  const CourtControl& broken = p.courtMarkers.PlayerImage[1];
+  EXPECT_TRUE(broken.File.empty());
+  EXPECT_EQ(broken.Generic, 3);
+  EXPECT_NE(p.courtMarkers.PlayerImage[2].File.find("good.jpg"), std::string::npos);
+}
+
 TEST_F(GameScreenWindowTest, APlayersPictureOnTheCourtShowsHisNameUnderThePointer) {
   g.Situation = Situation::Offense;
   g.BallHandler = 1;

@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "base/index.h"
 #include "dashboard/season_aggregates.h"
 #include "postgame/box_tools.h"
+#include "reports/report_viewer.h"
 #include "reports/ui/report_page.h"
 #include "reports/ui/zqstatreport.h"
 #include "storage/builtin_phrases.h"
@@ -112,6 +116,29 @@ TEST_F(BoxPageViewTest, ABoxScoreOpensAsTheGraphicalPageAndItsTabsSwitchByAClick
   // A right click closes the viewer.
   Click(w.BoxView, Qt::RightButton, QPoint(400, 300));
   EXPECT_FALSE(w.isVisible());
+}
+
+// Over the box picture the wheel moves the wheel list, whose 51 entries spread over the whole scroll
+// range; each scroll position is the page's top line and moves the picture 300 twips a step.
+TEST_F(BoxPageViewTest, TheWheelOverTheBoxPictureScrollsThroughTheWheelList) {
+  ui::ZQSTATREPORT& w = Open();
+  ASSERT_TRUE(w.BoxView->isVisible());
+  const int maximum = w.VScroll1->maximum();
+  ASSERT_GT(maximum, 1);
+  QWheelEvent notch(QPointF(400, 300), w.BoxView->mapToGlobal(QPointF(400, 300)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  for (int entry = 1; entry <= 2; ++entry) {
+    QApplication::sendEvent(w.BoxView, &notch);
+    const int position = std::max(1, maximum * entry / std::min(maximum, 50));
+    EXPECT_EQ(w.WheelList->currentIndex(), entry);
+    EXPECT_EQ(w.VScroll1->value(), std::min(position, maximum));
+    EXPECT_EQ(w.TopLine, w.VScroll1->value());
+    EXPECT_EQ(p.reports.ReportScrolled, 1);
+    EXPECT_EQ(w.BoxView->Page().BoxPicture.top,
+              ZQSTATREPORT::BoxPictureTop(w.VScroll1->value(),
+                                          static_cast<int>(w.BoxView->Page().BoxPicture.height),
+                                          static_cast<int>(w.BoxView->Page().BackgroundPicture.height)));
+  }
 }
 
 // The viewer as a 1600 x 1000 desktop shows it: 0.93 of the screen's width, 0.92 of its height.

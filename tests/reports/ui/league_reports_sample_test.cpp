@@ -3,14 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QColor>
 #include <QComboBox>
 #include <QDialog>
-#include <QFontMetrics>
-#include <QImage>
-#include <QScrollBar>
 #include <QWidget>
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,10 +16,8 @@
 #include "platform/flex_grid.h"
 #include "program/program.h"
 #include "reports/ui/database_windows.h"
-#include "reports/ui/report_page.h"
 #include "reports/ui/reports_commands.h"
 #include "reports/ui/zqleaguereports.h"
-#include "reports/ui/zqstatreport.h"
 #include "shell/startup.h"
 #include "shell/ui/main_menu_bar.h"
 #include "storage/schedule_file.h"
@@ -179,54 +172,3 @@ TEST_F(LeagueReportsSampleTest, TheDatabaseOpensOnTheStatisticsTheDashboardUses)
 
 }  // namespace
 
-// The report viewer scrolled to its right end shows the last column of the widest line of the league's
-// wide reports (thirty teams across, or columns past the page's edge), drawn within the page, at each
-// of the font sizes of its menu.
-TEST_F(LeagueReportsSampleTest, TheViewerScrolledToItsEndShowsTheLastColumnOfTheWidestLine) {
-  ASSERT_TRUE(installed);
-  ZQLOAD::LoadSchedule(p);
-  for (int g = 1; g <= 2; ++g) fixture_league::PlayScheduledComputerGame(p, g);
-  p.session.flags.GameInProgress = false;
-  ZQLOAD::LoadScores(p);
-  reports = &testsupport::RecordReports(p);
-  QWidget mainWindow;
-  ui::MainMenuBar bar(p, &mainWindow, ui::RegisterReportsCommands);
-  for (int points = 8; points <= 16; ++points) {
-    p.settings.QXsetup.ReportViewerFontSize = static_cast<std::uint8_t>(points - 2);
-    for (const char* command : {"MainCommandStandings", "TeamVsTeamMenu"}) {
-      SCOPED_TRACE(std::string(command) + " at " + std::to_string(points) + " points");
-      run(bar, command);
-      ui::ZQSTATREPORT viewer(p);
-      viewer.resize(900, 600);
-      viewer.show();
-      QApplication::processEvents();
-      const ui::ReportPage& page = *viewer.StatPage;
-      // The page's row whose text is the widest as drawn.
-      const QFontMetrics metrics(ui::ReportPage::RowFont(page.RowFontPoints()));
-      int widestRow = 0;
-      int widest = 0;
-      for (int k = 1; k <= 40; ++k) {
-        std::string caption = page.Row(k).caption;
-        caption.erase(caption.find_last_not_of(' ') + 1);
-        const int width = metrics.horizontalAdvance(QString::fromStdString(caption));
-        if (width > widest) widest = width, widestRow = k;
-      }
-      ASSERT_GT(widestRow, 0);
-      ASSERT_TRUE(viewer.HScroll1->isVisible());
-      viewer.HScroll1->setValue(viewer.HScroll1->maximum());
-      QApplication::processEvents();
-      const QRect row(page.RowRect(widestRow).x() / 15, page.RowRect(widestRow).y() / 15,
-                      page.RowRect(widestRow).width() / 15, page.RowRect(widestRow).height() / 15);
-      const int textRight = row.left() + widest - page.ColumnOffset();
-      EXPECT_LE(textRight, row.right() + 1) << page.Row(widestRow).caption;
-      // Its last character is drawn in sight: dark pixels in its last character's cell.
-      const QImage image = viewer.StatPage->grab().toImage();
-      int dark = 0;
-      for (int y = row.top() + 2; y < row.bottom() - 1; ++y)
-        for (int x = std::max(row.left(), textRight - metrics.horizontalAdvance('M'));
-             x < std::min(textRight, row.right() + 1); ++x)
-          dark += QColor(image.pixel(x, y)).lightness() < 128 ? 1 : 0;
-      EXPECT_GT(dark, 3) << page.Row(widestRow).caption;
-    }
-  }
-}

@@ -183,64 +183,18 @@ TEST_F(ZqStatReportTest, AReportOf6000LinesScrollsOverItsFirst5000) {
   EXPECT_EQ(Row(2), "");
 }
 
-// A report wider than the page (thirty teams across) scrolls sideways to its last column; the keys,
-// the wheel and a click on the page keep their ways, and a report that fits has no horizontal bar.
-TEST_F(ZqStatReportTest, AReportWiderThanThePageScrollsSidewaysToItsLastColumn) {
+// A report wider than the page has no sideways bar: its row keeps the line and is cut at the row's
+// right edge; the only scroll bar is the vertical one.
+TEST_F(ZqStatReportTest, AReportWiderThanThePageHasOnlyTheVerticalScrollBar) {
   std::vector<std::string> lines = NumberedLines(100);
   lines[1] = "Team" + std::string(200, ' ') + "WWWWWWWWWW";
   Report("STANDINGS", lines);
   ui::ZQSTATREPORT& w = Open();
-  ASSERT_TRUE(w.HScroll1->isVisible());
-  EXPECT_EQ(w.HScroll1->value(), 0);
-  EXPECT_EQ(Row(2), " " + lines[1]) << "the row keeps the whole line";
-
-  // The dark pixels at the right end of row 2, inside the page.
-  const auto endOfRow2 = [&] {
-    const QImage image = w.grab().toImage();
-    const QPoint origin = Page().mapTo(&w, QPoint(0, 0));
-    const QRect r = Page().RowRect(2);
-    const int right = origin.x() + (r.x() + r.width()) / 15;
-    int n = 0;
-    for (int y = origin.y() + r.y() / 15 + 2; y < origin.y() + (r.y() + r.height()) / 15 - 2; ++y)
-      for (int x = right - 6 * Page().CharacterWidth(); x < right; ++x)
-        n += QColor(image.pixel(x, y)).lightness() < 80 ? 1 : 0;
-    return n;
-  };
-  EXPECT_EQ(endOfRow2(), 0) << "the last column lies past the page's edge";
-
-  w.HScroll1->setValue(w.HScroll1->maximum());
-  EXPECT_EQ(Page().ColumnOffset(), w.HScroll1->maximum());
-  EXPECT_GT(endOfRow2(), 20) << "the last column is in view";
-  // The last character, as the row's font draws the line, ends within the row, a character's width
-  // from its edge.
-  const int rowRight = (Page().RowRect(2).x() + Page().RowRect(2).width()) / 15;
-  const QFontMetrics rowFont(ui::ReportPage::RowFont(Page().RowFontPoints()));
-  const int textRight = Page().RowRect(2).x() / 15 +
-                        rowFont.horizontalAdvance(QString::fromStdString(" " + lines[1])) -
-                        Page().ColumnOffset();
-  EXPECT_LE(textRight, rowRight);
-  EXPECT_GE(textRight, rowRight - 2 * Page().CharacterWidth());
-
-  // The page still scrolls down by the wheel, and the sideways position stays.
-  Wheel(-120);
-  EXPECT_EQ(w.TopLine, 2);
-  EXPECT_EQ(Page().ColumnOffset(), w.HScroll1->maximum());
-  // A click on the bar moves it and does not close the viewer.
-  const QPoint bar = w.HScroll1->rect().center();
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(bar), w.HScroll1->mapToGlobal(QPointF(bar)),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w.HScroll1, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(bar), w.HScroll1->mapToGlobal(QPointF(bar)),
-                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w.HScroll1, &release);
-  EXPECT_TRUE(w.isVisible());
-  Press(Qt::LeftButton);
-  EXPECT_FALSE(w.isVisible()) << "a click on the page closes it";
-
-  Report("STANDINGS", NumberedLines(40));
-  ui::ZQSTATREPORT& narrow = Open();
-  EXPECT_FALSE(narrow.HScroll1->isVisible());
-  EXPECT_EQ(Page().ColumnOffset(), 0);
+  EXPECT_EQ(Row(2), " " + lines[1]);
+  const QList<QScrollBar*> bars = w.findChildren<QScrollBar*>();
+  ASSERT_EQ(bars.size(), 1);
+  EXPECT_EQ(bars[0], w.VScroll1);
+  EXPECT_EQ(bars[0]->orientation(), Qt::Vertical);
 }
 
 TEST_F(ZqStatReportTest, TheFontSizeMenuRedrawsTheRowsAndSavesTheChoice) {
@@ -347,7 +301,7 @@ TEST_F(ZqStatReportTest, SavesAsTextAndAsHtmlThroughItsOwnSaveAndOverwriteDialog
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(extension, ".txt");
     EXPECT_EQ(FileText(folder.file("WEEK1.TXT")), report);  // a new file's name in upper case
-    EXPECT_EQ(Row(1), " Title");  // the page is drawn again
+    EXPECT_EQ(Row(1), " Title");                            // the page is drawn again
   }
   {
     // A file of 10 bytes is overwritten without a question.
@@ -385,8 +339,8 @@ TEST_F(ZqStatReportTest, SavesAsTextAndAsHtmlThroughItsOwnSaveAndOverwriteDialog
     EXPECT_EQ(script.shown, QStringList{"ZqMakerSaveFile"});
     EXPECT_EQ(
         FileText(folder.file("PAGE.HTM")),
-        "<HTML>\r\n<META CHARSET=\"windows-1252\"><BASEFONT FACE=\"COURIER NEW\">\r\n<BODY>\r\n<PRE>\r\n"
-        "Title\r\n<HR>\r\nA &amp; B\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n");
+        "<HTML>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n"
+        "Title\r\n<HR>\r\nA & B\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n");
   }
   // Nothing else asked; the cancelled save wrote no file.
   EXPECT_TRUE(prompts().shown.empty());

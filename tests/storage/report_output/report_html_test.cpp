@@ -24,19 +24,18 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-const std::string kFrameTop =
-    "<HTML>\r\n<META CHARSET=\"windows-1252\"><BASEFONT FACE=\"COURIER NEW\">\r\n<BODY>\r\n<PRE>\r\n";
+const std::string kFrameTop = "<HTML>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n";
 const std::string kFrameEnd = "</PRE>\r\n</BODY>\r\n</HTML>\r\n";
 
 TEST(HtmlPageLines, ATwoLineReportHasTheRuleBetweenItsLines) {
   const std::vector<std::string> lines = {"", "Title   ", "line 2"};
   EXPECT_EQ(reports::HtmlPageLines(lines, 2),
-            (std::vector<std::string>{
-                "<HTML>", "<META CHARSET=\"windows-1252\"><BASEFONT FACE=\"COURIER NEW\">", "<BODY>", "<PRE>",
-                "Title", "<HR>", "line 2", "</PRE>", "</BODY>", "</HTML>"}));
+            (std::vector<std::string>{"<HTML>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>", "Title",
+                                      "<HR>", "line 2", "</PRE>", "</BODY>", "</HTML>"}));
 }
 
-TEST(HtmlPageLines, HiddenLinesAreLeftOutAndTextIsEscaped) {
+// The text is written as it stands, but a "<" cannot open mark-up in the page.
+TEST(HtmlPageLines, HiddenLinesAreLeftOutAndTextIsWrittenAsItStands) {
   const struct {
     std::vector<std::string> lines;
     std::vector<std::string> body;
@@ -44,7 +43,8 @@ TEST(HtmlPageLines, HiddenLinesAreLeftOutAndTextIsEscaped) {
       {{"", "Title"}, {"Title"}},                                     // one line: no rule
       {{"", "Title", ".hidden", "last"}, {"Title", "<HR>", "last"}},  // the rule keeps its place
       {{"", ".dot title", "x"}, {"<HR>", "x"}},
-      {{"", "Tom's \"A&B\" <b>"}, {"Tom&#39;s &quot;A&amp;B&quot; &lt;b&gt;"}},
+      {{"", "Tom's \"A&B\" &amp; >"}, {"Tom's \"A&B\" &amp; >"}},
+      {{"", "Joe</PRE><SCRIPT>x()</SCRIPT>"}, {"Joe&lt;/PRE>&lt;SCRIPT>x()&lt;/SCRIPT>"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> page = reports::HtmlPageLines(c.lines, static_cast<int>(c.lines.size()) - 1);
@@ -152,7 +152,7 @@ TEST_F(ReportSaveTest, TheHtmlSaveWritesThePageOfTheLoadedReport) {
   const std::string path = Choose("page", ".htm", ask);
   EXPECT_EQ(path, folder.file("PAGE.HTM"));
   ZQSTATREPORT::SaveReportAsHtml(p, path);
-  EXPECT_EQ(FileText(path), kFrameTop + "Title\r\n<HR>\r\nA &amp; B\r\n" + kFrameEnd);
+  EXPECT_EQ(FileText(path), kFrameTop + "Title\r\n<HR>\r\nA & B\r\n" + kFrameEnd);
 }
 
 }  // namespace

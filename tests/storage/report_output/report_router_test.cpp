@@ -82,8 +82,8 @@ TEST_F(ReportRouterTest, TheHtmlOutputWritesThePageAndOpensIt) {
   Report("STANDINGS", {"Standings", "A & B <x>", ".hidden"});
   EXPECT_EQ(windows.calls, std::vector<std::string>{"open " + reports::HtmlPagePath(p)});
   EXPECT_EQ(FileText(reports::HtmlPagePath(p)),
-            "<HTML>\r\n<META CHARSET=\"windows-1252\"><BASEFONT FACE=\"COURIER NEW\">\r\n<BODY>\r\n<PRE>\r\n"
-            "Standings\r\n<HR>\r\nA &amp; B &lt;x&gt;\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n");
+            "<HTML>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n"
+            "Standings\r\n<HR>\r\nA & B &lt;x>\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n");
   EXPECT_EQ(p.reports.ReportLineCount, 3);
 }
 
@@ -125,7 +125,7 @@ TEST_F(ReportRouterTest, TheHtmlOutputStopsAtTheLineCapAndAnEmptyReportGivesTheF
   Report("BOX", {});
   EXPECT_EQ(p.reports.ReportLineCount, 0);
   EXPECT_EQ(FileText(reports::HtmlPagePath(p)),
-            "<HTML>\r\n<META CHARSET=\"windows-1252\"><BASEFONT FACE=\"COURIER NEW\">\r\n<BODY>\r\n<PRE>\r\n"
+            "<HTML>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n"
             "</PRE>\r\n</BODY>\r\n</HTML>\r\n");
 }
 

@@ -333,6 +333,9 @@ class NowPlayingPresentation final : public GamePresentation {
   void LoadCourtImage(Program& p) override { inner_->LoadCourtImage(p); }
   void HideGameScreen(Program& p) override { inner_->HideGameScreen(p); }
   bool GameScreenVisible(const Program& p) const override { return inner_->GameScreenVisible(p); }
+  bool PictureLoads(const Program& p, const std::string& file) const override {
+    return inner_->PictureLoads(p, file);
+  }
   void RepaintPlayButtons(Program& p) override { inner_->RepaintPlayButtons(p); }
   // What a head-to-head game sends goes to the peer: the game start's lineups among it, chosen before
   // the game screen takes over.
