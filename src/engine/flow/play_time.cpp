@@ -406,12 +406,10 @@ void CalculatePlayTime(Program& p) {
   f.TimeoutInProgress = 0;
   if (!shotClockOn) g.ShotClock = 450;
   if (g.GameClock < g.ShotClock) g.ShotClock = g.GameClock;
-  // The step's event-log entry reads the clock at the end of the play. A pass chosen on the screen
-  // opens no entry: the last step's keeps the time that step ended at.
-  if (f.PassStep != 1) {
-    SetClockField(p.session.log.CurrentEvent().ClockText, g.GameClock - g.PlayTimeUsed,
-                  rules.DisplayTenths != 0);
-  }
+  // The current event-log entry reads the clock at the end of the play, after a pass chosen on the
+  // screen as after a step.
+  SetClockField(p.session.log.CurrentEvent().ClockText, g.GameClock - g.PlayTimeUsed,
+                rules.DisplayTenths != 0);
   ps.TimeoutFocusTime = std::max(0, ps.TimeoutFocusTime - g.PlayTimeUsed);
   p.session.booking.DroughtTime[Side::Visitor] += g.PlayTimeUsed;
   p.session.booking.DroughtTime[Side::Home] += g.PlayTimeUsed;

@@ -56,8 +56,8 @@ TEST_F(PlayTimeTest, KeptPaceFactorGivesTheTimesWorkedOutAfresh) {
   EXPECT_EQ(times(false), times(true));
 }
 
-// The step's event-log entry, opened with the clock at the start of the play, reads the clock at its
-// end; a pass chosen on the screen leaves the last step's entry as it was.
+// The current event-log entry, opened with the clock at the start of the play, reads the clock at its
+// end, after a step and after a pass chosen on the screen alike.
 TEST_F(PlayTimeTest, TheStepsEventLogEntryReadsTheClockAtTheEndOfThePlay) {
   p.league.LeagueRules.DisplayTenths = 1;
   EventLogEntry& entry = p.session.log.AppendEvent();
@@ -67,10 +67,12 @@ TEST_F(PlayTimeTest, TheStepsEventLogEntryReadsTheClockAtTheEndOfThePlay) {
   ZQclock::CalculatePlayTime(p);
   ASSERT_GT(g.PlayTimeUsed, 0);
   EXPECT_EQ(entry.ClockText.trimmed(), ZQclock::ClockText(653 - g.PlayTimeUsed, true));
+  // A pass chosen on the screen writes its own end time into the same entry.
   entry.ClockText.set("1:05.3");
   p.session.flow.PassStep = 1;
   ZQclock::CalculatePlayTime(p);
-  EXPECT_EQ(entry.ClockText.trimmed(), "1:05.3");
+  ASSERT_GT(g.PlayTimeUsed, 0);
+  EXPECT_EQ(entry.ClockText.trimmed(), ZQclock::ClockText(653 - g.PlayTimeUsed, true));
 }
 
 TEST_F(PlayTimeTest, AnOrdinaryStepUsesSomeSecondsWithinTheShotClock) {
