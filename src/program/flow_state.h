@@ -149,6 +149,7 @@ struct FlowState {
     double inside = 0, outside = 0, fastbreak = 0;
     ByCourtSlot<int> defRebound{}, offRebound{};
     ByCourtSlot<bool> facingSlot{};
+    bool endedAtEmptySlot = false;  // an empty slot ended the rating: later slots are not worked out
   };
   BySide<CourtUnit> CourtUnits{};
   // The last team-pace ratio of each offense and its power, kept between steps (see CalculatePlayTime).

@@ -124,9 +124,11 @@ void WorkOutUnit(Program& p, Side s, bool traditional, bool noUsage, FlowState::
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, s, j);
     u.players[Ix(j)] = player;
-    // An empty court slot adds nothing; the side's other slots and the other side still count (a side
-    // left short of players must not leave itself or its opponent rated at 0).
-    if (player == 0) continue;
+    // An empty court slot ends the rating: what the earlier slots added stands, nothing after it counts.
+    if (player == 0) {
+      u.endedAtEmptySlot = true;
+      break;
+    }
     const PlayerRecord& r = coach::Player(p, s, player);
     u.ratingBytes[Ix(j)] = RatingBytes(r);
     const int primary = r.PrimaryPosition, secondary = r.SecondaryPosition, spot = r.SpotPosition;
@@ -180,7 +182,8 @@ void WorkOutUnit(Program& p, Side s, bool traditional, bool noUsage, FlowState::
 }
 
 // Stores side s's court totals from its unit part, with the rebound totals of this moment: a
-// slot's rebound values drop with the player's energy and against a facing outside shooter.
+// slot's rebound values drop with the player's energy and against a facing outside shooter. A side
+// whose rating an empty slot ended keeps its totals unclamped.
 void StoreTotals(GameSession& session, Side s, const FlowState::CourtUnit& u) {
   PossessionState& ps = session.possession;
   FlowState& f = session.flow;
@@ -204,7 +207,8 @@ void StoreTotals(GameSession& session, Side s, const FlowState::CourtUnit& u) {
     if (energy <= 50) --v;
     offRebound += v;
   }
-  auto floorAtZero = [](double total) { return total < 0 ? 0 : total; };
+  const bool clamp = !u.endedAtEmptySlot;
+  auto floorAtZero = [clamp](double total) { return clamp && total < 0 ? 0 : total; };
   ps.CourtRatingTotal[s] = u.rating;
   ps.CourtDefenseTotal[s] = floorAtZero(u.defense);
   ps.CourtDForceTotal[s] = floorAtZero(u.dforce);
@@ -228,25 +232,30 @@ void CalculateCourtRatings(Program& p) {
   // games the levels follow the minutes played: the unit is worked out afresh.
   const bool noUsage = p.session.flags.GameInProgress && p.session.flags.GameType == GameType::Exhibition;
   for (Side s : kSides) {
+    FlowState::CourtUnit fresh;
+    FlowState::CourtUnit* unit = &fresh;
     if (!noUsage) {
-      FlowState::CourtUnit fresh;
       WorkOutUnit(p, s, traditional, false, fresh);
-      StoreTotals(p.session, s, fresh);
-      continue;
-    }
-    FlowState::CourtUnit& unit = f.CourtUnits[s];
-    if (UnitStillHolds(p, s, traditional, unit)) {
-      for (int j = 1; j <= 5; ++j) {
-        if (unit.players[Ix(j)] != 0) {
-          f.UsagePenaltyLevel = 0;
-          break;
-        }
-      }
     } else {
-      WorkOutUnit(p, s, traditional, true, unit);
-      unit.valid = true;
+      unit = &f.CourtUnits[s];
+      if (UnitStillHolds(p, s, traditional, *unit)) {
+        for (int j = 1; j <= 5; ++j) {
+          if (unit->players[Ix(j)] != 0) {
+            f.UsagePenaltyLevel = 0;
+            break;
+          }
+        }
+      } else {
+        WorkOutUnit(p, s, traditional, true, *unit);
+        unit->valid = true;
+      }
     }
-    StoreTotals(p.session, s, unit);
+    StoreTotals(p.session, s, *unit);
+    // An empty slot ends the whole rating: after side 1's, side 2's totals stay 0.
+    if (unit->endedAtEmptySlot) {
+      if (s == Side::Visitor) StoreTotals(p.session, Side::Home, FlowState::CourtUnit{});
+      return;
+    }
   }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/paths.h"
@@ -58,11 +60,19 @@ class CourtRatingsTest : public GameValuesTest {
       }
     }
   }
-  // Side 1's passing total with the same player copied into every court slot.
+  // Side 1's passing total with the player in each court slot in turn, beside four who pass for 0 at
+  // their own slots.
   std::array<double, 6> PassingBySlot(const PlayerRecord& r) {
     std::array<double, 6> out{};
     for (int j = 1; j <= 5; ++j) {
-      for (int k = 1; k <= 5; ++k) g.OnCourt[Side::Visitor][static_cast<std::size_t>(k)] = k == j ? 1 : 0;
+      int other = 2;
+      for (int k = 1; k <= 5; ++k) {
+        const int place = k == j ? 1 : other++;
+        g.OnCourt[Side::Visitor][static_cast<std::size_t>(k)] = place;
+        if (place == 1) continue;
+        player(Side::Visitor, place).PassingRating = 0;
+        player(Side::Visitor, place).PrimaryPosition = static_cast<std::uint8_t>(k);
+      }
       player(Side::Visitor, 1) = r;
       ZQGAMETOOLS::CalculateCourtRatings(p);
       out[static_cast<std::size_t>(j)] = ps.CourtPassingTotal[Side::Visitor];
@@ -109,17 +119,48 @@ TEST_F(CourtRatingsTest, PassingCapsBeforeTheFitAsTheRatingsWindowShowsThem) {
   EXPECT_EQ(p.session.flow.CourtInsideDefenseTotal[Side::Visitor], 3 + 3 + 5 + 8 + 8);
 }
 
-TEST_F(CourtRatingsTest, AnEmptyCourtSlotIsSkippedAndBothSidesAreRated) {
-  ZQGAMETOOLS::CalculateCourtRatings(p);
-  const double full = ps.CourtRatingTotal[Side::Visitor];
-  const double fast = p.session.flow.CourtFastbreakTotal[Side::Visitor];
-  g.OnCourt[Side::Visitor][3] = 0;
-  ZQGAMETOOLS::CalculateCourtRatings(p);
-  EXPECT_GT(ps.CourtRatingTotal[Side::Home], 0);
-  EXPECT_GT(ps.CourtRatingTotal[Side::Visitor], 0);
-  EXPECT_EQ(p.session.flow.CourtFastbreakTotal[Side::Visitor],
-            fast - player(Side::Visitor, 3).FastbreakRating);
-  EXPECT_LT(ps.CourtRatingTotal[Side::Visitor], full);
+// An empty court slot ends the rating there: the slots before it stand as added, unclamped, and every
+// later slot, and after side 1 the whole of side 2, stays 0. Every court player here fits no slot and
+// forces no turnovers, so each adds -2 to the turnover total, which a whole side clamps to 0.
+TEST_F(CourtRatingsTest, AnEmptyCourtSlotEndsTheRatingThereUnclamped) {
+  auto tenTotals = [&](Side s) {
+    const FlowState& f = p.session.flow;
+    return std::array<double, 10>{ps.CourtRatingTotal[s],    ps.CourtDefenseTotal[s],
+                                  ps.CourtDForceTotal[s],    ps.CourtPassingTotal[s],
+                                  f.CourtInsideTotal[s],     f.CourtOutsideTotal[s],
+                                  f.CourtFastbreakTotal[s],  f.CourtInsideDefenseTotal[s],
+                                  f.CourtOffReboundTotal[s], f.CourtDefReboundTotal[s]};
+  };
+  for (Side side : kSides) {
+    for (int j = 1; j <= 5; ++j) {
+      PlayerRecord& r = player(side, j);
+      r.PrimaryPosition = r.SecondaryPosition = r.SpotPosition = 0;
+      r.ForceTurnoverRating = 0;
+      r.FastbreakRating = static_cast<std::uint8_t>(j);
+    }
+  }
+  struct Case {
+    Side side;
+    int emptySlot;
+    double visitorForce, visitorFastbreak, homeForce, homeFastbreak;
+  };
+  const Case cases[] = {{Side::Visitor, 3, -4, 1 + 2, 0, 0},
+                        {Side::Visitor, 1, 0, 0, 0, 0},
+                        {Side::Home, 4, 0, 1 + 2 + 3 + 4 + 5, -6, 1 + 2 + 3}};
+  for (const Case& c : cases) {
+    for (Side side : kSides) {
+      for (int j = 1; j <= 5; ++j) g.OnCourt[side][static_cast<std::size_t>(j)] = j;
+    }
+    g.OnCourt[c.side][static_cast<std::size_t>(c.emptySlot)] = 0;
+    ZQGAMETOOLS::CalculateCourtRatings(p);
+    const std::string name =
+        std::string(c.side == Side::Visitor ? "visitor" : "home") + " slot " + std::to_string(c.emptySlot);
+    EXPECT_EQ(ps.CourtDForceTotal[Side::Visitor], c.visitorForce) << name;
+    EXPECT_EQ(p.session.flow.CourtFastbreakTotal[Side::Visitor], c.visitorFastbreak) << name;
+    EXPECT_EQ(ps.CourtDForceTotal[Side::Home], c.homeForce) << name;
+    EXPECT_EQ(p.session.flow.CourtFastbreakTotal[Side::Home], c.homeFastbreak) << name;
+    if (c.side == Side::Visitor) EXPECT_EQ(tenTotals(Side::Home), (std::array<double, 10>{})) << name;
+  }
 }
 
 TEST_F(CourtRatingsTest, EnergyLowersTheReboundTotals) {
@@ -175,6 +216,8 @@ TEST_F(CourtRatingsTest, KeptUnitTotalsMatchTheTotalsWorkedOutAfresh) {
       [&] { std::swap(g.OnCourt[Side::Visitor][1], g.OnCourt[Side::Visitor][4]); },
       [&] { g.OnCourt[Side::Home][3] = 0; },
       [&] { g.OnCourt[Side::Home][3] = 9; },
+      [&] { g.OnCourt[Side::Visitor][2] = 0; },
+      [&] { g.OnCourt[Side::Visitor][2] = 2; },
       [&] { p.league.LeagueRules.TraditionalPositions = 1 - p.league.LeagueRules.TraditionalPositions; },
       [&] { g.Energy[Side::Home][g.OnCourt[Side::Home][5]] = 30; },
       [&] { g.ShotOption[Side::Visitor][g.OnCourt[Side::Visitor][5]] = 3; },
