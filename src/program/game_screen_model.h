@@ -115,6 +115,9 @@ struct GameScreenModel {
   bool BenchScreenOpened = false;  // the bench screen was opened for the deciding side
 
   ScreenPicture CoachImage, ArenaImage;
+  // Whether the arena picture showed when the coach's photo was loaded (before the arena's own refresh
+  // at that dead ball): the photo stands beside it then, else beside the logo banner.
+  bool CoachBesideArena = false;
 
   // Set by the main loop at each pass.
   // The team whose picture stands beside the coach's at dead balls (the deciding side's); none = hidden.

@@ -342,6 +342,7 @@ bool UsablePicture(const std::string& path) {
 void LoadCoachImage(Program& p) {
   GameScreenModel& m = p.session.screen;
   m.CoachImage.Visible = false;
+  m.CoachBesideArena = m.ArenaImage.Visible;
   const Side side = DecidingSideOr(p.session.game, Side::Visitor);
   const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[side]));
   const std::string name = plan.CoachPicture.trimmed();

@@ -1076,8 +1076,8 @@ void ZQGAMESCREEN::BuildModelTable() {
          }
          ArenaImage->setVisible(m.ArenaImage.Visible && !ArenaImage->pixmap().isNull());
        }},
-      // The coach's picture and the deciding team's logo, placed beside the arena picture as it now
-      // shows.
+      // The coach's picture and the deciding team's logo, placed beside the arena picture (the coach as
+      // it showed when his photo was loaded, the logo as it now shows).
       {CoachImage, "picture, visible (with DeadballTeamImage)",
        [this](const M&) { PlaceDeadBallPictures(); }},
       // The play box: the custom play box, the offense panel, the defence box's late-game options, the
@@ -1475,8 +1475,11 @@ void ZQGAMESCREEN::PlaceDeadBallPictures() {
     CoachImage->setPixmap(coachFile_.empty() ? QPixmap()
                                              : LoadStrategyPicture(base::ResolveCase(coachFile_)));
   }
-  // The coach, two thirds as wide as tall, 200 twips to the right.
-  Place(CoachImage, {left + Twips(beside->width()) + 200, top, height * 0.666, height});
+  // The coach, two thirds as wide as tall, 200 twips to the right of the picture that showed when his
+  // photo was loaded.
+  const QLabel* coachBeside = m.CoachBesideArena && !ArenaImage->pixmap().isNull() ? ArenaImage : OvgImage;
+  Place(CoachImage, {Twips(coachBeside->x()) + Twips(coachBeside->width()) + 200, Twips(coachBeside->y()),
+                     height * 0.666, height});
   CoachImage->setVisible(m.CoachImage.Visible && !CoachImage->pixmap().isNull());
   // The deciding team's logo as its scoreboard picture shows it, square, its right edge 200 twips to
   // the left.

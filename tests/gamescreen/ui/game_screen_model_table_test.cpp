@@ -320,6 +320,17 @@ class GameScreenModelTableTest : public GameScreenWindowTest {
            EXPECT_FALSE(w.ArenaImage->isHidden());
            EXPECT_EQ(w.ArenaImage->pixmap().toImage().pixelColor(1, 1), QColor(Qt::green));
          }},
+        // The coach stands 200 twips to the right of the arena picture that showed when he was loaded.
+        {{"CoachBesideArena"},
+         [this](M& m, int) {
+           m.CoachBesideArena = true;
+           m.ArenaImage = {arena_, true};
+           m.CoachImage = {coach_, true};
+         },
+         [](W& w, const M&) {
+           EXPECT_NEAR(w.CoachImage->x(), w.ArenaImage->x() + w.ArenaImage->width() + 13, 1);
+           EXPECT_EQ(w.CoachImage->y(), w.ArenaImage->y());
+         }},
         // The deciding side's logo as its scoreboard picture shows it.
         {{"DeadballTeamImageSide"},
          [](M& m, int) { m.DeadballTeamImageSide = Side::Home; },

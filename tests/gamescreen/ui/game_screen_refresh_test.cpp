@@ -200,7 +200,9 @@ TEST_F(GameScreenRefreshTest, TheArenaPictureTakesItsPlaceOverTheBannerAsTheSett
 
 // At a dead ball the main loop shows the deciding side's coach photo to the right of the arena picture
 // and that side's logo to its left, both as tall as the banner; without an arena picture they stand
-// beside the banner. The next play's presentation hides them.
+// beside the banner. The coach is placed before the arena picture is refreshed, so he stands by the
+// arena as it showed before this dead ball (hidden before the game's first). The next play's
+// presentation hides them.
 TEST_F(GameScreenRefreshTest, AtADeadBallTheCoachAndTheDecidingTeamsLogoStandBesideTheArenaPicture) {
   p.folders.LogoFolder = base::JoinPath(root.path(), "Logos") + "/";
   std::filesystem::create_directories(p.folders.LogoFolder);
@@ -212,7 +214,12 @@ TEST_F(GameScreenRefreshTest, AtADeadBallTheCoachAndTheDecidingTeamsLogoStandBes
       .CoachPicture.set("coach.bmp");
   WritePicture(base::JoinPath(p.folders.ArenasFolder, "Garden.bmp"), 40, 20, Qt::red);
   teamOf(Side::Home).ArenaPicture.set("Garden.bmp");
-  for (const int setting : {2, 0}) {
+  struct Case {
+    int setting;
+    bool coachBesideArena;
+  };
+  const Case cases[] = {{2, false}, {2, true}, {0, true}, {0, false}, {2, false}};
+  for (const auto [setting, coachBesideArena] : cases) {
     SCOPED_TRACE(setting);
     s.ArenaIcon = static_cast<std::uint8_t>(setting);
     awaitVisitorsCall(Controller::Computer, 100, 1, 5000, 240);
@@ -225,14 +232,15 @@ TEST_F(GameScreenRefreshTest, AtADeadBallTheCoachAndTheDecidingTeamsLogoStandBes
       const QLabel* beside = setting == 0 ? w.OvgImage : w.ArenaImage;
       ASSERT_EQ(w.ArenaImage->isHidden(), setting == 0);
       const double left = Twips(beside->x()), height = Twips(w.OvgImage->height());
+      const QLabel* coachBeside = coachBesideArena ? w.ArenaImage : w.OvgImage;
       const QLabel* coach = w.findChild<QLabel*>("CoachImage");
       const QLabel* logo = w.findChild<QLabel*>("DeadballTeamImage");
       ASSERT_NE(coach, nullptr);
       ASSERT_NE(logo, nullptr);
       ASSERT_TRUE(coach->isVisible());
       EXPECT_EQ(coach->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
-      EXPECT_NEAR(coach->x(), Px(left + Twips(beside->width()) + 200), 1);
-      EXPECT_EQ(coach->y(), beside->y());
+      EXPECT_NEAR(coach->x(), Px(Twips(coachBeside->x()) + Twips(coachBeside->width()) + 200), 1);
+      EXPECT_EQ(coach->y(), coachBeside->y());
       EXPECT_NEAR(coach->height(), Px(height), 1);
       EXPECT_NEAR(coach->width(), Px(height * 0.666), 1);
       ASSERT_TRUE(logo->isVisible());
