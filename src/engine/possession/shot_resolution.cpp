@@ -204,7 +204,9 @@ void ApplyResultOverrides(Program& p) {
         PlayResultFromCode(numtext::UCase(numtext::Trim(p.session.screen.FakeResultsText)));
     if (forced && *forced != PlayResult::None) {
       result = *forced;
-      // A forced foul charges a defender as a drawn one would; a forced steal credits one.
+      // A forced foul charges a player of the side the play last named: the defence after a drawn foul
+      // or an and-one (which name the fouler's side), else the offense. A forced steal credits a
+      // defender.
       switch (result) {
         case PlayResult::MissedFouled:
         case PlayResult::MadeFouled:
@@ -213,7 +215,7 @@ void ApplyResultOverrides(Program& p) {
         case PlayResult::Foul1:
         case PlayResult::Foul0:
         case PlayResult::Foul2:
-          ZQFINDTOOLS::FindFouler(p, def);
+          ZQFINDTOOLS::FindFouler(p, g.FoulerSide.value_or(off));
           break;
         case PlayResult::Steal:
           ZQFINDTOOLS::FindStealer(p);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "base/numtext.h"
 #include "step_fixture.h"
 #include "support/play_codes.h"
@@ -118,14 +120,18 @@ TEST_F(OverrideTest, TheTestFieldForcesAResultOutsideFastMode) {
   p.session.screen.FakeResultsText = " gf ";
   p.session.screen.TestFrameVisible = true;
   EXPECT_EQ(overrides("M", {}), PlayResult::MadeFouled);
-  // A forced foul charges a defender on court with it, as a drawn foul does.
+  // A forced foul charges a player of the side the play last named: the offense after a shot or a
+  // turnover, the defence after a drawn foul or an and-one.
+  const Side offense = p.session.game.OffenseSide, defense = p.session.game.DefenseSide;
   for (const char* code : {"MF", "M3F", "G3F", "F0", "F1", "F2"}) {
-    p.session.game.Fouler = 0;
-    p.session.game.FoulerSide.reset();
-    p.session.screen.FakeResultsText = code;
-    EXPECT_EQ(overrides("M", {}), Result(code));
-    EXPECT_EQ(p.session.game.FoulerSide, Side::Home) << code;
-    EXPECT_NE(p.session.game.Fouler, 0) << code;
+    for (const std::optional<Side> named : {std::optional<Side>{}, std::optional<Side>{defense}}) {
+      p.session.game.Fouler = 0;
+      p.session.game.FoulerSide = named;
+      p.session.screen.FakeResultsText = code;
+      EXPECT_EQ(overrides("M", {}), Result(code));
+      EXPECT_EQ(p.session.game.FoulerSide, named ? defense : offense) << code;
+      EXPECT_NE(p.session.game.Fouler, 0) << code;
+    }
   }
   p.session.screen.FakeResultsText = "gf";
   p.session.screen.TestFrameVisible = false;
