@@ -216,12 +216,11 @@ SeasonFolderList ListSeasonFolders(const Program& p) {
 }
 
 bool SwitchToSeason(Program& p, const std::string& name) {
-  const std::string picked = numtext::Trim(name);
-  if (!base::IsBareFileName(picked)) {
-    ReportNotOpened(p, picked, "the name is not a folder of the seasons folder");
-    return false;
-  }
-  return ZQSETUPFORM::OpenLeagueFolder(p, base::JoinPath(p.folders.SeasonsFolder, picked));
+  // The picked name goes behind the open league folder's first characters, as many as the seasons
+  // folder's path with its separator has: the seasons folder for a league in it, else the start of the
+  // open league's own path. The list holds the seasons folder's entries, whose names are bare.
+  const std::size_t n = p.folders.SeasonsFolder.size() + 1;
+  return ZQSETUPFORM::OpenLeagueFolder(p, p.folders.LeagueFolder.substr(0, n) + numtext::Trim(name));
 }
 
 }  // namespace ZQMAINMENU

@@ -25,8 +25,9 @@ struct SeasonFolderList {
 // the names found so far.
 SeasonFolderList ListSeasonFolders(const Program& p);
 
-// A pick from the main window's list: `name` (blanks around it removed) must be a bare folder name;
-// the league folder is that name in the seasons folder. Returns true when the league was opened.
+// A pick from the main window's list: the league folder is the open league folder's first characters,
+// as many as the seasons folder's path with its separator has, followed by `name` with the blanks
+// around it removed. Returns true when the league was opened.
 bool SwitchToSeason(Program& p, const std::string& name);
 
 }  // namespace ZQMAINMENU

@@ -36,7 +36,9 @@ class SeasonLeagueTest : public ::testing::Test {
 
   // A league folder with team 1 (a pro team of 2019) and rules naming the league `leagueName`.
   std::string MakeLeague(const std::string& name, const std::string& leagueName) const {
-    const std::string folder = LeaguePath(name);
+    return MakeLeagueAt(LeaguePath(name), leagueName);
+  }
+  std::string MakeLeagueAt(const std::string& folder, const std::string& leagueName) const {
     base::EnsureFolder(folder);
     TeamRecord team{};
     team.SeasonYear = 2019;

@@ -30,6 +30,7 @@
 #include "base/scripted_prompts.h"
 #include "dashboard/ui/news_view.h"
 #include "engine/flow/game_tools.h"
+#include "folders/active_season.h"
 #include "gamescreen/play/play_methods.h"
 #include "program/head_to_head_link.h"
 #include "program/program.h"
@@ -546,6 +547,9 @@ TEST_F(ZqMainMenuTest, TheSeasonChooserListsTheLeaguesAndAPickOpensOne) {
   EXPECT_EQ(window->OpeningPicture->geometry().right(), window->LeaderPicture->geometry().right());
   EXPECT_EQ(window->OpeningPicture->y(), window->CurrentLabel->y());
 
+  // A pick puts its name behind the open league folder's first characters: from a league of the
+  // seasons folder, that folder's path.
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, base::JoinPath(p->folders.SeasonsFolder, "Beta")));
   list->setCurrentIndex(0);
   emit list->activated(0);
   EXPECT_EQ(p->folders.LeagueFolder, alpha);
