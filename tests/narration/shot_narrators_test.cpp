@@ -98,14 +98,14 @@ TEST(BlockedShot, RejectionWithTheBlockersGameBlocks) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
-// The count in brackets is the blocker's blocks of the game after this block, as the booking that
-// follows the narration leaves it: a missed shot's block is booked, a fouled shot's is not.
-TEST(BlockedShot, TheCountShownIsTheBlockersCountAfterTheBooking) {
+// The count in brackets is the blocker's blocks of the game as they stand when the block is told; the
+// booking that follows the narration then counts a missed shot's block, not a fouled shot's.
+TEST(BlockedShot, TheCountShownIsTheBlockersCountBeforeTheBooking) {
   struct Case {
     const char* result;
     const char* line;
     int booked;
-  } cases[] = {{"M", "Reed with the rejection! (4)\n", 4}, {"MF", "Reed with the rejection! (3)\n", 3}};
+  } cases[] = {{"M", "Reed with the rejection! (3)\n", 4}, {"MF", "Reed with the rejection! (3)\n", 3}};
   for (const Case& c : cases) {
     auto pp = ShotProgram();
     Program& p = *pp;
