@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_narration.h"
 #include "narration/pbp_lines.h"
@@ -439,6 +444,54 @@ TEST(InsideShot, RulesThatHoldOverManyShots) {
     }
     std::int16_t dunks = shooter.Stats[kGameSet].Dunks;
     EXPECT_EQ(dunks, 0) << seed;
+  }
+}
+
+// A made inside shot that is not tipped draws the plea's two numbers after the made-shot finish and
+// before the closing steps; a goaltending call at the finish ends the narration there.
+TEST(InsideShot, MadeShotDrawsThePleaAfterTheFinish) {
+  using Draws = std::vector<std::pair<int, int>>;  // {k, n}: RandomNumber(n) gives k
+  auto highest = [](std::initializer_list<int> bounds) {
+    Draws d;
+    for (int n : bounds) d.push_back({n, n});
+    return d;
+  };
+  // Pump fake, spin and shuffle, the dunk decision, the layup line and the tough shot, then t.
+  const Draws shotLine = highest({20, 250, 20, 10,  50, 10, 10, 10, 30, 7,   7, 10,  40, 30, 7,
+                                  7,  10,  10, 100, 10, 4,  3,  3,  5,  400, 3, 100, 10, 100});
+  struct Case {
+    const char* name;
+    Draws rest;
+  } cases[] = {
+      {"made",
+       [&] {
+         Draws d = highest({2,  20, 3, 2000, 1, 100, 10, 100, 10,  5, 50,
+                            15, 50, 3, 5,    2, 2,   4,  10,  900, 2, 1800});  // the made-shot finish
+         for (auto roll : highest({5, 20, 10, 4, 4, 75})) d.push_back(roll);   // the plea, the closing steps
+         return d;
+       }()},
+      {"goaltending",
+       [&] {
+         Draws d = highest({2, 20, 3});
+         d.push_back({1, 2000});  // the made shot is pinned: goaltending
+         for (auto roll : highest({1, 10, 2, 5, 2, 2, 100, 10, 10, 100, 10})) d.push_back(roll);
+         return d;
+       }()},
+  };
+  for (const Case& c : cases) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.session.game.PlayResult = PlayResult::Made;
+    p.session.game.OffenseCall = OffenseCall::Inside;
+    p.session.game.GameClock = 3000;
+    std::size_t scripted = 0;
+    for (const Draws* part : {&shotLine, &c.rest}) {
+      for (auto [k, n] : *part) p.rng.script(Roll(k, n));
+      scripted += part->size();
+    }
+    booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateInsideShot(p));
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.name;
+    EXPECT_EQ(p.rng.draws(), scripted) << c.name;  // nothing drawn past the script
   }
 }
 
