@@ -545,6 +545,39 @@ TEST(OutsideShot, ALooseShooterIsOpenAndTheFlightIsOnTheShotLine) {
   EXPECT_FALSE(p.session.narration.PbpLines[2].empty());
 }
 
+// Past its first test, the short jumper is told on a made "G", on k = 1, or when the shooter's Real In
+// reaches 50 + m, whatever the result.
+TEST(OutsideShot, ShortJumperOnAMakeOrADrawOrRealIn) {
+  struct Case {
+    const char* result;
+    int k, m;
+    bool told;
+  } cases[] = {{"M", 1, 50, true}, {"GF", 2, 10, true}, {"MF", 2, 11, false}, {"G", 2, 50, true}};
+  for (const Case& c : cases) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.session.game.PlayResult = Result(c.result);
+    p.session.game.OffenseCall = OffenseCall::Outside;
+    p.session.game.GameClock = 3000;
+    p.session.narration.PbpLineCount = 1;
+    PlayerRecord& shooter = p.teamSlots.Player(Side::Visitor, 3);
+    shooter.BaseYear = 2016;
+    shooter.RealInsidePct = 60;
+    p.rng.script({Roll(2, 5000), Roll(2, 100),                // no spin
+                  Roll(7, 10), 0.0f, Roll(2, 3), Roll(2, 3),  // the jump shot
+                  Roll(2, 50), Roll(2, 3),                    // not wild
+                  Roll(2, 10), Roll(1, 100), Roll(2, 10),     // not deep
+                  Roll(1, 5), Roll(100, 100), Roll(1, 10),    // h = 1, j = 1
+                  Roll(c.k, 2), Roll(c.m, 50)});
+    if (c.told) p.rng.script({0.0f, Roll(2, 2)});                     // slot 70, not named
+    p.rng.script({Roll(2, 3), Roll(2, 5), Roll(2, 2), Roll(2, 20)});  // no favourite, set shot, setting up
+    booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateOutsideShot(p));
+    EXPECT_EQ(p.session.narration.PbpLines[2], c.told ? "shoots the short jumper" : "shoots the jump shot")
+        << c.result;
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.result;
+  }
+}
+
 TEST(OutsideShot, AVisitorsAirBallSetsTheCrowdSound) {
   for (Side side : kSides) {
     auto pp = ShotProgram();
