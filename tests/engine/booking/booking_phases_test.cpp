@@ -406,14 +406,19 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
   }
 }
 
-TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
-  auto pp = GameProgram();
-  Program& p = *pp;
+// A hard personal foul by the home side's player 5, Reed, in a league that grades flagrant fouls.
+void HardFoulByReed(Program& p) {
   p.league.LeagueRules.FlagrantFouls = 1;
   p.session.narration.HardFoul = 1;
   p.session.narration.FoulerName = "Reed";
   p.session.game.Fouler = 5;
   p.session.game.PlayResult = PlayResult::Foul2;
+}
+
+TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  HardFoulByReed(p);
   auto grade = [&] {
     // A flagrant 1 from the 1-in-300 draw, no upgrade, no drop.
     p.rng.script(
@@ -442,16 +447,11 @@ TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
 TEST(Flagrant, AfterAToldReviewLaterFlagrantsGetNoRulingLine) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.league.LeagueRules.FlagrantFouls = 1;
   p.league.LeagueRules.ReplayReviews = 1;
-  p.session.narration.FoulerName = "Reed";
   p.session.booking.FlagrantLevel = 1;
   ZQDESCRIPTIONS::NarrateFlagrantFoul(p);
   booking::StartPlay(p);
-  p.session.narration.HardFoul = 1;
-  p.session.narration.FoulerName = "Reed";
-  p.session.game.Fouler = 5;
-  p.session.game.PlayResult = PlayResult::Foul2;
+  HardFoulByReed(p);
   // A flagrant 1 from the 1-in-300 draw, no upgrade, no drop, no review.
   p.rng.script({Roll(1, 300), 0.5f, Roll(8, 8), Roll(2, 10), Roll(2, 3), Roll(6, 10), Roll(1, 5), Roll(2, 10),
                 Roll(2, 5), Roll(10, 10), Roll(10, 10)});
