@@ -24,11 +24,12 @@ void NamePasser(Program& p, Side side, int place) {
 
 }  // namespace
 
-// The booking calls it only after the pass to the scorer was told: the play call's ShooterHasBall,
-// which nothing sets, would silence every assist line, so it is not read here.
+// The booking calls it only after the pass to the scorer was told.
 void NarrateAssist(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
+  // Kept (e): nothing sets the play call's ShooterHasBall; testing it would drop the assist line and its
+  // game count from every assisted basket.
   if (g.Assister == 0 || g.Assister == g.BallHandler || g.OffenseCall == OffenseCall::OffensiveRebound)
     return;
   if (g.Assister < 1 || g.Assister > 30) return;

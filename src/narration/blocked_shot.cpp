@@ -114,12 +114,8 @@ bool NarrateBlockedShot(Program& p) {
     }
   }
   if (p.settings.QXsetup.GameStatsInPbp == 1) {
-    // The blocker's count after this block: the booking that follows the narration counts the block of
-    // a missed shot, not that of a fouled one.
-    const PlayResult r = g.PlayResult;
-    const int thisBlock = r == PlayResult::Missed || r == PlayResult::Missed3 ? 1 : 0;
-    const int blocks = blocker.Stats[kGameSet].BlockedShots + thisBlock;
-    pbp::Append(p, " (" + std::to_string(blocks) + ")");
+    // The blocker's count as it stands: this block is booked after the narration.
+    pbp::Append(p, " (" + std::to_string(blocker.Stats[kGameSet].BlockedShots) + ")");
   }
   pbp::SetEvent(p, 22);
   const int a = Roll(p, 3), b = Roll(p, 3), c = Roll(p, 100);

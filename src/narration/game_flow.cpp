@@ -60,11 +60,11 @@ bool RunLine(Program& p) {
   const GameState& g = p.session.game;
   const BookingState& b = p.session.booking;
   const Side off = g.OffenseSide;
+  // All three draws are made before the test, whichever part of it fails.
   const int least = 6 + Roll(p, 2);
-  if (b.RunSide != off || b.RunPoints < least) return false;
   const int a = Roll(p, 3);
   const int c = Roll(p, 2);
-  if (!(a == 1 || (c == 1 && b.RunPoints >= 10))) return false;
+  if (b.RunSide != off || b.RunPoints < least || !(a == 1 || (c == 1 && b.RunPoints >= 10))) return false;
   pbp::NextLine(p);
   const std::string points = std::to_string(b.RunPoints);
   const bool an = b.RunPoints == 8 || b.RunPoints == 11 || b.RunPoints == 18;

@@ -330,35 +330,36 @@ bool ResultLines(Program& p, ShotFacts& facts) {
     const int t = Roll(p, 100);
     if (t != 1) {
       NarrateMadeShotFinish(p);
-      return n.GoaltendingCalled != 1;
-    }
-    n.ShotBlockerName = lastName(5);
-    pbp::SetLine(p, "tipped by ", n.ShotBlockerName);
-    if (r == PlayResult::Made) {
-      const int u = Roll(p, 100);
-      if (u == 1) {
-        pbp::SetLine(p, "off the rim");
-        int slot = 3 + Roll(p, 2);
-        if (Roll(p, 4) == 1) slot = 2 + Roll(p, 3);
-        pbp::NewLine(p, "rebounded by ", lastName(slot));
-        pbp::SetSide(p, def);
-        pbp::NewLine(p, "but he knocked it in!");
-        PointsBracket(p);
-        pbp::SetSide(p, g.OffenseSide);
-        pbp::NewLine(p, bhn, " will take it!");
-      } else if (u <= 20) {
+      if (n.GoaltendingCalled == 1) return false;
+    } else {
+      n.ShotBlockerName = lastName(5);
+      pbp::SetLine(p, "tipped by ", n.ShotBlockerName);
+      if (r == PlayResult::Made) {
+        const int u = Roll(p, 100);
+        if (u == 1) {
+          pbp::SetLine(p, "off the rim");
+          int slot = 3 + Roll(p, 2);
+          if (Roll(p, 4) == 1) slot = 2 + Roll(p, 3);
+          pbp::NewLine(p, "rebounded by ", lastName(slot));
+          pbp::SetSide(p, def);
+          pbp::NewLine(p, "but he knocked it in!");
+          PointsBracket(p);
+          pbp::SetSide(p, g.OffenseSide);
+          pbp::NewLine(p, bhn, " will take it!");
+        } else if (u <= 20) {
+          pbp::NewLine(p, "but it went in!");
+          PointsBracket(p);
+        } else {
+          pbp::NextLine(p);
+          NarrateGoaltending(p);
+          PointsBracket(p);
+          n.GoaltendingNarrated = 1;
+        }
+      } else {
         pbp::NewLine(p, "but it went in!");
         PointsBracket(p);
-      } else {
-        pbp::NextLine(p);
-        NarrateGoaltending(p);
-        PointsBracket(p);
-        n.GoaltendingNarrated = 1;
+        pbp::SetEvent(p, 2);
       }
-    } else {
-      pbp::NewLine(p, "but it went in!");
-      PointsBracket(p);
-      pbp::SetEvent(p, 2);
     }
   } else if (pbp::IsMissedShot(r)) {
     if (p.session.booking.ShotStuck == 1) {

@@ -62,7 +62,7 @@ void JumpShotLine(Program& p) {
   const int h = Roll(p, 5), i = Roll(p, 100), j = Roll(p, 10);
   if (h == 1 && (realIn >= i || j == 1) && n.AlleyOop != 1) {
     const int k = Roll(p, 2), m = Roll(p, 50);
-    if (r == PlayResult::Made && (k == 1 || realIn >= 50 + m)) {
+    if (r == PlayResult::Made || k == 1 || realIn >= 50 + m) {
       pbp::SetLine(p, pbp::Phrase(p, 70));
       const int named = Roll(p, 2);
       if (named == 1 || n.InsideDefenseNarrated == 1 || n.PbpLineCount == 1) {

@@ -65,7 +65,7 @@ struct NarrationState {
   int SwishShot = 0;  // (the play message's ShotCueSpare)
   int DeepThreeCalled = 0;     // the three was told as deep or a heave (DeepThreeNarrated)
   int FoulOnShotNarrated = 0;  // the shot's foul was told by a shot finish (FoulNarrated)
-  int FlagrantAnnounced = 0;   // a flagrant review told its ruling (FlagrantReviewNarrated)
+  int FlagrantAnnounced = 0;   // a flagrant review told its ruling; never cleared (FlagrantReviewNarrated)
   int InsideDefenseNarrated =
       0;  // a defender was just told; the next verb phrase gets the shooter's name (RepeatShooterName)
   int CoverageNarrated = 0;  // the ball handler's single defender was told (OnBallCoverageNarrated)

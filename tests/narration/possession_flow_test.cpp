@@ -172,7 +172,7 @@ TEST(GameFlow, LeadLineThenTheOtherCommentsDrawTheirChances) {
   p.session.booking.RunPoints = 7;
   p.session.booking.LeadChanges = 14;
   p.session.booking.DroughtTime[Side::Visitor] = 300;
-  Script(p, {{2, 2},                                           // the run's least points
+  Script(p, {{2, 2},    {1, 3},  {1, 2},                      // the run's draws: the other side ran
              {2, 2},    {6, 10}, {2, 3},    {2, 2},            // "6 point lead for Boston"
              {1, 2},    {5, 5},  {1, 3},    {5, 5}, {5, 5},    // said: margin not above 20
              {1, 15},   {1, 5},  {1, 3},                       // 14 lead changes, told "today"
@@ -183,7 +183,7 @@ TEST(GameFlow, LeadLineThenTheOtherCommentsDrawTheirChances) {
   EXPECT_EQ(p.session.coach.ScoreMargin, 6);
   EXPECT_EQ(p.session.narration.GameFlowLine, 2);
   EXPECT_EQ(p.session.narration.DroughtLineTold, 0);
-  ExpectDrawsUsed(p, 20);
+  ExpectDrawsUsed(p, 22);
 }
 
 TEST(GameFlow, TiedGameNeedsAScoreLineAndTheDefenseAndDroughtAreTold) {
@@ -195,7 +195,7 @@ TEST(GameFlow, TiedGameNeedsAScoreLineAndTheDefenseAndDroughtAreTold) {
   p.session.booking.DroughtTime[Side::Visitor] = 1234;
   p.session.narration.PbpLineCount = 1;  // one line already written
   p.session.narration.NarratedBallHolder = 4;
-  Script(p, {{2, 2},                                        // no run
+  Script(p, {{2, 2},    {1, 3}, {1, 2},                    // no run, all three drawn
              {1, 2},    kP,     {2, 3},    {2, 2},          // "tie game" (8 characters) is not said
              {2, 2},    {5, 5}, {1, 3},    {5, 5}, {5, 5},  //
              {15, 15},  {1, 5},                             // no lead changes line
@@ -206,7 +206,7 @@ TEST(GameFlow, TiedGameNeedsAScoreLineAndTheDefenseAndDroughtAreTold) {
   EXPECT_EQ(p.session.narration.DroughtLineTold, 1);
   EXPECT_EQ(p.session.narration.NarratedBallHolder, 0);
   EXPECT_EQ(p.session.narration.GameFlowLine, 3);
-  ExpectDrawsUsed(p, 21);
+  ExpectDrawsUsed(p, 23);
 
   // The same tie told by the score line; 1236 tenths read 2:04.
   auto qq = FlowProgram();
@@ -215,11 +215,12 @@ TEST(GameFlow, TiedGameNeedsAScoreLineAndTheDefenseAndDroughtAreTold) {
   q.session.game.Score = {40, 40};
   q.league.LeagueRules.ZoneLegal = 0;  // man defense is never news then
   q.session.booking.DroughtTime[Side::Visitor] = 1236;
-  Script(q, {{2, 2},   {2, 2}, kP,      {1, 3}, {2, 2},    {2, 2}, {5, 5},    {1, 3}, {5, 5}, {5, 5},
+  Script(q, {{2, 2},   {1, 3}, {1, 2},
+             {2, 2},   kP,     {1, 3},  {2, 2}, {2, 2},    {5, 5}, {1, 3},    {5, 5}, {5, 5},
              {15, 15}, {1, 5}, {1, 20}, {1, 5}, {1, 1200}, {1, 3}, {1, 1200}, {2, 3}, {2, 2}, {1, 10}});
   ZQDESCRIPTIONS::NarrateGameFlow(q);
   EXPECT_EQ(Lines(q), "Boston 40 Chicago 40\nBoston hasn't scored in 2:04\n");
-  ExpectDrawsUsed(q, 20);
+  ExpectDrawsUsed(q, 22);
 }
 
 TEST(GameFlow, SilentLateInADecidedGameAndInTheGatedSituations) {

@@ -587,6 +587,7 @@ TEST(Dunk, HomeNicknameSlamAndAlleyOopFinish) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
+// The line is told with the play call's ShooterHasBall at 0, the only value any play call leaves.
 TEST(Assist, LineWithTheGameCountAndWhenNoneIsTold) {
   auto pp = ShotProgram();
   Program& p = *pp;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_narration.h"
 #include "narration/pbp_lines.h"
@@ -98,14 +103,14 @@ TEST(BlockedShot, RejectionWithTheBlockersGameBlocks) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
-// The count in brackets is the blocker's blocks of the game after this block, as the booking that
-// follows the narration leaves it: a missed shot's block is booked, a fouled shot's is not.
-TEST(BlockedShot, TheCountShownIsTheBlockersCountAfterTheBooking) {
+// The count in brackets is the blocker's blocks of the game as they stand when the block is told; the
+// booking that follows the narration then counts a missed shot's block, not a fouled shot's.
+TEST(BlockedShot, TheCountShownIsTheBlockersCountBeforeTheBooking) {
   struct Case {
     const char* result;
     const char* line;
     int booked;
-  } cases[] = {{"M", "Reed with the rejection! (4)\n", 4}, {"MF", "Reed with the rejection! (3)\n", 3}};
+  } cases[] = {{"M", "Reed with the rejection! (3)\n", 4}, {"MF", "Reed with the rejection! (3)\n", 3}};
   for (const Case& c : cases) {
     auto pp = ShotProgram();
     Program& p = *pp;
@@ -442,6 +447,54 @@ TEST(InsideShot, RulesThatHoldOverManyShots) {
   }
 }
 
+// A made inside shot that is not tipped draws the plea's two numbers after the made-shot finish and
+// before the closing steps; a goaltending call at the finish ends the narration there.
+TEST(InsideShot, MadeShotDrawsThePleaAfterTheFinish) {
+  using Draws = std::vector<std::pair<int, int>>;  // {k, n}: RandomNumber(n) gives k
+  auto highest = [](std::initializer_list<int> bounds) {
+    Draws d;
+    for (int n : bounds) d.push_back({n, n});
+    return d;
+  };
+  // Pump fake, spin and shuffle, the dunk decision, the layup line and the tough shot, then t.
+  const Draws shotLine = highest({20, 250, 20, 10,  50, 10, 10, 10, 30, 7,   7, 10,  40, 30, 7,
+                                  7,  10,  10, 100, 10, 4,  3,  3,  5,  400, 3, 100, 10, 100});
+  struct Case {
+    const char* name;
+    Draws rest;
+  } cases[] = {
+      {"made",
+       [&] {
+         Draws d = highest({2,  20, 3, 2000, 1, 100, 10, 100, 10,  5, 50,
+                            15, 50, 3, 5,    2, 2,   4,  10,  900, 2, 1800});  // the made-shot finish
+         for (auto roll : highest({5, 20, 10, 4, 4, 75})) d.push_back(roll);   // the plea, the closing steps
+         return d;
+       }()},
+      {"goaltending",
+       [&] {
+         Draws d = highest({2, 20, 3});
+         d.push_back({1, 2000});  // the made shot is pinned: goaltending
+         for (auto roll : highest({1, 10, 2, 5, 2, 2, 100, 10, 10, 100, 10})) d.push_back(roll);
+         return d;
+       }()},
+  };
+  for (const Case& c : cases) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.session.game.PlayResult = PlayResult::Made;
+    p.session.game.OffenseCall = OffenseCall::Inside;
+    p.session.game.GameClock = 3000;
+    std::size_t scripted = 0;
+    for (const Draws* part : {&shotLine, &c.rest}) {
+      for (auto [k, n] : *part) p.rng.script(Roll(k, n));
+      scripted += part->size();
+    }
+    booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateInsideShot(p));
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.name;
+    EXPECT_EQ(p.rng.draws(), scripted) << c.name;  // nothing drawn past the script
+  }
+}
+
 TEST(InsideShot, PumpFakeOnTheFirstLineNamesTheShooter) {
   auto pp = ShotProgram();
   Program& p = *pp;
@@ -490,6 +543,39 @@ TEST(OutsideShot, ALooseShooterIsOpenAndTheFlightIsOnTheShotLine) {
   // The result line is opened and told by the made-shot finish.
   EXPECT_GE(p.session.narration.PbpLineCount, 2);
   EXPECT_FALSE(p.session.narration.PbpLines[2].empty());
+}
+
+// Past its first test, the short jumper is told on a made "G", on k = 1, or when the shooter's Real In
+// reaches 50 + m, whatever the result.
+TEST(OutsideShot, ShortJumperOnAMakeOrADrawOrRealIn) {
+  struct Case {
+    const char* result;
+    int k, m;
+    bool told;
+  } cases[] = {{"M", 1, 50, true}, {"GF", 2, 10, true}, {"MF", 2, 11, false}, {"G", 2, 50, true}};
+  for (const Case& c : cases) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.session.game.PlayResult = Result(c.result);
+    p.session.game.OffenseCall = OffenseCall::Outside;
+    p.session.game.GameClock = 3000;
+    p.session.narration.PbpLineCount = 1;
+    PlayerRecord& shooter = p.teamSlots.Player(Side::Visitor, 3);
+    shooter.BaseYear = 2016;
+    shooter.RealInsidePct = 60;
+    p.rng.script({Roll(2, 5000), Roll(2, 100),                // no spin
+                  Roll(7, 10), 0.0f, Roll(2, 3), Roll(2, 3),  // the jump shot
+                  Roll(2, 50), Roll(2, 3),                    // not wild
+                  Roll(2, 10), Roll(1, 100), Roll(2, 10),     // not deep
+                  Roll(1, 5), Roll(100, 100), Roll(1, 10),    // h = 1, j = 1
+                  Roll(c.k, 2), Roll(c.m, 50)});
+    if (c.told) p.rng.script({0.0f, Roll(2, 2)});                     // slot 70, not named
+    p.rng.script({Roll(2, 3), Roll(2, 5), Roll(2, 2), Roll(2, 20)});  // no favourite, set shot, setting up
+    booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateOutsideShot(p));
+    EXPECT_EQ(p.session.narration.PbpLines[2], c.told ? "shoots the short jumper" : "shoots the jump shot")
+        << c.result;
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.result;
+  }
 }
 
 TEST(OutsideShot, AVisitorsAirBallSetsTheCrowdSound) {

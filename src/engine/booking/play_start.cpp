@@ -163,8 +163,6 @@ void ResetPlayFlags(Program& p) {
   n.AssistPassMade = 0;
   n.ShotWavedOff = 0;
   n.ReboundKickedOut = 0;
-  // Cleared for every foul, so that every flagrant gets its announcement.
-  n.FlagrantAnnounced = 0;
   n.ShotFoulerNamed = 0;
   n.ToughShotNarrated = 0;
   n.BuzzerNarrated = 0;

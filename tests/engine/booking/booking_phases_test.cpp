@@ -12,6 +12,7 @@
 #include "engine/flow/game_loop.h"
 #include "engine/possession/hand_over.h"
 #include "narration/pbp_lines.h"
+#include "narration/scoring_narrators.h"
 #include "support/play_codes.h"
 
 namespace {
@@ -405,14 +406,19 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
   }
 }
 
-TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
-  auto pp = GameProgram();
-  Program& p = *pp;
+// A hard personal foul by the home side's player 5, Reed, in a league that grades flagrant fouls.
+void HardFoulByReed(Program& p) {
   p.league.LeagueRules.FlagrantFouls = 1;
   p.session.narration.HardFoul = 1;
   p.session.narration.FoulerName = "Reed";
   p.session.game.Fouler = 5;
   p.session.game.PlayResult = PlayResult::Foul2;
+}
+
+TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  HardFoulByReed(p);
   auto grade = [&] {
     // A flagrant 1 from the 1-in-300 draw, no upgrade, no drop.
     p.rng.script(
@@ -425,8 +431,6 @@ TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
   EXPECT_EQ(p.session.possession.EjectedInGame[Side::Home][5], 0);
   EXPECT_EQ(p.session.game.OnCourt[Side::Home][5], 5);
   EXPECT_EQ(p.session.narration.FlagrantNotes, "Reed, ");
-  // The announcement of a review is cleared at each step, so the next flagrant gets its line too.
-  p.session.narration.FlagrantAnnounced = 0;
   grade();
   EXPECT_EQ(Lines(p),
             "Reed is called for a flagrant 1!\nReed is called for a flagrant 1!\nhe'll be ejected!\n");
@@ -436,6 +440,26 @@ TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
   std::uint8_t ejections = p.teamSlots.Player(Side::Home, 5).Stats[kGameSet].Ejections;
   EXPECT_EQ(ejections, 1);
   EXPECT_EQ(p.session.narration.EjectionNotes, "Reed, ");
+}
+
+// Once a review has told its ruling, the booking names no flagrant of its own for the rest of the run:
+// a later play step does not clear the mark.
+TEST(Flagrant, AfterAToldReviewLaterFlagrantsGetNoRulingLine) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.league.LeagueRules.ReplayReviews = 1;
+  p.session.booking.FlagrantLevel = 1;
+  ZQDESCRIPTIONS::NarrateFlagrantFoul(p);
+  booking::StartPlay(p);
+  HardFoulByReed(p);
+  // A flagrant 1 from the 1-in-300 draw, no upgrade, no drop, no review.
+  p.rng.script({Roll(1, 300), 0.5f, Roll(8, 8), Roll(2, 10), Roll(2, 3), Roll(6, 10), Roll(1, 5), Roll(2, 10),
+                Roll(2, 5), Roll(10, 10), Roll(10, 10)});
+  booking::GradeFlagrantFoul(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(p.session.booking.FlagrantLevel, 1);
+  EXPECT_EQ(Lines(p), "");
+  EXPECT_EQ(p.session.narration.FlagrantNotes, "Reed, ");  // still booked
 }
 
 // A hard foul on a made shot or a missed three is never graded, yet its drop draws and its review draw
