@@ -159,7 +159,9 @@ TEST_F(CourtRatingsTest, AnEmptyCourtSlotEndsTheRatingThereUnclamped) {
     EXPECT_EQ(p.session.flow.CourtFastbreakTotal[Side::Visitor], c.visitorFastbreak) << name;
     EXPECT_EQ(ps.CourtDForceTotal[Side::Home], c.homeForce) << name;
     EXPECT_EQ(p.session.flow.CourtFastbreakTotal[Side::Home], c.homeFastbreak) << name;
-    if (c.side == Side::Visitor) EXPECT_EQ(tenTotals(Side::Home), (std::array<double, 10>{})) << name;
+    if (c.side == Side::Visitor) {
+      EXPECT_EQ(tenTotals(Side::Home), (std::array<double, 10>{})) << name;
+    }
   }
 }
 
