@@ -3,8 +3,10 @@
 # The test build compiles in unity batches, where a file that uses a name without including its header
 # still builds when an earlier file of its batch included it; a plain build of the same file then
 # fails. This pass compiles each changed file alone (a header through a one-line source that includes
-# it), with its batch's flags and -fsyntax-only, in parallel through a generated Ninja file. It is
-# incremental: a file is checked again only when it or one of its includes changes.
+# it), with its batch's flags and -fsyntax-only, in parallel through a generated Ninja file. A file the
+# build already compiles as it would alone (one outside the batches, the first of a batch, and the
+# header either includes first) is left out. It is incremental: a file is checked again only when it
+# or one of its includes changes.
 #
 #   cmake -DBUILD_DIR=<test build> -DSOURCE_DIR=<source tree> [-DHOURS=4] -P tools/syntax_check.cmake
 #
@@ -82,12 +84,52 @@ foreach(i RANGE ${last})
       string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" member "${line}")
       list(APPEND members ${member})
     endforeach()
+    # The first file of a batch has nothing before it: the batch compiles it as it would alone.
+    list(GET members 0 first)
+    set(alone_${first} TRUE)
+  else()
+    set(alone_${file} TRUE)  # compiled on its own by the build itself
   endif()
   foreach(member ${members})
     set(flags_${member} "${command}")
     set(dir_${member} "${directory}")
     list(APPEND sources ${member})
   endforeach()
+endforeach()
+
+# The header of the tree that a source includes first (empty when its first include is another).
+function(first_header source out)
+  set(${out} "" PARENT_SCOPE)
+  file(STRINGS ${source} first_include REGEX "^#include [\"<]" LIMIT_COUNT 1)
+  if(first_include MATCHES "^#include \"([^\"]+)\"")
+    get_filename_component(folder ${source} DIRECTORY)
+    foreach(root ${folder} ${SOURCE_DIR}/src ${SOURCE_DIR}/tests)
+      if(EXISTS ${root}/${CMAKE_MATCH_1})
+        get_filename_component(header ${root}/${CMAKE_MATCH_1} ABSOLUTE)
+        set(${out} ${header} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endif()
+endfunction()
+
+# A header that a source compiled alone (by the build or by this pass) includes first is compiled alone
+# with it.
+foreach(source ${sources})
+  if(alone_${source})
+    first_header(${source} header)
+    if(header)
+      set(alone_${header} TRUE)
+    endif()
+  endif()
+endforeach()
+foreach(path ${changed})
+  if(path MATCHES "\\.cpp$" AND DEFINED flags_${path})
+    first_header(${path} header)
+    if(header)
+      set(alone_${header} TRUE)
+    endif()
+  endif()
 endforeach()
 
 # A header takes the flags of a source beside it or below its folder, else of any source of its tree;
@@ -125,6 +167,9 @@ set(ninja "rule syntax\n  command = cd $dir && $flags -fsyntax-only -MD -MF $out
 string(APPEND ninja "  depfile = $out.d\n  deps = gcc\n  description = Syntax $in\n")
 set(checked 0)
 foreach(path ${changed})
+  if(alone_${path})
+    continue()
+  endif()
   set(flags "")
   set(input ${path})
   if(path MATCHES "\\.cpp$")
