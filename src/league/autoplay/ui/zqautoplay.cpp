@@ -1100,7 +1100,15 @@ void ZQAUTOPLAY::PaintFrame(const ZqNowPlayingFrame::NowPlayingView& v) {
     if (!line.empty()) PbpList->addItem(Q(line));
   }
   while (PbpList->count() > 500) delete PbpList->takeItem(0);
-  PbpList->scrollToBottom();
+  // Scrolling lays the whole list out again; the plays a game runs between two passes of the event
+  // loop (hundreds, between holds) are laid out and scrolled to once, before the list is next painted.
+  if (!pbpScrollPending_) {
+    pbpScrollPending_ = true;
+    QTimer::singleShot(0, PbpList, [this] {
+      pbpScrollPending_ = false;
+      PbpList->scrollToBottom();
+    });
+  }
 }
 
 // --- the hold --------------------------------------------------------------------------------------

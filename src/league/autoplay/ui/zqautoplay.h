@@ -237,6 +237,7 @@ class ZQAUTOPLAY : public QDialog {
   ::ZQAUTOPLAY::BulkTotals bulkTotals_;  // the sums of the last bulk run
   QEventLoop* holdLoop_ = nullptr;
   int driverDepth_ = 0;  // driver calls on the stack (a step, with the game it plays)
+  bool pbpScrollPending_ = false;  // the play-by-play list scrolls to its end at the next event pass
 };
 
 }  // namespace ui
