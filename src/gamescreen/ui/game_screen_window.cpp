@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -756,46 +757,47 @@ void ZQGAMESCREEN::BuildOffensePanel() {
     Act([this, row] { gs::PlayerChoiceList_Click(p_, row); });
   });
 
+  // The custom play box: one row of buttons, which the grid centres under the offense options.
   CustomPlayFrame = NewFrame(OffenseFrame, "CustomPlayFrame");
-  CustomPlayFrame->setGeometry(404, 22, 172, 100);
-  NewLabel(CustomPlayFrame, "CustomPlayFrameLabel", QRect(4, 0, 80, 14))->setText("Custom");
+  CustomPlayFrame->setGeometry(68, 123, 444, 26);
+  NewLabel(CustomPlayFrame, "CustomPlayFrameLabel", QRect(4, 6, 44, 14))->setText("Custom");
   auto custom = [this](const char* name, const char* caption, int x, int y, void (*click)(Program&)) {
     QPushButton* b = NewButton(CustomPlayFrame, name, caption);
     b->setGeometry(x, y, 54, 22);
     connect(b, &QPushButton::clicked, this, [this, click] { Act([this, click] { click(p_); }); });
     return b;
   };
-  CustomInsideCommand = custom("CustomInsideCommand", "Inside", 2, 16, gs::CustomInsideCommand_Click);
-  CustomOutsideCommand = custom("CustomOutsideCommand", "Outside", 58, 16, gs::CustomOutsideCommand_Click);
-  CustomThreeCommand = custom("CustomThreeCommand", "Three", 114, 16, gs::CustomThreeCommand_Click);
-  CustomDriveCommand = custom("CustomDriveCommand", "Drive", 2, 42, gs::CustomDriveCommand_Click);
-  CustomGoToCommand = custom("CustomGoToCommand", "Go To", 58, 42, gs::CustomGoToCommand_Click);
-  Force3Command = custom("Force3Command", "Force 3", 114, 42, gs::Force3Command_Click);
-  HoldBallCommand = custom("HoldBallCommand", "Hold Ball", 2, 68, gs::HoldBallCommand_Click);
+  CustomInsideCommand = custom("CustomInsideCommand", "Inside", 48, 2, gs::CustomInsideCommand_Click);
+  CustomOutsideCommand = custom("CustomOutsideCommand", "Outside", 104, 2, gs::CustomOutsideCommand_Click);
+  CustomThreeCommand = custom("CustomThreeCommand", "Three", 160, 2, gs::CustomThreeCommand_Click);
+  CustomDriveCommand = custom("CustomDriveCommand", "Drive", 216, 2, gs::CustomDriveCommand_Click);
+  CustomGoToCommand = custom("CustomGoToCommand", "Go To", 272, 2, gs::CustomGoToCommand_Click);
+  Force3Command = custom("Force3Command", "Force 3", 328, 2, gs::Force3Command_Click);
+  HoldBallCommand = custom("HoldBallCommand", "Hold Ball", 384, 2, gs::HoldBallCommand_Click);
 
-  ChoosePlayList = NewList(OffenseFrame, "ChoosePlayList", QRect(18, 141, 110, 22));
+  ChoosePlayList = NewList(OffenseFrame, "ChoosePlayList", QRect(18, 151, 110, 22));
   connect(ChoosePlayList, &QComboBox::activated, this,
           [this](int i) { gs::ChoosePlayList_Click(p_, ChoosePlayList->itemText(i).toStdString()); });
-  ChoosePlayerList = NewList(OffenseFrame, "ChoosePlayerList", QRect(132, 141, 130, 22));
+  ChoosePlayerList = NewList(OffenseFrame, "ChoosePlayerList", QRect(132, 151, 130, 22));
   connect(ChoosePlayerList, &QComboBox::activated, this,
           [this](int i) { gs::ChoosePlayerList_Click(p_, i); });
   Command4 = NewButton(OffenseFrame, "Command4", "Call Play!");
-  Command4->setGeometry(266, 141, 80, 22);
+  Command4->setGeometry(266, 151, 80, 22);
   connect(Command4, &QPushButton::clicked, this,
           [this] { Act([this] { gs::Command4_Click(p_, std::max(0, PlayerChoiceList->currentRow())); }); });
 
   OffenseOptionsFrame = NewFrame(OffenseFrame, "OffenseOptionsFrame");
-  OffenseOptionsFrame->setGeometry(350, 124, 226, 48);
+  OffenseOptionsFrame->setGeometry(402, 22, 174, 100);
   NewLabel(OffenseOptionsFrame, "PaceLabel", QRect(2, 4, 30, 16))->setText("Pace");
   PaceList = NewList(OffenseOptionsFrame, "PaceList", QRect(32, 2, 90, 22));
   connect(PaceList, &QComboBox::activated, this, [this](int i) { gs::PaceList_Click(p_, i); });
-  QuickShotCheck = NewCheck(OffenseOptionsFrame, "QuickShotCheck", "Quick Shot", QRect(126, 2, 98, 20));
+  QuickShotCheck = NewCheck(OffenseOptionsFrame, "QuickShotCheck", "Quick Shot", QRect(2, 26, 120, 20));
   connect(QuickShotCheck, &QCheckBox::clicked, this, [this](bool on) { gs::QuickShotCheck_Click(p_, on); });
-  LastShotCheck = NewCheck(OffenseOptionsFrame, "LastShotCheck", "Last Shot", QRect(2, 26, 90, 20));
+  LastShotCheck = NewCheck(OffenseOptionsFrame, "LastShotCheck", "Last Shot", QRect(2, 50, 120, 20));
   LastShotCheck->setToolTip(" Hold Ball For Last Shot. ");
   connect(LastShotCheck, &QCheckBox::clicked, this, [this](bool on) { gs::LastShotCheck_Click(p_, on); });
   TimeoutOffenseCheck =
-      NewCheck(OffenseOptionsFrame, "TimeoutOffenseCheck", "TO After Score", QRect(96, 26, 128, 20));
+      NewCheck(OffenseOptionsFrame, "TimeoutOffenseCheck", "TO After Score", QRect(2, 74, 128, 20));
   TimeoutOffenseCheck->setToolTip(" Call time following a score. ");
   connect(TimeoutOffenseCheck, &QCheckBox::clicked, this,
           [this](bool on) { gs::TimeoutOffenseCheck_Click(p_, on); });
@@ -1103,9 +1105,26 @@ void ZQGAMESCREEN::BuildModelTable() {
        [this](const M& m) {
          BoxBall->setVisible(m.BoxBallSlot >= 1 && m.BoxBallSlot <= 5);
          if (BoxBall->isVisibleTo(OffenseFrame)) {
-           const QRect line = PlayerChoiceList->visualItemRect(PlayerChoiceList->item(0));
-           BoxBall->move(4, PlayerChoiceList->y() + 2 + (m.BoxBallSlot - 1) * std::max(1, line.height()));
+           const ZqSetOffensePlayGrid::BallMarker ball =
+               ZqSetOffensePlayGrid::BoxBallPlace(Twips(PlayerChoiceList->x()), Twips(PlayerChoiceList->y()),
+                                                  PlayerChoiceList->font().pointSizeF(), m.BoxBallSlot);
+           Place(BoxBall, {ball.Left, ball.Top, ball.Size, ball.Size});
+           // A round marker at its size.
+           QString style = BoxBall->styleSheet();
+           style.replace(QRegularExpression("border-radius: \\d+px"),
+                         QString("border-radius: %1px").arg(BoxBall->width() / 2));
+           BoxBall->setStyleSheet(style);
+           BoxBall->raise();
          }
+       },
+       kPlayBox},
+      {CustomPlayFrame, "centred under the offense options once the grid is filled",
+       [this](const M& m) {
+         if (!m.CustomPlayFrameCentred) return;
+         const ZqSetOffensePlayGrid::FramePlace place = ZqSetOffensePlayGrid::CustomPlayFramePlace(
+             Twips(OffenseFrame->width()), Twips(CustomPlayFrame->width()), Twips(OffenseOptionsFrame->y()),
+             Twips(OffenseOptionsFrame->height()));
+         Place(CustomPlayFrame, {place.Left, place.Top, 0, 0});
        },
        kPlayBox},
       ItemsRow(ChoosePlayList, &M::ChoosePlayList, &M::ChoosePlayListIndex),
