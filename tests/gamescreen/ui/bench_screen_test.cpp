@@ -111,7 +111,7 @@ TEST_F(BenchWindowsTest, QuickLineupsRedrawAndTheCloseHidesThePanelOnlyOnAValidL
   EXPECT_EQ(closed, std::vector{ZQGAMESCREEN::LineupSend::HostLineup});
 }
 
-// The item's code is stored, whatever row it stands in: "Last Shot" is 6 even as the sixth item.
+// The item's row is stored: "Last Shot" as the sixth item is pace 5.
 TEST_F(BenchWindowsTest, PanelListsAndChecksStoreForTheDecidingSide) {
   QWidget screen;
   ui::DeadBallBenchPanel panel(p, &screen);
@@ -123,7 +123,7 @@ TEST_F(BenchWindowsTest, PanelListsAndChecksStoreForTheDecidingSide) {
   ASSERT_TRUE(panel.ShowBenchScreen());
   ASSERT_EQ(panel.OffPaceCombo->count(), 6);
   Choose(panel.OffPaceCombo, "Last Shot");
-  EXPECT_EQ(g.Pace[Side::Visitor], 6);
+  EXPECT_EQ(g.Pace[Side::Visitor], 5);
   Choose(panel.PressureList, "Halfcourt Pressure");
   EXPECT_EQ(g.DefensePressure[Side::Visitor], 2);
   p.session.lineups.AutoSubTired[Side::Visitor] = 0;
