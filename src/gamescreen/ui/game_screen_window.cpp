@@ -600,15 +600,6 @@ void ZQGAMESCREEN::BuildMenus() {
   QuickNarratorMenu = item(options, "QuickNarratorMenu", "Narrator",
                            [this, refreshAfter] { refreshAfter(gs::QuickNarratorMenu_Click(p_)); });
   QuickNarratorMenu->setCheckable(true);
-  // The translation table is the user's own; a network game's peer may not change it from here.
-  EditNarratorTranslationsMenu =
-      item(options, "EditNarratorTranslationsMenu", "Edit Narrator Translations", [this] {
-        if (p_.exchange.NetHostSide || p_.exchange.NetClientSide) {
-          QApplication::beep();
-          return;
-        }
-        Modal([this] { ShowTranslationEditor(p_, sound_->Voice(), this); });
-      });
   QMenu* zoom = options->addMenu("Zoom");
   for (int i = 0; i < gs::kZoomMenuItems; ++i) {
     const std::string caption(gs::ZoomMenuCaption(i));
@@ -651,6 +642,15 @@ void ZQGAMESCREEN::BuildMenus() {
     if (!gs::LocalSideDecides(p_)) return;
     Modal([this] { ZQGAMERATINGS::ShowForGame(p_, this); });
   });
+  // The translation table is the user's own; a network game's peer may not change it from here.
+  EditNarratorTranslationsMenu =
+      item(tools, "EditNarratorTranslationsMenu", "Edit Narrator Translations", [this] {
+        if (p_.exchange.NetHostSide || p_.exchange.NetClientSide) {
+          QApplication::beep();
+          return;
+        }
+        Modal([this] { ShowTranslationEditor(p_, sound_->Voice(), this); });
+      });
   ChatMenu = item(tools, "ChatMenu", "Chat", [this] {
     p_.session.screen.ChatFrameVisible = true;
     ApplyPlayBoxModel();

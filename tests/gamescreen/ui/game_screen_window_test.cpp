@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,10 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -113,6 +117,28 @@ TEST_F(GameScreenWindowTest, AGrabAtADeadBallShowsTheScoreboardAndThePlayBox) {
 // Late in the game the user's shot lets his defence answer first: the defence panel says who has the
 // ball and what his ratings are; the offence panels before and after it carry no such line.
 // A full chat keeps its number of lines as each new one pushes the oldest out: the list shows each.
+// The menu bar's menus and their items in order; the court switch shows the caption the refresh gave it.
+TEST_F(GameScreenWindowTest, TheMenusHoldTheirItemsInOrder) {
+  ui::ZQGAMESCREEN w(p);
+  const QString court = w.FullHalfCourtMenu->text();
+  const std::vector<std::pair<QString, QStringList>> menus = {
+      {"Options",
+       {"Bench", court, "Full Court Icons", "Video Chalkboard", "Video Chalkboard Icons", "Icon Size",
+        "Sound Effects", "Narrator", "Zoom", "Box", "Setup"}},
+      {"Reports", {"Box", "Play-By-Play", "Scoring Plays", "Shot Chart", "Scoring By Quarter"}},
+      {"Tools", {"Analysis", "Edit Narrator Translations", "Chat"}},
+      {"Help", {"Ruduvadodu Manual", "Ruduvadodu Strategy Guide"}},
+  };
+  const QList<QAction*> bar = w.MenuBar->actions();
+  ASSERT_EQ(bar.size(), static_cast<qsizetype>(menus.size()));
+  for (std::size_t i = 0; i < menus.size(); ++i) {
+    EXPECT_EQ(bar[static_cast<qsizetype>(i)]->text(), menus[i].first);
+    QStringList items;
+    for (const QAction* a : bar[static_cast<qsizetype>(i)]->menu()->actions()) items << a->text();
+    EXPECT_EQ(items.join(" | ").toStdString(), menus[i].second.join(" | ").toStdString());
+  }
+}
+
 TEST_F(GameScreenWindowTest, AFullChatListShowsEachNewLine) {
   ui::ZQGAMESCREEN w(p);
   for (std::size_t i = 1; i <= GameScreenModel::kChatLines; ++i)
