@@ -311,6 +311,7 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
     if (send == gs::LineupSend::ClientLineup) p_.presentation->SendClientLineup(p_);
     if (send == gs::LineupSend::HostLineup) p_.presentation->SendLineup(p_);
   });
+  connect(DeadBallBenchPicture, &DeadBallBenchPanel::BoxPanelHidden, MouseOverBoxPicture, &QWidget::hide);
   BuildModelTable();
 
   // The load: the defence call lists, the keyboard list off screen, the tab last shown.
