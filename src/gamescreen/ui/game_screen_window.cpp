@@ -1924,20 +1924,20 @@ void ZQGAMESCREEN::closeEvent(QCloseEvent* event) {
 std::vector<QWidget*> ZQGAMESCREEN::MouseOverRegions() const {
   std::vector<QWidget*> regions{ScoreBoardPicture, PlayPicture, PBPPicture, DefenseFrame, CourtImage};
   for (Side s : kSides) regions.push_back(GameGrid[s]->viewport());
+  regions.insert(regions.end(), PBPlabel.begin(), PBPlabel.end());
   return regions;
 }
 
 bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
   if (watched == MouseOverBoxPicture) {
-    if (event->type() == QEvent::Leave) MouseOverBoxPicture->hide();
     if (event->type() != QEvent::MouseButtonPress) return false;
     MouseOverBoxPicture->hide();
     MouseOverPicture->hide();
     return true;
   }
   if (event->type() == QEvent::MouseMove) {
-    // The background, the court, the scoreboard, the play box and the box grids hide both panels; the
-    // play-by-play box and the defence box the box score's.
+    // The background, the court, the scoreboard, the play box, the play-by-play lines and the box grids
+    // hide both panels; the play-by-play box around its lines and the defence box the box score's.
     const bool boxOnly = watched == PBPPicture || watched == DefenseFrame;
     bool region = watched == Form || boxOnly;
     for (QWidget* w : MouseOverRegions()) region = region || watched == w;
