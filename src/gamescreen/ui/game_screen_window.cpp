@@ -507,6 +507,7 @@ void ZQGAMESCREEN::BuildPlayBox() {
   OffenseFrame = NewFrame(PlayPicture, "OffenseFrame");
   OffenseFrame->hide();
   PlayerLabel = NewLabel(OffenseFrame, "PlayerLabel", QRect(54, 0, 494, 20));
+  PlayerLabel->setAlignment(Qt::AlignCenter);  // the layout spreads it across the panel, under the clocks
   TimeLabel2 = NewLabel(OffenseFrame, "TimeLabel2", QRect(4, 0, 50, 22));
   ShotClockLabel2 = NewLabel(OffenseFrame, "ShotClockLabel2", QRect(0, 0, 35, 22));
   IntentionalMissFtCheck = new QCheckBox("Intentionally Miss FT", OffenseFrame);
@@ -1355,6 +1356,8 @@ void ZQGAMESCREEN::CourtLayout() {
   in.WindowVisible = isVisible();
   in.Court = TwipsOf(CourtPicture);
   for (Side s : kSides) in.GameGrid[Ix(SideNumber(s))] = TwipsOf(GameGrid[s]);
+  in.PlayerLabelLeft = Twips(PlayerLabel->x());
+  in.PlayerLabelWidth = Twips(PlayerLabel->width());
   layout_ = gs::CourtLayout(p_, in);
   const gs::LayoutResult& r = layout_;
   Place(ScoreBoardPicture, r.ScoreBoardPicture);
@@ -1366,6 +1369,7 @@ void ZQGAMESCREEN::CourtLayout() {
     Place(GameGrid[s], r.GameGrid[Ix(SideNumber(s))]);
   }
   SetPointSize(ShotclockLabel, r.ShotclockFontSize);
+  Place(ShotclockLabel, {Twips(ShotclockLabel->x()), Twips(ShotclockLabel->y()), 0, r.ShotclockLabelHeight});
   Place(CourtPicture, r.CourtPicture);
   Place(CourtImage, r.CourtImage);
   CourtPicture->setVisible(r.CourtVisible || !isVisible());
@@ -1379,9 +1383,13 @@ void ZQGAMESCREEN::CourtLayout() {
   Place(DefenseFrame, r.DefenseFrame);
   Place(ShotClockLabel2, r.ShotClockLabel2);
   Place(BenchCommand, r.BenchCommand);
-  PlayerLabel->resize(base::TwipsToPixels(r.PlayerLabel.Width), PlayerLabel->height());
-  DefCallLabel->resize(base::TwipsToPixels(r.DefCallLabel.Width), DefCallLabel->height());
-  PlayLabel->resize(base::TwipsToPixels(r.PlayLabel.Width), PlayLabel->height());
+  // The custom play's player choice sits over the offense panel, placed in its frame's units.
+  Place(CustomPlayerPicture,
+        {r.OffenseFrame.Left + r.CustomPlayerPicture.Left, r.OffenseFrame.Top + r.CustomPlayerPicture.Top,
+         r.CustomPlayerPicture.Width, 0});
+  Place(PlayerLabel, r.PlayerLabel);
+  Place(DefCallLabel, r.DefCallLabel);
+  Place(PlayLabel, r.PlayLabel);
   Place(ZOOMLabel, r.ZoomLabel);
   Court->setGeometry(CourtPicture->rect());
   Court->raise();

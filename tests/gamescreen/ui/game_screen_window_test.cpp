@@ -81,6 +81,19 @@ TEST_F(GameScreenWindowTest, TheScreenShowsTheGameOnItsScoreboardAndLaysThePlayB
   EXPECT_EQ(w.FastbreakCommand->geometry(),
             QRect(fastbreak.left, fastbreak.top, fastbreak.width, fastbreak.height));
   EXPECT_EQ(w.findChild<QPushButton*>("PbpCommand")->y(), fastbreak.top);
+  // The prompt line spans the play box from its left edge; the custom play's player choice is centred
+  // under the offense panel's clock, 7035 twips wide; the shot clock is as high as the score label by
+  // the share of its smaller font.
+  w.CourtLayout();  // a layout after the first centres the choice on the prompt line as that one left it
+  EXPECT_EQ(w.PlayerLabel->x(), 0);
+  EXPECT_NEAR(w.PlayerLabel->width(), w.PlayPicture->width(), 1);
+  EXPECT_EQ(w.PlayLabel->pos(), QPoint(0, 0));
+  EXPECT_NEAR(w.CustomPlayerPicture->width(), 7035 / 15.0, 1);
+  EXPECT_NEAR(w.CustomPlayerPicture->geometry().center().x(),
+              w.OffenseFrame->x() + w.PlayPicture->width() / 2.0, 1);
+  EXPECT_NEAR(w.CustomPlayerPicture->y(), w.OffenseFrame->y() + (330 + 10) / 15.0, 1);
+  const double font = p.gameDisplay.GameFontSize;
+  EXPECT_NEAR(w.ShotclockLabel->height(), (font - 2) / font * w.ScoreLabel[Side::Visitor]->height(), 1);
 
   // The scoreboard: both nicknames, the score, the clock and the period.
   EXPECT_EQ(w.ScoreLabel[Side::Visitor]->text().toStdString(), teamOf(Side::Visitor).Nickname.trimmed());
