@@ -72,9 +72,11 @@ struct GameScreenModel {
 
   // The offense play grid: the lines of PlayerChoiceList (court slot 1..5 first to last, also called
   // PlayGridRows), the ball marker beside the ball handler's line (0 = hidden), the offense panel's
-  // option boxes and the custom play and pace lists.
+  // option boxes and the custom play and pace lists. Once the grid is filled, the custom play box sits
+  // centred under the option boxes.
   std::vector<std::string> PlayGridRows;
   int BoxBallSlot = 0;
+  bool CustomPlayFrameCentred = false;
   bool TimeoutOffenseCheckVisible = false;
   bool TimeoutOffenseCheck = false;
   bool LastShotCheck = false;

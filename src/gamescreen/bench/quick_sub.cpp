@@ -171,12 +171,11 @@ Placing LineupGridClick(Program& p, View& view, int row, int column, int minuteR
   }
 
   // The rotation from the current minute of the period, counted from the period length in overtime as
-  // well.
+  // well; a minute past the rotation's 20 writes nothing.
   const RulesRecord& rules = p.league.LeagueRules;
   const int period = g.Period > 5 ? 5 : (g.Period < 1 ? 1 : g.Period);
   int first = rules.MinutesPerPeriod - static_cast<int>(g.GameClock / 600);
   if (first < 1) first = 1;
-  if (first > 20) first = 20;
   int last = first + (minuteRow < 0 ? 0 : minuteRow);
   if (last > 20) last = 20;
   for (int minute = first; minute <= last; ++minute) {

@@ -169,6 +169,8 @@ LayoutResult CourtLayout(Program& p, const LayoutInput& in) {
                    in.ZoomWidth, in.ZoomHeight};
   const double ball = mode == 0 ? court.Width * 243 / 8468 : court.Height * 0.025;
   out.Ball = {0, 0, ball, ball};
+  // The court's ball takes that size for the markers' next placement.
+  p.courtMarkers.ZqBall.Width = p.courtMarkers.ZqBall.Height = ball;
 
   out.Buttons = PlayButtons(playWidth, playHeight);
   out.DeadBallBenchPicture = PlaceBenchScreen(court, in.Bench, mode);

@@ -58,6 +58,11 @@ BallMarker BoxBallPlace(double listLeft, double listTop, double fontSize, int sl
   return {listLeft - size / 2, listTop + (slot - 1) * (size * 1.08), size};
 }
 
+FramePlace CustomPlayFramePlace(double offenseFrameWidth, double ownWidth, double optionsTop,
+                                double optionsHeight) {
+  return {(offenseFrameWidth - ownWidth) / 2, optionsTop + optionsHeight + 10};
+}
+
 void ShowOffensePlayGrid(Program& p) {
   const GameState& g = p.session.game;
   if (g.FastMode == 1 || g.ComputerPlaysUntil != StopPoint::None) return;
@@ -71,6 +76,7 @@ void ShowOffensePlayGrid(Program& p) {
   // The ball handler, and his court slot kept as the finder set it.
   ZQFINDTOOLS::FindShooter(p);
   ZQGAMECALLS::SetForceThreeCall(p, 0);
+  m.CustomPlayFrameCentred = true;
   m.DeadBallBenchPictureVisible = false;
   int doubled = 0;
   for (int j = 1; j <= 5; ++j) {

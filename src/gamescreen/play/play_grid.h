@@ -20,4 +20,12 @@ struct BallMarker {
 };
 BallMarker BoxBallPlace(double listLeft, double listTop, double fontSize, int slot);
 
+// The custom play box's place in the offense panel, in the form's units: centred across the panel,
+// just under the offense options.
+struct FramePlace {
+  double Left = 0, Top = 0;
+};
+FramePlace CustomPlayFramePlace(double offenseFrameWidth, double ownWidth, double optionsTop,
+                                double optionsHeight);
+
 }  // namespace ZqSetOffensePlayGrid

@@ -36,12 +36,11 @@ std::vector<ListItem> TypeItems(const Program& p) {
 std::vector<ListItem> PaceItems(const Program& p) {
   const GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
-  // Each item keeps its own pace value, whatever items are listed before it: "Last Shot" is pace 6 even
-  // when "Quick Shot" is not offered, since storing its list position (5) would order quick shots.
+  // An item stores its list position: "Last Shot" is pace 6 after "Quick Shot", else 5.
   std::vector<ListItem> items{{"Very Slow", 0}, {"Slow", 1}, {"Normal", 2}, {"Fast", 3}, {"Very Fast", 4}};
   if (g.Period >= rules.PeriodsPerGame && g.GameClock <= 1200) items.push_back({"Quick Shot", 5});
   if (g.GameClock <= 10 * rules.ShotClockSeconds && g.ShotClock >= g.GameClock)
-    items.push_back({"Last Shot", 6});
+    items.push_back({"Last Shot", static_cast<int>(items.size())});
   return items;
 }
 

@@ -6,7 +6,9 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <cstddef>
 #include <string>
@@ -46,6 +48,29 @@ constexpr int kTitleTop = 60, kTitleHeight = 330, kGridTop = 420, kGridHeight = 
 constexpr int kUpperButtonTop = 2500, kLowerButtonTop = 2980;
 constexpr int kCheckHeight = 285;  // the three option check boxes, one under another from Label4's top
 constexpr int kTimeoutLabelWidth = 1500, kTimeoutListWidth = 1600;
+// The player card: the name over the accent line, the photo at the left, the twelve ratings in two
+// columns beside it and the playing time along the bottom.
+constexpr int kCardWidth = 4500, kCardHeight = 2250;
+constexpr ZqDeadBallBenchScreen::Rect kCardName{60, 30, 4380, 270};
+constexpr ZqDeadBallBenchScreen::Rect kCardAccent{60, 315, 4380, 30};
+constexpr int kCardPhotoLeft = 60, kCardPhotoTop = 390, kCardPhotoHeight = 1350;
+constexpr int kCardStatTop = 390, kCardStatHeight = 225, kCardStatWidth = 1650;
+constexpr int kCardStatLeft[2] = {1050, 2750};
+constexpr ZqDeadBallBenchScreen::Rect kCardTime{60, 1830, 4380, 270};
+constexpr ZqDeadBallBenchScreen::Rect kCardAbbrev{3800, 1560, 640, 270};
+
+void Colour(QWidget* w, std::int32_t back, std::int32_t fore) {
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::Window, StoredColor(back));
+  palette.setColor(QPalette::WindowText, StoredColor(fore));
+  w->setPalette(palette);
+}
+
+void ForeColour(QWidget* w, std::int32_t fore) {
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::WindowText, StoredColor(fore));
+  w->setPalette(palette);
+}
 
 void Fill(QComboBox* list, const BenchListView& v) {
   list->clear();
@@ -161,6 +186,99 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
   DeadballBenchXlabel = new QLabel(" X ", this);
   DeadballBenchXlabel->setObjectName("DeadballBenchXlabel");
   DeadballBenchXlabel->installEventFilter(this);
+  BuildCard();
+  // The pointer over the grid shows the card of the player under it; over the background it hides it.
+  setMouseTracking(true);
+  DeadBallBenchGrid->setMouseTracking(true);
+  DeadBallBenchGrid->viewport()->setMouseTracking(true);
+  DeadBallBenchGrid->viewport()->installEventFilter(this);
+}
+
+void DeadBallBenchPanel::BuildCard() {
+  MouseOverGridPicture = new QFrame(this);
+  MouseOverGridPicture->setObjectName("MouseOverGridPicture");
+  MouseOverGridPicture->setFrameShape(QFrame::Box);
+  MouseOverGridPicture->setAutoFillBackground(true);
+  MouseOverGridPicture->resize(kCardWidth / kTwips, kCardHeight / kTwips);
+  MouseOverGridPicture->hide();
+  auto label = [this](const QString& name, const ZqDeadBallBenchScreen::Rect& place) {
+    auto* l = new QLabel(MouseOverGridPicture);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(Px(place));
+    return l;
+  };
+  BenchMouseOverGridLabel = label("BenchMouseOverGridLabel", kCardName);
+  BenchMouseOverGridLabel->setAutoFillBackground(true);
+  BenchGridAccentLine = new QFrame(MouseOverGridPicture);
+  BenchGridAccentLine->setObjectName("BenchGridAccentLine");
+  BenchGridAccentLine->setAutoFillBackground(true);
+  BenchGridAccentLine->setGeometry(Px(kCardAccent));
+  for (int i = 1; i <= 12; ++i) {
+    const int column = (i - 1) / 6, row = (i - 1) % 6;
+    BenchStatLabel[Ix(i)] =
+        label(QString("BenchStatLabel_%1").arg(i),
+              {kCardStatLeft[column], kCardStatTop + row * kCardStatHeight, kCardStatWidth, kCardStatHeight});
+  }
+  BenchPlayingTimeLabel = label("BenchPlayingTimeLabel", kCardTime);
+  BenchGridImage = label("BenchGridImage", {kCardPhotoLeft, kCardPhotoTop, 0, kCardPhotoHeight});
+  BenchGridImage->setScaledContents(true);
+  BenchGridImage->hide();
+  BenchGridAbbrev = label("BenchGridAbbrev", kCardAbbrev);
+  BenchGridAbbrev->setAutoFillBackground(true);
+  BenchGridAbbrev->hide();
+}
+
+void DeadBallBenchPanel::ShowCard(const ZQGAMESCREEN::BenchCardView& v) {
+  MouseOverGridPicture->move(v.Left / kTwips, v.Top / kTwips);
+  BenchMouseOverGridLabel->setText(QString::fromStdString(v.NameCaption));
+  Colour(BenchMouseOverGridLabel, v.NameBackColor, v.NameForeColor);
+  Colour(BenchGridAbbrev, v.NameBackColor, v.NameForeColor);
+  Colour(MouseOverGridPicture, v.CardBackColor, v.CardForeColor);
+  for (int i = 1; i <= 12; ++i) {
+    BenchStatLabel[Ix(i)]->setText(QString::fromStdString(v.StatCaptions[Ix(i)]));
+    ForeColour(BenchStatLabel[Ix(i)], v.StatForeColor);
+  }
+  BenchPlayingTimeLabel->setText(QString::fromStdString(v.PlayingTimeCaption));
+  ForeColour(BenchPlayingTimeLabel, v.StatForeColor);
+  QPalette accent = BenchGridAccentLine->palette();
+  accent.setColor(QPalette::Window, StoredColor(v.AccentColor));
+  BenchGridAccentLine->setPalette(accent);
+  const int imageHeight = BenchGridImage->height();
+  BenchGridImage->resize(static_cast<int>(imageHeight * ZQGAMESCREEN::BenchCardView::kImageWidthPerHeight),
+                         imageHeight);
+  BenchGridAbbrev->setText(QString::fromStdString(v.AbbrevCaption));
+  BenchGridAbbrev->hide();
+  BenchGridImage->hide();
+  const QPixmap photo = v.PhotoPath.empty() ? QPixmap() : QPixmap(QString::fromStdString(v.PhotoPath));
+  if (!photo.isNull()) {
+    BenchGridImage->setPixmap(photo);
+    BenchGridImage->show();
+  }
+  MouseOverGridPicture->show();
+  MouseOverGridPicture->raise();
+}
+
+void DeadBallBenchPanel::GridMouseMoved(const QPoint& at) {
+  ZQGAMESCREEN::BenchGridGeometry geometry;
+  geometry.RowHeight = DeadBallBenchGrid->rowHeight(0) * kTwips;
+  for (int c = 0; c < 13; ++c) geometry.ColumnWidth[Ix(c)] = DeadBallBenchGrid->columnWidth(c) * kTwips;
+  geometry.PanelWidth = width() * kTwips;
+  geometry.PanelHeight = height() * kTwips;
+  geometry.CardWidth = MouseOverGridPicture->width() * kTwips;
+  geometry.CardHeight = MouseOverGridPicture->height() * kTwips;
+  const ZQGAMESCREEN::BenchGridMove move =
+      ZQGAMESCREEN::DeadBallBenchGrid_MouseMove(p_, geometry, at.x() * kTwips, at.y() * kTwips);
+  if (move.HideBoxPanel) emit BoxPanelHidden();
+  if (move.Card == ZQGAMESCREEN::BenchCardChange::Hide) MouseOverGridPicture->hide();
+  if (move.Card == ZQGAMESCREEN::BenchCardChange::Show) ShowCard(move.View);
+}
+
+void DeadBallBenchPanel::mouseMoveEvent(QMouseEvent* event) {
+  ZQGAMESCREEN::DeadBallBenchPicture_MouseMove(p_);
+  MouseOverGridPicture->hide();
+  emit BoxPanelHidden();
+  QFrame::mouseMoveEvent(event);
 }
 
 bool DeadBallBenchPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -168,6 +286,8 @@ bool DeadBallBenchPanel::eventFilter(QObject* watched, QEvent* event) {
     CloseClicked();
     return true;
   }
+  if (watched == DeadBallBenchGrid->viewport() && event->type() == QEvent::MouseMove)
+    GridMouseMoved(static_cast<QMouseEvent*>(event)->position().toPoint());
   return QFrame::eventFilter(watched, event);
 }
 

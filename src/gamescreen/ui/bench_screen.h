@@ -57,20 +57,34 @@ class DeadBallBenchPanel : public QFrame {
   QComboBox* TimeoutFocusList = nullptr;
   QLabel* FatigueWarningLabel = nullptr;
   QLabel* DeadballBenchXlabel = nullptr;
+  // The card of the player under the pointer in the grid.
+  QFrame* MouseOverGridPicture = nullptr;
+  QLabel* BenchMouseOverGridLabel = nullptr;
+  std::array<QLabel*, 13> BenchStatLabel{};  // 1..12
+  QLabel* BenchPlayingTimeLabel = nullptr;
+  QLabel* BenchGridImage = nullptr;
+  QLabel* BenchGridAbbrev = nullptr;
+  QFrame* BenchGridAccentLine = nullptr;
 
  signals:
   // The lineup was accepted and the panel hidden; `send` names what goes to the internet peer.
   void BenchClosed(::ZQGAMESCREEN::LineupSend send);
+  // The pointer's move over the panel hides the game screen's box-score panel.
+  void BoxPanelHidden();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   void Draw();
   void Place();
   void GridClicked(int row, int col);
   void CloseClicked();
+  void BuildCard();
+  void GridMouseMoved(const QPoint& at);
+  void ShowCard(const ::ZQGAMESCREEN::BenchCardView& v);
 
   Program& p_;
   ZqDeadBallBenchScreen::Rect court_{0, 0, 11250, 6750};

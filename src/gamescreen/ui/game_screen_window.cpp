@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -310,6 +311,7 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
     if (send == gs::LineupSend::ClientLineup) p_.presentation->SendClientLineup(p_);
     if (send == gs::LineupSend::HostLineup) p_.presentation->SendLineup(p_);
   });
+  connect(DeadBallBenchPicture, &DeadBallBenchPanel::BoxPanelHidden, MouseOverBoxPicture, &QWidget::hide);
   BuildModelTable();
 
   // The load: the defence call lists, the keyboard list off screen, the tab last shown.
@@ -505,6 +507,7 @@ void ZQGAMESCREEN::BuildPlayBox() {
   OffenseFrame = NewFrame(PlayPicture, "OffenseFrame");
   OffenseFrame->hide();
   PlayerLabel = NewLabel(OffenseFrame, "PlayerLabel", QRect(54, 0, 494, 20));
+  PlayerLabel->setAlignment(Qt::AlignCenter);  // the layout spreads it across the panel, under the clocks
   TimeLabel2 = NewLabel(OffenseFrame, "TimeLabel2", QRect(4, 0, 50, 22));
   ShotClockLabel2 = NewLabel(OffenseFrame, "ShotClockLabel2", QRect(0, 0, 35, 22));
   IntentionalMissFtCheck = new QCheckBox("Intentionally Miss FT", OffenseFrame);
@@ -599,15 +602,6 @@ void ZQGAMESCREEN::BuildMenus() {
   QuickNarratorMenu = item(options, "QuickNarratorMenu", "Narrator",
                            [this, refreshAfter] { refreshAfter(gs::QuickNarratorMenu_Click(p_)); });
   QuickNarratorMenu->setCheckable(true);
-  // The translation table is the user's own; a network game's peer may not change it from here.
-  EditNarratorTranslationsMenu =
-      item(options, "EditNarratorTranslationsMenu", "Edit Narrator Translations", [this] {
-        if (p_.exchange.NetHostSide || p_.exchange.NetClientSide) {
-          QApplication::beep();
-          return;
-        }
-        Modal([this] { ShowTranslationEditor(p_, sound_->Voice(), this); });
-      });
   QMenu* zoom = options->addMenu("Zoom");
   for (int i = 0; i < gs::kZoomMenuItems; ++i) {
     const std::string caption(gs::ZoomMenuCaption(i));
@@ -650,6 +644,15 @@ void ZQGAMESCREEN::BuildMenus() {
     if (!gs::LocalSideDecides(p_)) return;
     Modal([this] { ZQGAMERATINGS::ShowForGame(p_, this); });
   });
+  // The translation table is the user's own; a network game's peer may not change it from here.
+  EditNarratorTranslationsMenu =
+      item(tools, "EditNarratorTranslationsMenu", "Edit Narrator Translations", [this] {
+        if (p_.exchange.NetHostSide || p_.exchange.NetClientSide) {
+          QApplication::beep();
+          return;
+        }
+        Modal([this] { ShowTranslationEditor(p_, sound_->Voice(), this); });
+      });
   ChatMenu = item(tools, "ChatMenu", "Chat", [this] {
     p_.session.screen.ChatFrameVisible = true;
     ApplyPlayBoxModel();
@@ -756,46 +759,47 @@ void ZQGAMESCREEN::BuildOffensePanel() {
     Act([this, row] { gs::PlayerChoiceList_Click(p_, row); });
   });
 
+  // The custom play box: one row of buttons, which the grid centres under the offense options.
   CustomPlayFrame = NewFrame(OffenseFrame, "CustomPlayFrame");
-  CustomPlayFrame->setGeometry(404, 22, 172, 100);
-  NewLabel(CustomPlayFrame, "CustomPlayFrameLabel", QRect(4, 0, 80, 14))->setText("Custom");
+  CustomPlayFrame->setGeometry(68, 123, 444, 26);
+  NewLabel(CustomPlayFrame, "CustomPlayFrameLabel", QRect(4, 6, 44, 14))->setText("Custom");
   auto custom = [this](const char* name, const char* caption, int x, int y, void (*click)(Program&)) {
     QPushButton* b = NewButton(CustomPlayFrame, name, caption);
     b->setGeometry(x, y, 54, 22);
     connect(b, &QPushButton::clicked, this, [this, click] { Act([this, click] { click(p_); }); });
     return b;
   };
-  CustomInsideCommand = custom("CustomInsideCommand", "Inside", 2, 16, gs::CustomInsideCommand_Click);
-  CustomOutsideCommand = custom("CustomOutsideCommand", "Outside", 58, 16, gs::CustomOutsideCommand_Click);
-  CustomThreeCommand = custom("CustomThreeCommand", "Three", 114, 16, gs::CustomThreeCommand_Click);
-  CustomDriveCommand = custom("CustomDriveCommand", "Drive", 2, 42, gs::CustomDriveCommand_Click);
-  CustomGoToCommand = custom("CustomGoToCommand", "Go To", 58, 42, gs::CustomGoToCommand_Click);
-  Force3Command = custom("Force3Command", "Force 3", 114, 42, gs::Force3Command_Click);
-  HoldBallCommand = custom("HoldBallCommand", "Hold Ball", 2, 68, gs::HoldBallCommand_Click);
+  CustomInsideCommand = custom("CustomInsideCommand", "Inside", 48, 2, gs::CustomInsideCommand_Click);
+  CustomOutsideCommand = custom("CustomOutsideCommand", "Outside", 104, 2, gs::CustomOutsideCommand_Click);
+  CustomThreeCommand = custom("CustomThreeCommand", "Three", 160, 2, gs::CustomThreeCommand_Click);
+  CustomDriveCommand = custom("CustomDriveCommand", "Drive", 216, 2, gs::CustomDriveCommand_Click);
+  CustomGoToCommand = custom("CustomGoToCommand", "Go To", 272, 2, gs::CustomGoToCommand_Click);
+  Force3Command = custom("Force3Command", "Force 3", 328, 2, gs::Force3Command_Click);
+  HoldBallCommand = custom("HoldBallCommand", "Hold Ball", 384, 2, gs::HoldBallCommand_Click);
 
-  ChoosePlayList = NewList(OffenseFrame, "ChoosePlayList", QRect(18, 141, 110, 22));
+  ChoosePlayList = NewList(OffenseFrame, "ChoosePlayList", QRect(18, 151, 110, 22));
   connect(ChoosePlayList, &QComboBox::activated, this,
           [this](int i) { gs::ChoosePlayList_Click(p_, ChoosePlayList->itemText(i).toStdString()); });
-  ChoosePlayerList = NewList(OffenseFrame, "ChoosePlayerList", QRect(132, 141, 130, 22));
+  ChoosePlayerList = NewList(OffenseFrame, "ChoosePlayerList", QRect(132, 151, 130, 22));
   connect(ChoosePlayerList, &QComboBox::activated, this,
           [this](int i) { gs::ChoosePlayerList_Click(p_, i); });
   Command4 = NewButton(OffenseFrame, "Command4", "Call Play!");
-  Command4->setGeometry(266, 141, 80, 22);
+  Command4->setGeometry(266, 151, 80, 22);
   connect(Command4, &QPushButton::clicked, this,
           [this] { Act([this] { gs::Command4_Click(p_, std::max(0, PlayerChoiceList->currentRow())); }); });
 
   OffenseOptionsFrame = NewFrame(OffenseFrame, "OffenseOptionsFrame");
-  OffenseOptionsFrame->setGeometry(350, 124, 226, 48);
+  OffenseOptionsFrame->setGeometry(402, 22, 174, 100);
   NewLabel(OffenseOptionsFrame, "PaceLabel", QRect(2, 4, 30, 16))->setText("Pace");
   PaceList = NewList(OffenseOptionsFrame, "PaceList", QRect(32, 2, 90, 22));
   connect(PaceList, &QComboBox::activated, this, [this](int i) { gs::PaceList_Click(p_, i); });
-  QuickShotCheck = NewCheck(OffenseOptionsFrame, "QuickShotCheck", "Quick Shot", QRect(126, 2, 98, 20));
+  QuickShotCheck = NewCheck(OffenseOptionsFrame, "QuickShotCheck", "Quick Shot", QRect(2, 26, 120, 20));
   connect(QuickShotCheck, &QCheckBox::clicked, this, [this](bool on) { gs::QuickShotCheck_Click(p_, on); });
-  LastShotCheck = NewCheck(OffenseOptionsFrame, "LastShotCheck", "Last Shot", QRect(2, 26, 90, 20));
+  LastShotCheck = NewCheck(OffenseOptionsFrame, "LastShotCheck", "Last Shot", QRect(2, 50, 120, 20));
   LastShotCheck->setToolTip(" Hold Ball For Last Shot. ");
   connect(LastShotCheck, &QCheckBox::clicked, this, [this](bool on) { gs::LastShotCheck_Click(p_, on); });
   TimeoutOffenseCheck =
-      NewCheck(OffenseOptionsFrame, "TimeoutOffenseCheck", "TO After Score", QRect(96, 26, 128, 20));
+      NewCheck(OffenseOptionsFrame, "TimeoutOffenseCheck", "TO After Score", QRect(2, 74, 128, 20));
   TimeoutOffenseCheck->setToolTip(" Call time following a score. ");
   connect(TimeoutOffenseCheck, &QCheckBox::clicked, this,
           [this](bool on) { gs::TimeoutOffenseCheck_Click(p_, on); });
@@ -1103,9 +1107,26 @@ void ZQGAMESCREEN::BuildModelTable() {
        [this](const M& m) {
          BoxBall->setVisible(m.BoxBallSlot >= 1 && m.BoxBallSlot <= 5);
          if (BoxBall->isVisibleTo(OffenseFrame)) {
-           const QRect line = PlayerChoiceList->visualItemRect(PlayerChoiceList->item(0));
-           BoxBall->move(4, PlayerChoiceList->y() + 2 + (m.BoxBallSlot - 1) * std::max(1, line.height()));
+           const ZqSetOffensePlayGrid::BallMarker ball =
+               ZqSetOffensePlayGrid::BoxBallPlace(Twips(PlayerChoiceList->x()), Twips(PlayerChoiceList->y()),
+                                                  PlayerChoiceList->font().pointSizeF(), m.BoxBallSlot);
+           Place(BoxBall, {ball.Left, ball.Top, ball.Size, ball.Size});
+           // A round marker at its size.
+           QString style = BoxBall->styleSheet();
+           style.replace(QRegularExpression("border-radius: \\d+px"),
+                         QString("border-radius: %1px").arg(BoxBall->width() / 2));
+           BoxBall->setStyleSheet(style);
+           BoxBall->raise();
          }
+       },
+       kPlayBox},
+      {CustomPlayFrame, "centred under the offense options once the grid is filled",
+       [this](const M& m) {
+         if (!m.CustomPlayFrameCentred) return;
+         const ZqSetOffensePlayGrid::FramePlace place = ZqSetOffensePlayGrid::CustomPlayFramePlace(
+             Twips(OffenseFrame->width()), Twips(CustomPlayFrame->width()), Twips(OffenseOptionsFrame->y()),
+             Twips(OffenseOptionsFrame->height()));
+         Place(CustomPlayFrame, {place.Left, place.Top, 0, 0});
        },
        kPlayBox},
       ItemsRow(ChoosePlayList, &M::ChoosePlayList, &M::ChoosePlayListIndex),
@@ -1335,6 +1356,8 @@ void ZQGAMESCREEN::CourtLayout() {
   in.WindowVisible = isVisible();
   in.Court = TwipsOf(CourtPicture);
   for (Side s : kSides) in.GameGrid[Ix(SideNumber(s))] = TwipsOf(GameGrid[s]);
+  in.PlayerLabelLeft = Twips(PlayerLabel->x());
+  in.PlayerLabelWidth = Twips(PlayerLabel->width());
   layout_ = gs::CourtLayout(p_, in);
   const gs::LayoutResult& r = layout_;
   Place(ScoreBoardPicture, r.ScoreBoardPicture);
@@ -1346,6 +1369,7 @@ void ZQGAMESCREEN::CourtLayout() {
     Place(GameGrid[s], r.GameGrid[Ix(SideNumber(s))]);
   }
   SetPointSize(ShotclockLabel, r.ShotclockFontSize);
+  Place(ShotclockLabel, {Twips(ShotclockLabel->x()), Twips(ShotclockLabel->y()), 0, r.ShotclockLabelHeight});
   Place(CourtPicture, r.CourtPicture);
   Place(CourtImage, r.CourtImage);
   CourtPicture->setVisible(r.CourtVisible || !isVisible());
@@ -1359,9 +1383,13 @@ void ZQGAMESCREEN::CourtLayout() {
   Place(DefenseFrame, r.DefenseFrame);
   Place(ShotClockLabel2, r.ShotClockLabel2);
   Place(BenchCommand, r.BenchCommand);
-  PlayerLabel->resize(base::TwipsToPixels(r.PlayerLabel.Width), PlayerLabel->height());
-  DefCallLabel->resize(base::TwipsToPixels(r.DefCallLabel.Width), DefCallLabel->height());
-  PlayLabel->resize(base::TwipsToPixels(r.PlayLabel.Width), PlayLabel->height());
+  // The custom play's player choice sits over the offense panel, placed in its frame's units.
+  Place(CustomPlayerPicture,
+        {r.OffenseFrame.Left + r.CustomPlayerPicture.Left, r.OffenseFrame.Top + r.CustomPlayerPicture.Top,
+         r.CustomPlayerPicture.Width, 0});
+  Place(PlayerLabel, r.PlayerLabel);
+  Place(DefCallLabel, r.DefCallLabel);
+  Place(PlayLabel, r.PlayLabel);
   Place(ZOOMLabel, r.ZoomLabel);
   Court->setGeometry(CourtPicture->rect());
   Court->raise();
@@ -1904,20 +1932,20 @@ void ZQGAMESCREEN::closeEvent(QCloseEvent* event) {
 std::vector<QWidget*> ZQGAMESCREEN::MouseOverRegions() const {
   std::vector<QWidget*> regions{ScoreBoardPicture, PlayPicture, PBPPicture, DefenseFrame, CourtImage};
   for (Side s : kSides) regions.push_back(GameGrid[s]->viewport());
+  regions.insert(regions.end(), PBPlabel.begin(), PBPlabel.end());
   return regions;
 }
 
 bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
   if (watched == MouseOverBoxPicture) {
-    if (event->type() == QEvent::Leave) MouseOverBoxPicture->hide();
     if (event->type() != QEvent::MouseButtonPress) return false;
     MouseOverBoxPicture->hide();
     MouseOverPicture->hide();
     return true;
   }
   if (event->type() == QEvent::MouseMove) {
-    // The background, the court, the scoreboard, the play box and the box grids hide both panels; the
-    // play-by-play box and the defence box the box score's.
+    // The background, the court, the scoreboard, the play box, the play-by-play lines and the box grids
+    // hide both panels; the play-by-play box around its lines and the defence box the box score's.
     const bool boxOnly = watched == PBPPicture || watched == DefenseFrame;
     bool region = watched == Form || boxOnly;
     for (QWidget* w : MouseOverRegions()) region = region || watched == w;

@@ -72,10 +72,10 @@ TEST_F(StrategyOptionsTest, OnAnInternetGameOnlyTheLocalDecisionStores) {
 }
 
 TEST_F(StrategyOptionsTest, TheLatePaceEntriesStoreThePaceTheyName) {
-  // Late in the first period only "Last Shot" is added, as entry 5; it stores the last-shot pace.
+  // Late in the first period only "Last Shot" is added, as entry 5; it stores its entry number.
   g.GameClock = 200;
   ASSERT_TRUE(ZQGAMESCREEN::PaceList_Click(p, 5));
-  EXPECT_EQ(g.Pace[Side::Visitor], 6);
+  EXPECT_EQ(g.Pace[Side::Visitor], 5);
   // In the last period both are offered: "Quick Shot" 5, "Last Shot" 6.
   g.Period = p.league.LeagueRules.PeriodsPerGame;
   ASSERT_TRUE(ZQGAMESCREEN::PaceList_Click(p, 5));

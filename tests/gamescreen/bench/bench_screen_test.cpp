@@ -165,7 +165,7 @@ TEST_F(BenchScreenTest, TheFreeThrowSubstituteIsOfferedToTheShooterBeforeHisLast
   EXPECT_EQ(p.session.flow.LastFreeThrowBreak, 1);
 }
 
-TEST_F(BenchScreenTest, TheListsShowTheSideStoredCodes) {
+TEST_F(BenchScreenTest, TheListsSelectThePositionTheSideStores) {
   g.Period = 4;
   g.GameClock = 200;
   g.ShotClock = 240;
@@ -179,11 +179,15 @@ TEST_F(BenchScreenTest, TheListsShowTheSideStoredCodes) {
   EXPECT_EQ(view().OffPaceCombo.Row, 6);
   EXPECT_EQ(view().PressureList.Items[Ix(view().PressureList.Row)], "Fullcourt Trap");
   EXPECT_EQ(view().CrashBoardsList.Items[Ix(view().CrashBoardsList.Row)], "Light");
-  // Earlier in the game "Last Shot" is the sixth item and still shows the stored 6.
+  // Earlier in the game "Last Shot" is the sixth item: the stored 6 names no item, a stored 5 that one.
   g.Period = 2;
   ASSERT_TRUE(show());
   EXPECT_EQ(view().OffPaceCombo.Items[5], "Last Shot");
+  EXPECT_EQ(view().OffPaceCombo.Row, -1);
+  g.Pace[Side::Visitor] = 5;
+  ASSERT_TRUE(show());
   EXPECT_EQ(view().OffPaceCombo.Row, 5);
+  g.Pace[Side::Visitor] = 6;
   // Once neither late item is listed nothing is selected, and the setting stays.
   g.GameClock = 5000;
   ASSERT_TRUE(show());

@@ -51,22 +51,23 @@ TEST_F(QuickStrategyTest, TheLatePaceItemsFollowTheClocks) {
   EXPECT_EQ(ZQQUICKSTRATEGY::Activate(p, Side::Visitor).PaceList.Items.back(), "Last Shot");
 }
 
-// The item's code is stored, whatever row the item stands in.
-TEST_F(QuickStrategyTest, ChoosingALateItemStoresItsCode) {
+// The item's row is stored: "Last Shot" as the sixth item is pace 5, and a pace names a row, whichever
+// item stands there.
+TEST_F(QuickStrategyTest, ChoosingALateItemStoresItsRow) {
   clocks(3, 200, 240);  // "Last Shot" is the sixth item
   ZQQUICKSTRATEGY::View v = ZQQUICKSTRATEGY::Activate(p, Side::Home);
   ASSERT_EQ(v.PaceList.Items[5], "Last Shot");
   ZQQUICKSTRATEGY::ListClick(p, Side::Home, bench::SideList::Pace, v.PaceList.Codes[5]);
-  EXPECT_EQ(g.Pace[Side::Home], 6);
+  EXPECT_EQ(g.Pace[Side::Home], 5);
   clocks(4, 200, 240);
   v = ZQQUICKSTRATEGY::Activate(p, Side::Home);
-  EXPECT_EQ(v.PaceList.Row, 6);
-  ZQQUICKSTRATEGY::ListClick(p, Side::Home, bench::SideList::Pace, v.PaceList.Codes[5]);
-  EXPECT_EQ(g.Pace[Side::Home], 5);
-  // A code the rebuilt list lacks shows no item and stays stored.
-  clocks(1, 5000, 240);
+  EXPECT_EQ(v.PaceList.Row, 5);
+  ZQQUICKSTRATEGY::ListClick(p, Side::Home, bench::SideList::Pace, v.PaceList.Codes[6]);
+  EXPECT_EQ(g.Pace[Side::Home], 6);
+  // A pace the rebuilt list lacks shows no item and stays stored.
+  clocks(3, 200, 240);
   EXPECT_EQ(ZQQUICKSTRATEGY::Activate(p, Side::Home).PaceList.Row, -1);
-  EXPECT_EQ(g.Pace[Side::Home], 5);
+  EXPECT_EQ(g.Pace[Side::Home], 6);
 }
 
 TEST_F(QuickStrategyTest, ListsStoreAtOnceAndOptionsOnlyByOk) {

@@ -150,6 +150,13 @@ TEST_F(QuickSubTest, ASubstitutionWritesTheRotationFromTheCurrentMinute) {
     EXPECT_EQ(minutesAt(6, std::min(c.period, 5), 2), c.minutes) << c.period << " " << c.clock;
     EXPECT_EQ(player(Side::Visitor, 2).Rotation(std::min(c.period, 5), c.minutes.front()), 0);
   }
+  // A 24-minute period with 3:00 left is in its minute 21, past the rotation's last: nothing is written.
+  p.league.LeagueRules.MinutesPerPeriod = 24;
+  for (int i = 1; i <= 30; ++i) player(Side::Visitor, i).Rotation = {};
+  g.Period = 1;
+  g.GameClock = 1800;
+  ASSERT_EQ(place(6, 2, 5), Placing::Placed);
+  EXPECT_EQ(minutesAt(6, 1, 2), std::vector<int>{});
 }
 
 TEST_F(QuickSubTest, TheCourtChangesAtOnceOnlyWhereLineupChangesTakeEffectAtOnce) {

@@ -69,6 +69,9 @@ TEST_F(LayoutTest, HalfCourtPutsTheCourtAndTheScoreboardInTwoColumns) {
   EXPECT_DOUBLE_EQ(r.Buttons[kShoot].Top, 2746);
   EXPECT_DOUBLE_EQ(r.Buttons[kPbp].Left, 6834);
   EXPECT_TRUE(r.CourtVisible);
+  // The court's ball takes its share of the court's width.
+  EXPECT_DOUBLE_EQ(p.courtMarkers.ZqBall.Width, 9960.0 * 243 / 8468);
+  EXPECT_DOUBLE_EQ(p.courtMarkers.ZqBall.Height, 9960.0 * 243 / 8468);
 }
 
 TEST_F(LayoutTest, KeyZeroOneSendsThePlayBoxToTheScoreboardColumn) {
@@ -90,6 +93,7 @@ TEST_F(LayoutTest, FullCourtKeepsTheCourtsProportionsWhateverTheColumn) {
   EXPECT_EQ(p.gameDisplay.ScoreboardWidth, numtext::CLng(height * 106 / 56));
   EXPECT_DOUBLE_EQ(a.ScoreLabel[1].Height, 390);
   EXPECT_DOUBLE_EQ(a.PlayPicture.Left, 10040);
+  EXPECT_DOUBLE_EQ(p.courtMarkers.ZqBall.Width, height * 0.025);  // a share of the full court's height
   settings(1, 1, 1);
   const LayoutResult b = CourtLayout(p, in);
   EXPECT_EQ(a.CourtPicture, b.CourtPicture);

@@ -53,7 +53,7 @@ TEST(DefenseTypeItems, ZonesOnlyWhereTheLeagueAllowsThem) {
             (std::vector<ListItem>{{"Man", 0}, {"2-1-2 Zone", 1}, {"2-3 Zone", 2}, {"3-2 Zone", 3}}));
 }
 
-// The late items keep their codes: "Quick Shot" 5 and "Last Shot" 6, whatever row they stand in.
+// The late items store their rows: "Quick Shot" 5; "Last Shot" 6 after it, else 5.
 TEST(DefensePaceItems, LateItemsFollowClockAndShotClock) {
   struct Case {
     int period, clock, shotClock;
@@ -62,7 +62,7 @@ TEST(DefensePaceItems, LateItemsFollowClockAndShotClock) {
   const std::vector<Case> cases = {
       {4, 200, 220, {{"Quick Shot", 5}, {"Last Shot", 6}}},  // 0:20 left in the last period
       {4, 600, 240, {{"Quick Shot", 5}}},                    // 1:00 left
-      {2, 200, 220, {{"Last Shot", 6}}},                     // 0:20 in an earlier period: row 5
+      {2, 200, 220, {{"Last Shot", 5}}},                     // 0:20 in an earlier period: row 5
       {4, 200, 150, {{"Quick Shot", 5}}},                    // shot clock below the time left
       {4, 1201, 240, {}},                                    // more than 2:00 left
       {5, 1200, 240, {{"Quick Shot", 5}}},                   // overtime counts as late
@@ -77,10 +77,10 @@ TEST(DefensePaceItems, LateItemsFollowClockAndShotClock) {
     expected.insert(expected.end(), c.late.begin(), c.late.end());
     const std::vector<ListItem> items = ZQDEFENSE::PaceItems(p);
     EXPECT_EQ(items, expected) << c.period << " " << c.clock << " " << c.shotClock;
-    // A stored "Last Shot" is found by its code, not by its row.
-    if (c.late.size() == 1 && c.late[0].Code == 6) {
-      EXPECT_EQ(ZQDEFENSE::RowOf(items, 6), 5);
-      EXPECT_EQ(ZQDEFENSE::RowOf(items, 5), -1);
+    // A stored pace 5 is the sixth row, whichever item stands there; 6 has no row when only one is listed.
+    if (c.late.size() == 1) {
+      EXPECT_EQ(ZQDEFENSE::RowOf(items, 5), 5);
+      EXPECT_EQ(ZQDEFENSE::RowOf(items, 6), -1);
     }
   }
 }

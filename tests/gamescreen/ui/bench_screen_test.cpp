@@ -1,7 +1,9 @@
 #include "gamescreen/ui/bench_screen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -111,7 +113,7 @@ TEST_F(BenchWindowsTest, QuickLineupsRedrawAndTheCloseHidesThePanelOnlyOnAValidL
   EXPECT_EQ(closed, std::vector{ZQGAMESCREEN::LineupSend::HostLineup});
 }
 
-// The item's code is stored, whatever row it stands in: "Last Shot" is 6 even as the sixth item.
+// The item's row is stored: "Last Shot" as the sixth item is pace 5.
 TEST_F(BenchWindowsTest, PanelListsAndChecksStoreForTheDecidingSide) {
   QWidget screen;
   ui::DeadBallBenchPanel panel(p, &screen);
@@ -123,7 +125,7 @@ TEST_F(BenchWindowsTest, PanelListsAndChecksStoreForTheDecidingSide) {
   ASSERT_TRUE(panel.ShowBenchScreen());
   ASSERT_EQ(panel.OffPaceCombo->count(), 6);
   Choose(panel.OffPaceCombo, "Last Shot");
-  EXPECT_EQ(g.Pace[Side::Visitor], 6);
+  EXPECT_EQ(g.Pace[Side::Visitor], 5);
   Choose(panel.PressureList, "Halfcourt Pressure");
   EXPECT_EQ(g.DefensePressure[Side::Visitor], 2);
   p.session.lineups.AutoSubTired[Side::Visitor] = 0;
@@ -155,6 +157,44 @@ namespace {
 // On the game screen at its design size, with the half court and with the full court (a new user's
 // setting), the panel opened by "Team Bench" shows each of its controls whole and none over another:
 // the three check boxes, the free-throw list, the timeout focus and the fatigue warning included.
+// The pointer over a player's cells in the grid shows his card centred low on the panel and hides the
+// box-score panel; over the panel's background the card goes.
+TEST_F(BenchWindowsTest, ThePointerOverTheGridShowsThePlayersCardAndTheBackgroundHidesIt) {
+  player(Side::Visitor, 1).OffenseRating = 85;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  w.BenchCommand->click();
+  QApplication::processEvents();
+  ui::DeadBallBenchPanel* panel = w.DeadBallBenchPicture;
+  ASSERT_TRUE(panel->isVisible());
+  auto move = [](QWidget* target, const QPoint& at) {
+    QMouseEvent event(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  };
+  w.MouseOverBoxPicture->show();
+  QWidget* cells = panel->DeadBallBenchGrid->viewport();
+  move(cells, panel->DeadBallBenchGrid->visualItemRect(panel->DeadBallBenchGrid->item(1, 2)).center());
+  QFrame* card = panel->MouseOverGridPicture;
+  ASSERT_TRUE(card->isVisible());
+  EXPECT_FALSE(w.MouseOverBoxPicture->isVisible());
+  EXPECT_TRUE(panel->BenchMouseOverGridLabel->text().startsWith(
+      QString::fromStdString(player(Side::Visitor, 1).FirstName.trimmed())));
+  EXPECT_EQ(panel->BenchStatLabel[1]->text(), "Offense 8.5");
+  EXPECT_TRUE(panel->BenchPlayingTimeLabel->text().startsWith("Playing Time:   Real "));
+  EXPECT_NEAR(card->x(), (panel->width() - card->width()) / 2.0, 1);
+  EXPECT_NEAR(card->y(), panel->height() - card->height() - 80 / 15.0, 1);
+  // The header row shows no one.
+  move(cells, panel->DeadBallBenchGrid->visualItemRect(panel->DeadBallBenchGrid->item(0, 2)).center());
+  EXPECT_FALSE(card->isVisible());
+  move(cells, panel->DeadBallBenchGrid->visualItemRect(panel->DeadBallBenchGrid->item(1, 2)).center());
+  ASSERT_TRUE(card->isVisible());
+  move(panel, QPoint(2, panel->height() - 2));
+  EXPECT_FALSE(card->isVisible());
+}
+
 TEST_F(BenchWindowsTest, OnTheGameScreenThePanelShowsEveryControlWholeAndApart) {
   energy(Side::Visitor, 1) = 75;  // a fatigue warning
   g.TimeoutCalled = 1;            // the timeout focus

@@ -249,12 +249,25 @@ class GameScreenModelTableTest : public GameScreenWindowTest {
            m.PlayGridRows = {Text(n), Text(n + 1), Text(n + 2), Text(n + 3)};
          },
          [](W& w, const M& m) { EXPECT_EQ(Lines(w.PlayerChoiceList), Lines(m.PlayGridRows)); }},
-        // The ball beside the third line, below the first.
+        // The ball beside the third line: a circle of the list's font size x 28 twips, its middle on the
+        // list's left edge, two line steps of 1.08 x its size below the list's top.
         {{"BoxBallSlot"},
          [](M& m, int) { m.BoxBallSlot = 3; },
          [](W& w, const M& m) {
            EXPECT_EQ(w.BoxBall->isVisibleTo(w.OffenseFrame), m.BoxBallSlot >= 1 && m.BoxBallSlot <= 5);
-           EXPECT_GT(w.BoxBall->y(), w.PlayerChoiceList->y() + 2);
+           const double size = w.PlayerChoiceList->font().pointSizeF() * 28 / 15;
+           EXPECT_NEAR(w.BoxBall->width(), size, 1);
+           EXPECT_NEAR(w.BoxBall->height(), size, 1);
+           EXPECT_NEAR(w.BoxBall->x(), w.PlayerChoiceList->x() - size / 2, 1);
+           EXPECT_NEAR(w.BoxBall->y(), w.PlayerChoiceList->y() + 2 * size * 1.08, 1);
+         }},
+        // The custom play box centred across the offense panel, 10 twips under the offense options.
+        {{"CustomPlayFrameCentred"},
+         [](M& m, int) { m.CustomPlayFrameCentred = true; },
+         [](W& w, const M&) {
+           EXPECT_NEAR(w.CustomPlayFrame->x(), (w.OffenseFrame->width() - w.CustomPlayFrame->width()) / 2.0,
+                       1);
+           EXPECT_NEAR(w.CustomPlayFrame->y(), w.OffenseOptionsFrame->geometry().bottom() + 1 + 10 / 15.0, 1);
          }},
         Shown("TimeoutOffenseCheckVisible", &M::TimeoutOffenseCheckVisible, &W::TimeoutOffenseCheck),
         Ticked("TimeoutOffenseCheck", &M::TimeoutOffenseCheck, &W::TimeoutOffenseCheck),

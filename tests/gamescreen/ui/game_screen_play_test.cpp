@@ -339,8 +339,10 @@ TEST_F(GameScreenWindowTest, AUsersOffensiveCallReachedWithoutTheScreenHasItsPla
   p.session.flow.RunPlayStep = [](Program& q) { q.session.game.GameOver = true; };
   ZQSETPLAYBOX::RunGameLoop(p);
   ASSERT_EQ(g.DecidingSide, Side::Visitor);
-  // The screen that shows the game later finds the offense's five in the grid.
+  // The screen that shows the game later finds the offense's five in the grid, and the custom play box
+  // under the offense options.
   EXPECT_EQ(p.session.screen.PlayGridRows.size(), 5u);
+  EXPECT_TRUE(p.session.screen.CustomPlayFrameCentred);
 }
 
 TEST_F(GameScreenWindowTest, AComputerGamePlayedWithoutTheScreenKeepsItsFilm) {

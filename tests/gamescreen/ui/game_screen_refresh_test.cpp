@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "base/numtext.h"
 #include "base/paths.h"
@@ -310,7 +312,7 @@ void Move(QWidget* over, const QPoint& at = QPoint(3, 3)) {
   QApplication::sendEvent(over, &event);
 }
 
-TEST_F(GameScreenRefreshTest, TheBoxScoreUnderThePointerGoesWhenThePointerLeavesItOrClicksIt) {
+TEST_F(GameScreenRefreshTest, TheBoxScoreUnderThePointerGoesWithAMoveOverTheScreenOrAClickOnIt) {
   ui::ZQGAMESCREEN w(p);
   w.show();
   QApplication::processEvents();
@@ -332,9 +334,11 @@ TEST_F(GameScreenRefreshTest, TheBoxScoreUnderThePointerGoesWhenThePointerLeaves
   EXPECT_NEAR(panel->x() + panel->width() / 2.0, w.Form->width() / 2.0, 2);
   EXPECT_NEAR(panel->y() + panel->height() / 2.0, w.Form->height() / 2.0, 2);
 
-  // The pointer leaving the panel hides it.
+  // The pointer leaving the panel leaves it up; a move over a region below hides it.
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(panel, &leave);
+  EXPECT_TRUE(panel->isVisible());
+  Move(w.Form);
   EXPECT_FALSE(panel->isVisible());
   // Over the scoreboard beside the clock, the play box or the play-by-play box it goes too.
   for (QWidget* region : std::initializer_list<QWidget*>{w.ScoreBoardPicture, w.PlayPicture, w.PBPPicture,
@@ -344,6 +348,18 @@ TEST_F(GameScreenRefreshTest, TheBoxScoreUnderThePointerGoesWhenThePointerLeaves
     Move(region);
     EXPECT_FALSE(panel->isVisible()) << region->objectName().toStdString();
   }
+  // A line of the play-by-play box hides the player card too; the box around the lines only the box
+  // score.
+  w.PBPlabel[1]->show();
+  for (const auto& [region, cardHidden] :
+       std::initializer_list<std::pair<QWidget*, bool>>{{w.PBPlabel[1], true}, {w.PBPPicture, false}}) {
+    Move(w.TIMELabel);
+    w.MouseOverPicture->show();
+    Move(region);
+    EXPECT_FALSE(panel->isVisible()) << region->objectName().toStdString();
+    EXPECT_EQ(w.MouseOverPicture->isHidden(), cardHidden) << region->objectName().toStdString();
+  }
+  w.MouseOverPicture->hide();
   // A click on it hides it.
   Move(w.TIMELabel);
   ASSERT_TRUE(panel->isVisible());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,10 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -77,6 +81,19 @@ TEST_F(GameScreenWindowTest, TheScreenShowsTheGameOnItsScoreboardAndLaysThePlayB
   EXPECT_EQ(w.FastbreakCommand->geometry(),
             QRect(fastbreak.left, fastbreak.top, fastbreak.width, fastbreak.height));
   EXPECT_EQ(w.findChild<QPushButton*>("PbpCommand")->y(), fastbreak.top);
+  // The prompt line spans the play box from its left edge; the custom play's player choice is centred
+  // under the offense panel's clock, 7035 twips wide; the shot clock is as high as the score label by
+  // the share of its smaller font.
+  w.CourtLayout();  // a layout after the first centres the choice on the prompt line as that one left it
+  EXPECT_EQ(w.PlayerLabel->x(), 0);
+  EXPECT_NEAR(w.PlayerLabel->width(), w.PlayPicture->width(), 1);
+  EXPECT_EQ(w.PlayLabel->pos(), QPoint(0, 0));
+  EXPECT_NEAR(w.CustomPlayerPicture->width(), 7035 / 15.0, 1);
+  EXPECT_NEAR(w.CustomPlayerPicture->geometry().center().x(),
+              w.OffenseFrame->x() + w.PlayPicture->width() / 2.0, 1);
+  EXPECT_NEAR(w.CustomPlayerPicture->y(), w.OffenseFrame->y() + (330 + 10) / 15.0, 1);
+  const double font = p.gameDisplay.GameFontSize;
+  EXPECT_NEAR(w.ShotclockLabel->height(), (font - 2) / font * w.ScoreLabel[Side::Visitor]->height(), 1);
 
   // The scoreboard: both nicknames, the score, the clock and the period.
   EXPECT_EQ(w.ScoreLabel[Side::Visitor]->text().toStdString(), teamOf(Side::Visitor).Nickname.trimmed());
@@ -113,6 +130,28 @@ TEST_F(GameScreenWindowTest, AGrabAtADeadBallShowsTheScoreboardAndThePlayBox) {
 // Late in the game the user's shot lets his defence answer first: the defence panel says who has the
 // ball and what his ratings are; the offence panels before and after it carry no such line.
 // A full chat keeps its number of lines as each new one pushes the oldest out: the list shows each.
+// The menu bar's menus and their items in order; the court switch shows the caption the refresh gave it.
+TEST_F(GameScreenWindowTest, TheMenusHoldTheirItemsInOrder) {
+  ui::ZQGAMESCREEN w(p);
+  const QString court = w.FullHalfCourtMenu->text();
+  const std::vector<std::pair<QString, QStringList>> menus = {
+      {"Options",
+       {"Bench", court, "Full Court Icons", "Video Chalkboard", "Video Chalkboard Icons", "Icon Size",
+        "Sound Effects", "Narrator", "Zoom", "Box", "Setup"}},
+      {"Reports", {"Box", "Play-By-Play", "Scoring Plays", "Shot Chart", "Scoring By Quarter"}},
+      {"Tools", {"Analysis", "Edit Narrator Translations", "Chat"}},
+      {"Help", {"Ruduvadodu Manual", "Ruduvadodu Strategy Guide"}},
+  };
+  const QList<QAction*> bar = w.MenuBar->actions();
+  ASSERT_EQ(bar.size(), static_cast<qsizetype>(menus.size()));
+  for (std::size_t i = 0; i < menus.size(); ++i) {
+    EXPECT_EQ(bar[static_cast<qsizetype>(i)]->text(), menus[i].first);
+    QStringList items;
+    for (const QAction* a : bar[static_cast<qsizetype>(i)]->menu()->actions()) items << a->text();
+    EXPECT_EQ(items.join(" | ").toStdString(), menus[i].second.join(" | ").toStdString());
+  }
+}
+
 TEST_F(GameScreenWindowTest, AFullChatListShowsEachNewLine) {
   ui::ZQGAMESCREEN w(p);
   for (std::size_t i = 1; i <= GameScreenModel::kChatLines; ++i)

@@ -112,14 +112,15 @@ int ColoursDrawn(QWidget& window) {
   return static_cast<int>(seen.size());
 }
 
-TEST_F(DefenseWindowTest, LastShotIsStoredAsSixWhateverRowItStandsIn) {
+TEST_F(DefenseWindowTest, LastShotIsStoredAsTheRowItStandsIn) {
   struct Case {
     int period, clock, shotClock;
     QStringList late;  // the items after "Very Fast"
+    int lastShot;      // the pace "Last Shot" stores
   };
   const std::vector<Case> cases = {
-      {4, 200, 220, {"Quick Shot", "Last Shot"}},  // 0:20 left in the last period: rows 5 and 6
-      {2, 200, 220, {"Last Shot"}},                // 0:20 left in an earlier period: row 5
+      {4, 200, 220, {"Quick Shot", "Last Shot"}, 6},  // 0:20 left in the last period: rows 5 and 6
+      {2, 200, 220, {"Last Shot"}, 5},                // 0:20 left in an earlier period: row 5
   };
   GameState& g = p.session.game;
   for (const Case& c : cases) {
@@ -134,7 +135,7 @@ TEST_F(DefenseWindowTest, LastShotIsStoredAsSixWhateverRowItStandsIn) {
     EXPECT_EQ(Items(pace), QStringList({"Very Slow", "Slow", "Normal", "Fast", "Very Fast"}) + c.late);
     EXPECT_EQ(pace->currentText(), "Normal");
     Choose(pace, "Last Shot");
-    EXPECT_EQ(g.Pace[Side::Visitor], 6) << c.period;
+    EXPECT_EQ(g.Pace[Side::Visitor], c.lastShot) << c.period;
     EXPECT_EQ(g.Pace[Side::Home], 0);
     if (c.late.size() == 2) {
       Choose(pace, "Quick Shot");
@@ -152,7 +153,7 @@ TEST_F(DefenseWindowTest, LastShotIsStoredAsSixWhateverRowItStandsIn) {
   window.show();
   EXPECT_EQ(Find<QComboBox>(window, "PaceList")->count(), 5);
   EXPECT_EQ(Find<QComboBox>(window, "PaceList")->currentIndex(), -1);
-  EXPECT_EQ(g.Pace[Side::Visitor], 6);
+  EXPECT_EQ(g.Pace[Side::Visitor], 5);
 }
 
 // The game screen opens the window modally; a drag in the defender list and a double team clicked in
