@@ -347,7 +347,7 @@ std::optional<GeneratorRun> GenerateClicked(Program& p, const std::string& gameT
                                             const std::string& divisionText, GeneratorStart start,
                                             const ProgressHook& progress) {
   const std::string question = "Overwrite Existing Schedule?";
-  if (!p.prompts->AskYesNo(question, question)) return std::nullopt;
+  if (!p.prompts->AskYesNoStop(question, question)) return std::nullopt;
   p.scheduleGenerator.GamesPerTeam = BoxNumber(gameText);
   p.scheduleGenerator.DivisionalGames = BoxNumber(divisionText);
   return COMPUTERGENERATESCHEDULE(p, start, progress);

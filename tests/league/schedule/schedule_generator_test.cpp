@@ -266,6 +266,7 @@ TEST_F(GeneratorTest, GenerateAsksFirstAndCancelSavesTheTable) {
   EXPECT_FALSE(GenerateClicked(p, "10", "0", {}).has_value());
   EXPECT_EQ(prompts().shown.at(0).text, "Overwrite Existing Schedule?");
   EXPECT_EQ(prompts().shown.at(0).title, "Overwrite Existing Schedule?");
+  EXPECT_EQ(prompts().shown.at(0).kind, "yesnostop");
   EXPECT_EQ(p.scheduleGenerator.GamesPerTeam, 20);
   EXPECT_EQ(p.league.ScheduleCount, 0);
 
