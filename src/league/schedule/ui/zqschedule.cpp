@@ -16,9 +16,11 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "base/record_file.h"
+#include "cards/ui/zqcsv.h"
 #include "league/schedule/played_game_box.h"
 #include "league/schedule/schedule_export.h"
 #include "league/schedule/schedule_files.h"
@@ -89,8 +91,12 @@ void ZQSCHEDULE::BuildMenus() {
   ImportCsvSchedule->setEnabled(false);
   ExportCsvSchedule = TOOLSMENU->addAction("Export .csv Schedule");
   ExportCsvSchedule->setObjectName("ExportCsvSchedule");
-  connect(ExportCsvSchedule, &QAction::triggered, this,
-          [this] { ::ZQSCHEDULE::ExportCsvSchedule_Click(p_); });
+  connect(ExportCsvSchedule, &QAction::triggered, this, [this] {
+    const ::ZqCsv::CsvGrid grid = ::ZQSCHEDULE::ExportCsvSchedule_Click(p_);
+    ShowCsvWindow(
+        p_, this, [this](QDialog& window, const std::function<void()>&) { runModal_(window); }, grid.cells,
+        grid.widths);
+  });
 
   CoachesMenu = MenuBar->addMenu("Coaches");
   CoachesMenu->setObjectName("CoachesMenu");

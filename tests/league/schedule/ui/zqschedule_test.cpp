@@ -20,6 +20,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
+#include "cards/ui/zqcsv.h"
 #include "league/schedule/schedule_editor.h"
 #include "league/schedule/schedule_save.h"
 #include "league/schedule/ui/zqcomputerschedule.h"
@@ -195,6 +196,24 @@ TEST_F(ZqScheduleTest, ThePickedDateStaysTheCurrentGameDate) {
   EXPECT_EQ(p->session.game.CurrentMonthOrder, 10);
   EXPECT_EQ(p->session.game.CurrentDay, 30);
   EXPECT_EQ(p->session.game.CurrentMonth, 11);  // set only by the reload on activation
+}
+
+// The export fills the save-as-CSV window's grid and shows that window, which saves it.
+TEST_F(ZqScheduleTest, TheExportIsSavedThroughTheSaveAsCsvWindow) {
+  bool shown = false;
+  work = [&shown](QDialog& w) {
+    auto* csv = qobject_cast<ui::ZqCsv*>(&w);
+    ASSERT_NE(csv, nullptr);
+    shown = true;
+    csv->show();  // it starts in the league folder
+    EXPECT_EQ(csv->Grid.widths, (std::vector<int>{1000, 1000, 1000, 1000}));
+    csv->FileNameText->setText("Season");
+    csv->SaveCommand->click();
+  };
+  Find<QAction>("ExportCsvSchedule")->trigger();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(base::ReadWholeFile(base::JoinPath(p->folders.LeagueFolder, "Season.csv")),
+            "November,3,Denver,Boston\r\nNovember,3,Atlanta,Denver\r\nNovember,5,Boston,Denver\r\n");
 }
 
 TEST_F(ZqScheduleTest, ANewBlankScheduleIsNamedInItsDialog) {
