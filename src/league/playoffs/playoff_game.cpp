@@ -40,8 +40,7 @@ void LeaveHomeSide(Program& p) {
 // refused or declined.
 SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay) {
   setup::SetPlayoffSeries(p, s);
-  // Dates chosen in the series panel since the last save are kept across the reload.
-  ZQLOAD::SavePlayoffs(p);
+  // The reload drops dates picked in the series panel since the record was last saved.
   ZQLOAD::LoadPlayoffs(p);
   const int b = Bracket(p);
   const SeriesRange previous = PreviousRoundSeries(s);

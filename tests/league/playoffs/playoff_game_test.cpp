@@ -1,6 +1,6 @@
 // A playoff game on the fixture league, auto-played through the real booking: the seventh game of a
-// best-of-seven final at 3-3 is played at the home team's court on the date chosen in the series
-// panel, and its winner is the bracket's champion.
+// best-of-seven final at 3-3 is played at the home team's court on the date the playoff file holds, and
+// its winner is the bracket's champion.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,21 +33,23 @@ class PlayoffGameTest : public fixture_league::FixtureLeagueTest {
     r.SeriesLength[4] = 4;
     return r;
   }
-  // The final at three games all, its dates chosen in the panel and not yet saved: June 1 to 7.
+  // The final at three games all, dated June 1 to 7 and saved.
   void AtThreeAll(PlayoffRecord& r) {
     r.HomeWins(1, 15) = 3;
     r.AwayWins(1, 15) = 3;
-    ZQLOAD::SavePlayoffs(p);
     for (int g = 1; g <= 7; ++g) {
       r.GameMonths(1, 15, g) = 10;
       r.GameDays(1, 15, g) = static_cast<std::uint8_t>(g);
     }
+    ZQLOAD::SavePlayoffs(p);
   }
 };
 
-TEST_F(PlayoffGameTest, GameSevenAtThreeAllIsHostedByTheHomeTeamOnItsChosenDateAndDecidesTheBracket) {
+TEST_F(PlayoffGameTest, GameSevenAtThreeAllIsHostedByTheHomeTeamOnItsSavedDateAndDecidesTheBracket) {
   PlayoffRecord& r = PairFinal();
   AtThreeAll(r);
+  // Days picked in the series panel and not saved: the reload before the game drops them.
+  for (int g = 1; g <= 7; ++g) r.GameDays(1, 15, g) = static_cast<std::uint8_t>(20 + g);
 
   ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/true), ZqPlayoffs2011::SeriesGameOutcome::Played);
   EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 1);  // the home team is side 2 in game 7
