@@ -7,7 +7,6 @@
 
 #include "base/scripted_prompts.h"
 #include "engine/flow/game_tools.h"
-#include "league/autoplay/standings.h"
 #include "league/playoffs/bracket.h"
 #include "league/playoffs/playoff_game.h"
 #include "storage/playoff_file.h"
@@ -70,9 +69,9 @@ TEST_F(PlayoffGameTest, GameSevenAtThreeAllIsHostedByTheHomeTeamOnItsSavedDateAn
 }
 
 // Auto with computer games watched: a game that no screen started (none was shown, or the screen was
-// closed at its Start button) is played through in fast mode and booked, and leaves no game in
-// progress to hold back the windows opened later.
-TEST_F(PlayoffGameTest, AWatchedAutoGameThatNoScreenStartedIsPlayedThroughInFastMode) {
+// closed at its Start button) is started again and waits at the opening tip for the Start button; it is
+// not booked, and the next press offers the same game again.
+TEST_F(PlayoffGameTest, AWatchedAutoGameThatNoScreenStartedWaitsAtItsStartUnbooked) {
   struct Case {
     const char* screen;
     std::function<void(Program&)> show;
@@ -87,11 +86,18 @@ TEST_F(PlayoffGameTest, AWatchedAutoGameThatNoScreenStartedIsPlayedThroughInFast
     p.gameStart.ShowGameScreen = c.show;
     ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/true),
               ZqPlayoffs2011::SeriesGameOutcome::Played);
-    EXPECT_TRUE(p.session.game.GameOver);
+    EXPECT_FALSE(p.session.game.GameOver);
+    EXPECT_EQ(p.session.game.Situation, Situation::JumpBall1);
+    EXPECT_EQ(p.session.screen.PauseCommand.Caption, "Start");
     ZQLOAD::LoadPlayoffs(p);
-    EXPECT_EQ(r.HomeWins(1, 15) + r.AwayWins(1, 15), 7);
-    EXPECT_FALSE(ZQAUTOPLAY::DayDisplayBlocked(p, false));
+    EXPECT_EQ(r.HomeWins(1, 15) + r.AwayWins(1, 15), 6);
   }
+  // Unwatched, the next press plays game 7 through.
+  p.settings.QXsetup.WatchComputerGames = 0;
+  ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, true), ZqPlayoffs2011::SeriesGameOutcome::Played);
+  EXPECT_EQ(p.session.game.SeriesGameNumber, 7);
+  ZQLOAD::LoadPlayoffs(p);
+  EXPECT_EQ(r.HomeWins(1, 15) + r.AwayWins(1, 15), 7);
 }
 
 // The game screen opens with the home team of the game as the current team (its bench grid shows that
