@@ -390,7 +390,6 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/exchange/internet/play_box_message.cpp", "session.screen"},
       {"src/exchange/internet/update_message.cpp", "session.screen"},
       {"src/league/autoplay/autoplay_step.cpp", "session.screen"},
-      {"src/league/playoffs/playoff_game.cpp", "session.screen"},
       // settings, owned by storage
       {"src/cards/encyclopedia/encyclopedia_files.cpp", "settings"},
       {"src/cards/print/print_cards_window.cpp", "settings"},

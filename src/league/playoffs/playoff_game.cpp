@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
 #include "engine/setup/game_choice.h"
 #include "engine/setup/game_date.h"
@@ -40,8 +39,7 @@ void LeaveHomeSide(Program& p) {
 // refused or declined.
 SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay) {
   setup::SetPlayoffSeries(p, s);
-  // Dates chosen in the series panel since the last save are kept across the reload.
-  ZQLOAD::SavePlayoffs(p);
+  // The reload drops dates picked in the series panel since the record was last saved.
   ZQLOAD::LoadPlayoffs(p);
   const int b = Bracket(p);
   const SeriesRange previous = PreviousRoundSeries(s);
@@ -115,20 +113,9 @@ SeriesGameOutcome PlaySeriesGame(Program& p, int series, bool autoPlay) {
       if (start.ShowGameScreen) start.ShowGameScreen(p);
       setup::ClearGamesMarked(p);
     }
-    // A game that no screen started is played here in fast mode; one left on its screen stays as left.
-    if (!g.GameOver && !(watch && p.session.flow.GameUnderway)) {
-      if (watch) {
-        // A watched game starts by waiting at the opening tip for the screen's Start button, which
-        // no screen offers now: from the tip the loop plays it through, without a pause between plays.
-        if (g.Situation != Situation::JumpBall1) ZQGAMETOOLS::StartGame(p);
-        setup::SetFastMode(p, true);
-        p.session.screen.PauseCommand.Caption = "Start";
-        ZQSETPLAYBOX::RunGameLoop(p);
-      } else {
-        setup::SetFastMode(p, true);
-        ZQGAMETOOLS::StartGame(p);
-      }
-    }
+    // A watched game left on its screen, or not started there, is started again: it waits at the
+    // opening tip for the screen's Start button and is booked only once played to its end.
+    if (!g.GameOver) ZQGAMETOOLS::StartGame(p);
     return SeriesGameOutcome::Played;
   }
   if (start.ShowGamePreferences) start.ShowGamePreferences(p);

@@ -69,10 +69,11 @@ TournamentList PrepareTournamentList(Program& p, const TournamentRankings& ranki
     team.Losses = team.SavedLosses;
     team.PowerValue = team.SavedPowerValue;
   }
-  // The regular-season power values rank the teams as kept: computing them again from the league's
-  // season totals and results would rank a playoff module whose statistics were erased by team number.
-  list.PowerOrder = ActiveTeamsBy(p, [](const TeamRecord& team) { return team.PowerValue; });
   list.PlayoffModule = p.league.LeagueRules.PlayoffModule == 1;
+  // Kept (e): in a playoff module (statistics erased) power computed anew would rank teams by number.
+  list.PowerOrder = list.PlayoffModule
+                        ? ActiveTeamsBy(p, [](const TeamRecord& team) { return team.PowerValue; })
+                        : rankings.PowerRankOrder(p);
   const std::vector<int>& power = list.PowerOrder;
   for (int t : list.RowTeam) {
     const TeamRecord& team = Team(p, t);
@@ -93,7 +94,8 @@ TournamentList PrepareTournamentList(Program& p, const TournamentRankings& ranki
              : rankings.StandingsOrder(p);
   for (int d = 1; d <= kDivisions; ++d) {
     if (p.league.DivisionActive[static_cast<std::size_t>(d)] != 1) continue;
-    if (numtext::UCase(numtext::Trim(p.league.LeagueRules.DivisionNames[d].str())) == "INDEPENDENTS") continue;
+    if (numtext::UCase(numtext::Trim(p.league.LeagueRules.DivisionNames[d].str())) == "INDEPENDENTS")
+      continue;
     for (int t : standings) {
       if (p.league.TeamDivision[static_cast<std::size_t>(t)] != d) continue;
       list.HasBerth[static_cast<std::size_t>(t)] = 1;

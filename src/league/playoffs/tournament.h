@@ -17,7 +17,7 @@ namespace ZqCreateTournament {
 struct TournamentList {
   std::vector<int> RowTeam;       // team of each row, rows in name order
   std::vector<std::string> Rows;  // the rows' texts
-  // The active teams by the power rank the rows show: by falling regular-season power value.
+  // The active teams by the power rank the rows show.
   std::vector<int> PowerOrder;
   bool PlayoffModule = false;  // the league is a playoff module, whose teams keep their regular season
   std::array<int, kLeagueTeams + 1> HasBerth{};
@@ -37,8 +37,8 @@ struct TournamentRankings {
 
 // Reads the teams and, with the regular-season wins, losses and power values put in their places in
 // memory only (the team file is not written), ranks them by those records: the power rank each row
-// shows follows the regular-season power values as kept (not values computed again from the league's
-// statistics, which a playoff module may have erased), and each division's leader by the division
+// shows is the league's power ranking computed on them, in a playoff module the regular-season power
+// values as kept (its statistics are erased), and each division's leader by the division
 // records (in a playoff module by the regular-season records) gets a berth (a division named
 // "INDEPENDENTS" gives none). The teams in memory are as read afterwards.
 TournamentList PrepareTournamentList(Program& p, const TournamentRankings& rankings);

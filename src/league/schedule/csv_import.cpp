@@ -172,12 +172,6 @@ bool ImportSchedule(Program& p, const std::string& folder, const std::string& fi
       prompts.Message("Invalid Team: " + game.home);
       return false;
     }
-    // A game needs two teams: one against itself would load both sides of the game from one team.
-    if (game.homeTeam == game.visitorTeam) {
-      prompts.Message("Game " + std::to_string(g + 1) + " of " + file + " has " +
-                      numtext::Trim(game.visitor) + " as both visitor and home: a team cannot play itself.");
-      return false;
-    }
   }
 
   // The schedule as it was, put back when the new one cannot be saved.

@@ -110,32 +110,6 @@ std::string ClosingMessage(const Pairing& pairing, int gamesPerTeam) {
   return text;
 }
 
-std::string UnplacedGames(const Program& p, const Pairing& pairing, int gamesPerTeam) {
-  std::vector<int> home(static_cast<std::size_t>(kLeagueTeams + 1), 0);
-  std::vector<int> road(home.size(), 0);
-  for (const PlacedGame& g : pairing.Games) {
-    home.at(static_cast<std::size_t>(g.Home)) += 1;
-    road.at(static_cast<std::size_t>(g.Away)) += 1;
-  }
-  const auto games = [](int n, const char* where) {
-    return std::to_string(n) + " " + where + (n == 1 ? " Game" : " Games");
-  };
-  const int half = gamesPerTeam / 2;
-  std::string text;
-  for (int t = 1; t <= kLeagueTeams; ++t) {
-    const TeamRecord& team = p.league.Teams[static_cast<std::size_t>(t)];
-    if (team.InUse != 1) continue;
-    const int homeShort = half - home[static_cast<std::size_t>(t)];
-    const int roadShort = half - road[static_cast<std::size_t>(t)];
-    if (homeShort <= 0 && roadShort <= 0) continue;
-    text += "\r" + team.City.trimmed() + ":";
-    if (homeShort > 0) text += " " + games(homeShort, "Home");
-    if (homeShort > 0 && roadShort > 0) text += ",";
-    if (roadShort > 0) text += " " + games(roadShort, "Road");
-  }
-  return text.empty() ? text : "\rGames Not Placed:" + text;
-}
-
 GeneratorRun FinishSchedule(Program& p, Pairing& pairing, GeneratorStart start) {
   const int gamesPerTeam = p.scheduleGenerator.GamesPerTeam;
   GeneratorRun run;
@@ -193,7 +167,7 @@ GeneratorRun FinishSchedule(Program& p, Pairing& pairing, GeneratorStart start) 
   }
   const std::string text = ClosingMessage(pairing, gamesPerTeam);
   run.Caption.clear();
-  p.prompts->Message(text + UnplacedGames(p, pairing, gamesPerTeam), text);
+  p.prompts->Message(text, text);
   run.Outcome = GeneratorOutcome::Completed;
   return run;
 }

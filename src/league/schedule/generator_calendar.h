@@ -26,11 +26,6 @@ std::vector<RoundDate> RoundCalendar(GeneratorStart start, int gamesPerTeam);
 // The closing message of a run: "Schedule complete!" or the games missing, then the notes on added
 // division games and on an unbalanced league, each after a carriage return.
 std::string ClosingMessage(const Pairing& pairing, int gamesPerTeam);
-// The games the pairing could not place, told after the closing message: a carriage return and "Games
-// Not Placed:", then for each team in use short of its home or road games a carriage return and
-// "<name>: 1 Home Game, 2 Road Games". Empty when every team has its games.
-std::string UnplacedGames(const Program& p, const Pairing& pairing, int gamesPerTeam);
-
 // Dates, shuffles and writes the paired games into the schedule table; then, unless a new league is
 // being built (p.fiction.NewLeagueBatch), saves the schedule, reads it back and shows the closing
 // message. A schedule past the table's room is refused with a message, nothing changed.

@@ -9,8 +9,10 @@
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "engine/setup/game_choice.h"
+#include "engine/setup/game_date.h"
 #include "league/schedule/schedule_files.h"
 #include "league/schedule/schedule_save.h"
+#include "program/game_state.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/records/schedule_record.h"
@@ -87,7 +89,7 @@ std::pair<int, int> EarliestUnplayedDate(const Program& p) {
   return {month, std::min(bestDay, last)};
 }
 
-FileListView UpdateScheduleLists(Program& p, EditorState& s) {
+FileListView UpdateScheduleLists(Program& p) {
   FileListView view;
   view.files = ScheduleFileNames(p);
   view.enabled = ScheduleChoiceOpen(p);
@@ -95,8 +97,7 @@ FileListView UpdateScheduleLists(Program& p, EditorState& s) {
   ZQLOAD::LoadSchedule(p);
   view.label = "File: " + numtext::UCase(view.text);
   const auto [month, day] = EarliestUnplayedDate(p);
-  s.Month = month;
-  s.Day = day;
+  setup::SetGameDate(p, month, day, month);  // in the editor the month order holds the calendar month
   return view;
 }
 
@@ -122,17 +123,15 @@ std::vector<std::string> BuildTeamLists(const Program& p, EditorState& s) {
 }
 
 std::vector<std::array<std::string, kGridColumns>> DisplaySked(Program& p, EditorState& s) {
-  if (s.Month == 0) {
-    s.Month = 10;
-    s.Day = 1;
-  }
+  if (p.session.game.CurrentMonthOrder == 0) setup::SetGameDay(p, 10, 1);
+  const GameState& date = p.session.game;
   std::vector<std::array<std::string, kGridColumns>> rows;
   rows.push_back({"Status", "Visitor", "", "Home", "", "Points", "Rebounds", "Assists",
                   "Location - click for 'neutral'"});
   s.GridRowGame.assign(1, 0);
   for (int g = 1; g <= Games(p); ++g) {
     ScheduleGameRecord& game = p.league.Schedule[g];
-    if (game.Month != s.Month || game.Day != s.Day) continue;
+    if (game.Month != date.CurrentMonthOrder || game.Day != date.CurrentDay) continue;
     if (static_cast<int>(rows.size()) > kMaxGridRows) break;
     std::array<std::string, kGridColumns> row;
     switch (StatusOf(game)) {
@@ -178,8 +177,7 @@ std::optional<int> CalendarYear(Program& p, int calendarMonth) {
 }
 
 void UpdateCalendarDates(Program& p, EditorState& s, int calendarMonth, int day) {
-  s.Month = calendarMonth;
-  s.Day = day;
+  setup::SetGameDay(p, calendarMonth, day);
   s.FocusPending = true;
   try {
     ZQLOAD::SaveRules(p);
@@ -293,7 +291,7 @@ bool AddGame(Program& p, const EditorState& s, int visitorIndex, int homeIndex) 
     Tell(p, "You must select two different teams for a game!");
     return false;
   }
-  if (s.Month == 0 || s.Day == 0) {
+  if (p.session.game.CurrentMonthOrder == 0 || p.session.game.CurrentDay == 0) {
     Tell(p, "You must specify a Month and Day for this game!");
     return false;
   }
@@ -308,8 +306,8 @@ bool AddGame(Program& p, const EditorState& s, int visitorIndex, int homeIndex) 
   game.Teams[2] = static_cast<std::int16_t>(home);
   game.Coaches[1].set("C");
   game.Coaches[2].set("C");
-  game.Month = static_cast<std::uint8_t>(s.Month);
-  game.Day = static_cast<std::uint8_t>(s.Day);
+  game.Month = static_cast<std::uint8_t>(p.session.game.CurrentMonthOrder);
+  game.Day = static_cast<std::uint8_t>(p.session.game.CurrentDay);
   game.Status.set("U");
   return true;
 }

@@ -2,8 +2,9 @@
 // the user's acts change in the schedule table. The window draws these views and forwards each act here.
 //
 // The editor works on the schedule table in memory (p.league.Schedule) and writes the file only on Save
-// (the sorted save, schedule_save.h). Its selected date is a calendar date of its own: picking a date
-// never changes the game date of the auto-play driver.
+// (the sorted save, schedule_save.h). Its selected date is the program's current game date
+// (p.session.game): CurrentMonthOrder holds a calendar month while the editor works on it, and the date
+// stays there after the window closes.
 #pragma once
 
 #include <array>
@@ -27,8 +28,6 @@ struct EditorState {
   std::vector<int> GridRowGame{0};  // game shown in grid row 1.. (row 0 is the header)
   std::vector<int> BoxGames{0};     // game of team-list line 1..
   int ListedTeam = 0;               // the team whose games the team list shows (0 = none)
-  int Month = 0;                    // the selected date: calendar month 1..12 (0 = none yet) and day
-  int Day = 0;
   bool FocusPending = false;  // a date was just picked: the next mouse movement focuses the visitor list
 };
 
@@ -49,8 +48,9 @@ struct FileListView {
   std::string label;    // "File: " and the name in capitals
 };
 // Reloads the schedule from its file (ZQLOAD::LoadSchedule) and moves the selected date to the earliest
-// unplayed game. Gives the file list's view. Errors of the load reach the caller (base::FileError).
-FileListView UpdateScheduleLists(Program& p, EditorState& s);
+// unplayed game (CurrentMonth and CurrentMonthOrder get its calendar month, CurrentDay its day). Gives
+// the file list's view. Errors of the load reach the caller (base::FileError).
+FileListView UpdateScheduleLists(Program& p);
 
 // Fills TeamOrder with the teams in use in the league's organisation order, sorted by name (the stored
 // 20 characters, by character code, exchange sort), and gives the names as the four team lists show
@@ -66,8 +66,9 @@ std::vector<std::array<std::string, kGridColumns>> DisplaySked(Program& p, Edito
 // a team.
 std::optional<int> CalendarYear(Program& p, int calendarMonth);
 
-// The user picked a date on the calendar: it becomes the selected date, the rules are written, and the
-// next mouse movement focuses the visitor list. The caller redraws the grid.
+// The user picked a date on the calendar: it becomes the selected date (CurrentMonthOrder gets the
+// calendar month, CurrentDay the day), the rules are written, and the next mouse movement focuses the
+// visitor list. The caller redraws the grid.
 void UpdateCalendarDates(Program& p, EditorState& s, int calendarMonth, int day);
 
 // A team's games (the team at list index `index` of SkedTeamList): one line per game, whatever its

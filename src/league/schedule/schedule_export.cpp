@@ -1,7 +1,6 @@
 #include "league/schedule/schedule_export.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "base/record_file.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "storage/report_output/csv_file.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_router.h"
 
@@ -56,25 +54,11 @@ std::vector<std::array<std::string, 4>> ExportRows(const Program& p) {
   return rows;
 }
 
-bool ExportCsvSchedule_Click(Program& p) {
-  const std::optional<std::string> chosen = p.prompts->ChooseFile(
-      "Export .csv Schedule", p.folders.LeagueFolder, "Comma-separated files (*.csv)", true);
-  if (!chosen || chosen->empty()) return false;
-  std::string path = *chosen;
-  if (numtext::UCase(numtext::Right(path, 4)) != ".CSV") path += ".csv";
-  // The rows go through the save-as-CSV writer: a city with a comma or a quote is quoted, so the file
-  // reads back as four fields a game.
-  ZqCsv::CsvGrid grid;
-  grid.widths.assign(4, 1);
+::ZqCsv::CsvGrid ExportCsvSchedule_Click(const Program& p) {
+  ::ZqCsv::CsvGrid grid;
+  grid.widths.assign(4, 1000);
   for (const auto& row : ExportRows(p)) grid.cells.emplace_back(row.begin(), row.end());
-  try {
-    ZqCsv::WriteCsvFile(path, grid);
-  } catch (const base::FileError& e) {
-    const std::string text = std::string("The schedule could not be exported: ") + e.what();
-    p.prompts->Message(text, text);
-    return false;
-  }
-  return true;
+  return grid;
 }
 
 std::vector<std::string> ScheduleReportLines(const Program& p) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/report_output/csv_file.h"
+
 struct Program;
 
 namespace ZQSCHEDULE {
@@ -15,10 +17,9 @@ namespace ZQSCHEDULE {
 // visitor's city and home city (trimmed).
 std::vector<std::array<std::string, 4>> ExportRows(const Program& p);
 
-// "Export .csv Schedule": asks for the file (starting in the league folder) and writes the rows, one line
-// each, as the save-as-CSV window writes fields (quoted where they hold a comma or a quote); ".csv" is added to a name without it. Gives false when the user cancels
-// or the file cannot be written (the user is told).
-bool ExportCsvSchedule_Click(Program& p);
+// "Export .csv Schedule": the grid of the save-as-CSV window, which the window then saves: 4 columns of
+// 1000 twips and the exported rows from row 0 on, with no heading row.
+::ZqCsv::CsvGrid ExportCsvSchedule_Click(const Program& p);
 
 // The schedule report: "Schedule", an empty line, then a line for every game with status "U" or "P":
 // the month name, the day with a leading blank, and from position 16 "Visitor @ Home" or, for a played

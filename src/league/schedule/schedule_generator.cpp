@@ -149,13 +149,12 @@ class Pairer {
       ZQLOAD::ComputeTeamTables(p_);
       U_ = unbalancedAllowance();
       const bool fill = activeDivisions_ <= 1 || passCounter > 10;
-      startPass(out.Passes, 1 + (activeDivisions_ > 1 ? 9 * G_ : 0) + (fill ? G_ : 0));
+      if (progress_) progress_(out.Passes);
 
       do {
         placementAttempts_ += 1;
         work_.clear();
       } while (!divisionGames());
-      stepDone();
 
       S_ = 0;
       if (activeDivisions_ > 1) {
@@ -177,27 +176,6 @@ class Pairer {
  private:
   bool inUse(int t) const { return p_.league.Teams[static_cast<std::size_t>(t)].InUse == 1; }
 
-  // Progress: a pass of `steps` steps (phase 1, then a step per sweep of the other phases) starts; a
-  // step is done. The window is told when the pass starts and whenever another hundredth of the pass
-  // is done, and the event loop runs each time, so that the window shows it and stays painted.
-  void startPass(int pass, int steps) {
-    if (!progress_) return;
-    progressNow_ = {pass, 0, steps};
-    shownHundredths_ = 0;
-    tell();
-  }
-  void stepDone() {
-    if (!progress_) return;
-    progressNow_.StepsDone = std::min(progressNow_.StepsDone + 1, progressNow_.Steps);
-    const int hundredths = progressNow_.StepsDone * 100 / std::max(progressNow_.Steps, 1);
-    if (hundredths == shownHundredths_) return;
-    shownHundredths_ = hundredths;
-    tell();
-  }
-  void tell() {
-    progress_(progressNow_);
-    p_.prompts->Yield();
-  }
   int division(int t) const { return p_.league.TeamDivision[static_cast<std::size_t>(t)]; }
   int draw(int n) { return ZQLOAD::RandomWhole(p_, static_cast<std::int16_t>(n)); }
 
@@ -271,7 +249,6 @@ class Pairer {
         work_.placeInBestRound(t, u, G_ + U_);
         work_.placeInBestRound(u, t, G_ + U_);
       }
-      stepDone();
     }
   }
 
@@ -288,7 +265,6 @@ class Pairer {
           const int u = chooseOpponent(t, candidates, G_ + S_ + 2 + 2 * U_, 1);
           if (u != 0) work_.placeInBestRound(t, u, G_ + S_ + U_);
         }
-        stepDone();
       }
     }
     S_ = 8;
@@ -312,7 +288,6 @@ class Pairer {
         const int u = chooseOpponent(t, candidates, G_ + S_ + 2 + U_, 1);
         if (u != 0) work_.placeInBestRound(t, u, G_ + S_ + U_);
       }
-      stepDone();
     }
   }
 
@@ -334,8 +309,6 @@ class Pairer {
   std::vector<int> teams_;  // the teams in use, ascending
   Placement work_;
   const ProgressHook& progress_;
-  GeneratorProgress progressNow_;
-  int shownHundredths_ = 0;
 };
 
 }  // namespace
@@ -374,7 +347,7 @@ std::optional<GeneratorRun> GenerateClicked(Program& p, const std::string& gameT
                                             const std::string& divisionText, GeneratorStart start,
                                             const ProgressHook& progress) {
   const std::string question = "Overwrite Existing Schedule?";
-  if (!p.prompts->AskYesNo(question, question)) return std::nullopt;
+  if (!p.prompts->AskYesNoStop(question, question)) return std::nullopt;
   p.scheduleGenerator.GamesPerTeam = BoxNumber(gameText);
   p.scheduleGenerator.DivisionalGames = BoxNumber(divisionText);
   return COMPUTERGENERATESCHEDULE(p, start, progress);

@@ -41,18 +41,9 @@ struct Pairing {
 // even number of games from 10 to 98, and zero or an even number of divisional games up to 20.
 std::string InputProblem(const Program& p);
 
-// How far a run has come: the pass (1 to at most 13; each pass more of the window's caption dots) and
-// the steps of that pass done so far (phase 1, then one step per sweep of the other phases).
-struct GeneratorProgress {
-  int Pass = 0;
-  int StepsDone = 0;
-  int Steps = 1;
-};
-// Told when a pass starts and whenever another hundredth of it is done; after each, the run yields to
-// the event loop (p.prompts->Yield), so that a window shows the progress and stays painted. The caller
-// keeps its window from starting another run meanwhile. Without a hook the run neither tells nor
-// yields.
-using ProgressHook = std::function<void(const GeneratorProgress&)>;
+// Told the pass (1 to at most 13) as each pass starts, for the window's caption ("Please Wait.." and a
+// dot per pass). The run is one computation: it does not yield to the event loop.
+using ProgressHook = std::function<void(int pass)>;
 
 // Pairs the teams of the league into games (the inputs must have passed InputProblem). Refills the
 // division tables of p.league from the teams. Draws through ZQLOAD::RandomNumber only.

@@ -43,9 +43,9 @@ std::string RawTrimmed(const FixedText<N>& text) {
 
 int LeagueGames(const PlayerRecord& player) { return player.Stats[kReplaySet].Games; }
 
-// A player plays unless his inactive marker is 99: 0 is the normal mark, 1 the mark of a player the
-// computer general manager brought back to the roster's limit.
-bool IsActivePlayer(const PlayerRecord& player) { return player.Availability != 99; }
+// The window marks and counts active the players whose inactive marker is 0 (99 = inactive; the
+// computer general manager's 1, a player brought back to the roster's limit, is not 0).
+bool IsActivePlayer(const PlayerRecord& player) { return player.Availability == 0; }
 
 bool IsLeagueTeam(int team) { return team >= 1 && team <= kLeagueTeams; }
 

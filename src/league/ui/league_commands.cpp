@@ -1,6 +1,5 @@
 #include "league/ui/league_commands.h"
 
-#include <QPointer>
 #include <exception>
 #include <utility>
 
@@ -40,25 +39,21 @@ namespace {
 
 // The schedule editor is made anew for each showing and reads the schedule from its file. With games
 // played the user is warned first; after the editor the dashboard's aggregates are recomputed, and the
-// dashboard is not repainted.
-void ShowScheduleEditor(CommandHost& host) {
+// dashboard is not repainted. The generator and import windows are made once, as children of the main
+// window, and hidden, not destroyed, when they close: a later showing finds the choices of the last.
+void ShowScheduleEditor(CommandHost& host, const KeptWindow<ZQCOMPUTERSCHEDULE>& generator,
+                        const KeptWindow<ZqImportCSVSchedule>& importer) {
   if (!::ZQMAINMENU::ScheduleMenuMayOpen(host.program())) return;
   dashboard::RequestRefresh(host.program());
   ZQSCHEDULE form(host.program(), host.owner());
-  // The generator and import windows of this showing of the editor, each made once and hidden, not
-  // destroyed, when it closes.
-  QPointer<ZQCOMPUTERSCHEDULE> generator;
-  QPointer<ZqImportCSVSchedule> importer;
-  form.setGeneratorWindow([&host, &generator](Program& p, QWidget* owner) {
+  form.setGeneratorWindow([&host, &generator](Program& p, QWidget*) {
     p.fiction.NewLeagueBatch = false;  // from the editor the generator saves the schedule and reports
-    if (generator == nullptr) generator = new ZQCOMPUTERSCHEDULE(p, owner);
-    ZQCOMPUTERSCHEDULE* window = generator;
-    host.runModal(*window, [window] { window->exec(); });
+    ZQCOMPUTERSCHEDULE& window = generator.Get(host);
+    host.runModal(window, [&window] { window.exec(); });
   });
-  form.setImportWindow([&host, &importer](Program& p, QWidget* owner) {
-    if (importer == nullptr) importer = new ZqImportCSVSchedule(p, owner);
-    ZqImportCSVSchedule* window = importer;
-    host.runModal(*window, [window] { window->exec(); });
+  form.setImportWindow([&host, &importer](Program&, QWidget*) {
+    ZqImportCSVSchedule& window = importer.Get(host);
+    host.runModal(window, [&window] { window.exec(); });
   });
   host.runModal(form, [&form] { form.ShowModal(); });
   host.setNews();
@@ -109,7 +104,10 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
     host.runModal(form, [&form] { form.exec(); });
   });
 
-  registry.Register(command::SCHEDULEMENU, ShowScheduleEditor);
+  registry.Register(command::SCHEDULEMENU, [generator = KeptWindow<ZQCOMPUTERSCHEDULE>(),
+                                            importer = KeptWindow<ZqImportCSVSchedule>()](CommandHost& host) {
+    ShowScheduleEditor(host, generator, importer);
+  });
 
   // "Rosters", from the Organize menu and the main command row: the league organisation window, made
   // once and hidden by its Exit.

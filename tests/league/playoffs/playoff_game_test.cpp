@@ -1,13 +1,12 @@
 // A playoff game on the fixture league, auto-played through the real booking: the seventh game of a
-// best-of-seven final at 3-3 is played at the home team's court on the date chosen in the series
-// panel, and its winner is the bracket's champion.
+// best-of-seven final at 3-3 is played at the home team's court on the date the playoff file holds, and
+// its winner is the bracket's champion.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "base/scripted_prompts.h"
 #include "engine/flow/game_tools.h"
-#include "league/autoplay/standings.h"
 #include "league/playoffs/bracket.h"
 #include "league/playoffs/playoff_game.h"
 #include "storage/playoff_file.h"
@@ -33,21 +32,23 @@ class PlayoffGameTest : public fixture_league::FixtureLeagueTest {
     r.SeriesLength[4] = 4;
     return r;
   }
-  // The final at three games all, its dates chosen in the panel and not yet saved: June 1 to 7.
+  // The final at three games all, dated June 1 to 7 and saved.
   void AtThreeAll(PlayoffRecord& r) {
     r.HomeWins(1, 15) = 3;
     r.AwayWins(1, 15) = 3;
-    ZQLOAD::SavePlayoffs(p);
     for (int g = 1; g <= 7; ++g) {
       r.GameMonths(1, 15, g) = 10;
       r.GameDays(1, 15, g) = static_cast<std::uint8_t>(g);
     }
+    ZQLOAD::SavePlayoffs(p);
   }
 };
 
-TEST_F(PlayoffGameTest, GameSevenAtThreeAllIsHostedByTheHomeTeamOnItsChosenDateAndDecidesTheBracket) {
+TEST_F(PlayoffGameTest, GameSevenAtThreeAllIsHostedByTheHomeTeamOnItsSavedDateAndDecidesTheBracket) {
   PlayoffRecord& r = PairFinal();
   AtThreeAll(r);
+  // Days picked in the series panel and not saved: the reload before the game drops them.
+  for (int g = 1; g <= 7; ++g) r.GameDays(1, 15, g) = static_cast<std::uint8_t>(20 + g);
 
   ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/true), ZqPlayoffs2011::SeriesGameOutcome::Played);
   EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 1);  // the home team is side 2 in game 7
@@ -68,9 +69,9 @@ TEST_F(PlayoffGameTest, GameSevenAtThreeAllIsHostedByTheHomeTeamOnItsChosenDateA
 }
 
 // Auto with computer games watched: a game that no screen started (none was shown, or the screen was
-// closed at its Start button) is played through in fast mode and booked, and leaves no game in
-// progress to hold back the windows opened later.
-TEST_F(PlayoffGameTest, AWatchedAutoGameThatNoScreenStartedIsPlayedThroughInFastMode) {
+// closed at its Start button) is started again and waits at the opening tip for the Start button; it is
+// not booked, and the next press offers the same game again.
+TEST_F(PlayoffGameTest, AWatchedAutoGameThatNoScreenStartedWaitsAtItsStartUnbooked) {
   struct Case {
     const char* screen;
     std::function<void(Program&)> show;
@@ -85,11 +86,18 @@ TEST_F(PlayoffGameTest, AWatchedAutoGameThatNoScreenStartedIsPlayedThroughInFast
     p.gameStart.ShowGameScreen = c.show;
     ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/true),
               ZqPlayoffs2011::SeriesGameOutcome::Played);
-    EXPECT_TRUE(p.session.game.GameOver);
+    EXPECT_FALSE(p.session.game.GameOver);
+    EXPECT_EQ(p.session.game.Situation, Situation::JumpBall1);
+    EXPECT_EQ(p.session.screen.PauseCommand.Caption, "Start");
     ZQLOAD::LoadPlayoffs(p);
-    EXPECT_EQ(r.HomeWins(1, 15) + r.AwayWins(1, 15), 7);
-    EXPECT_FALSE(ZQAUTOPLAY::DayDisplayBlocked(p, false));
+    EXPECT_EQ(r.HomeWins(1, 15) + r.AwayWins(1, 15), 6);
   }
+  // Unwatched, the next press plays game 7 through.
+  p.settings.QXsetup.WatchComputerGames = 0;
+  ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, true), ZqPlayoffs2011::SeriesGameOutcome::Played);
+  EXPECT_EQ(p.session.game.SeriesGameNumber, 7);
+  ZQLOAD::LoadPlayoffs(p);
+  EXPECT_EQ(r.HomeWins(1, 15) + r.AwayWins(1, 15), 7);
 }
 
 // The game screen opens with the home team of the game as the current team (its bench grid shows that

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
@@ -80,6 +81,19 @@ TEST_F(TournamentTest, TheRegularSeasonRecordsKeptInTheModuleGiveTheBerthsRanksA
   EXPECT_EQ(shownRank(list, kLeaders[0]), 24);
   // The teams in memory are as the module holds them.
   EXPECT_EQ(p.league.Teams[7].Wins, 0);
+  // The league's power ranking computed anew, even with the regular-season records in place, gives every
+  // team of the module one value and so ranks them by team number.
+  for (int t = 1; t <= fixture_league::kThirtyTeams; ++t) {
+    TeamRecord& team = p.league.Teams[static_cast<std::size_t>(t)];
+    team.Wins = static_cast<std::int16_t>(team.SavedWins);
+    team.Losses = static_cast<std::int16_t>(team.SavedLosses);
+  }
+  const std::vector<int> anew = ZQLEAGUEREPORTS::PowerRankOrder(p);
+  ASSERT_EQ(anew.size(), 30u);
+  EXPECT_EQ(anew.front(), 1);
+  const double first = p.league.Teams[1].PowerValue, last = p.league.Teams[30].PowerValue;
+  EXPECT_EQ(first, last);
+  ZQLOAD::LoadAllTeams(p);
 
   // Sixteen teams: the three berths and the thirteen best-ranked others, seeded in power order, so that
   // team 30 is the first seed and the leader of the first division, ranked lowest of the field, the last.
@@ -90,6 +104,25 @@ TEST_F(TournamentTest, TheRegularSeasonRecordsKeptInTheModuleGiveTheBerthsRanksA
   EXPECT_EQ(r.Seeds(1, 9), 29);           // overall seed 2
   EXPECT_EQ(r.Seeds(1, 8), kLeaders[0]);  // overall seed 16
   for (int k = 1; k <= 16; ++k) EXPECT_GE(r.Seeds(1, k), kLeaders[0]) << k;
+}
+
+// Outside a playoff module the power ranks shown are the league's power ranking, computed on the teams
+// with their regular-season records in place.
+TEST_F(TournamentTest, OutsideAPlayoffModuleTheRanksShownAreThePowerRanking) {
+  p.league.LeagueRules.PlayoffModule = 0;
+  int winsSeen = -1;
+  ZqCreateTournament::TournamentRankings rankings = ZQLEAGUEREPORTS::TournamentRankings();
+  rankings.PowerRankOrder = [&winsSeen](Program& q) {
+    winsSeen = q.league.Teams[kLeaders[0]].Wins;
+    std::vector<int> order;
+    for (int t = 1; t <= fixture_league::kThirtyTeams; ++t) order.push_back(t);
+    return order;
+  };
+  const ZqCreateTournament::TournamentList list = ZqCreateTournament::PrepareTournamentList(p, rankings);
+  EXPECT_EQ(winsSeen, 60);
+  EXPECT_EQ(shownRank(list, 1), 1);
+  EXPECT_EQ(shownRank(list, 30), 30);
+  EXPECT_EQ(p.league.Teams[kLeaders[0]].Wins, 0);  // put back
 }
 
 }  // namespace

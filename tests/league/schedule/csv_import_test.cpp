@@ -97,9 +97,6 @@ TEST_F(CsvImportTest, AFailedCheckChangesNothing) {
       {"June,x,Team 1,Team 2\n", "Invalid Day For June : x"},
       {"1,5,Team 1,Team 9\n", "Invalid Team: Team 9"},
       {"1,5,Team 8,Team 9\n", "Invalid Team: Team 8"},
-      // A team against itself, however its name is written.
-      {"1,5,Team 1,Team 2\n1,6,Team 3, team 3\n",
-       "Game 2 of games.csv has Team 3 as both visitor and home: a team cannot play itself."},
       // The month and day of every game are checked before any team.
       {"1,5,Team 8,Team 2\n1,40,Team 1,Team 2\n", "Invalid Day For September : 40"},
       {"1,5,Team 1,Team 2,\n", format},
@@ -176,6 +173,17 @@ TEST_F(CsvImportTest, ABlankTeamIsCountedButNotSaved) {
   EXPECT_EQ(import("1,5,Team 1,Team 2\n1,7, ,Team 2\n"), std::vector<std::string>{"Imported 2 games!"});
   EXPECT_EQ(p.league.ScheduleCount, 2);
   EXPECT_EQ(game(2).Teams[1], kLeagueTeams);
+  EXPECT_EQ(gamesInFile(), 1u);
+}
+
+// The two fields of a game may name one team: a named team is imported and saved against itself; two
+// blank fields find the highest-numbered blank team, and the save leaves that game out.
+TEST_F(CsvImportTest, BothSidesMayNameOneTeam) {
+  EXPECT_EQ(import("1,5,Team 3, team 3\n1,6, , \n"), std::vector<std::string>{"Imported 2 games!"});
+  EXPECT_EQ(game(1).Teams[1], 3);
+  EXPECT_EQ(game(1).Teams[2], 3);
+  EXPECT_EQ(game(2).Teams[1], kLeagueTeams);
+  EXPECT_EQ(game(2).Teams[2], kLeagueTeams);
   EXPECT_EQ(gamesInFile(), 1u);
 }
 

@@ -83,8 +83,8 @@ TEST_F(ScheduleEditorTest, TheGridShowsTheGamesOfTheSelectedDate) {
   Add(2, 13, 11, 3, "D").Coaches[1].set("H");
   Played(Add(1, 2, 11, 3), 0, 2);
 
-  s.Month = 11;
-  s.Day = 3;
+  p.session.game.CurrentMonthOrder = 11;
+  p.session.game.CurrentDay = 3;
   const auto rows = ZQSCHEDULE::DisplaySked(p, s);
   const std::string blank(20, ' ');  // leader texts are shown as stored
   const std::vector<Row> expected = {
@@ -102,10 +102,10 @@ TEST_F(ScheduleEditorTest, TheGridShowsTheGamesOfTheSelectedDate) {
   EXPECT_EQ(p.league.Schedule[4].Status.str(), "U");
 
   // Without a selected date the editor opens on October 1; a date without games shows the header alone.
-  s.Month = 0;
+  p.session.game.CurrentMonthOrder = 0;
   EXPECT_EQ(ZQSCHEDULE::DisplaySked(p, s).size(), 1u);
-  EXPECT_EQ(s.Month, 10);
-  EXPECT_EQ(s.Day, 1);
+  EXPECT_EQ(p.session.game.CurrentMonthOrder, 10);
+  EXPECT_EQ(p.session.game.CurrentDay, 1);
 }
 
 TEST_F(ScheduleEditorTest, TheEditorOpensOnTheEarliestUnplayedDate) {
@@ -135,17 +135,19 @@ TEST_F(ScheduleEditorTest, UpdatingTheListsReloadsTheScheduleFromItsFile) {
   writeRecord("Other.SKD", kScheduleRecordLength, 1, ScheduleGameRecord{});
   Add(13, 1, 10, 1);  // not saved: dropped by the reload
 
-  auto view = ZQSCHEDULE::UpdateScheduleLists(p, s);
+  auto view = ZQSCHEDULE::UpdateScheduleLists(p);
   EXPECT_EQ(p.league.ScheduleCount, 2);
   EXPECT_EQ(view.files, (std::vector<std::string>{"Other.SKD", "Sked.skd"}));
   EXPECT_TRUE(view.enabled);
   EXPECT_EQ(view.text, "Sked.skd");
   EXPECT_EQ(view.label, "File: SKED.SKD");
-  EXPECT_EQ(s.Month, 11);
-  EXPECT_EQ(s.Day, 5);
+  // The date is the program's current game date, CurrentMonthOrder holding the calendar month.
+  EXPECT_EQ(p.session.game.CurrentMonth, 11);
+  EXPECT_EQ(p.session.game.CurrentMonthOrder, 11);
+  EXPECT_EQ(p.session.game.CurrentDay, 5);
 
   p.league.Teams[433].Wins = 1;
-  EXPECT_FALSE(ZQSCHEDULE::UpdateScheduleLists(p, s).enabled);
+  EXPECT_FALSE(ZQSCHEDULE::UpdateScheduleLists(p).enabled);
 }
 
 TEST_F(ScheduleEditorTest, ATeamsGamesAreListedWhateverTheirStatus) {
@@ -213,8 +215,8 @@ TEST_F(ScheduleEditorTest, GridClicksChangeUnplayedGamesOnly) {
     p.league.ScheduleCount = 0;
     Add(1, 2, 11, 2);
     Add(1, 2, 11, 3, c.status).Coaches[2].set("H");
-    s.Month = 11;
-    s.Day = 3;
+    p.session.game.CurrentMonthOrder = 11;
+    p.session.game.CurrentDay = 3;
     ZQSCHEDULE::DisplaySked(p, s);
     prompts().shown.clear();
     EXPECT_EQ(ZQSCHEDULE::Grid_Click(p, s, 1, c.column), c.action);
@@ -240,10 +242,10 @@ TEST_F(ScheduleEditorTest, AddingAGameChecksTeamsAndDate) {
       {1, 1, 11, "You must select two different teams for a game!"},
       {1, 2, 0, "You must specify a Month and Day for this game!"},
   };
-  s.Day = 3;
+  p.session.game.CurrentDay = 3;
   for (const Case& c : refused) {
     prompts().shown.clear();
-    s.Month = c.month;
+    p.session.game.CurrentMonthOrder = c.month;
     EXPECT_FALSE(ZQSCHEDULE::AddGame(p, s, c.visitor, c.home));
     EXPECT_EQ(prompts().Messages(), std::vector<std::string>{c.message});
   }
@@ -251,7 +253,7 @@ TEST_F(ScheduleEditorTest, AddingAGameChecksTeamsAndDate) {
 
   // The two Bostons are different teams. The new game's other fields are cleared.
   p.league.Schedule[1].Scores[1] = 77;
-  s.Month = 11;
+  p.session.game.CurrentMonthOrder = 11;
   EXPECT_TRUE(ZQSCHEDULE::AddGame(p, s, 1, 2));
   ASSERT_EQ(p.league.ScheduleCount, 1);
   const ScheduleGameRecord& g = p.league.Schedule[1];

@@ -48,34 +48,21 @@ class ScheduleExportTest : public league_test::LeagueTest {
   std::string ReportText() { return base::ReadWholeFile(reports::ReportFilePath(p)); }
 };
 
-TEST_F(ScheduleExportTest, TheExportWritesOneLinePerGameLeavingDeletedGamesOut) {
+// The export fills the save-as-CSV window's grid: four columns of 1000 twips, a row per game with status
+// "N", "P" or "U" from row 0 on, without a heading row and without gaps.
+TEST_F(ScheduleExportTest, TheExportGridHoldsOneRowPerGameLeavingDeletedGamesOut) {
   AddSample();
-  prompts().files = {file("Season")};
-  ASSERT_TRUE(ZQSCHEDULE::ExportCsvSchedule_Click(p));
-  EXPECT_EQ(base::ReadWholeFile(file("Season.csv")),
-            "October,30,Avon,Bree\r\n"
-            "November,3,Avon,Bree\r\n"
-            "January,5,Bree,Crickhollow\r\n"
-            "September,30,Crickhollow,Bree\r\n"
-            "August,1,Bree,Avon\r\n");
+  const ZqCsv::CsvGrid grid = ZQSCHEDULE::ExportCsvSchedule_Click(p);
+  EXPECT_EQ(grid.widths, (std::vector<int>{1000, 1000, 1000, 1000}));
+  EXPECT_EQ(grid.cells, (std::vector<std::vector<std::string>>{{"October", "30", "Avon", "Bree"},
+                                                               {"November", "3", "Avon", "Bree"},
+                                                               {"January", "5", "Bree", "Crickhollow"},
+                                                               {"September", "30", "Crickhollow", "Bree"},
+                                                               {"August", "1", "Bree", "Avon"}}));
 
-  // A name that ends in ".csv" keeps it; a schedule of deleted games exports no line.
+  // A schedule of deleted games leaves the grid without rows.
   for (int g = 1; g <= p.league.ScheduleCount; ++g) p.league.Schedule[g].Status.set("D");
-  prompts().files = {file("Empty.CSV")};
-  ASSERT_TRUE(ZQSCHEDULE::ExportCsvSchedule_Click(p));
-  EXPECT_EQ(base::ReadWholeFile(file("Empty.CSV")), "");
-
-  // Cancelled: nothing written.
-  EXPECT_FALSE(ZQSCHEDULE::ExportCsvSchedule_Click(p));
-}
-
-TEST_F(ScheduleExportTest, ACityWithACommaOrAFormulaStartIsWrittenAsOneSafeField) {
-  p.league.Teams[1].City.set("Avon, Bree");
-  p.league.Teams[2].City.set("=HYPERLINK(1)");
-  Add(1, 2, 10, 30);
-  prompts().files = {file("Season")};
-  ASSERT_TRUE(ZQSCHEDULE::ExportCsvSchedule_Click(p));
-  EXPECT_EQ(base::ReadWholeFile(file("Season.csv")), "October,30,\"Avon, Bree\",'=HYPERLINK(1)\r\n");
+  EXPECT_TRUE(ZQSCHEDULE::ExportCsvSchedule_Click(p).cells.empty());
 }
 
 TEST_F(ScheduleExportTest, TheScheduleReportListsUnplayedAndPlayedGames) {

@@ -219,8 +219,8 @@ TEST_F(GeneratorTest, TwoDivisionsOfFourDropTheFillGamesThatFindNoRoundInTheirWi
 }
 
 // Eighty-two games with six against each rival do not fit two divisions of four into the season's
-// rounds: the message names each team's games that were not placed, as the saved schedule lacks them.
-TEST_F(GeneratorTest, GamesThatCouldNotBePlacedAreNamedByTeam) {
+// rounds: the message, its own title, tells the games missing and nothing more.
+TEST_F(GeneratorTest, GamesThatCouldNotBePlacedAreToldAsTheirCount) {
   std::vector<int> teams = division(1, 4);
   for (int t : division(2, 4)) teams.push_back(t);
   useTeams(teams);
@@ -229,24 +229,12 @@ TEST_F(GeneratorTest, GamesThatCouldNotBePlacedAreNamedByTeam) {
   generate(82, 6);
 
   ASSERT_EQ(prompts().shown.size(), 1u);
-  const std::string title = prompts().shown[0].title;
   const int missing = 8 * 41 - p.league.ScheduleCount;
   ASSERT_GT(missing, 0);
-  EXPECT_EQ(title.rfind("Schedule Missing" + numtext::Str(missing) + " Games!", 0), 0u) << title;
-  const auto plural = [](int n, const std::string& what) {
-    return std::to_string(n) + " " + what + (n == 1 ? " Game" : " Games");
-  };
-  std::string expected = title + "\rGames Not Placed:";
-  const auto counts = tally();
-  for (int t : teams) {
-    const int home = 41 - counts.at(t).home, road = 41 - counts.at(t).away;
-    if (home == 0 && road == 0) continue;
-    expected += "\rTeam " + std::to_string(t) + ":";
-    if (home > 0) expected += " " + plural(home, "Home");
-    if (home > 0 && road > 0) expected += ",";
-    if (road > 0) expected += " " + plural(road, "Road");
-  }
-  EXPECT_EQ(prompts().shown[0].text, expected);
+  const std::string text = prompts().shown[0].text;
+  EXPECT_EQ(text.rfind("Schedule Missing" + numtext::Str(missing) + " Games!", 0), 0u) << text;
+  EXPECT_EQ(text.find("Not Placed"), std::string::npos) << text;
+  EXPECT_EQ(prompts().shown[0].title, text);
 }
 
 TEST(GeneratorWindowBoxes, ReadTheLeadingNumberRoundedHalfToEven) {
@@ -266,6 +254,7 @@ TEST_F(GeneratorTest, GenerateAsksFirstAndCancelSavesTheTable) {
   EXPECT_FALSE(GenerateClicked(p, "10", "0", {}).has_value());
   EXPECT_EQ(prompts().shown.at(0).text, "Overwrite Existing Schedule?");
   EXPECT_EQ(prompts().shown.at(0).title, "Overwrite Existing Schedule?");
+  EXPECT_EQ(prompts().shown.at(0).kind, "yesnostop");
   EXPECT_EQ(p.scheduleGenerator.GamesPerTeam, 20);
   EXPECT_EQ(p.league.ScheduleCount, 0);
 

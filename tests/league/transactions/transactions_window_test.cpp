@@ -155,8 +155,8 @@ TEST_F(TransactionsTest, ClearingActiveIsWrittenAtOnceAndLowersTheActiveCount) {
 
 // The general manager brings the rosters to the league's limit (the coaching tools' "Set All Rosters To
 // League Limit"): the players it holds out carry the inactive marker 99, those it brings back in the
-// marker 1. The window counts and marks active every player who plays, so the count is the limit.
-TEST_F(TransactionsTest, PlayersTheGeneralManagerBroughtInAreCountedAndMarkedActive) {
+// marker 1. The window marks and counts active only the players whose marker is 0.
+TEST_F(TransactionsTest, OnlyPlayersWithTheMarkerZeroAreMarkedAndCountedActive) {
   p.league.LeagueRules.RosterLimit = 10;
   ZQLOAD::SaveRules(p);
   ZQLEAGUETOOLS::CoachingToolChoices tools;
@@ -172,17 +172,18 @@ TEST_F(TransactionsTest, PlayersTheGeneralManagerBroughtInAreCountedAndMarkedAct
     const int row = RowOf(w, place);
     ASSERT_GE(row, 0) << place;
     const std::string mark = w.view().PlayerLines[static_cast<std::size_t>(row)].substr(0, 2);
-    EXPECT_EQ(mark, r.Availability == 99 ? "  " : "A ") << place << " " << +r.Availability;
+    EXPECT_EQ(mark, r.Availability == 0 ? "A " : "  ") << place << " " << +r.Availability;
     broughtIn += r.Availability == 1;
     heldOut += r.Availability == 99;
     if (r.Availability == 1) {
       w.PlayerList_Click(row);
-      EXPECT_TRUE(w.view().Active) << place;
+      EXPECT_FALSE(w.view().Active) << place;
     }
   }
   ASSERT_GT(broughtIn, 0);
   EXPECT_EQ(heldOut, 3);
-  EXPECT_EQ(w.view().RosterLabel, "  Atlanta       Players: 13 (10 Active)  ");
+  EXPECT_EQ(w.view().RosterLabel,
+            "  Atlanta       Players: 13 (" + std::to_string(10 - broughtIn) + " Active)  ");
 }
 
 // Dates are kept in the team slot until the team is written by choosing another team; Exit writes

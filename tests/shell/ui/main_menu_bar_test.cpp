@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
@@ -25,6 +27,8 @@
 #include "folders/active_season.h"
 #include "folders/program_folders.h"
 #include "gamescreen/ui/zqtranslationeditor.h"
+#include "league/schedule/ui/zqcomputerschedule.h"
+#include "league/schedule/ui/zqimportcsvschedule.h"
 #include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "platform/qt_conversions.h"
@@ -186,21 +190,38 @@ TEST_F(MainMenuBarTest, RulesOpensTheOneRulesWindow) {
 }
 
 TEST_F(MainMenuBarTest, ScheduleOpensTheScheduleEditor) {
-  work = [](QDialog& w) {
-    auto* editor = qobject_cast<ui::ZQSCHEDULE*>(&w);
-    if (editor == nullptr) return;
-    EXPECT_EQ(w.windowTitle(), "Veltro! Ruduvadodu Schedule");
-    // The editor's generator and import open their windows, each made once.
-    ASSERT_TRUE(editor->COMPUTERGENERATESCHEDULE->isEnabled());
-    ASSERT_TRUE(editor->ImportCsvSchedule->isEnabled());
-    editor->COMPUTERGENERATESCHEDULE->trigger();
-    editor->COMPUTERGENERATESCHEDULE->trigger();
-    editor->ImportCsvSchedule->trigger();
+  std::vector<QDialog*> generators;
+  int importers = 0;
+  work = [&](QDialog& w) {
+    if (auto* editor = qobject_cast<ui::ZQSCHEDULE*>(&w)) {
+      EXPECT_EQ(w.windowTitle(), "Veltro! Ruduvadodu Schedule");
+      ASSERT_TRUE(editor->COMPUTERGENERATESCHEDULE->isEnabled());
+      ASSERT_TRUE(editor->ImportCsvSchedule->isEnabled());
+      editor->COMPUTERGENERATESCHEDULE->trigger();
+      editor->ImportCsvSchedule->trigger();
+      return;
+    }
+    if (auto* generator = qobject_cast<ui::ZQCOMPUTERSCHEDULE*>(&w)) {
+      // A later showing of the editor finds the generator's choices of the last one.
+      if (generators.empty()) {
+        generator->GAMETEXT->setText("40");
+        generator->DayList->setCurrentIndex(4);
+      } else {
+        EXPECT_EQ(generator->GAMETEXT->text(), "40");
+        EXPECT_EQ(generator->DayList->currentText(), "5");
+      }
+      generators.push_back(generator);
+    } else if (qobject_cast<ui::ZqImportCSVSchedule*>(&w) != nullptr) {
+      ++importers;
+    }
   };
   p->fiction.NewLeagueBatch = true;
   EXPECT_TRUE(bar->runCommand("SCHEDULEMENU"));
-  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQSCHEDULE", "ZQCOMPUTERSCHEDULE", "ZQCOMPUTERSCHEDULE",
-                                                "ZqImportCSVSchedule"}));
+  EXPECT_TRUE(bar->runCommand("SCHEDULEMENU"));
+  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQSCHEDULE", "ZQCOMPUTERSCHEDULE", "ZqImportCSVSchedule",
+                                                "ZQSCHEDULE", "ZQCOMPUTERSCHEDULE", "ZqImportCSVSchedule"}));
+  ASSERT_EQ(generators.size(), 2u);
+  EXPECT_EQ(importers, 2);
   EXPECT_FALSE(p->fiction.NewLeagueBatch);
 }
 

@@ -1,12 +1,10 @@
 #include "league/schedule/ui/zqcomputerschedule.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
 #include <optional>
@@ -56,16 +54,6 @@ ZQCOMPUTERSCHEDULE::ZQCOMPUTERSCHEDULE(Program& p, QWidget* parent) : QDialog(pa
   Command1->setObjectName("Command1");
   Command1->setGeometry(170, 184, 150, 32);
 
-  ProgressLabel = new QLabel(this);
-  ProgressLabel->setObjectName("ProgressLabel");
-  ProgressLabel->setGeometry(10, 226, 310, 20);
-  GeneratorProgress = new QProgressBar(this);
-  GeneratorProgress->setObjectName("GeneratorProgress");
-  GeneratorProgress->setGeometry(10, 250, 310, 22);
-  GeneratorProgress->setRange(0, 100);
-  ProgressLabel->hide();
-  GeneratorProgress->hide();
-
   connect(GENERATECommand, &QPushButton::clicked, this, [this] { GENERATECommandClick(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
 
@@ -86,33 +74,17 @@ ZQCOMPUTERSCHEDULE::ZQCOMPUTERSCHEDULE(Program& p, QWidget* parent) : QDialog(pa
   return start;
 }
 
+// Runs the generator under the hourglass pointer; each pass adds a dot to the caption.
 template <class Run>
 auto ZQCOMPUTERSCHEDULE::Generate(Run run) {
-  generating_ = true;
   titleBeforeRun_ = windowTitle();
-  Frame1->setEnabled(false);
-  GENERATECommand->setEnabled(false);
-  Command1->setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const auto result =
-      run([this](const ::ZQCOMPUTERSCHEDULE::GeneratorProgress& progress) { ShowProgress(progress); });
+  const auto result = run([this](int pass) {
+    setWindowTitle(
+        QString::fromStdString("Please Wait.." + std::string(static_cast<std::size_t>(pass), '.')));
+  });
   QApplication::restoreOverrideCursor();
-  ProgressLabel->hide();
-  GeneratorProgress->hide();
-  Frame1->setEnabled(true);
-  GENERATECommand->setEnabled(true);
-  Command1->setEnabled(true);
-  generating_ = false;
   return result;
-}
-
-void ZQCOMPUTERSCHEDULE::ShowProgress(const ::ZQCOMPUTERSCHEDULE::GeneratorProgress& progress) {
-  setWindowTitle(
-      QString::fromStdString("Please Wait.." + std::string(static_cast<std::size_t>(progress.Pass), '.')));
-  ProgressLabel->setText(QString("Pass %1").arg(progress.Pass));
-  GeneratorProgress->setValue(progress.StepsDone * 100 / std::max(progress.Steps, 1));
-  ProgressLabel->show();
-  GeneratorProgress->show();
 }
 
 ::ZQCOMPUTERSCHEDULE::GeneratorRun ZQCOMPUTERSCHEDULE::COMPUTERGENERATESCHEDULE() {
@@ -134,26 +106,12 @@ void ZQCOMPUTERSCHEDULE::Finished(const ::ZQCOMPUTERSCHEDULE::GeneratorRun& run)
 }
 
 void ZQCOMPUTERSCHEDULE::GENERATECommandClick() {
-  if (generating_) return;
   const std::optional<::ZQCOMPUTERSCHEDULE::GeneratorRun> run =
       Generate([this](const ::ZQCOMPUTERSCHEDULE::ProgressHook& progress) {
         return ::ZQCOMPUTERSCHEDULE::GenerateClicked(p_, GAMETEXT->text().toStdString(),
                                                      DIVISIONTEXT->text().toStdString(), Start(), progress);
       });
   if (run) Finished(*run);
-}
-
-// While the generator works the window is not closed (by Escape or the title bar).
-void ZQCOMPUTERSCHEDULE::closeEvent(QCloseEvent* event) {
-  if (generating_) {
-    event->ignore();
-    return;
-  }
-  QDialog::closeEvent(event);
-}
-
-void ZQCOMPUTERSCHEDULE::reject() {
-  if (!generating_) QDialog::reject();
 }
 
 void ZQCOMPUTERSCHEDULE::Command1Click() {

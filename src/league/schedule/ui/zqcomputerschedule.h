@@ -1,9 +1,8 @@
 // The schedule generator window "Computer Generate  Schedule": the first day of the season, the games
 // per team and the divisional games per rival, and the button that generates the schedule. Hidden, not
 // destroyed, by Cancel and by a completed run: the owner keeps it, and a later opening finds the
-// choices of the last one. While the generator works, the window stays painted and shows how far it
-// has come: "Please Wait.." and a dot per pass in its caption, the pass and a bar of that pass's
-// share done; its controls are disabled and it cannot be closed until the run ends.
+// choices of the last one. While the generator works, the caption reads "Please Wait.." and a dot per
+// pass, under the hourglass pointer; the run does not yield to the event loop.
 #pragma once
 
 #include <QDialog>
@@ -14,7 +13,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 struct Program;
 
@@ -38,27 +36,16 @@ class ZQCOMPUTERSCHEDULE : public QDialog {
   QLineEdit* DIVISIONTEXT = nullptr;
   QPushButton* GENERATECommand = nullptr;
   QPushButton* Command1 = nullptr;
-  QLabel* ProgressLabel = nullptr;            // "Pass 2", while the generator works
-  QProgressBar* GeneratorProgress = nullptr;  // the share of the pass done
-
-  // Escape: hides the window, except while the generator works.
-  void reject() override;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   ::ZQCOMPUTERSCHEDULE::GeneratorStart Start() const;
   void Finished(const ::ZQCOMPUTERSCHEDULE::GeneratorRun& run);
   void GENERATECommandClick();
   void Command1Click();
-  // Runs the generator with the window showing its progress; the window's controls are off meanwhile.
   template <class Run>
   auto Generate(Run run);
-  void ShowProgress(const ::ZQCOMPUTERSCHEDULE::GeneratorProgress& progress);
 
   Program& p_;
-  bool generating_ = false;
   QString titleBeforeRun_;  // the caption a refused run puts back
 };
 

@@ -16,9 +16,11 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "base/record_file.h"
+#include "cards/ui/zqcsv.h"
 #include "league/schedule/played_game_box.h"
 #include "league/schedule/schedule_export.h"
 #include "league/schedule/schedule_files.h"
@@ -89,8 +91,12 @@ void ZQSCHEDULE::BuildMenus() {
   ImportCsvSchedule->setEnabled(false);
   ExportCsvSchedule = TOOLSMENU->addAction("Export .csv Schedule");
   ExportCsvSchedule->setObjectName("ExportCsvSchedule");
-  connect(ExportCsvSchedule, &QAction::triggered, this,
-          [this] { ::ZQSCHEDULE::ExportCsvSchedule_Click(p_); });
+  connect(ExportCsvSchedule, &QAction::triggered, this, [this] {
+    const ::ZqCsv::CsvGrid grid = ::ZQSCHEDULE::ExportCsvSchedule_Click(p_);
+    ShowCsvWindow(
+        p_, this, [this](QDialog& window, const std::function<void()>&) { runModal_(window); }, grid.cells,
+        grid.widths);
+  });
 
   CoachesMenu = MenuBar->addMenu("Coaches");
   CoachesMenu->setObjectName("CoachesMenu");
@@ -227,7 +233,6 @@ void ZQSCHEDULE::Activate() {
   UpdateScheduleLists();
   BuildTeamLists();
   DisplaySked();
-  ShowTeamGames();  // the listed team's games as the reloaded schedule holds them
 }
 
 void ZQSCHEDULE::ShowTeamGames() {
@@ -243,7 +248,7 @@ void ZQSCHEDULE::ShowTeamGames() {
 void ZQSCHEDULE::UpdateScheduleLists() {
   ::ZQSCHEDULE::FileListView view;
   try {
-    view = ::ZQSCHEDULE::UpdateScheduleLists(p_, s_);
+    view = ::ZQSCHEDULE::UpdateScheduleLists(p_);
   } catch (const base::FileError& e) {
     Tell(p_, std::string("The schedule could not be read: ") + e.what());
     view.files = ::ZQSCHEDULE::ScheduleFileNames(p_);
@@ -297,10 +302,11 @@ void ZQSCHEDULE::DisplaySked() {
 
 void ZQSCHEDULE::ShowSelectedDate() {
   const QSignalBlocker blocker(MonthView);
-  const int month = s_.Month >= 1 && s_.Month <= 12 ? s_.Month : 10;
+  const GameState& date = p_.session.game;
+  const int month = date.CurrentMonthOrder >= 1 && date.CurrentMonthOrder <= 12 ? date.CurrentMonthOrder : 10;
   int year = ::ZQSCHEDULE::CalendarYear(p_, month).value_or(MonthView->selectedDate().year());
   const QDate first(year, month, 1);
-  const int day = std::clamp(s_.Day, 1, first.daysInMonth());
+  const int day = std::clamp(static_cast<int>(date.CurrentDay), 1, first.daysInMonth());
   MonthView->setSelectedDate(QDate(year, month, day));
 }
 
@@ -390,14 +396,14 @@ void ZQSCHEDULE::COMPUTERGENERATESCHEDULE_Click() {
     Tell(p_, std::string("The schedule could not be read: ") + e.what());
   }
   DisplaySked();
-  ShowTeamGames();  // the team's games of the new schedule
+  Activate();  // the user returns from the generator window
 }
 
 void ZQSCHEDULE::ImportCsvSchedule_Click() {
   if (!importWindow_) return;
   importWindow_(p_, this);
   DisplaySked();
-  ShowTeamGames();
+  Activate();  // the user returns from the import window
 }
 
 void ZQSCHEDULE::PrintCommand_Click() {

@@ -48,8 +48,9 @@ class ZQSCHEDULE : public QDialog {
   void setImportWindow(WindowHook hook);
   void setModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
 
-  // Each time the editor becomes active: the schedule reloaded from its file (unsaved changes are
-  // dropped), the team lists, the grid and the listed team's games rebuilt.
+  // Each time the editor becomes active, also on return from a window it opened: the caption over the
+  // team's games emptied (its lines stay), the schedule reloaded from its file (unsaved changes are
+  // dropped, the date moves to the earliest unplayed game), the team lists and the grid rebuilt.
   void Activate();
   void BuildTeamLists();
   void DisplaySked();

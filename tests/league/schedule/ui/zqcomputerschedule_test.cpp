@@ -11,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -87,53 +86,23 @@ TEST_F(ZqComputerScheduleTest, CancelSavesTheScheduleAsItStands) {
   EXPECT_EQ(gamesInFile(), 1u);
 }
 
-// Prompts that let a test look at the window each time the generator yields to the event loop.
-class WatchingPrompts : public base::ScriptedPrompts {
- public:
-  void Yield() override {
-    ScriptedPrompts::Yield();
-    if (onYield) onYield();
-  }
-  std::function<void()> onYield;
-};
-
-// While the generator works it yields to the event loop and the window shows how far it has come; its
-// controls are off and neither Escape nor the title bar closes it. Then it hides as a completed run does.
-TEST_F(ZqComputerScheduleTest, GenerateShowsItsProgressAndStaysOpenWhileItWorks) {
+// The run is one computation: a league of six divisions, paired over several passes, is generated
+// without a yield to the event loop, and the window holds no controls beyond its own.
+TEST_F(ZqComputerScheduleTest, GenerateRunsWithoutYieldingToTheEventLoop) {
   std::vector<int> teams;
   for (int d = 1; d <= 6; ++d)
     for (int t : division(d, 5)) teams.push_back(t);
   useTeams(teams);
-  auto watching = std::make_unique<WatchingPrompts>();
-  WatchingPrompts& w = *watching;
-  p.prompts = std::move(watching);
-  w.yesNo = {true};
-  std::vector<QString> titles;
-  std::vector<int> shares;
-  bool controlsOff = true;
-  w.onYield = [&] {
-    titles.push_back(form->windowTitle());
-    shares.push_back(form->GeneratorProgress->value());
-    controlsOff = controlsOff && !form->GENERATECommand->isEnabled() && !form->Command1->isEnabled() &&
-                  form->GeneratorProgress->isVisible() && form->ProgressLabel->text() == "Pass 1";
-    if (titles.size() == 1) {
-      form->reject();  // Escape
-      form->close();   // the title bar
-    }
-  };
+  prompts().yesNo = {true};
   form->DIVISIONTEXT->setText("2");
   form->GENERATECommand->click();
 
-  ASSERT_GE(titles.size(), 10u);
-  EXPECT_EQ(titles.front(), "Please Wait...");
-  EXPECT_EQ(shares.front(), 0);
-  EXPECT_EQ(shares.back(), 100);
-  EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
-  EXPECT_TRUE(controlsOff);
-  EXPECT_EQ(w.Messages().back(), "Schedule complete!");
+  EXPECT_EQ(prompts().Messages().back(), "Schedule complete!");
   EXPECT_EQ(p.league.ScheduleCount, 1230);
+  EXPECT_EQ(prompts().yields, 0);
+  EXPECT_EQ(form->findChild<QProgressBar*>(), nullptr);
+  EXPECT_EQ(form->findChildren<QLabel*>().size(), 3);  // Label1, Label3, Label5
   EXPECT_FALSE(form->isVisible());
-  EXPECT_TRUE(form->GENERATECommand->isEnabled());
 }
 
 }  // namespace

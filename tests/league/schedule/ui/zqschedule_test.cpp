@@ -20,6 +20,8 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
+#include "cards/ui/zqcsv.h"
+#include "league/schedule/schedule_editor.h"
 #include "league/schedule/schedule_save.h"
 #include "league/schedule/ui/zqcomputerschedule.h"
 #include "league/schedule/ui/zqnewschedule.h"
@@ -155,11 +157,16 @@ TEST_F(ZqScheduleTest, ATeamsGamesAreListed) {
   EXPECT_EQ(Find<QLabel>("Label4")->text(), " 3 Games Scheduled For Denver");
 }
 
-// After the generator the team list shows the listed team's games of the new schedule, in its table order.
-TEST_F(ZqScheduleTest, AfterTheGeneratorTheTeamsGamesAreThoseOfTheNewSchedule) {
+// Returning from the generator window is an activation: the grid shows the new schedule's earliest
+// unplayed date, the caption over the team's games is emptied and the games listed stay as they were.
+TEST_F(ZqScheduleTest, ReturningFromTheGeneratorEmptiesTheTeamCaptionAndKeepsItsLines) {
   auto* teams = Find<QComboBox>("SkedTeamList");
   teams->setCurrentIndex(2);
   emit teams->activated(2);  // Denver
+  auto* list = Find<QListWidget>("BoxList");
+  QStringList before;
+  for (int i = 0; i < list->count(); ++i) before << list->item(i)->text();
+  ASSERT_EQ(before.size(), 3);
   form->setGeneratorWindow([](Program& q, QWidget* owner) {
     ui::ZQCOMPUTERSCHEDULE generator(q, owner);
     generator.GAMETEXT->setText("10");
@@ -169,21 +176,44 @@ TEST_F(ZqScheduleTest, AfterTheGeneratorTheTeamsGamesAreThoseOfTheNewSchedule) {
   scripted->yesNo = {true};
   Find<QAction>("COMPUTERGENERATESCHEDULE")->trigger();
 
-  std::vector<std::pair<int, int>> dates;  // Denver's games in table order: month and day
-  for (int g = 1; g <= p->league.ScheduleCount; ++g) {
-    const ScheduleGameRecord& game = p->league.Schedule[static_cast<std::size_t>(g)];
-    if (game.Teams[1] == 1 || game.Teams[2] == 1) dates.push_back({game.Month, game.Day});
-  }
-  ASSERT_GT(dates.size(), 3u);
-  auto* list = Find<QListWidget>("BoxList");
-  ASSERT_EQ(list->count(), static_cast<int>(dates.size()));
-  for (int i = 0; i < list->count(); ++i) {
-    const int day = std::stoi(list->item(i)->text().toStdString().substr(4, 2));
-    EXPECT_EQ(day, dates[static_cast<std::size_t>(i)].second) << i;
-  }
-  EXPECT_EQ(Find<QLabel>("Label4")->text().toStdString(),
-            " " + std::to_string(dates.size()) + " Games Scheduled For Denver");
-  EXPECT_EQ(teams->currentText().trimmed(), "Denver");
+  ASSERT_GT(p->league.ScheduleCount, 3);
+  const auto [month, day] = ZQSCHEDULE::EarliestUnplayedDate(*p);
+  EXPECT_EQ(Find<QCalendarWidget>("MonthView")->selectedDate().month(), month);
+  EXPECT_EQ(Find<QCalendarWidget>("MonthView")->selectedDate().day(), day);
+  QStringList after;
+  for (int i = 0; i < list->count(); ++i) after << list->item(i)->text();
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(Find<QLabel>("Label4")->text(), "");
+  EXPECT_EQ(teams->currentIndex(), -1);
+}
+
+// The picked date is the program's current game date, with CurrentMonthOrder holding the calendar month,
+// and stays there after the window closes.
+TEST_F(ZqScheduleTest, ThePickedDateStaysTheCurrentGameDate) {
+  EXPECT_EQ(p->session.game.CurrentMonth, 11);
+  Find<QCalendarWidget>("MonthView")->setSelectedDate(QDate(2016, 10, 30));
+  Find<QPushButton>("CANCELCOMMAND")->click();
+  EXPECT_EQ(p->session.game.CurrentMonthOrder, 10);
+  EXPECT_EQ(p->session.game.CurrentDay, 30);
+  EXPECT_EQ(p->session.game.CurrentMonth, 11);  // set only by the reload on activation
+}
+
+// The export fills the save-as-CSV window's grid and shows that window, which saves it.
+TEST_F(ZqScheduleTest, TheExportIsSavedThroughTheSaveAsCsvWindow) {
+  bool shown = false;
+  work = [&shown](QDialog& w) {
+    auto* csv = qobject_cast<ui::ZqCsv*>(&w);
+    ASSERT_NE(csv, nullptr);
+    shown = true;
+    csv->show();  // it starts in the league folder
+    EXPECT_EQ(csv->Grid.widths, (std::vector<int>{1000, 1000, 1000, 1000}));
+    csv->FileNameText->setText("Season");
+    csv->SaveCommand->click();
+  };
+  Find<QAction>("ExportCsvSchedule")->trigger();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(base::ReadWholeFile(base::JoinPath(p->folders.LeagueFolder, "Season.csv")),
+            "November,3,Denver,Boston\r\nNovember,3,Atlanta,Denver\r\nNovember,5,Boston,Denver\r\n");
 }
 
 TEST_F(ZqScheduleTest, ANewBlankScheduleIsNamedInItsDialog) {
