@@ -283,6 +283,29 @@ TEST_F(DraftWindowsTest, ComputerManagersFillTheRostersRoundByRound) {
   EXPECT_EQ(+p.sideFiles.DraftPicksLog[1].Players[1], chosen);
 }
 
+// Esc presses "&Ok" and writes the draft files; the title bar's close hides the window and writes nothing.
+TEST_F(DraftWindowsTest, GeneralManagersAreSavedByEscAndNotByTheTitleBar) {
+  ASSERT_TRUE(installed);
+  ui::ZQDRAFTGENERALMANAGERS form(p, &mainWindow);
+  for (const bool esc : {false, true}) {
+    SCOPED_TRACE(esc);
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    const int shown = form.ShownTeam();
+    ASSERT_GT(shown, 0);
+    ASSERT_EQ(p.sideFiles.DraftSettings[1].GeneralManagers(shown, 0), 0);
+    form.ALLCOMPUTERGM->trigger();
+    if (esc)
+      testsupport::PressKeyOn(form, Qt::Key_Escape);
+    else
+      form.close();
+    EXPECT_FALSE(form.isVisible());
+    ZQLOAD::LoadDraftFiles(p);
+    EXPECT_EQ(p.sideFiles.DraftSettings[1].GeneralManagers(shown, 0), esc ? 1 : 0);
+  }
+}
+
 // Enter on an open drop-down of the window only chooses the item and closes the list; the league is not
 // created. The rule holds without the window or the test doing anything for it.
 TEST_F(DraftWindowsTest, EnterOnAnOpenDropDownOnlyChoosesItsItem) {
