@@ -306,6 +306,26 @@ TEST_F(DraftWindowsTest, GeneralManagersAreSavedByEscAndNotByTheTitleBar) {
   }
 }
 
+// Esc presses "Ok" and stores the ranges; the title bar's close hides the window and stores nothing.
+TEST_F(DraftWindowsTest, EligibilityIsStoredByEscAndNotByTheTitleBar) {
+  ASSERT_TRUE(installed);
+  ui::ZqDraftEligibility form(p, &mainWindow);
+  for (const bool esc : {false, true}) {
+    SCOPED_TRACE(esc);
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(form.AgeMaxText->text(), "99");
+    form.AgeMaxText->setText("20");
+    if (esc)
+      testsupport::PressKeyOn(form, Qt::Key_Escape);
+    else
+      form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(+p.league.LeagueRules.DraftAgeMax, esc ? 20 : 99);
+  }
+}
+
 // Enter on an open drop-down of the window only chooses the item and closes the list; the league is not
 // created. The rule holds without the window or the test doing anything for it.
 TEST_F(DraftWindowsTest, EnterOnAnOpenDropDownOnlyChoosesItsItem) {
