@@ -74,6 +74,19 @@ class DraftWindowsTest : public ::testing::Test {
 
   // Runs the menu entry's command.
   void Menu(const char* entry) { ASSERT_TRUE(bar->runCommand(ZQMAINMENU::CommandName{entry})) << entry; }
+  static void Open(QDialog& window) {
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+  }
+  // Leaves the window by Esc or by the title bar's close.
+  static void Leave(QDialog& window, bool esc) {
+    if (esc)
+      testsupport::PressKeyOn(window, Qt::Key_Escape);
+    else
+      window.close();
+    EXPECT_FALSE(window.isVisible());
+  }
   static void Drawn(QWidget& window, const char* caption) {
     EXPECT_EQ(window.windowTitle().toStdString(), caption);
     EXPECT_TRUE(testsupport::Drawn(window.grab().toImage())) << caption;
@@ -289,18 +302,12 @@ TEST_F(DraftWindowsTest, GeneralManagersAreSavedByEscAndNotByTheTitleBar) {
   ui::ZQDRAFTGENERALMANAGERS form(p, &mainWindow);
   for (const bool esc : {false, true}) {
     SCOPED_TRACE(esc);
-    form.show();
-    form.activateWindow();
-    QApplication::processEvents();
+    Open(form);
     const int shown = form.ShownTeam();
     ASSERT_GT(shown, 0);
     ASSERT_EQ(p.sideFiles.DraftSettings[1].GeneralManagers(shown, 0), 0);
     form.ALLCOMPUTERGM->trigger();
-    if (esc)
-      testsupport::PressKeyOn(form, Qt::Key_Escape);
-    else
-      form.close();
-    EXPECT_FALSE(form.isVisible());
+    Leave(form, esc);
     ZQLOAD::LoadDraftFiles(p);
     EXPECT_EQ(p.sideFiles.DraftSettings[1].GeneralManagers(shown, 0), esc ? 1 : 0);
   }
@@ -312,16 +319,10 @@ TEST_F(DraftWindowsTest, EligibilityIsStoredByEscAndNotByTheTitleBar) {
   ui::ZqDraftEligibility form(p, &mainWindow);
   for (const bool esc : {false, true}) {
     SCOPED_TRACE(esc);
-    form.show();
-    form.activateWindow();
-    QApplication::processEvents();
+    Open(form);
     ASSERT_EQ(form.AgeMaxText->text(), "99");
     form.AgeMaxText->setText("20");
-    if (esc)
-      testsupport::PressKeyOn(form, Qt::Key_Escape);
-    else
-      form.close();
-    EXPECT_FALSE(form.isVisible());
+    Leave(form, esc);
     EXPECT_EQ(+p.league.LeagueRules.DraftAgeMax, esc ? 20 : 99);
   }
 }
