@@ -59,7 +59,7 @@ std::vector<std::string> FreeAgentListLines(const AgentGrid& grid, const std::ve
       } else if (c == 3) {
         line << "  " << numtext::LeftField(text, 7);
       } else {
-        line << numtext::RightField(std::string(heading ? 12 : 17, ' ') + text, width);
+        line << numtext::Right(std::string(heading ? 12 : 17, ' ') + text, width);
       }
     }
     lines.push_back(line.str());

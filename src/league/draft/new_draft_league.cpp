@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "base/numtext.h"
@@ -27,9 +28,12 @@ namespace {
 constexpr int kFirstYear = 1920;
 constexpr int kLastYear = 2050;
 
-bool Listed(const Program& p, const std::string& folder) {
-  const std::vector<std::string> entries = FolderEntries(p);
-  return folder != kDashLine && std::find(entries.begin() + 1, entries.end(), folder) != entries.end();
+// Whether a typed year holds a number at its start (blanks, a sign and a point may come first).
+bool StartsWithNumber(const std::string& text) {
+  std::string_view t = numtext::LTrimView(text);
+  if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
+  if (!t.empty() && t.front() == '.') t.remove_prefix(1);
+  return !t.empty() && t.front() >= '0' && t.front() <= '9';
 }
 
 // Reads every record of the player file (at most kMaxPlayerRecord) into the pool table.
@@ -151,20 +155,17 @@ bool CreateLeague(Program& p, const NewLeagueRequest& r) {
     return refuse("You must select a PLAYER folder!", "Missing Selection!");
   if (r.name.empty()) return refuse("You must enter a new folder name!", "Invalid Selection!");
   const std::string name = numtext::RTrim(r.name);
+  // Kept (d): a name holding a path (a separator or "..") would make the folder outside the seasons folder.
   if (!base::IsBareFileName(name))
     return refuse(name + " cannot be a league folder: the name must be one folder name, without / or \\.",
                   "Invalid Selection!");
-  const double yearValue = numtext::Val(r.yearText);
-  if (yearValue < kFirstYear || yearValue > kLastYear || yearValue != static_cast<int>(yearValue))
-    return refuse("The season year must be from 1920 to 2050!", "Invalid Selection!");
-  const int year = static_cast<int>(yearValue);
+  if (!StartsWithNumber(r.yearText)) return refuse("The season year must be a number!", "Invalid Selection!");
+  const int year = std::clamp(numtext::CInt(numtext::Val(r.yearText)), -32768, 32767);
   const std::pair<const std::string*, const char*> sources[] = {
       {r.teamOption == 1 ? &r.teamFolder : nullptr, kTeamFileName},
       {r.playerOption == 1 ? &r.playerFolder : nullptr, kPlayerFileName}};
   for (const auto& [folder, file] : sources) {
     if (folder == nullptr) continue;
-    if (!Listed(p, *folder))
-      return refuse(*folder + " is not a league folder of the seasons folder!", "Missing Selection!");
     const std::string path = base::JoinPath(base::JoinPath(p.folders.SeasonsFolder, *folder), file);
     if (base::ExistingPath(path).empty())
       return refuse(*folder + " holds no " + file + " file!", "Missing Selection!");

@@ -32,7 +32,7 @@ std::vector<std::string> DivisionEntries();   // "1 Division/League".."4 Divisio
 std::vector<std::string> TeamCountEntries();  // "1 Team/Division", "2 Teams/Division".."10 Teams/Division"
 
 // "Create League": checks the choices, the name (one folder name, new in the seasons folder), the year
-// (1920..2050) and the source folders (listed league folders holding the file taken) before anything is
+// (a number, as typed) and the source folders (as typed, holding the file taken) before anything is
 // made; then builds the league in the new folder and makes it the open league, saying "New Folder
 // Created!". Placeholder team k of division d is team 12(d - 1) + k. A failure while building removes
 // the new folder, says why and keeps the league that was open. True when the league was made.

@@ -1,7 +1,9 @@
 #include "league/player_editing/move_players.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -170,6 +172,7 @@ bool Window::ReleaseCommand_Click(const std::vector<int>& selectedRows) {
   };
   std::vector<Release> releases;
   std::vector<std::pair<int, PlayerRecord>> writes;
+  bool full = false;
   for (int row : ListedRows(selectedRows, playerSlots_.size())) {
     const int place = playerSlots_[base::Ix(row)];
     PlayerRecord player = p_.teamSlots.Player(slot_, place);
@@ -187,9 +190,10 @@ bool Window::ReleaseCommand_Click(const std::vector<int>& selectedRows) {
       continue;
     }
     // He played for the team: a copy at a new record is the free agent, the team keeps his record.
-    if (nextId >= kMaxPlayerRecord) {
-      Tell("Data base is full!");
-      return false;
+    // Kept (b): a record number past 32767 would not fit the copy's 16-bit id; that player stays as he was.
+    if (nextId > std::numeric_limits<std::int16_t>::max()) {
+      full = true;
+      continue;
     }
     PlayerRecord freeAgent = player;
     freeAgent.PlayerId = static_cast<std::int16_t>(nextId);
@@ -214,6 +218,7 @@ bool Window::ReleaseCommand_Click(const std::vector<int>& selectedRows) {
     if (release.emptiesPlace && teamRecord != nullptr && release.place >= 1 && release.place <= 30)
       teamRecord->Roster[release.place] = 0;
   }
+  if (full) Tell("Data base is full!");
   return true;
 }
 

@@ -159,13 +159,15 @@ TEST(DraftFreeAgentList, ColumnsPrintAtTheirWidthsWithSalaryAndCollegeFixed) {
   grid.SalarySortColumn = 6;
   grid.CollegeColumn = 7;
   const std::vector<int> widths{0, 1550, 400, 770, 350, 600, 0, 2000};
-  // Widths of 350 and 400 twips print 4 characters (3.5 rounds to even); the hidden column nothing.
+  // Widths of 350 and 400 twips print 4 characters (3.5 rounds to even); the hidden column nothing. A
+  // field keeps the last w characters of its text behind 12 (heading) or 17 (row) blanks, so the
+  // College column, 25 wide, prints fewer when its text is short.
   const std::vector<std::string> lines = ZQDRAFTFORM::FreeAgentListLines(grid, widths);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "All Players" + std::string(8, ' ') + "   " + "  Pos    " + " Age" + "       Salary" +
-                          std::string(17, ' ') + " College");
+                          std::string(12, ' ') + " College");
   EXPECT_EQ(lines[1], "Baker,Sam" + std::string(8, ' ') + " ATL" + "  PG-SG  " + "  24" + "    1,200,000" +
-                          std::string(20, ' ') + "State");
+                          std::string(17, ' ') + "State");
 }
 
 }  // namespace

@@ -92,6 +92,20 @@ TEST_F(NewDraftLeagueTest, FailureWhileBuildingRemovesTheNewFolderAndKeepsTheOpe
   EXPECT_EQ(+p.league.Teams[1].InUse, teamsInUse);
 }
 
+// The year and the folders are the texts typed into their lists, whether a list holds them or not.
+TEST_F(NewDraftLeagueTest, TypedYearAndFolderAreTakenAsTyped) {
+  const std::string typed = base::JoinPath(root.path(), "Fx");  // too short a name for the folder list
+  std::filesystem::create_directories(typed);
+  std::filesystem::copy_file(path(kTeamFileName), base::JoinPath(typed, kTeamFileName));
+  NewLeagueRequest r = request("Old Times");
+  r.yearText = "1950.5 season";
+  r.teamOption = 1;
+  r.teamFolder = "Fx";
+  ASSERT_TRUE(CreateLeague(p, r));
+  EXPECT_EQ(filedTeam(1).City.trimmed(), "Atlanta");
+  EXPECT_EQ(+filedTeam(1).SeasonYear, 1950);
+}
+
 TEST_F(NewDraftLeagueTest, RefusedChoicesMakeNothingAndKeepTheOpenLeague) {
   auto refused = [&](const NewLeagueRequest& r, const std::string& message) {
     EXPECT_FALSE(CreateLeague(p, r));
@@ -103,7 +117,7 @@ TEST_F(NewDraftLeagueTest, RefusedChoicesMakeNothingAndKeepTheOpenLeague) {
   r.teamOption = 1;
   refused(r, "You must select a TEAM folder!");
   r.teamFolder = "Nowhere";
-  refused(r, "Nowhere is not a league folder of the seasons folder!");
+  refused(r, "Nowhere holds no ZQTEAMS file!");
   r = request("Other");
   r.playerOption = 1;
   r.playerFolder = "program";
@@ -111,8 +125,8 @@ TEST_F(NewDraftLeagueTest, RefusedChoicesMakeNothingAndKeepTheOpenLeague) {
   refused(request("../Other"),
           "../Other cannot be a league folder: the name must be one folder name, without / or \\.");
   NewLeagueRequest year = request("Other");
-  year.yearText = "1919";
-  refused(year, "The season year must be from 1920 to 2050!");
+  year.yearText = " Year";
+  refused(year, "The season year must be a number!");
   refused(request("Fixture League"), base::JoinPath(root.path(), "Fixture League") + " already exists!");
   EXPECT_FALSE(std::filesystem::exists(base::JoinPath(root.path(), "Other")));
 }

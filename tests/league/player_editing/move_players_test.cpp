@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -131,16 +132,30 @@ TEST_F(MovePlayersTest, ReleaseMakesFreeAgentsAndKeepsTheRecordOfOneWhoPlayed) {
   EXPECT_EQ(+p.league.Teams[1].Roster[2], playedId);
 }
 
-TEST_F(MovePlayersTest, AFullPlayerFileTakesNoNewRecordAndNothingChanges) {
+TEST_F(MovePlayersTest, AFreeAgentCopyTakesTheNextRecordUntilItsIdNoLongerFits) {
+  // The next record number is 32000: the player's copy is written there.
   GrowPlayerFileTo(kMaxPlayerRecord - 1);
-  player(Side::Visitor, 2).Stats[kReplaySet].Games = 10;
-  prompts().yesNo = {true};
-  EXPECT_FALSE(window.ReleaseCommand_Click({0, 1}));
+  for (int place = 2; place <= 4; ++place) player(Side::Visitor, place).Stats[kReplaySet].Games = 10;
+  prompts().yesNo = {true, true};
+  EXPECT_TRUE(window.ReleaseCommand_Click({1}));
+  EXPECT_EQ(+InFile(kMaxPlayerRecord).PlayerId, kMaxPlayerRecord);
+  EXPECT_EQ(+InFile(kMaxPlayerRecord).TeamNumber, kFreeAgentTeam);
+  EXPECT_EQ(+player(Side::Visitor, 2).TeamNumber, 1001);
+
+  // The next record number is 32767, the last a record's id holds: the first who played is copied
+  // there, the second stays on the team as he was, and the one who never played is released.
+  GrowPlayerFileTo(32766);
+  window.Form_Activate(TeamSlot{1}, 1, "Team One");  // rows 0, 1, 2: places 1, 3, 4
+  const PlayerRecord kept = player(Side::Visitor, 4);
+  EXPECT_TRUE(window.ReleaseCommand_Click({0, 1, 2}));
   EXPECT_EQ(prompts().Messages().back(), "Data base is full!");
-  EXPECT_EQ(+InFile(PlayerId(1, 1)).TeamNumber, 1);
-  EXPECT_EQ(+player(Side::Visitor, 1).TeamNumber, 1);
-  EXPECT_EQ(+p.league.Teams[1].Roster[1], PlayerId(1, 1));
-  EXPECT_EQ(fs::file_size(PlayerFile()), (kMaxPlayerRecord - 2) * kPlayerRecordLength + 1499);
+  EXPECT_EQ(+InFile(PlayerId(1, 1)).TeamNumber, kFreeAgentTeam);
+  EXPECT_EQ(+InFile(32767).PlayerId, 32767);
+  EXPECT_EQ(+player(Side::Visitor, 3).TeamNumber, 1001);
+  EXPECT_EQ(+InFile(PlayerId(1, 4)).TeamNumber, 1);
+  EXPECT_EQ(std::memcmp(&player(Side::Visitor, 4), &kept, sizeof kept), 0);
+  EXPECT_EQ(+p.league.Teams[1].Roster[4], PlayerId(1, 4));
+  EXPECT_EQ(fs::file_size(PlayerFile()), 32766u * kPlayerRecordLength + 1499);
 }
 
 // A delete or a release cut off after its first record, as a crash would: the league's next opening

@@ -1,5 +1,6 @@
 #include "league/draft/ui/zqdrafteligibility.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,11 @@ void ZqDraftEligibility::showEvent(QShowEvent* event) {
 }
 
 void ZqDraftEligibility::reject() { Command1Click(); }
+
+void ZqDraftEligibility::closeEvent(QCloseEvent* event) {
+  event->accept();
+  done(QDialog::Rejected);
+}
 
 void ZqDraftEligibility::Command1Click() {
   QLineEdit* boxes[8] = {YearMinText, YearMaxText, AgeMinText, AgeMaxText,

@@ -7,6 +7,7 @@
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QCloseEvent;
 class QShowEvent;
 struct Program;
 
@@ -31,6 +32,7 @@ class ZqDraftEligibility : public QDialog {
   void reject() override;  // Esc presses "Ok"
 
  protected:
+  void closeEvent(QCloseEvent* event) override;  // the title bar: hides, changes nothing
   void showEvent(QShowEvent* event) override;
 
  private:

@@ -1,5 +1,6 @@
 #include "league/draft/ui/zqdraftgeneralmanagers.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -129,6 +130,11 @@ void ZQDRAFTGENERALMANAGERS::DisplayTeam() {
 }
 
 void ZQDRAFTGENERALMANAGERS::reject() { Command1Click(); }
+
+void ZQDRAFTGENERALMANAGERS::closeEvent(QCloseEvent* event) {
+  event->accept();
+  done(QDialog::Rejected);
+}
 
 void ZQDRAFTGENERALMANAGERS::Command1Click() {
   try {

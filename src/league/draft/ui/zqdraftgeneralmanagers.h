@@ -15,6 +15,7 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QCloseEvent;
 class QShowEvent;
 struct Program;
 
@@ -41,6 +42,7 @@ class ZQDRAFTGENERALMANAGERS : public QDialog {
   void reject() override;  // Esc presses "&Ok"
 
  protected:
+  void closeEvent(QCloseEvent* event) override;  // the title bar: hides, changes nothing
   void showEvent(QShowEvent* event) override;
 
  private:

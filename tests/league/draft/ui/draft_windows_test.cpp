@@ -74,6 +74,19 @@ class DraftWindowsTest : public ::testing::Test {
 
   // Runs the menu entry's command.
   void Menu(const char* entry) { ASSERT_TRUE(bar->runCommand(ZQMAINMENU::CommandName{entry})) << entry; }
+  static void Open(QDialog& window) {
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+  }
+  // Leaves the window by Esc or by the title bar's close.
+  static void Leave(QDialog& window, bool esc) {
+    if (esc)
+      testsupport::PressKeyOn(window, Qt::Key_Escape);
+    else
+      window.close();
+    EXPECT_FALSE(window.isVisible());
+  }
   static void Drawn(QWidget& window, const char* caption) {
     EXPECT_EQ(window.windowTitle().toStdString(), caption);
     EXPECT_TRUE(testsupport::Drawn(window.grab().toImage())) << caption;
@@ -281,6 +294,37 @@ TEST_F(DraftWindowsTest, ComputerManagersFillTheRostersRoundByRound) {
   ZQLOAD::LoadDraftFiles(p);
   EXPECT_EQ(+p.sideFiles.DraftPicksLog[1].Teams[1], 2);
   EXPECT_EQ(+p.sideFiles.DraftPicksLog[1].Players[1], chosen);
+}
+
+// Esc presses "&Ok" and writes the draft files; the title bar's close hides the window and writes nothing.
+TEST_F(DraftWindowsTest, GeneralManagersAreSavedByEscAndNotByTheTitleBar) {
+  ASSERT_TRUE(installed);
+  ui::ZQDRAFTGENERALMANAGERS form(p, &mainWindow);
+  for (const bool esc : {false, true}) {
+    SCOPED_TRACE(esc);
+    Open(form);
+    const int shown = form.ShownTeam();
+    ASSERT_GT(shown, 0);
+    ASSERT_EQ(p.sideFiles.DraftSettings[1].GeneralManagers(shown, 0), 0);
+    form.ALLCOMPUTERGM->trigger();
+    Leave(form, esc);
+    ZQLOAD::LoadDraftFiles(p);
+    EXPECT_EQ(p.sideFiles.DraftSettings[1].GeneralManagers(shown, 0), esc ? 1 : 0);
+  }
+}
+
+// Esc presses "Ok" and stores the ranges; the title bar's close hides the window and stores nothing.
+TEST_F(DraftWindowsTest, EligibilityIsStoredByEscAndNotByTheTitleBar) {
+  ASSERT_TRUE(installed);
+  ui::ZqDraftEligibility form(p, &mainWindow);
+  for (const bool esc : {false, true}) {
+    SCOPED_TRACE(esc);
+    Open(form);
+    ASSERT_EQ(form.AgeMaxText->text(), "99");
+    form.AgeMaxText->setText("20");
+    Leave(form, esc);
+    EXPECT_EQ(+p.league.LeagueRules.DraftAgeMax, esc ? 20 : 99);
+  }
 }
 
 // Enter on an open drop-down of the window only chooses the item and closes the list; the league is not
