@@ -450,7 +450,10 @@ void ZQAUTOPLAY::BuildControls() {
   QFont bold = LeagueNameLabel->font();
   bold.setBold(true);
   LeagueNameLabel->setFont(bold);
-  DateLabel = MakeLabel(left, "DateLabel", "Today", QRect(0, 20, 220, 20));
+  DatePicture = new QFrame(left);
+  DatePicture->setObjectName("DatePicture");
+  DatePicture->setGeometry(0, 20, 220, 20);
+  DateLabel = MakeLabel(DatePicture, "DateLabel", "Today", QRect(0, 0, 220, 20));
   DateLabel->setFont(bold);
   SeasonCompleteLabel = MakeLabel(left, "SeasonCompleteLabel", "Season Complete", QRect(0, 40, 120, 18));
   Colour(SeasonCompleteLabel, 255, 0xFFFFFF);
@@ -458,6 +461,8 @@ void ZQAUTOPLAY::BuildControls() {
   Frame1 = new QGroupBox(left);
   Frame1->setObjectName("Frame1");
   Frame1->setGeometry(0, 58, 220, 128);
+  Frame1->setMouseTracking(true);
+  Frame1->installEventFilter(this);
   PlayDayCommand.assign(5, nullptr);
   const char* captions[] = {"", "Play Day", "Play Through", "Play Month", "Play All Games"};
   for (int i = 1; i <= 4; ++i) {
@@ -500,7 +505,8 @@ void ZQAUTOPLAY::BuildControls() {
   MonthView->setObjectName("MonthView");
   MonthView->setGeometry(0, 502, 220, 170);
   MonthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  connect(MonthView, &QCalendarWidget::selectionChanged, this, &ZQAUTOPLAY::MonthView_SelectionChanged);
+  connect(MonthView, &QCalendarWidget::clicked, this, &ZQAUTOPLAY::MonthView_DateClick);
+  connect(MonthView, &QCalendarWidget::selectionChanged, this, &ZQAUTOPLAY::MonthView_SelChange);
   Frame4 = new QGroupBox("Comp vs Comp Speed", left);
   Frame4->setObjectName("Frame4");
   Frame4->setGeometry(0, 676, 220, 44);
@@ -909,6 +915,7 @@ void ZQAUTOPLAY::Activate() {
   }
   SeasonCompleteLabel->setVisible(v.SeasonComplete);
   ShowDate();
+  UpdateAutoplayCalendarDates();
   DisplaySked();
   DisplayStandings();
 }
@@ -1045,9 +1052,16 @@ void ZQAUTOPLAY::EnablePanelButtons() {
   }
 }
 
+// Shown for marked games: a frame not shown yet starts with its two team pictures hidden.
 void ZQAUTOPLAY::ShowNowPlayingFrame(bool visible) {
-  NowPlayingFrame->setVisible(visible);
-  if (visible) SSTab2->setCurrentIndex(1);
+  if (!visible) {
+    NowPlayingFrame->hide();
+    return;
+  }
+  if (!NowPlayingFrame->isHidden()) return;
+  TeamImage[1]->hide();
+  TeamImage[2]->hide();
+  NowPlayingFrame->show();
 }
 
 void ZQAUTOPLAY::AddHighlight(const std::string& text) {
@@ -1226,11 +1240,45 @@ void ZQAUTOPLAY::Grid_Click(int row, int column) {
   if (click.openRoster) ZQROSTER::ShowFor(p_, this);
 }
 
-void ZQAUTOPLAY::MonthView_SelectionChanged() {
+namespace {
+
+bool WindowShown(const char* name) {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(),
+                     [name](const QWidget* w) { return w->isVisible() && w->objectName() == name; });
+}
+
+}  // namespace
+
+::ZQAUTOPLAY::ShownWindows ZQAUTOPLAY::Shown() const {
+  ::ZQAUTOPLAY::ShownWindows s;
+  s.AutoPlay = isVisible();
+  s.GameScreen = WindowShown("ZQGAMESCREEN");
+  s.Roster = WindowShown("ZQROSTER");
+  s.PlayerCard = WindowShown("ZQPLAYERCARD");
+  s.StatReport = WindowShown("ZQSTATREPORT");
+  s.GameDone = WindowShown("ZQGAMEDONE");
+  return s;
+}
+
+void ZQAUTOPLAY::UpdateAutoplayCalendarDates() {
   const QDate d = MonthView->selectedDate();
-  ::ZQAUTOPLAY::UpdateAutoplayCalendarDates(p_, d.month(), d.day());
+  if (!::ZQAUTOPLAY::UpdateAutoplayCalendarDates(p_, Shown(), d.month(), d.day())) return;
   RefreshDateTexts();
-  DisplayStandings();
+  CalendarFocusPending = 1;
+  DateLabel->setGeometry(0, 0, DatePicture->width(), DateLabel->height());
+}
+
+void ZQAUTOPLAY::MonthView_DateClick() {
+  if (::ZQAUTOPLAY::DateClickTakesDate(Shown())) UpdateAutoplayCalendarDates();
+}
+
+void ZQAUTOPLAY::MonthView_SelChange() {
+  const QDate d = MonthView->selectedDate();
+  const ::ZQAUTOPLAY::SelectionChange change =
+      ::ZQAUTOPLAY::MonthView_SelChange(p_, Shown(), d.month(), d.day());
+  if (change.LabelChanged) DateLabel->setText(Q(change.Label));
+  if (change.TakeDate) UpdateAutoplayCalendarDates();
 }
 
 void ZQAUTOPLAY::PauseCommand_Click() {
@@ -1314,6 +1362,11 @@ bool ZQAUTOPLAY::eventFilter(QObject* watched, QEvent* event) {
         MouseBoxDisplay(panel->Index);
         break;
       }
+    }
+  } else if (event->type() == QEvent::MouseMove && watched == Frame1) {
+    if (CalendarFocusPending == 1) {
+      CalendarFocusPending = 0;
+      StandingsGrid->setFocus();
     }
   } else if (event->type() == QEvent::MouseButtonPress && watched == MouseBoxX) {
     MouseBox->hide();

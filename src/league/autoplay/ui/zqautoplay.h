@@ -45,7 +45,8 @@ struct Program;
 
 namespace ZQAUTOPLAY {
 struct GamePanelView;
-}
+struct ShownWindows;
+}  // namespace ZQAUTOPLAY
 namespace ZqNowPlayingFrame {
 struct NowPlayingView;
 }
@@ -112,6 +113,10 @@ class ZQAUTOPLAY : public QDialog {
   void ShowDate();
   void EnablePanelButtons();
   void ShowNowPlayingFrame(bool visible);
+  // The calendar's date becomes the shown day (unless a window over this one holds it off): the rules
+  // are written, the day redrawn, the range captions, the range lists and the date label follow it, and
+  // the next mouse move over the range frame gives the standings the keyboard focus.
+  void UpdateAutoplayCalendarDates();
   void HideWindow();
   // A new highlight line on top of the highlights list, while the window is shown.
   void AddHighlight(const std::string& text);
@@ -136,7 +141,8 @@ class ZQAUTOPLAY : public QDialog {
   QPushButton* Command1 = nullptr;           // "Cancel"
   QPushButton* PauseCommand = nullptr;
   QLabel* ProgressLabel = nullptr;  // the run's games played of marked and its date
-  QLabel* DateLabel = nullptr;
+  QFrame* DatePicture = nullptr;
+  QLabel* DateLabel = nullptr;  // on DatePicture
   QLabel* SeasonCompleteLabel = nullptr;
   QLabel* LeagueNameLabel = nullptr;
   QListWidget* SelectList = nullptr;
@@ -192,6 +198,8 @@ class ZQAUTOPLAY : public QDialog {
   QLabel* BulkCompletedLabel = nullptr;
   QPushButton* BulkXLabel = nullptr;
   QMenuBar* MenuBar = nullptr;
+  // 1 after a date change, until the next mouse move over Frame1 moves the focus to StandingsGrid.
+  int CalendarFocusPending = 0;
   QAction* SetAAllCoachesComputerMenu = nullptr;
   QAction* SetAllCoachesHumanMenu = nullptr;
 
@@ -224,7 +232,9 @@ class ZQAUTOPLAY : public QDialog {
   void GameCoachCommand_Click(int panel, Side side);
   void GameBoxCommand_Click(int panel);
   void Grid_Click(int row, int column);
-  void MonthView_SelectionChanged();
+  ::ZQAUTOPLAY::ShownWindows Shown() const;
+  void MonthView_DateClick();
+  void MonthView_SelChange();
   void PauseCommand_Click();
   void Command1_Click();
   void ExitCommand_Click();

@@ -244,6 +244,51 @@ TEST_F(ZqAutoPlayTest, APanelShowsAThreeDigitScoreWholeBesideALongName) {
   EXPECT_TRUE(window->Panel(0)->HomeLabel->text().endsWith(" 104"));
 }
 
+// A date from the calendar: the next mouse move over the range frame gives the standings the keyboard
+// focus, once. During a game a change of the calendar only names the new date in the label.
+TEST_F(ZqAutoPlayTest, TheCalendarHandsTheFocusOnAndIsHeldOffDuringAGame) {
+  week();
+  open();
+  window->activateWindow();
+  window->MonthView->setSelectedDate(QDate(window->MonthView->selectedDate().year(), 11, 2));
+  EXPECT_EQ(window->CalendarFocusPending, 1);
+  window->SelectList->setFocus();
+  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(window->Frame1, &move);
+  EXPECT_EQ(window->CalendarFocusPending, 0);
+  EXPECT_EQ(window->focusWidget(), window->StandingsGrid);
+  window->SelectList->setFocus();
+  QApplication::sendEvent(window->Frame1, &move);
+  EXPECT_EQ(window->focusWidget(), window->SelectList);
+
+  p.session.flags.GameInProgress = true;
+  window->MonthView->setSelectedDate(QDate(window->MonthView->selectedDate().year(), 11, 3));
+  EXPECT_EQ(text("DateLabel"), "November 3");
+  EXPECT_EQ(p.autoplay.ShownDay, 2);
+  EXPECT_EQ(button("PlayDayCommand_1")->text().toStdString(), "Play Nov 2");
+  EXPECT_EQ(window->SelectList->item(0)->text().toStdString(), "November 2 only");
+  p.session.flags.GameInProgress = false;
+}
+
+// Marking games from the list shows the now-playing frame on its tab, its team pictures hidden, and
+// leaves the side tabs on the tab shown.
+TEST_F(ZqAutoPlayTest, MarkingGamesShowsTheNowPlayingFrameWithoutItsTeamPictures) {
+  week();
+  open();
+  window->SSTab2->setCurrentIndex(0);
+  window->TeamImage[1]->show();
+  window->TeamImage[2]->show();
+  window->SelectList->setCurrentRow(0);
+  QListWidgetItem* day = window->SelectList->item(0);
+  emit window->SelectList->itemClicked(day);
+  EXPECT_EQ(statuses(), "NNUUUUU");
+  EXPECT_FALSE(window->NowPlayingFrame->isHidden());
+  EXPECT_TRUE(window->TeamImage[1]->isHidden());
+  EXPECT_TRUE(window->TeamImage[2]->isHidden());
+  EXPECT_EQ(window->SSTab2->currentIndex(), 0);
+}
+
 // The calendar moves the shown day; "Play Through" marks the games up to it and plays the first in the
 // click; the poll timer plays the rest one at a time. The schedule, the results, the team records, the
 // standings and the progress follow.
