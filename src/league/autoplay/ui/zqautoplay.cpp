@@ -25,7 +25,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSizePolicy>
@@ -524,18 +523,20 @@ void ZQAUTOPLAY::BuildControls() {
   BuildBulkFrame(left);
 
   // The panel area: as wide as three panels in a row at least, taller as the window grows.
-  AutoplayOutsidePicture = new QScrollArea(body);
+  AutoplayOutsidePicture = new QWidget(body);
   AutoplayOutsidePicture->setObjectName("AutoplayOutsidePicture");
   AutoplayOutsidePicture->setMinimumSize(Px(kOuterWidth), Px(kOuterHeight) / 2);
-  AutoplayOutsidePicture->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  AutoplayOutsidePicture->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  AutoplayOutsidePicture->verticalScrollBar()->setObjectName("AutoPlayScroll");
-  AutoplayInsidePicture = new QWidget;
+  AutoplayOutsidePicture->installEventFilter(this);
+  AutoPlayScroll = new QScrollBar(Qt::Vertical, AutoplayOutsidePicture);
+  AutoPlayScroll->setObjectName("AutoPlayScroll");
+  AutoPlayScroll->setRange(0, 1);
+  AutoPlayScroll->setPageStep(1);
+  connect(AutoPlayScroll, &QScrollBar::valueChanged, this, &ZQAUTOPLAY::AutoPlayScroll_Change);
+  AutoplayInsidePicture = new QWidget(AutoplayOutsidePicture);
   AutoplayInsidePicture->setObjectName("AutoplayInsidePicture");
   AutoplayInsidePicture->setMouseTracking(true);
   AutoplayInsidePicture->installEventFilter(this);
-  AutoplayInsidePicture->resize(Px(kOuterWidth - kScrollWidth), Px(kOuterHeight));
-  AutoplayOutsidePicture->setWidget(AutoplayInsidePicture);
+  AutoplayInsidePicture->setGeometry(0, 0, Px(kOuterWidth - kScrollWidth), Px(9999999));
   middle->addWidget(AutoplayOutsidePicture, static_cast<int>(kOuterHeight));
   EnsurePanels(1);
 
@@ -575,11 +576,9 @@ void ZQAUTOPLAY::BuildControls() {
   right->addLayout(options);
   SSTab1 = new QTabBar(body);
   SSTab1->setObjectName("SSTab1");
-  // The six captions, each over two lines, so that the six tabs stand whole side by side over the
-  // standings.
   for (const char* t : {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24",
                         "Divisions 25-30", "Divisions 31-36"})
-    SSTab1->addTab(QString(t).replace(' ', '\n'));
+    SSTab1->addTab(t);
   platform::CompactTabs(*SSTab1);
   SSTab1->setExpanding(false);
   SSTab1->setUsesScrollButtons(true);
@@ -942,10 +941,7 @@ void ZQAUTOPLAY::DisplaySked() {
     }
   }
   panelsShown_ = count;
-  const int rows = (count + 2) / 3;
-  AutoplayInsidePicture->resize(
-      AutoplayInsidePicture->width(),
-      std::max(Px(kOuterHeight) - 4, Px(kFrameTop + rows * (kFrameHeight + 5 * 20)) + 8));
+  AutoPlayScroll->setMaximum(day.ScrollMax);
   for (int k = 1; k <= ::ZQAUTOPLAY::kLeaderGrids; ++k) {
     const auto& cells = day.Leaders.Grids[static_cast<std::size_t>(k)].Cells;
     for (int r = 0; r < ::ZQAUTOPLAY::kLeaderRows; ++r)
@@ -1012,8 +1008,9 @@ void ZQAUTOPLAY::ShowGameNowPlaying(int panel) {
   }
   AutoPlayGamePanel* shown = Panel(panel);
   if (shown == nullptr || panel >= panelsShown_) return;
+  AutoPlayScroll->setValue(
+      ::ZQAUTOPLAY::PanelScrollValue(panel, AutoPlayScroll->value(), AutoPlayScroll->maximum()));
   shown->ShowNowPlaying();
-  AutoplayOutsidePicture->ensureWidgetVisible(shown, 0, 0);
 }
 
 // The calendar, the date label, the range captions and the two range lists follow the shown day.
@@ -1188,7 +1185,7 @@ void ZQAUTOPLAY::PlayDayCommand_Click(int index) {
   DriverCall call(*this);
   ::ZQAUTOPLAY::PlayDayCommand_Click(p_, index);
   // The day's panels scroll back to the top once the range's first step is done.
-  AutoplayOutsidePicture->verticalScrollBar()->setValue(0);
+  AutoPlayScroll->setValue(0);
   ShowProgress();
 }
 
@@ -1267,6 +1264,14 @@ void ZQAUTOPLAY::UpdateAutoplayCalendarDates() {
   RefreshDateTexts();
   CalendarFocusPending = 1;
   DateLabel->setGeometry(0, 0, DatePicture->width(), DateLabel->height());
+}
+
+void ZQAUTOPLAY::AutoPlayScroll_Change(int value) {
+  const double frameWidth = panels_.empty() ? kFrameWidth : panels_[0]->width() * 15.0;
+  const double frameHeight = panels_.empty() ? kFrameHeight : panels_[0]->height() * 15.0;
+  AutoplayInsidePicture->move(
+      0, Px(::ZQAUTOPLAY::PanelAreaTop(AutoplayOutsidePicture->width() * 15.0, AutoPlayScroll->width() * 15.0,
+                                       frameWidth, frameHeight, value)));
 }
 
 void ZQAUTOPLAY::MonthView_DateClick() {
@@ -1350,10 +1355,17 @@ void ZQAUTOPLAY::MouseBoxDisplay(int panel) {
 }
 
 bool ZQAUTOPLAY::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize &&
-      std::any_of(LeaderGrid.begin(), LeaderGrid.end(), [watched](const platform::FlexGrid* g) {
-        return g != nullptr && g->viewport() == watched;
-      })) {
+  if (event->type() == QEvent::Resize && watched == AutoplayOutsidePicture) {
+    // The scroll bar runs down the outer area's right edge; the panel area fills the width beside it.
+    const QSize outer = AutoplayOutsidePicture->size();
+    const int scroll = Px(kScrollWidth);
+    AutoPlayScroll->setGeometry(outer.width() - scroll, 0, scroll, outer.height());
+    AutoplayInsidePicture->resize(outer.width() - scroll, AutoplayInsidePicture->height());
+    AutoPlayScroll_Change(AutoPlayScroll->value());
+  } else if (event->type() == QEvent::Resize &&
+             std::any_of(LeaderGrid.begin(), LeaderGrid.end(), [watched](const platform::FlexGrid* g) {
+               return g != nullptr && g->viewport() == watched;
+             })) {
     LayoutLeaderColumns();
   } else if (event->type() == QEvent::Enter) {
     for (AutoPlayGamePanel* panel : panels_) {

@@ -34,7 +34,7 @@ class QMenuBar;
 class QAction;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
+class QScrollBar;
 class QTabBar;
 class QTabWidget;
 class QTimer;
@@ -162,8 +162,9 @@ class ZQAUTOPLAY : public QDialog {
   std::vector<platform::FlexGrid*> LeaderGrid;  // 1..8
   std::vector<QLabel*> LeaderImage;             // 1..5: points, rebounds, assists, steals, blocks
   QListWidget* HighlightGrid = nullptr;
-  QScrollArea* AutoplayOutsidePicture = nullptr;
-  QWidget* AutoplayInsidePicture = nullptr;
+  QWidget* AutoplayOutsidePicture = nullptr;  // the visible window onto the panel area
+  QScrollBar* AutoPlayScroll = nullptr;       // at its right edge: one step a panel's height and a gap
+  QWidget* AutoplayInsidePicture = nullptr;   // the panel area, moved up as the scroll bar goes down
   QFrame* MouseBox = nullptr;
   QLabel* MouseVisitorLabel = nullptr;
   QLabel* MouseHomeLabel = nullptr;
@@ -233,6 +234,7 @@ class ZQAUTOPLAY : public QDialog {
   void GameBoxCommand_Click(int panel);
   void Grid_Click(int row, int column);
   ::ZQAUTOPLAY::ShownWindows Shown() const;
+  void AutoPlayScroll_Change(int value);
   void MonthView_DateClick();
   void MonthView_SelChange();
   void PauseCommand_Click();

@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -242,6 +241,26 @@ TEST_F(ZqAutoPlayTest, APanelShowsAThreeDigitScoreWholeBesideALongName) {
       << shown.toStdString();
   EXPECT_EQ(name->toolTip().toStdString(), "  Washington Generals 118  ");
   EXPECT_TRUE(window->Panel(0)->HomeLabel->text().endsWith(" 104"));
+}
+
+// The panel area scrolls by steps of a panel's height and a gap from the room beside the three panels
+// of a row: an outer area 12705 twips wide puts the area's top at -3261 twips at scroll value 2. A day
+// of 21 games gives the scroll bar a maximum of 3.
+TEST_F(ZqAutoPlayTest, ThePanelAreaScrollsByAPanelAndAGapAStep) {
+  std::vector<GameSpec> games;
+  for (int g = 0; g < 21; ++g) games.push_back({1 + g % 4, 1 + (g + 1) % 4, 11, 1});
+  schedule(games);
+  open();
+  EXPECT_EQ(window->SSTab1->tabText(0).toStdString(), "Divisions 1-6");
+  EXPECT_EQ(window->SSTab1->tabText(5).toStdString(), "Divisions 31-36");
+  EXPECT_EQ(window->AutoPlayScroll->maximum(), 3);
+  window->AutoplayOutsidePicture->setFixedWidth(12705 / 15);
+  QApplication::processEvents();
+  ASSERT_EQ(window->AutoPlayScroll->width(), 16);
+  window->AutoPlayScroll->setValue(2);
+  EXPECT_EQ(window->AutoplayInsidePicture->y(), -217);  // -3261 twips
+  window->AutoPlayScroll->setValue(0);
+  EXPECT_EQ(window->AutoplayInsidePicture->y(), 0);
 }
 
 // A date from the calendar: the next mouse move over the range frame gives the standings the keyboard
@@ -551,7 +570,7 @@ TEST_F(ZqAutoPlayTest, ARangeButtonScrollsThePanelsBackToTheTop) {
   games.push_back({1, 2, 11, 1});
   schedule(games);
   open();
-  const QScrollBar* scroll = window->AutoplayOutsidePicture->verticalScrollBar();
+  const QScrollBar* scroll = window->AutoPlayScroll;
   ASSERT_GT(scroll->maximum(), 0);
   button("PlayDayCommand_1")->click();
   EXPECT_EQ(statuses(), std::string(20, 'N') + "P");
