@@ -869,15 +869,14 @@ void ZQAUTOPLAY::BulkRunCommand_Click() {
   choices.ZeroStatistics = true;
   choices.ResetInjuries = true;
   choices.RestoreActiveStatus = true;
-  const int done = ::ZQAUTOPLAY::BulkRun(p_, replays, bulkTotals_, [&choices](Program& p) {
-    ::ZQLEAGUETOOLS::ResetCommandChosen(p, choices, false, {});
-  });
-  // The reset emptied the highlights file: the list is read again from what the replays wrote.
-  HighlightGrid->clear();
-  DisplaySked();
-  const QString completed = Q(::ZQAUTOPLAY::BulkCompletedText(done));
-  BulkCompletedLabel->setText(completed);
-  setWindowTitle(completed);
+  ::ZQAUTOPLAY::BulkRun(
+      p_, replays, bulkTotals_,
+      [&choices](Program& p) { ::ZQLEAGUETOOLS::ResetCommandChosen(p, choices, false, {}); },
+      [this](int completed) {
+        const QString text = Q(::ZQAUTOPLAY::BulkCompletedText(completed));
+        BulkCompletedLabel->setText(text);
+        setWindowTitle(text);
+      });
 }
 
 int ZQAUTOPLAY::ShowModal() {
