@@ -139,11 +139,8 @@ AutoPlayGamePanel::AutoPlayGamePanel(int index, QWidget* parent) : QWidget(paren
   resize(Px(kFrameWidth), Px(kFrameHeight));
   const double coachLeft = 135, visitorTop = 90, homeTop = 630, coachSize = 285;
   const double boxLeft = coachLeft + 1.15 * coachSize, boxWidth = 2085, boxHeight = 465;
-  // The name labels reach to the right edge of their team's box, room for a name and a score of three
-  // digits.
-  const double boxRight = boxLeft + boxWidth - 30;
-  VisitorLabel = MakeLabel(this, "VisitorLabel" + k, "", QRect(Px(960), Px(90), Px(boxRight - 960), Px(240)));
-  HomeLabel = MakeLabel(this, "HomeLabel" + k, "", QRect(Px(945), Px(630), Px(boxRight - 945), Px(240)));
+  VisitorLabel = MakeLabel(this, "VisitorLabel" + k, "", QRect(Px(960), Px(90), Px(1140), Px(240)));
+  HomeLabel = MakeLabel(this, "HomeLabel" + k, "", QRect(Px(945), Px(630), Px(1110), Px(240)));
   VisitorRecordLabel =
       MakeLabel(this, "VisitorRecordLabel" + k, "", QRect(Px(945), Px(315), Px(1185), Px(195)));
   HomeRecordLabel = MakeLabel(this, "HomeRecordLabel" + k, "", QRect(Px(945), Px(855), Px(1185), Px(195)));
@@ -386,11 +383,41 @@ ZQAUTOPLAY::ZQAUTOPLAY(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   resize(Px(21840), Px(11385) + 22);
   SetWindowTexture(*this, p_);
   BuildControls();
+  TakeOwnerIcon(*this);
+  TakeLeaderPicture();
   setMouseTracking(true);
   previousWindow_ = std::move(p_.autoplay.Window);
   p_.autoplay.Window = std::make_unique<WindowLink>(*this);
   // The speed of computer games as the settings hold it; the choice is stored back as the option's click.
   (p_.settings.QXsetup.WatchComputerGames == 0 ? InstantOption : RegularOption)->click();
+  // The range lists until the first date change, and the calendar on 1 April of team 1's season year.
+  for (const char* item : {"Play Entire Day", "Play Entire Month", "Play Entire Season"})
+    SelectList->addItem(item);
+  for (const char* item : {"Deselect Entire Day", "Deselect Entire Month", "Deselect Entire Season"})
+    UnselectList->addItem(item);
+  const QDate april(p_.league.Teams.size() > 1 ? p_.league.Teams[1].SeasonYear : 0, 4, 1);
+  // Kept (a): a season year the calendar cannot show (0, before its first year) would stop the window
+  // from opening; the calendar then stays where it is.
+  if (april.isValid() && april >= MonthView->minimumDate() && april <= MonthView->maximumDate())
+    MonthView->setSelectedDate(april);
+}
+
+// The panel area takes the picture the main window's leaders panel holds at this moment.
+void ZQAUTOPLAY::TakeLeaderPicture() {
+  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  const QWidget* leader = owner != nullptr ? owner->findChild<QWidget*>("LeaderPicture") : nullptr;
+  if (leader == nullptr) return;
+  QString style = leader->styleSheet();
+  if (!style.isEmpty()) {
+    AutoplayInsidePicture->setAttribute(Qt::WA_StyledBackground);
+    AutoplayInsidePicture->setStyleSheet(
+        style.replace("#" + leader->objectName(), "#" + AutoplayInsidePicture->objectName()));
+  } else if (leader->autoFillBackground()) {
+    QPalette pal = AutoplayInsidePicture->palette();
+    pal.setBrush(QPalette::Window, leader->palette().brush(QPalette::Window));
+    AutoplayInsidePicture->setPalette(pal);
+    AutoplayInsidePicture->setAutoFillBackground(true);
+  }
 }
 
 ZQAUTOPLAY::~ZQAUTOPLAY() {
@@ -820,7 +847,7 @@ void ZQAUTOPLAY::EnsurePanels(int count) {
 // --- the bulk replay test ------------------------------------------------------------------------------
 
 void ZQAUTOPLAY::BuildBulkFrame(QWidget* column) {
-  AltLCommand = MakeButton(column, "AltLCommand", "Alt&L", QRect(-400, -400, 60, 24));
+  AltLCommand = MakeButton(column, "AltLCommand", "Alt&L", QRect(Px(-99999), Px(-99999), 60, 24));
   connect(AltLCommand, &QPushButton::clicked, this, &ZQAUTOPLAY::AltLCommand_Click);
   BulkFrame = new QGroupBox("Bulk Testing", column);
   BulkFrame->setObjectName("BulkFrame");

@@ -215,6 +215,7 @@ class ZQAUTOPLAY : public QDialog {
   void BuildControls();
   void BuildNowPlayingFrame(QWidget* page);
   void BuildHoverBox();
+  void TakeLeaderPicture();
   void EnsurePanels(int count);
   void PaintFrame(const ZqNowPlayingFrame::NowPlayingView& view);
   void ShowProgress();

@@ -243,6 +243,38 @@ TEST_F(ZqAutoPlayTest, APanelShowsAThreeDigitScoreWholeBesideALongName) {
   EXPECT_TRUE(window->Panel(0)->HomeLabel->text().endsWith(" 104"));
 }
 
+// Loaded and not yet activated: the range lists hold their fixed items, the calendar stands on 1 April
+// of team 1's season year, the panel area has the main window's leaders picture, and a panel's name
+// labels have their designed widths.
+TEST_F(ZqAutoPlayTest, TheLoadedWindowHoldsItsFixedListsCalendarAndPicture) {
+  week();
+  p.league.Teams[1].SeasonYear = 2012;
+  QWidget owner;
+  auto* leaders = new QFrame(&owner);
+  leaders->setObjectName("LeaderPicture");
+  leaders->setStyleSheet("#LeaderPicture { background-color: rgb(0, 40, 24); }");
+  window = std::make_unique<ui::ZQAUTOPLAY>(p, &owner);
+  const auto items = [](const QListWidget* list) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list->count(); ++i) texts.push_back(list->item(i)->text().toStdString());
+    return texts;
+  };
+  EXPECT_EQ(items(window->SelectList),
+            (std::vector<std::string>{"Play Entire Day", "Play Entire Month", "Play Entire Season"}));
+  EXPECT_EQ(
+      items(window->UnselectList),
+      (std::vector<std::string>{"Deselect Entire Day", "Deselect Entire Month", "Deselect Entire Season"}));
+  EXPECT_EQ(window->MonthView->selectedDate(), QDate(2012, 4, 1));
+  EXPECT_EQ(window->Panel(0)->VisitorLabel->width(), 76);  // 1140 twips
+  EXPECT_EQ(window->Panel(0)->HomeLabel->width(), 74);     // 1110 twips
+  window->show();
+  QApplication::processEvents();
+  const QImage area =
+      window->AutoplayInsidePicture->grab(QRect(0, 0, window->AutoplayInsidePicture->width(), 40)).toImage();
+  EXPECT_EQ(area.pixelColor(area.width() - 2, area.height() / 2), QColor(0, 40, 24));
+  window.reset();  // before its owner
+}
+
 // The panel area scrolls by steps of a panel's height and a gap from the room beside the three panels
 // of a row: an outer area 12705 twips wide puts the area's top at -3261 twips at scroll value 2. A day
 // of 21 games gives the scroll bar a maximum of 3.
