@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -574,10 +575,9 @@ void ZQAUTOPLAY::BuildControls() {
   Grid->SetCols(::ZQAUTOPLAY::kDayGridColumns);
   Grid->SetRows(1);
   Grid->SetFixedRows(1);
-  const auto widths = ::ZQAUTOPLAY::DayGridColumnWidths(kOuterWidth - 300);
-  for (int c = 0; c < ::ZQAUTOPLAY::kDayGridColumns; ++c)
-    Grid->SetColWidthTwips(c, widths[static_cast<std::size_t>(c)]);
   connect(Grid, &platform::FlexGrid::CellPressed, this, &ZQAUTOPLAY::Grid_Click);
+  Grid->installEventFilter(this);
+  Grid->horizontalHeader()->setMinimumSectionSize(1);  // the narrow coach-flag columns keep their share
   middle->addWidget(Grid, static_cast<int>(11385 - 45 - kOuterHeight));
 
   // Right column: standings options, standings, side tabs.
@@ -949,10 +949,16 @@ void ZQAUTOPLAY::Activate() {
 
 void ZQAUTOPLAY::DisplaySked() {
   ::ZQAUTOPLAY::DayView day;
-  if (!::ZQAUTOPLAY::DisplaySked(p_, false, HighlightGrid->count(), day)) {
+  if (!::ZQAUTOPLAY::DisplaySked(p_, BulkFrame->isVisible(), HighlightGrid->count(), day)) {
     ShowProgress();
     return;
   }
+  if (day.CalendarDay) {
+    const QDate shown = MonthView->selectedDate();
+    const QSignalBlocker block(MonthView);
+    MonthView->setSelectedDate(QDate(shown.year(), shown.month(), *day.CalendarDay));
+  }
+  LayoutDayGrid();
   Grid->SetRows(static_cast<int>(day.Rows.size()));
   for (int r = 0; r < static_cast<int>(day.Rows.size()); ++r)
     for (int c = 0; c < ::ZQAUTOPLAY::kDayGridColumns; ++c)
@@ -1381,7 +1387,9 @@ void ZQAUTOPLAY::MouseBoxDisplay(int panel) {
 }
 
 bool ZQAUTOPLAY::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && watched == AutoplayOutsidePicture) {
+  if (event->type() == QEvent::Resize && watched == Grid) {
+    LayoutDayGrid();
+  } else if (event->type() == QEvent::Resize && watched == AutoplayOutsidePicture) {
     // The scroll bar runs down the outer area's right edge; the panel area fills the width beside it.
     const QSize outer = AutoplayOutsidePicture->size();
     const int scroll = Px(kScrollWidth);
@@ -1424,6 +1432,14 @@ void ZQAUTOPLAY::mouseMoveEvent(QMouseEvent* event) {
 void ZQAUTOPLAY::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   LayoutLeaderColumns();
+}
+
+// The day grid's columns share out the grid's width as it stands; the window's scaling keeps them so as
+// the grid grows with the window.
+void ZQAUTOPLAY::LayoutDayGrid() {
+  const auto widths = ::ZQAUTOPLAY::DayGridColumnWidths(Grid->WidthTwips());
+  for (int c = 0; c < ::ZQAUTOPLAY::kDayGridColumns; ++c)
+    Grid->SetColWidthTwips(c, widths[static_cast<std::size_t>(c)]);
 }
 
 // The leader grids share their width out over their columns as the side tabs grow.

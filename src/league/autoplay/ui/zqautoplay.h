@@ -224,6 +224,7 @@ class ZQAUTOPLAY : public QDialog {
   void SetHoldButtons(bool enabled, bool gameEnded, bool exitClosed);
   void MouseBoxDisplay(int panel);
   void LayoutLeaderColumns();
+  void LayoutDayGrid();
 
   void BuildBulkFrame(QWidget* column);
   void AltLCommand_Click();

@@ -243,6 +243,29 @@ TEST_F(ZqAutoPlayTest, APanelShowsAThreeDigitScoreWholeBesideALongName) {
   EXPECT_TRUE(window->Panel(0)->HomeLabel->text().endsWith(" 104"));
 }
 
+// The day grid's columns share out the grid's own width at each redraw; while the bulk test's frame is
+// shown the day is not redrawn.
+TEST_F(ZqAutoPlayTest, TheDayGridFollowsItsWidthAndTheBulkFrameHoldsTheDayStill) {
+  week();
+  open();
+  window->Grid->setFixedWidth(1000);
+  QApplication::processEvents();
+  window->DisplaySked();
+  ASSERT_EQ(window->Grid->width(), 1000);
+  EXPECT_EQ(window->Grid->columnWidth(0), 80);
+  EXPECT_EQ(window->Grid->columnWidth(1), 180);
+  EXPECT_EQ(window->Grid->columnWidth(2), 20);
+  EXPECT_EQ(window->Grid->columnWidth(5), 130);  // a quarter of what the first five leave
+
+  window->BulkFrame->show();
+  p.league.Schedule[1].Status = "N";
+  window->DisplaySked();
+  EXPECT_EQ(window->Grid->TextMatrix(1, 0), "Unplayed");
+  window->BulkFrame->hide();
+  window->DisplaySked();
+  EXPECT_EQ(window->Grid->TextMatrix(1, 0), "Play Now");
+}
+
 // Loaded and not yet activated: the range lists hold their fixed items, the calendar stands on 1 April
 // of team 1's season year, the panel area has the main window's leaders picture, and a panel's name
 // labels have their designed widths.
