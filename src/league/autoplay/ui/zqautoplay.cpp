@@ -88,6 +88,8 @@ constexpr double kFrameLeft = 45, kFrameTop = 45, kFrameWidth = 3930, kFrameHeig
 constexpr double kOuterWidth = 12705, kOuterHeight = 7710, kScrollWidth = 240;
 // The left column of date, range buttons, lists and calendar, in pixels.
 constexpr int kLeftColumnWidth = 220;
+// The day grid's heading cells: orange.
+const QColor kDayGridHeading(255, 128, 0);
 // The panel of the game being played: light yellow.
 const QColor kNowPlayingFill(255, 255, 192);
 
@@ -575,6 +577,7 @@ void ZQAUTOPLAY::BuildControls() {
   Grid->SetCols(::ZQAUTOPLAY::kDayGridColumns);
   Grid->SetRows(1);
   Grid->SetFixedRows(1);
+  Grid->SetFixedColors(kDayGridHeading, Qt::black);
   connect(Grid, &platform::FlexGrid::CellPressed, this, &ZQAUTOPLAY::Grid_Click);
   Grid->installEventFilter(this);
   Grid->horizontalHeader()->setMinimumSectionSize(1);  // the narrow coach-flag columns keep their share
@@ -636,10 +639,16 @@ void ZQAUTOPLAY::BuildControls() {
     g->SetRows(::ZQAUTOPLAY::kLeaderRows);
     g->SetCols(3);
     g->SetFixedRows(1);
+    // Headings in the day grid's heading colour with black text, the other cells white.
+    QPalette white = g->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    g->setPalette(white);
+    g->SetFixedColors(kDayGridHeading, Qt::black);
     g->setMinimumSize(80, 48);
     // Its columns follow its own width, which the page's layout gives it after the window's.
     g->viewport()->installEventFilter(this);
-    leaderLayout->addWidget(g, (k - 1) / 2, (k - 1) % 2);
+    // Grids 1 to 4 down the left column, 5 to 8 down the right.
+    leaderLayout->addWidget(g, (k - 1) % 4, (k - 1) / 4);
     LeaderGrid[static_cast<std::size_t>(k)] = g;
   }
   LeaderImage.assign(6, nullptr);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidgetItem>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -241,6 +242,27 @@ TEST_F(ZqAutoPlayTest, APanelShowsAThreeDigitScoreWholeBesideALongName) {
       << shown.toStdString();
   EXPECT_EQ(name->toolTip().toStdString(), "  Washington Generals 118  ");
   EXPECT_TRUE(window->Panel(0)->HomeLabel->text().endsWith(" 104"));
+}
+
+// The eight leader grids stand 1 to 4 down the left column and 5 to 8 down the right, their headings
+// in the day grid's orange with black text, their other cells white.
+TEST_F(ZqAutoPlayTest, TheLeaderGridsStandInTwoColumnsUnderOrangeHeadings) {
+  week();
+  open();
+  window->SSTab2->setCurrentIndex(0);
+  QApplication::processEvents();
+  const auto at = [this](int k) { return window->LeaderGrid[static_cast<std::size_t>(k)]->geometry(); };
+  for (int k = 1; k <= 8; ++k) {
+    EXPECT_EQ(at(k).left(), at(k <= 4 ? 1 : 5).left()) << k;
+    if (k != 1 && k != 5) EXPECT_GT(at(k).top(), at(k - 1).top()) << k;
+  }
+  EXPECT_GT(at(5).left(), at(1).right());
+  EXPECT_EQ(at(5).top(), at(1).top());
+  const QTableWidgetItem* heading = window->LeaderGrid[6]->item(0, 0);
+  EXPECT_EQ(heading->background().color(), QColor(255, 128, 0));
+  EXPECT_EQ(heading->foreground().color(), QColor(Qt::black));
+  EXPECT_EQ(window->Grid->item(0, 0)->background().color(), QColor(255, 128, 0));
+  EXPECT_EQ(window->LeaderGrid[6]->item(2, 1)->background().color(), QColor(Qt::white));
 }
 
 // The day grid's columns share out the grid's own width at each redraw; while the bulk test's frame is
