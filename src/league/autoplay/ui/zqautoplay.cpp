@@ -660,8 +660,9 @@ void ZQAUTOPLAY::BuildControls() {
                           "BlocksLeaderImage"};
   auto* photos = new QHBoxLayout;
   for (int k = 1; k <= 5; ++k) {
-    QLabel* image = MakeLabel(leaders, images[k], "", QRect(0, 0, 54, 66));
-    image->setFixedSize(54, 66);
+    // The designed size: 825 x 1140 twips.
+    QLabel* image = MakeLabel(leaders, images[k], "", QRect(0, 0, Px(825), Px(1140)));
+    image->setFixedSize(Px(825), Px(1140));
     image->hide();
     photos->addWidget(image);
     LeaderImage[static_cast<std::size_t>(k)] = image;
@@ -990,6 +991,11 @@ void ZQAUTOPLAY::DisplaySked() {
         LeaderGrid[static_cast<std::size_t>(k)]->SetTextMatrix(
             r, c, cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
   }
+  // The points leader's photo is 0.66 of its height wide; the rebounds and assists leaders' take its
+  // size; the steals and blocks leaders' keep theirs.
+  QLabel* scoring = LeaderImage[1];
+  scoring->setFixedSize(Px(scoring->height() * 15 * 0.66), scoring->height());
+  for (int k : {2, 3}) LeaderImage[static_cast<std::size_t>(k)]->setFixedSize(scoring->size());
   for (int k = 1; k <= 5; ++k) {
     const ::ZQAUTOPLAY::LeaderPhotoView& photo = day.Photos[static_cast<std::size_t>(k)];
     QLabel* image = LeaderImage[static_cast<std::size_t>(k)];

@@ -265,6 +265,18 @@ TEST_F(ZqAutoPlayTest, TheLeaderGridsStandInTwoColumnsUnderOrangeHeadings) {
   EXPECT_EQ(window->LeaderGrid[6]->item(2, 1)->background().color(), QColor(Qt::white));
 }
 
+// The points leader's photo panel is 0.66 of its height wide, the rebounds and assists panels take its
+// size, the steals and blocks panels keep their designed 825 x 1140 twips.
+TEST_F(ZqAutoPlayTest, TheLeaderPhotoPanelsTakeTheirSizesAtEachRedraw) {
+  week();
+  open();
+  const auto size = [this](int k) { return window->LeaderImage[static_cast<std::size_t>(k)]->size(); };
+  for (int k : {1, 2, 3}) EXPECT_EQ(size(k), QSize(50, 76)) << k;  // 752 x 1140 twips
+  for (int k : {4, 5}) EXPECT_EQ(size(k), QSize(55, 76)) << k;
+  window->DisplaySked();
+  EXPECT_EQ(size(1), QSize(50, 76));
+}
+
 // The day grid's columns share out the grid's own width at each redraw; while the bulk test's frame is
 // shown the day is not redrawn.
 TEST_F(ZqAutoPlayTest, TheDayGridFollowsItsWidthAndTheBulkFrameHoldsTheDayStill) {
