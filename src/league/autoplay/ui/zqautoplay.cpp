@@ -1394,8 +1394,11 @@ void ZQAUTOPLAY::MouseBoxDisplay(int panel) {
       l->setAutoFillBackground(false);
     }
   }
+  // The box lies over the side tabs at their size, its " X" in the bottom-right corner, 40 twips in.
+  MouseBox->setGeometry(QRect(SSTab2->mapTo(this, QPoint(0, 0)), SSTab2->size()));
+  MouseBoxX->move(MouseBox->width() - MouseBoxX->width() - Px(40),
+                  MouseBox->height() - MouseBoxX->height() - Px(40));
   if (v.Shown) {
-    MouseBox->move(AutoplayOutsidePicture->mapTo(this, QPoint(60, 36)));
     MouseBox->show();
     MouseBox->raise();
   }

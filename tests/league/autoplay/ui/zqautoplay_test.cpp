@@ -443,6 +443,11 @@ TEST_F(ZqAutoPlayTest, PlaysAMarkedWeekThroughTheButtonsAndThePollTimer) {
   QEvent enter(QEvent::Enter);
   QApplication::sendEvent(window->Panel(0)->GameBoxCommand, &enter);
   EXPECT_TRUE(window->MouseBox->isVisible());
+  // Over the side tabs at their size, " X" in its bottom-right corner 40 twips (3 pixels) in.
+  EXPECT_EQ(window->MouseBox->geometry(),
+            QRect(window->SSTab2->mapTo(window.get(), QPoint(0, 0)), window->SSTab2->size()));
+  EXPECT_EQ(window->MouseBoxX->geometry().bottomRight() + QPoint(1, 1),
+            QPoint(window->MouseBox->width() - 3, window->MouseBox->height() - 3));
   const std::string visitor =
       p.league.Teams[static_cast<std::size_t>(p.league.Schedule[5].Teams[1])].City.trimmed();
   EXPECT_EQ(window->MouseVisitorLabel->text().toStdString().substr(0, visitor.size()), visitor);
