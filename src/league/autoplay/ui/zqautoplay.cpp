@@ -1027,7 +1027,7 @@ void ZQAUTOPLAY::DisplaySked() {
 void ZQAUTOPLAY::DisplayStandings() {
   ::ZQAUTOPLAY::StandingsView view;
   const int tab = std::max(0, SSTab1->currentIndex());
-  if (!::ZQAUTOPLAY::DisplayStandings(p_, false, tab, view)) return;
+  if (!::ZQAUTOPLAY::DisplayStandings(p_, BulkFrame->isVisible(), tab, view)) return;
   for (int r = 0; r < ::ZQAUTOPLAY::kStandingsRows; ++r)
     for (int c = 0; c < ::ZQAUTOPLAY::kStandingsColumns; ++c)
       StandingsGrid->SetTextMatrix(r, c,

@@ -300,6 +300,21 @@ TEST_F(ZqAutoPlayTest, TheDayGridFollowsItsWidthAndTheBulkFrameHoldsTheDayStill)
   EXPECT_EQ(window->Grid->TextMatrix(1, 0), "Play Now");
 }
 
+// While the bulk test's frame is shown the standings are not redrawn either.
+TEST_F(ZqAutoPlayTest, TheBulkFrameHoldsTheStandingsStill) {
+  week();
+  open();
+  const std::string before = window->StandingsGrid->TextMatrix(1, 0);
+  ASSERT_FALSE(before.empty());
+  window->StandingsGrid->SetTextMatrix(1, 0, "as it was");
+  window->BulkFrame->show();
+  window->DisplayStandings();
+  EXPECT_EQ(window->StandingsGrid->TextMatrix(1, 0), "as it was");
+  window->BulkFrame->hide();
+  window->DisplayStandings();
+  EXPECT_EQ(window->StandingsGrid->TextMatrix(1, 0), before);
+}
+
 // Loaded and not yet activated: the range lists hold their fixed items, the calendar stands on 1 April
 // of team 1's season year, the panel area has the main window's leaders picture, and a panel's name
 // labels have their designed widths.
