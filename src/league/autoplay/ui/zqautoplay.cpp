@@ -108,19 +108,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
   return b;
 }
 
-// A panel's team name and score in the width of its label: a name too long for it is cut short with an
-// ellipsis, so that the score always shows whole (the tool tip holds the whole caption).
-QString NameAndScore(const QLabel& label, const std::string& caption, const std::string& score) {
-  const QString full = Q(caption);
-  const QFontMetrics metrics(label.font());
-  const int room = label.contentsRect().width();
-  if (metrics.horizontalAdvance(full) <= room) return full;
-  if (score.empty() || !full.endsWith(" " + Q(score))) return metrics.elidedText(full, Qt::ElideRight, room);
-  const QString tail = " " + Q(score);
-  const QString name = full.left(full.size() - tail.size());
-  return metrics.elidedText(name, Qt::ElideRight, std::max(0, room - metrics.horizontalAdvance(tail))) + tail;
-}
-
 void ShowPicture(QLabel* image, const std::string& path) {
   QPixmap pixmap;
   if (!path.empty() && pixmap.load(Q(path))) {
@@ -151,6 +138,10 @@ AutoPlayGamePanel::AutoPlayGamePanel(int index, QWidget* parent) : QWidget(paren
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
+    // A caption longer than the label breaks between words, and what does not fit is cut at the
+    // label's foot, as the platform's labels do.
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
   GamePlayCommand =
       MakeButton(this, "GamePlayCommand" + k, "Play", QRect(Px(3240), Px(180), Px(600), Px(375)));
@@ -195,7 +186,7 @@ void AutoPlayGamePanel::Show(const ::ZQAUTOPLAY::GamePanelView& v) {
   homeBorder_ = v.Home.ShapeBorderColor;
   const auto side = [](const ::ZQAUTOPLAY::PanelSide& s, QLabel* name, QLabel* record, QPushButton* coach,
                        QLabel* logo) {
-    name->setText(NameAndScore(*name, s.NameText, s.ScoreText));
+    name->setText(Q(s.NameText));
     name->setToolTip(Q(s.ToolTip));
     record->setText(Q(s.RecordText));
     for (QLabel* l : {name, record}) {
