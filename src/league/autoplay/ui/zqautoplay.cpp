@@ -597,9 +597,11 @@ void ZQAUTOPLAY::BuildControls() {
   right->addLayout(options);
   SSTab1 = new QTabBar(body);
   SSTab1->setObjectName("SSTab1");
+  // The six captions, each over two lines, so that the six tabs stand whole side by side over the
+  // standings.
   for (const char* t : {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24",
                         "Divisions 25-30", "Divisions 31-36"})
-    SSTab1->addTab(t);
+    SSTab1->addTab(QString(t).replace(' ', '\n'));
   platform::CompactTabs(*SSTab1);
   SSTab1->setExpanding(false);
   SSTab1->setUsesScrollButtons(true);
