@@ -31,6 +31,13 @@ double PanelAreaTop(double outerWidth, double scrollWidth, double frameWidth, do
   return -v * (frameHeight + gap);
 }
 
+int PanelScrollValue(int panel, int v, int maximum) {
+  const int row = numtext::CLng(panel / 3.0);
+  if (panel < 3 * v + 1) return row < 0 ? 0 : row;
+  if (panel > 3 * v + 18) return row > maximum ? maximum : row;
+  return v;
+}
+
 std::vector<PanelPlace> PanelPlaces(double outerWidth, double scrollWidth, double frameLeft, double frameTop,
                                     double frameWidth, double frameHeight, int count) {
   std::vector<PanelPlace> places(static_cast<std::size_t>(count < 0 ? 1 : count + 1));

@@ -20,6 +20,10 @@ void TickerCheck_Click(Program& p, bool ticked, bool setByCode);
 // The top of the panel area, in twips, at scroll value v: each step is a panel's height and a gap of
 // 0.26 x the room the three panels of a row leave beside the scroll bar.
 double PanelAreaTop(double outerWidth, double scrollWidth, double frameWidth, double frameHeight, int v);
+// The scroll value that brings the game's panel (from 0) into view at scroll value v: panels 3v + 1 to
+// 3v + 18 count as in view; a panel above them scrolls to panel / 3 (nearest, at least 0), one below
+// them to panel / 3 (nearest, at most the scroll bar's maximum).
+int PanelScrollValue(int panel, int v, int maximum);
 
 // Where each game panel's frame stands, in twips, for panels 0 to `count`: panel 0 where it was
 // designed, the others in rows of three, a gap of 0.03 x the room the row leaves apart.

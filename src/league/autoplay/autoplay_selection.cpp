@@ -33,16 +33,15 @@ bool Plays(const ScheduleGameRecord& e, int team) {
   return team > 0 && (e.Teams[1] == team || e.Teams[2] == team);
 }
 
-std::string MonthName(const Program& p) {
-  const int order = SeasonMonthOrder(p.autoplay.ShownMonth);
+std::string MonthName(const Program& p, int month) {
+  const int order = SeasonMonthOrder(month);
   return order >= 1 && order <= 12 ? p.phrases.MonthNames[static_cast<std::size_t>(order)] : std::string();
 }
+std::string MonthName(const Program& p) { return MonthName(p, p.autoplay.ShownMonth); }
 
-// The day as the number-to-text conversion writes it: one blank before it.
-std::string DayText(const Program& p) {
-  const int day = p.autoplay.ShownDay;
-  return (day >= 0 ? " " : "") + std::to_string(day);
-}
+// A day as the number-to-text conversion writes it: one blank before it.
+std::string DayText(int day) { return (day >= 0 ? " " : "") + std::to_string(day); }
+std::string DayText(const Program& p) { return DayText(p.autoplay.ShownDay); }
 
 }  // namespace
 
@@ -137,11 +136,28 @@ std::array<std::string, 3> RangeButtonCaptions(const Program& p) {
 
 std::string DateLabelText(const Program& p) { return MonthName(p) + DayText(p); }
 
-void UpdateAutoplayCalendarDates(Program& p, int month, int day) {
+bool UpdateAutoplayCalendarDates(Program& p, const ShownWindows& shown, int month, int day) {
+  if (shown.GameScreen || shown.Roster || shown.StatReport || shown.GameDone) return false;
   p.autoplay.ShownMonth = month;
   p.autoplay.ShownDay = day;
   ZQLOAD::SaveRules(p);
   p.autoplay.Window->DisplaySked(p);
+  return true;
+}
+
+bool DateClickTakesDate(const ShownWindows& shown) {
+  return shown.AutoPlay && !shown.GameScreen && !shown.GameDone;
+}
+
+SelectionChange MonthView_SelChange(const Program& p, const ShownWindows& shown, int month, int day) {
+  SelectionChange change;
+  if (!shown.AutoPlay || shown.Roster || shown.PlayerCard || shown.GameScreen || shown.StatReport ||
+      shown.GameDone)
+    return change;
+  change.LabelChanged = true;
+  change.Label = MonthName(p, month) + DayText(day);
+  change.TakeDate = !p.session.flags.GameInProgress;
+  return change;
 }
 
 }  // namespace ZQAUTOPLAY

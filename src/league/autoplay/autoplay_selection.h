@@ -38,8 +38,34 @@ std::array<std::string, 3> RangeButtonCaptions(const Program& p);
 // The date label: the month's name and the day ("September 15").
 std::string DateLabelText(const Program& p);
 
-// The calendar's date becomes the shown day: the rules are written and the day redrawn. The window
-// refreshes its lists, captions and label from the texts above.
-void UpdateAutoplayCalendarDates(Program& p, int month, int day);
+// The windows shown besides the auto-play window, which hold the calendar's date changes off.
+struct ShownWindows {
+  bool AutoPlay = false;
+  bool GameScreen = false;
+  bool Roster = false;
+  bool PlayerCard = false;
+  bool StatReport = false;
+  bool GameDone = false;
+};
+
+// The calendar's date becomes the shown day, unless the game screen, the roster, the report viewer or
+// the game-finished window is shown (then nothing happens and it returns false): the rules are written
+// and the day redrawn. The window then refreshes its lists, captions and label from the texts above.
+bool UpdateAutoplayCalendarDates(Program& p, const ShownWindows& shown, int month, int day);
+
+// A click on a calendar date takes it as the shown day while the auto-play window is shown and neither
+// the game screen nor the game-finished window is.
+bool DateClickTakesDate(const ShownWindows& shown);
+
+// A change of the calendar's selection: the date label names the calendar's month and day, and the
+// date is taken as the shown day unless a game is in progress (then only the label changes). Nothing at
+// all while the auto-play window is hidden or the roster, the player card, the game screen, the report
+// viewer or the game-finished window is shown.
+struct SelectionChange {
+  bool LabelChanged = false;
+  std::string Label;
+  bool TakeDate = false;
+};
+SelectionChange MonthView_SelChange(const Program& p, const ShownWindows& shown, int month, int day);
 
 }  // namespace ZQAUTOPLAY

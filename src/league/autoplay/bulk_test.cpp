@@ -74,7 +74,8 @@ std::string BulkReplayCsv(const BulkTotals& totals, const Program& p) {
   return out;
 }
 
-int BulkRun(Program& p, int replays, BulkTotals& totals, const std::function<void(Program&)>& resetLeague) {
+int BulkRun(Program& p, int replays, BulkTotals& totals, const std::function<void(Program&)>& resetLeague,
+            const std::function<void(int)>& replayDone) {
   totals = BulkTotals{};
   for (int replay = 1; replay <= replays; ++replay) {
     resetLeague(p);
@@ -86,6 +87,8 @@ int BulkRun(Program& p, int replays, BulkTotals& totals, const std::function<voi
     }
     p.autoplay.Window->DisplaySked(p);
     // Game after game while one can be chosen and played.
+    // Kept (a): a marked game the step cannot play (a human coach, a bad date) would repeat the loop
+    // forever; the replay ends instead and its games left marked are unmarked.
     for (int left = MarkedGameCount(p); left > 0;) {
       setup::MarkGamesToPlay(p, true);
       const bool chosen = PlayCommandChosen(p);
@@ -97,6 +100,7 @@ int BulkRun(Program& p, int replays, BulkTotals& totals, const std::function<voi
     CommitDayJournal(p);
     UnmarkAll(p);
     ++totals.BulkCompleted;
+    if (replayDone) replayDone(totals.BulkCompleted);
     AddBulkSeason(totals, p);
     base::RewriteWholeFile(base::JoinPath(p.folders.LeagueFolder, kBulkReplayFileName),
                            BulkReplayCsv(totals, p));

@@ -58,7 +58,9 @@ std::string BulkReplayCsv(const BulkTotals& totals, const Program& p);
 // unplayed, injuries healed, every player active), the schedule is read again, every unplayed game is
 // marked and the auto-play step plays them all; the season is added to the sums and the results file
 // written. A replay ends when no marked game can be chosen or played, so that a game with a bad date
-// or a human coach cannot hold the run. The final message names the file. Returns the replays done.
-int BulkRun(Program& p, int replays, BulkTotals& totals, const std::function<void(Program&)>& resetLeague);
+// or a human coach cannot hold the run. After each replay `replayDone` gets the count of replays
+// finished, before the file is written. The final message names the file. Returns the replays done.
+int BulkRun(Program& p, int replays, BulkTotals& totals, const std::function<void(Program&)>& resetLeague,
+            const std::function<void(int)>& replayDone = {});
 
 }  // namespace ZQAUTOPLAY

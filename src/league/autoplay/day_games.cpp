@@ -58,18 +58,18 @@ std::vector<std::string> ReadHighlights(const Program& p) {
 
 bool DisplaySked(Program& p, bool bulkTestShown, int highlightRows, DayView& view) {
   if (DayDisplayBlocked(p, bulkTestShown)) return false;
-  // The day shown is the auto-play window's (the driver moves it to each game it plays); with none chosen
-  // yet it is the season's first day.
+  // The day shown is the auto-play window's (the driver moves it to each game it plays); with no month
+  // chosen yet the day is the first and the calendar's day follows it.
   AutoPlayState& a = p.autoplay;
+  view = DayView{};
   if (a.ShownMonth == 0) {
-    a.ShownMonth = 9;
     a.ShownDay = 1;
+    view.CalendarDay = 1;
   }
   CountDayGames(p, a.ShownMonth, a.ShownDay);
   DayDisplayState& d = p.dayDisplay;
   const bool hidden = d.HideScores == 1;
 
-  view = DayView{};
   std::array<std::string, kDayGridColumns> headings{};
   for (std::size_t c = 0; c < headings.size(); ++c) headings[c] = kDayGridHeadings[c];
   view.Rows.push_back(headings);

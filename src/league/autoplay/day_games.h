@@ -38,6 +38,8 @@ struct DayView {
   std::vector<std::array<std::string, kDayGridColumns>> Rows;
   std::vector<GamePanelView> Panels;  // the panels the date uses; the rest are hidden
   int ScrollMax = 1;
+  // With no date chosen yet, the calendar's day is set to the first.
+  std::optional<int> CalendarDay;
   LeadersView Leaders;                      // the eight leader grids
   std::array<LeaderPhotoView, 6> Photos{};  // the five leader photos (1..5)
   // The highlights for the list, newest first, when the list held at most one row and the file has
@@ -46,7 +48,8 @@ struct DayView {
 };
 
 // Repaints the day display for the day the window shows (ShownMonth and ShownDay of the auto-play state;
-// with no day chosen yet, September 1). Returns false, changing nothing, while a
+// with no month chosen yet the day becomes the first, the month stays unchosen and matches no game).
+// Returns false, changing nothing, while a
 // game is being played and not over or while the bulk replay test runs. Counts the date's games and the
 // hide rule (CountDayGames), fills one row and one panel per game in game-number order (a game of an
 // unknown status reads "Unplayed" and becomes "U" in the schedule table), fills the leader grids and

@@ -28,6 +28,16 @@ TEST(AutoPlayPanels, PanelsStandInRowsOfThreeAndScrollByAPanelAndAGap) {
   EXPECT_DOUBLE_EQ(ZQAUTOPLAY::PanelAreaTop(12705, 240, 3930, 1455, 0), 0);
 }
 
+TEST(AutoPlayPanels, TheGamesPanelIsScrolledIntoViewByRowsOfThree) {
+  struct Case {
+    int panel, v, maximum, value;
+  };
+  for (const Case c : {Case{0, 0, 1, 0}, Case{18, 0, 3, 0}, Case{19, 0, 3, 3}, Case{19, 0, 9, 6},
+                       Case{4, 2, 4, 1}, Case{7, 2, 4, 2}, Case{25, 2, 4, 4}, Case{25, 1, 9, 8}})
+    EXPECT_EQ(ZQAUTOPLAY::PanelScrollValue(c.panel, c.v, c.maximum), c.value)
+        << c.panel << " at " << c.v << " of " << c.maximum;
+}
+
 TEST_F(AutoPlayTest, TheStandingsAndTickerChoicesAreKeptInTheRules) {
   p.league.LeagueRules.StandingsModeMarker = 99;  // rules of this version, as a loaded league holds them
   ZQAUTOPLAY::StandingsOption_Click(p, true);

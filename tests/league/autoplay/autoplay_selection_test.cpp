@@ -85,10 +85,52 @@ TEST(AutoPlayDateTexts, TheListsButtonsAndLabelNameTheShownDay) {
 
 TEST_F(SelectionTest, ACalendarDateBecomesTheShownDayAndIsRedrawn) {
   windowCalls.clear();
-  ZQAUTOPLAY::UpdateAutoplayCalendarDates(p, 2, 10);
+  EXPECT_TRUE(ZQAUTOPLAY::UpdateAutoplayCalendarDates(p, {}, 2, 10));
   EXPECT_EQ(p.autoplay.ShownMonth, 2);
   EXPECT_EQ(p.autoplay.ShownDay, 10);
   EXPECT_EQ(windowCalls, std::vector<std::string>{"DisplaySked"});
+}
+
+// Which windows shown beside the auto-play window hold a date change, a date click and a change of the
+// calendar's selection off.
+TEST_F(SelectionTest, TheCalendarIsHeldOffByTheWindowsShownOverIt) {
+  using ZQAUTOPLAY::ShownWindows;
+  struct Case {
+    const char* name;
+    ShownWindows shown;
+    bool update, click, selection;
+  };
+  const auto with = [](bool ShownWindows::*flag) {
+    ShownWindows s;
+    s.AutoPlay = true;
+    if (flag != nullptr) s.*flag = true;
+    return s;
+  };
+  for (const Case& c : {Case{"auto-play alone", with(nullptr), true, true, true},
+                        Case{"auto-play hidden", ShownWindows{}, true, false, false},
+                        Case{"game screen", with(&ShownWindows::GameScreen), false, false, false},
+                        Case{"roster", with(&ShownWindows::Roster), false, true, false},
+                        Case{"player card", with(&ShownWindows::PlayerCard), true, true, false},
+                        Case{"report viewer", with(&ShownWindows::StatReport), false, true, false},
+                        Case{"game finished", with(&ShownWindows::GameDone), false, false, false}}) {
+    showDay(10, 15);
+    EXPECT_EQ(ZQAUTOPLAY::UpdateAutoplayCalendarDates(p, c.shown, 1, 3), c.update) << c.name;
+    EXPECT_EQ(p.autoplay.ShownMonth, c.update ? 1 : 10) << c.name;
+    EXPECT_EQ(ZQAUTOPLAY::DateClickTakesDate(c.shown), c.click) << c.name;
+    EXPECT_EQ(ZQAUTOPLAY::MonthView_SelChange(p, c.shown, 8, 1).LabelChanged, c.selection) << c.name;
+  }
+}
+
+TEST_F(SelectionTest, DuringAGameASelectionChangeOnlyRelabelsTheDate) {
+  ZQLOAD::FillMonthNames(p.phrases);
+  ZQAUTOPLAY::ShownWindows shown;
+  shown.AutoPlay = true;
+  for (const bool inGame : {false, true}) {
+    p.session.flags.GameInProgress = inGame;
+    const ZQAUTOPLAY::SelectionChange change = ZQAUTOPLAY::MonthView_SelChange(p, shown, 8, 1);
+    EXPECT_EQ(change.Label, "August 1");
+    EXPECT_EQ(change.TakeDate, !inGame);
+  }
 }
 
 }  // namespace

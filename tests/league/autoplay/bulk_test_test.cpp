@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "base/record_file.h"
 #include "league/autoplay/autoplay_league.h"
@@ -68,7 +70,14 @@ TEST_F(AutoPlayTest, EachReplayPlaysTheSeasonAndEndsWhenNoGameCanBeChosen) {
     ZQLOAD::SaveSchedule(q);
   };
   ZQAUTOPLAY::BulkTotals totals;
-  EXPECT_EQ(ZQAUTOPLAY::BulkRun(p, 2, totals, reset), 2);
+  // The count after each replay, before its file is written.
+  std::vector<std::string> done;
+  const std::string file = base::JoinPath(p.folders.LeagueFolder, "BulkReplay.csv");
+  const auto replayDone = [&](int completed) {
+    done.push_back(std::to_string(completed) + (std::filesystem::exists(file) ? " after a file" : ""));
+  };
+  EXPECT_EQ(ZQAUTOPLAY::BulkRun(p, 2, totals, reset, replayDone), 2);
+  EXPECT_EQ(done, (std::vector<std::string>{"1", "2 after a file"}));
   EXPECT_EQ(resets, 2);
   EXPECT_EQ(statuses(), "PPU");
   for (int t = 1; t <= fixture_league::kTeams; ++t) {

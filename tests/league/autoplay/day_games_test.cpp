@@ -130,8 +130,9 @@ TEST_F(DayGamesTest, ADateWithoutGamesShowsOnlyTheHeaderAndTheFirstDateIsChosen)
   EXPECT_EQ(v.Rows.size(), 1u);
   EXPECT_TRUE(v.Panels.empty());
   EXPECT_EQ(v.ScrollMax, 1);
-  EXPECT_EQ(p.autoplay.ShownMonth, 9);
+  EXPECT_EQ(p.autoplay.ShownMonth, 0);  // the month is not chosen here
   EXPECT_EQ(p.autoplay.ShownDay, 1);
+  EXPECT_EQ(v.CalendarDay, 1);
   EXPECT_EQ(p.session.game.CurrentMonthOrder, 3);
 }
 

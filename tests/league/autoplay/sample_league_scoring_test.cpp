@@ -68,7 +68,7 @@ TEST(SampleLeagueScoringTest, FourWeeksScoreAsThePlayersSeasonsSayBesideTheirEra
 
   // The season's first four weeks, 30 October to 26 November, from the calendar.
   ZQAUTOPLAY::Form_Activate(p);
-  ZQAUTOPLAY::UpdateAutoplayCalendarDates(p, 11, 26);
+  ZQAUTOPLAY::UpdateAutoplayCalendarDates(p, {}, 11, 26);
   ZQAUTOPLAY::PlayDayCommand_Click(p, static_cast<int>(ZQAUTOPLAY::PlayRange::Through));
   const int marked = p.autoplay.RunGamesMarked;
   ASSERT_GE(marked, 200);

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -25,7 +26,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSizePolicy>
@@ -88,6 +88,8 @@ constexpr double kFrameLeft = 45, kFrameTop = 45, kFrameWidth = 3930, kFrameHeig
 constexpr double kOuterWidth = 12705, kOuterHeight = 7710, kScrollWidth = 240;
 // The left column of date, range buttons, lists and calendar, in pixels.
 constexpr int kLeftColumnWidth = 220;
+// The day grid's heading cells: orange.
+const QColor kDayGridHeading(255, 128, 0);
 // The panel of the game being played: light yellow.
 const QColor kNowPlayingFill(255, 255, 192);
 
@@ -104,19 +106,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
   b->setObjectName(name);
   b->setGeometry(px);
   return b;
-}
-
-// A panel's team name and score in the width of its label: a name too long for it is cut short with an
-// ellipsis, so that the score always shows whole (the tool tip holds the whole caption).
-QString NameAndScore(const QLabel& label, const std::string& caption, const std::string& score) {
-  const QString full = Q(caption);
-  const QFontMetrics metrics(label.font());
-  const int room = label.contentsRect().width();
-  if (metrics.horizontalAdvance(full) <= room) return full;
-  if (score.empty() || !full.endsWith(" " + Q(score))) return metrics.elidedText(full, Qt::ElideRight, room);
-  const QString tail = " " + Q(score);
-  const QString name = full.left(full.size() - tail.size());
-  return metrics.elidedText(name, Qt::ElideRight, std::max(0, room - metrics.horizontalAdvance(tail))) + tail;
 }
 
 void ShowPicture(QLabel* image, const std::string& path) {
@@ -140,11 +129,8 @@ AutoPlayGamePanel::AutoPlayGamePanel(int index, QWidget* parent) : QWidget(paren
   resize(Px(kFrameWidth), Px(kFrameHeight));
   const double coachLeft = 135, visitorTop = 90, homeTop = 630, coachSize = 285;
   const double boxLeft = coachLeft + 1.15 * coachSize, boxWidth = 2085, boxHeight = 465;
-  // The name labels reach to the right edge of their team's box, room for a name and a score of three
-  // digits.
-  const double boxRight = boxLeft + boxWidth - 30;
-  VisitorLabel = MakeLabel(this, "VisitorLabel" + k, "", QRect(Px(960), Px(90), Px(boxRight - 960), Px(240)));
-  HomeLabel = MakeLabel(this, "HomeLabel" + k, "", QRect(Px(945), Px(630), Px(boxRight - 945), Px(240)));
+  VisitorLabel = MakeLabel(this, "VisitorLabel" + k, "", QRect(Px(960), Px(90), Px(1140), Px(240)));
+  HomeLabel = MakeLabel(this, "HomeLabel" + k, "", QRect(Px(945), Px(630), Px(1110), Px(240)));
   VisitorRecordLabel =
       MakeLabel(this, "VisitorRecordLabel" + k, "", QRect(Px(945), Px(315), Px(1185), Px(195)));
   HomeRecordLabel = MakeLabel(this, "HomeRecordLabel" + k, "", QRect(Px(945), Px(855), Px(1185), Px(195)));
@@ -152,6 +138,10 @@ AutoPlayGamePanel::AutoPlayGamePanel(int index, QWidget* parent) : QWidget(paren
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
+    // A caption longer than the label breaks between words, and what does not fit is cut at the
+    // label's foot, as the platform's labels do.
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
   GamePlayCommand =
       MakeButton(this, "GamePlayCommand" + k, "Play", QRect(Px(3240), Px(180), Px(600), Px(375)));
@@ -196,7 +186,7 @@ void AutoPlayGamePanel::Show(const ::ZQAUTOPLAY::GamePanelView& v) {
   homeBorder_ = v.Home.ShapeBorderColor;
   const auto side = [](const ::ZQAUTOPLAY::PanelSide& s, QLabel* name, QLabel* record, QPushButton* coach,
                        QLabel* logo) {
-    name->setText(NameAndScore(*name, s.NameText, s.ScoreText));
+    name->setText(Q(s.NameText));
     name->setToolTip(Q(s.ToolTip));
     record->setText(Q(s.RecordText));
     for (QLabel* l : {name, record}) {
@@ -387,11 +377,41 @@ ZQAUTOPLAY::ZQAUTOPLAY(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   resize(Px(21840), Px(11385) + 22);
   SetWindowTexture(*this, p_);
   BuildControls();
+  TakeOwnerIcon(*this);
+  TakeLeaderPicture();
   setMouseTracking(true);
   previousWindow_ = std::move(p_.autoplay.Window);
   p_.autoplay.Window = std::make_unique<WindowLink>(*this);
   // The speed of computer games as the settings hold it; the choice is stored back as the option's click.
   (p_.settings.QXsetup.WatchComputerGames == 0 ? InstantOption : RegularOption)->click();
+  // The range lists until the first date change, and the calendar on 1 April of team 1's season year.
+  for (const char* item : {"Play Entire Day", "Play Entire Month", "Play Entire Season"})
+    SelectList->addItem(item);
+  for (const char* item : {"Deselect Entire Day", "Deselect Entire Month", "Deselect Entire Season"})
+    UnselectList->addItem(item);
+  const QDate april(p_.league.Teams.size() > 1 ? p_.league.Teams[1].SeasonYear : 0, 4, 1);
+  // Kept (a): a season year the calendar cannot show (0, before its first year) would stop the window
+  // from opening; the calendar then stays where it is.
+  if (april.isValid() && april >= MonthView->minimumDate() && april <= MonthView->maximumDate())
+    MonthView->setSelectedDate(april);
+}
+
+// The panel area takes the picture the main window's leaders panel holds at this moment.
+void ZQAUTOPLAY::TakeLeaderPicture() {
+  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  const QWidget* leader = owner != nullptr ? owner->findChild<QWidget*>("LeaderPicture") : nullptr;
+  if (leader == nullptr) return;
+  QString style = leader->styleSheet();
+  if (!style.isEmpty()) {
+    AutoplayInsidePicture->setAttribute(Qt::WA_StyledBackground);
+    AutoplayInsidePicture->setStyleSheet(
+        style.replace("#" + leader->objectName(), "#" + AutoplayInsidePicture->objectName()));
+  } else if (leader->autoFillBackground()) {
+    QPalette pal = AutoplayInsidePicture->palette();
+    pal.setBrush(QPalette::Window, leader->palette().brush(QPalette::Window));
+    AutoplayInsidePicture->setPalette(pal);
+    AutoplayInsidePicture->setAutoFillBackground(true);
+  }
 }
 
 ZQAUTOPLAY::~ZQAUTOPLAY() {
@@ -450,7 +470,10 @@ void ZQAUTOPLAY::BuildControls() {
   QFont bold = LeagueNameLabel->font();
   bold.setBold(true);
   LeagueNameLabel->setFont(bold);
-  DateLabel = MakeLabel(left, "DateLabel", "Today", QRect(0, 20, 220, 20));
+  DatePicture = new QFrame(left);
+  DatePicture->setObjectName("DatePicture");
+  DatePicture->setGeometry(0, 20, 220, 20);
+  DateLabel = MakeLabel(DatePicture, "DateLabel", "Today", QRect(0, 0, 220, 20));
   DateLabel->setFont(bold);
   SeasonCompleteLabel = MakeLabel(left, "SeasonCompleteLabel", "Season Complete", QRect(0, 40, 120, 18));
   Colour(SeasonCompleteLabel, 255, 0xFFFFFF);
@@ -458,6 +481,8 @@ void ZQAUTOPLAY::BuildControls() {
   Frame1 = new QGroupBox(left);
   Frame1->setObjectName("Frame1");
   Frame1->setGeometry(0, 58, 220, 128);
+  Frame1->setMouseTracking(true);
+  Frame1->installEventFilter(this);
   PlayDayCommand.assign(5, nullptr);
   const char* captions[] = {"", "Play Day", "Play Through", "Play Month", "Play All Games"};
   for (int i = 1; i <= 4; ++i) {
@@ -500,7 +525,8 @@ void ZQAUTOPLAY::BuildControls() {
   MonthView->setObjectName("MonthView");
   MonthView->setGeometry(0, 502, 220, 170);
   MonthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  connect(MonthView, &QCalendarWidget::selectionChanged, this, &ZQAUTOPLAY::MonthView_SelectionChanged);
+  connect(MonthView, &QCalendarWidget::clicked, this, &ZQAUTOPLAY::MonthView_DateClick);
+  connect(MonthView, &QCalendarWidget::selectionChanged, this, &ZQAUTOPLAY::MonthView_SelChange);
   Frame4 = new QGroupBox("Comp vs Comp Speed", left);
   Frame4->setObjectName("Frame4");
   Frame4->setGeometry(0, 676, 220, 44);
@@ -518,18 +544,20 @@ void ZQAUTOPLAY::BuildControls() {
   BuildBulkFrame(left);
 
   // The panel area: as wide as three panels in a row at least, taller as the window grows.
-  AutoplayOutsidePicture = new QScrollArea(body);
+  AutoplayOutsidePicture = new QWidget(body);
   AutoplayOutsidePicture->setObjectName("AutoplayOutsidePicture");
   AutoplayOutsidePicture->setMinimumSize(Px(kOuterWidth), Px(kOuterHeight) / 2);
-  AutoplayOutsidePicture->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  AutoplayOutsidePicture->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  AutoplayOutsidePicture->verticalScrollBar()->setObjectName("AutoPlayScroll");
-  AutoplayInsidePicture = new QWidget;
+  AutoplayOutsidePicture->installEventFilter(this);
+  AutoPlayScroll = new QScrollBar(Qt::Vertical, AutoplayOutsidePicture);
+  AutoPlayScroll->setObjectName("AutoPlayScroll");
+  AutoPlayScroll->setRange(0, 1);
+  AutoPlayScroll->setPageStep(1);
+  connect(AutoPlayScroll, &QScrollBar::valueChanged, this, &ZQAUTOPLAY::AutoPlayScroll_Change);
+  AutoplayInsidePicture = new QWidget(AutoplayOutsidePicture);
   AutoplayInsidePicture->setObjectName("AutoplayInsidePicture");
   AutoplayInsidePicture->setMouseTracking(true);
   AutoplayInsidePicture->installEventFilter(this);
-  AutoplayInsidePicture->resize(Px(kOuterWidth - kScrollWidth), Px(kOuterHeight));
-  AutoplayOutsidePicture->setWidget(AutoplayInsidePicture);
+  AutoplayInsidePicture->setGeometry(0, 0, Px(kOuterWidth - kScrollWidth), Px(9999999));
   middle->addWidget(AutoplayOutsidePicture, static_cast<int>(kOuterHeight));
   EnsurePanels(1);
 
@@ -540,10 +568,10 @@ void ZQAUTOPLAY::BuildControls() {
   Grid->SetCols(::ZQAUTOPLAY::kDayGridColumns);
   Grid->SetRows(1);
   Grid->SetFixedRows(1);
-  const auto widths = ::ZQAUTOPLAY::DayGridColumnWidths(kOuterWidth - 300);
-  for (int c = 0; c < ::ZQAUTOPLAY::kDayGridColumns; ++c)
-    Grid->SetColWidthTwips(c, widths[static_cast<std::size_t>(c)]);
+  Grid->SetFixedColors(kDayGridHeading, Qt::black);
   connect(Grid, &platform::FlexGrid::CellPressed, this, &ZQAUTOPLAY::Grid_Click);
+  Grid->installEventFilter(this);
+  Grid->horizontalHeader()->setMinimumSectionSize(1);  // the narrow coach-flag columns keep their share
   middle->addWidget(Grid, static_cast<int>(11385 - 45 - kOuterHeight));
 
   // Right column: standings options, standings, side tabs.
@@ -604,10 +632,16 @@ void ZQAUTOPLAY::BuildControls() {
     g->SetRows(::ZQAUTOPLAY::kLeaderRows);
     g->SetCols(3);
     g->SetFixedRows(1);
+    // Headings in the day grid's heading colour with black text, the other cells white.
+    QPalette white = g->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    g->setPalette(white);
+    g->SetFixedColors(kDayGridHeading, Qt::black);
     g->setMinimumSize(80, 48);
     // Its columns follow its own width, which the page's layout gives it after the window's.
     g->viewport()->installEventFilter(this);
-    leaderLayout->addWidget(g, (k - 1) / 2, (k - 1) % 2);
+    // Grids 1 to 4 down the left column, 5 to 8 down the right.
+    leaderLayout->addWidget(g, (k - 1) % 4, (k - 1) / 4);
     LeaderGrid[static_cast<std::size_t>(k)] = g;
   }
   LeaderImage.assign(6, nullptr);
@@ -619,8 +653,9 @@ void ZQAUTOPLAY::BuildControls() {
                           "BlocksLeaderImage"};
   auto* photos = new QHBoxLayout;
   for (int k = 1; k <= 5; ++k) {
-    QLabel* image = MakeLabel(leaders, images[k], "", QRect(0, 0, 54, 66));
-    image->setFixedSize(54, 66);
+    // The designed size: 825 x 1140 twips.
+    QLabel* image = MakeLabel(leaders, images[k], "", QRect(0, 0, Px(825), Px(1140)));
+    image->setFixedSize(Px(825), Px(1140));
     image->hide();
     photos->addWidget(image);
     LeaderImage[static_cast<std::size_t>(k)] = image;
@@ -815,7 +850,7 @@ void ZQAUTOPLAY::EnsurePanels(int count) {
 // --- the bulk replay test ------------------------------------------------------------------------------
 
 void ZQAUTOPLAY::BuildBulkFrame(QWidget* column) {
-  AltLCommand = MakeButton(column, "AltLCommand", "Alt&L", QRect(-400, -400, 60, 24));
+  AltLCommand = MakeButton(column, "AltLCommand", "Alt&L", QRect(Px(-99999), Px(-99999), 60, 24));
   connect(AltLCommand, &QPushButton::clicked, this, &ZQAUTOPLAY::AltLCommand_Click);
   BulkFrame = new QGroupBox("Bulk Testing", column);
   BulkFrame->setObjectName("BulkFrame");
@@ -864,15 +899,14 @@ void ZQAUTOPLAY::BulkRunCommand_Click() {
   choices.ZeroStatistics = true;
   choices.ResetInjuries = true;
   choices.RestoreActiveStatus = true;
-  const int done = ::ZQAUTOPLAY::BulkRun(p_, replays, bulkTotals_, [&choices](Program& p) {
-    ::ZQLEAGUETOOLS::ResetCommandChosen(p, choices, false, {});
-  });
-  // The reset emptied the highlights file: the list is read again from what the replays wrote.
-  HighlightGrid->clear();
-  DisplaySked();
-  const QString completed = Q(::ZQAUTOPLAY::BulkCompletedText(done));
-  BulkCompletedLabel->setText(completed);
-  setWindowTitle(completed);
+  ::ZQAUTOPLAY::BulkRun(
+      p_, replays, bulkTotals_,
+      [&choices](Program& p) { ::ZQLEAGUETOOLS::ResetCommandChosen(p, choices, false, {}); },
+      [this](int completed) {
+        const QString text = Q(::ZQAUTOPLAY::BulkCompletedText(completed));
+        BulkCompletedLabel->setText(text);
+        setWindowTitle(text);
+      });
 }
 
 int ZQAUTOPLAY::ShowModal() {
@@ -909,6 +943,7 @@ void ZQAUTOPLAY::Activate() {
   }
   SeasonCompleteLabel->setVisible(v.SeasonComplete);
   ShowDate();
+  UpdateAutoplayCalendarDates();
   DisplaySked();
   DisplayStandings();
 }
@@ -917,10 +952,16 @@ void ZQAUTOPLAY::Activate() {
 
 void ZQAUTOPLAY::DisplaySked() {
   ::ZQAUTOPLAY::DayView day;
-  if (!::ZQAUTOPLAY::DisplaySked(p_, false, HighlightGrid->count(), day)) {
+  if (!::ZQAUTOPLAY::DisplaySked(p_, BulkFrame->isVisible(), HighlightGrid->count(), day)) {
     ShowProgress();
     return;
   }
+  if (day.CalendarDay) {
+    const QDate shown = MonthView->selectedDate();
+    const QSignalBlocker block(MonthView);
+    MonthView->setSelectedDate(QDate(shown.year(), shown.month(), *day.CalendarDay));
+  }
+  LayoutDayGrid();
   Grid->SetRows(static_cast<int>(day.Rows.size()));
   for (int r = 0; r < static_cast<int>(day.Rows.size()); ++r)
     for (int c = 0; c < ::ZQAUTOPLAY::kDayGridColumns; ++c)
@@ -935,10 +976,7 @@ void ZQAUTOPLAY::DisplaySked() {
     }
   }
   panelsShown_ = count;
-  const int rows = (count + 2) / 3;
-  AutoplayInsidePicture->resize(
-      AutoplayInsidePicture->width(),
-      std::max(Px(kOuterHeight) - 4, Px(kFrameTop + rows * (kFrameHeight + 5 * 20)) + 8));
+  AutoPlayScroll->setMaximum(day.ScrollMax);
   for (int k = 1; k <= ::ZQAUTOPLAY::kLeaderGrids; ++k) {
     const auto& cells = day.Leaders.Grids[static_cast<std::size_t>(k)].Cells;
     for (int r = 0; r < ::ZQAUTOPLAY::kLeaderRows; ++r)
@@ -946,6 +984,11 @@ void ZQAUTOPLAY::DisplaySked() {
         LeaderGrid[static_cast<std::size_t>(k)]->SetTextMatrix(
             r, c, cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
   }
+  // The points leader's photo is 0.66 of its height wide; the rebounds and assists leaders' take its
+  // size; the steals and blocks leaders' keep theirs.
+  QLabel* scoring = LeaderImage[1];
+  scoring->setFixedSize(Px(scoring->height() * 15 * 0.66), scoring->height());
+  for (int k : {2, 3}) LeaderImage[static_cast<std::size_t>(k)]->setFixedSize(scoring->size());
   for (int k = 1; k <= 5; ++k) {
     const ::ZQAUTOPLAY::LeaderPhotoView& photo = day.Photos[static_cast<std::size_t>(k)];
     QLabel* image = LeaderImage[static_cast<std::size_t>(k)];
@@ -977,7 +1020,7 @@ void ZQAUTOPLAY::DisplaySked() {
 void ZQAUTOPLAY::DisplayStandings() {
   ::ZQAUTOPLAY::StandingsView view;
   const int tab = std::max(0, SSTab1->currentIndex());
-  if (!::ZQAUTOPLAY::DisplayStandings(p_, false, tab, view)) return;
+  if (!::ZQAUTOPLAY::DisplayStandings(p_, BulkFrame->isVisible(), tab, view)) return;
   for (int r = 0; r < ::ZQAUTOPLAY::kStandingsRows; ++r)
     for (int c = 0; c < ::ZQAUTOPLAY::kStandingsColumns; ++c)
       StandingsGrid->SetTextMatrix(r, c,
@@ -1005,8 +1048,9 @@ void ZQAUTOPLAY::ShowGameNowPlaying(int panel) {
   }
   AutoPlayGamePanel* shown = Panel(panel);
   if (shown == nullptr || panel >= panelsShown_) return;
+  AutoPlayScroll->setValue(
+      ::ZQAUTOPLAY::PanelScrollValue(panel, AutoPlayScroll->value(), AutoPlayScroll->maximum()));
   shown->ShowNowPlaying();
-  AutoplayOutsidePicture->ensureWidgetVisible(shown, 0, 0);
 }
 
 // The calendar, the date label, the range captions and the two range lists follow the shown day.
@@ -1045,9 +1089,16 @@ void ZQAUTOPLAY::EnablePanelButtons() {
   }
 }
 
+// Shown for marked games: a frame not shown yet starts with its two team pictures hidden.
 void ZQAUTOPLAY::ShowNowPlayingFrame(bool visible) {
-  NowPlayingFrame->setVisible(visible);
-  if (visible) SSTab2->setCurrentIndex(1);
+  if (!visible) {
+    NowPlayingFrame->hide();
+    return;
+  }
+  if (!NowPlayingFrame->isHidden()) return;
+  TeamImage[1]->hide();
+  TeamImage[2]->hide();
+  NowPlayingFrame->show();
 }
 
 void ZQAUTOPLAY::AddHighlight(const std::string& text) {
@@ -1182,7 +1233,7 @@ void ZQAUTOPLAY::PlayDayCommand_Click(int index) {
   DriverCall call(*this);
   ::ZQAUTOPLAY::PlayDayCommand_Click(p_, index);
   // The day's panels scroll back to the top once the range's first step is done.
-  AutoplayOutsidePicture->verticalScrollBar()->setValue(0);
+  AutoPlayScroll->setValue(0);
   ShowProgress();
 }
 
@@ -1234,11 +1285,53 @@ void ZQAUTOPLAY::Grid_Click(int row, int column) {
   if (click.openRoster) ZQROSTER::ShowFor(p_, this);
 }
 
-void ZQAUTOPLAY::MonthView_SelectionChanged() {
+namespace {
+
+bool WindowShown(const char* name) {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(),
+                     [name](const QWidget* w) { return w->isVisible() && w->objectName() == name; });
+}
+
+}  // namespace
+
+::ZQAUTOPLAY::ShownWindows ZQAUTOPLAY::Shown() const {
+  ::ZQAUTOPLAY::ShownWindows s;
+  s.AutoPlay = isVisible();
+  s.GameScreen = WindowShown("ZQGAMESCREEN");
+  s.Roster = WindowShown("ZQROSTER");
+  s.PlayerCard = WindowShown("ZQPLAYERCARD");
+  s.StatReport = WindowShown("ZQSTATREPORT");
+  s.GameDone = WindowShown("ZQGAMEDONE");
+  return s;
+}
+
+void ZQAUTOPLAY::UpdateAutoplayCalendarDates() {
   const QDate d = MonthView->selectedDate();
-  ::ZQAUTOPLAY::UpdateAutoplayCalendarDates(p_, d.month(), d.day());
+  if (!::ZQAUTOPLAY::UpdateAutoplayCalendarDates(p_, Shown(), d.month(), d.day())) return;
   RefreshDateTexts();
-  DisplayStandings();
+  CalendarFocusPending = 1;
+  DateLabel->setGeometry(0, 0, DatePicture->width(), DateLabel->height());
+}
+
+void ZQAUTOPLAY::AutoPlayScroll_Change(int value) {
+  const double frameWidth = panels_.empty() ? kFrameWidth : panels_[0]->width() * 15.0;
+  const double frameHeight = panels_.empty() ? kFrameHeight : panels_[0]->height() * 15.0;
+  AutoplayInsidePicture->move(
+      0, Px(::ZQAUTOPLAY::PanelAreaTop(AutoplayOutsidePicture->width() * 15.0, AutoPlayScroll->width() * 15.0,
+                                       frameWidth, frameHeight, value)));
+}
+
+void ZQAUTOPLAY::MonthView_DateClick() {
+  if (::ZQAUTOPLAY::DateClickTakesDate(Shown())) UpdateAutoplayCalendarDates();
+}
+
+void ZQAUTOPLAY::MonthView_SelChange() {
+  const QDate d = MonthView->selectedDate();
+  const ::ZQAUTOPLAY::SelectionChange change =
+      ::ZQAUTOPLAY::MonthView_SelChange(p_, Shown(), d.month(), d.day());
+  if (change.LabelChanged) DateLabel->setText(Q(change.Label));
+  if (change.TakeDate) UpdateAutoplayCalendarDates();
 }
 
 void ZQAUTOPLAY::PauseCommand_Click() {
@@ -1302,18 +1395,30 @@ void ZQAUTOPLAY::MouseBoxDisplay(int panel) {
       l->setAutoFillBackground(false);
     }
   }
+  // The box lies over the side tabs at their size, its " X" in the bottom-right corner, 40 twips in.
+  MouseBox->setGeometry(QRect(SSTab2->mapTo(this, QPoint(0, 0)), SSTab2->size()));
+  MouseBoxX->move(MouseBox->width() - MouseBoxX->width() - Px(40),
+                  MouseBox->height() - MouseBoxX->height() - Px(40));
   if (v.Shown) {
-    MouseBox->move(AutoplayOutsidePicture->mapTo(this, QPoint(60, 36)));
     MouseBox->show();
     MouseBox->raise();
   }
 }
 
 bool ZQAUTOPLAY::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize &&
-      std::any_of(LeaderGrid.begin(), LeaderGrid.end(), [watched](const platform::FlexGrid* g) {
-        return g != nullptr && g->viewport() == watched;
-      })) {
+  if (event->type() == QEvent::Resize && watched == Grid) {
+    LayoutDayGrid();
+  } else if (event->type() == QEvent::Resize && watched == AutoplayOutsidePicture) {
+    // The scroll bar runs down the outer area's right edge; the panel area fills the width beside it.
+    const QSize outer = AutoplayOutsidePicture->size();
+    const int scroll = Px(kScrollWidth);
+    AutoPlayScroll->setGeometry(outer.width() - scroll, 0, scroll, outer.height());
+    AutoplayInsidePicture->resize(outer.width() - scroll, AutoplayInsidePicture->height());
+    AutoPlayScroll_Change(AutoPlayScroll->value());
+  } else if (event->type() == QEvent::Resize &&
+             std::any_of(LeaderGrid.begin(), LeaderGrid.end(), [watched](const platform::FlexGrid* g) {
+               return g != nullptr && g->viewport() == watched;
+             })) {
     LayoutLeaderColumns();
   } else if (event->type() == QEvent::Enter) {
     for (AutoPlayGamePanel* panel : panels_) {
@@ -1322,6 +1427,11 @@ bool ZQAUTOPLAY::eventFilter(QObject* watched, QEvent* event) {
         MouseBoxDisplay(panel->Index);
         break;
       }
+    }
+  } else if (event->type() == QEvent::MouseMove && watched == Frame1) {
+    if (CalendarFocusPending == 1) {
+      CalendarFocusPending = 0;
+      StandingsGrid->setFocus();
     }
   } else if (event->type() == QEvent::MouseButtonPress && watched == MouseBoxX) {
     MouseBox->hide();
@@ -1341,6 +1451,14 @@ void ZQAUTOPLAY::mouseMoveEvent(QMouseEvent* event) {
 void ZQAUTOPLAY::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   LayoutLeaderColumns();
+}
+
+// The day grid's columns share out the grid's width as it stands; the window's scaling keeps them so as
+// the grid grows with the window.
+void ZQAUTOPLAY::LayoutDayGrid() {
+  const auto widths = ::ZQAUTOPLAY::DayGridColumnWidths(Grid->WidthTwips());
+  for (int c = 0; c < ::ZQAUTOPLAY::kDayGridColumns; ++c)
+    Grid->SetColWidthTwips(c, widths[static_cast<std::size_t>(c)]);
 }
 
 // The leader grids share their width out over their columns as the side tabs grow.

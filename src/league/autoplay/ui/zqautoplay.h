@@ -34,7 +34,7 @@ class QMenuBar;
 class QAction;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
+class QScrollBar;
 class QTabBar;
 class QTabWidget;
 class QTimer;
@@ -45,7 +45,8 @@ struct Program;
 
 namespace ZQAUTOPLAY {
 struct GamePanelView;
-}
+struct ShownWindows;
+}  // namespace ZQAUTOPLAY
 namespace ZqNowPlayingFrame {
 struct NowPlayingView;
 }
@@ -112,6 +113,10 @@ class ZQAUTOPLAY : public QDialog {
   void ShowDate();
   void EnablePanelButtons();
   void ShowNowPlayingFrame(bool visible);
+  // The calendar's date becomes the shown day (unless a window over this one holds it off): the rules
+  // are written, the day redrawn, the range captions, the range lists and the date label follow it, and
+  // the next mouse move over the range frame gives the standings the keyboard focus.
+  void UpdateAutoplayCalendarDates();
   void HideWindow();
   // A new highlight line on top of the highlights list, while the window is shown.
   void AddHighlight(const std::string& text);
@@ -136,7 +141,8 @@ class ZQAUTOPLAY : public QDialog {
   QPushButton* Command1 = nullptr;           // "Cancel"
   QPushButton* PauseCommand = nullptr;
   QLabel* ProgressLabel = nullptr;  // the run's games played of marked and its date
-  QLabel* DateLabel = nullptr;
+  QFrame* DatePicture = nullptr;
+  QLabel* DateLabel = nullptr;  // on DatePicture
   QLabel* SeasonCompleteLabel = nullptr;
   QLabel* LeagueNameLabel = nullptr;
   QListWidget* SelectList = nullptr;
@@ -156,8 +162,9 @@ class ZQAUTOPLAY : public QDialog {
   std::vector<platform::FlexGrid*> LeaderGrid;  // 1..8
   std::vector<QLabel*> LeaderImage;             // 1..5: points, rebounds, assists, steals, blocks
   QListWidget* HighlightGrid = nullptr;
-  QScrollArea* AutoplayOutsidePicture = nullptr;
-  QWidget* AutoplayInsidePicture = nullptr;
+  QWidget* AutoplayOutsidePicture = nullptr;  // the visible window onto the panel area
+  QScrollBar* AutoPlayScroll = nullptr;       // at its right edge: one step a panel's height and a gap
+  QWidget* AutoplayInsidePicture = nullptr;   // the panel area, moved up as the scroll bar goes down
   QFrame* MouseBox = nullptr;
   QLabel* MouseVisitorLabel = nullptr;
   QLabel* MouseHomeLabel = nullptr;
@@ -192,6 +199,8 @@ class ZQAUTOPLAY : public QDialog {
   QLabel* BulkCompletedLabel = nullptr;
   QPushButton* BulkXLabel = nullptr;
   QMenuBar* MenuBar = nullptr;
+  // 1 after a date change, until the next mouse move over Frame1 moves the focus to StandingsGrid.
+  int CalendarFocusPending = 0;
   QAction* SetAAllCoachesComputerMenu = nullptr;
   QAction* SetAllCoachesHumanMenu = nullptr;
 
@@ -206,6 +215,7 @@ class ZQAUTOPLAY : public QDialog {
   void BuildControls();
   void BuildNowPlayingFrame(QWidget* page);
   void BuildHoverBox();
+  void TakeLeaderPicture();
   void EnsurePanels(int count);
   void PaintFrame(const ZqNowPlayingFrame::NowPlayingView& view);
   void ShowProgress();
@@ -214,6 +224,7 @@ class ZQAUTOPLAY : public QDialog {
   void SetHoldButtons(bool enabled, bool gameEnded, bool exitClosed);
   void MouseBoxDisplay(int panel);
   void LayoutLeaderColumns();
+  void LayoutDayGrid();
 
   void BuildBulkFrame(QWidget* column);
   void AltLCommand_Click();
@@ -224,7 +235,10 @@ class ZQAUTOPLAY : public QDialog {
   void GameCoachCommand_Click(int panel, Side side);
   void GameBoxCommand_Click(int panel);
   void Grid_Click(int row, int column);
-  void MonthView_SelectionChanged();
+  ::ZQAUTOPLAY::ShownWindows Shown() const;
+  void AutoPlayScroll_Change(int value);
+  void MonthView_DateClick();
+  void MonthView_SelChange();
   void PauseCommand_Click();
   void Command1_Click();
   void ExitCommand_Click();

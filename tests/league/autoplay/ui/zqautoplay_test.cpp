@@ -14,9 +14,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidgetItem>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -222,9 +222,10 @@ TEST_F(ZqAutoPlayTest, EveryButtonIsShownWholeAtTheOpeningSizeOnEachSideTab) {
   EXPECT_EQ(testsupport::ButtonsCut(*window, {"AltLCommand"}).toStdString(), "");
 }
 
-// A played game of a team with a long name: its panel shows the three-digit score whole, the name cut
-// short before it, and the whole caption in the tool tip.
-TEST_F(ZqAutoPlayTest, APanelShowsAThreeDigitScoreWholeBesideALongName) {
+// A played game of a team with a long name: its name label's caption is the name, a blank and the
+// score, as its tool tip holds it; in the label's width the caption breaks before the score, so that no
+// part of a figure shows.
+TEST_F(ZqAutoPlayTest, APanelsNameLabelHoldsTheNameAndTheScoreWhole) {
   p.league.Teams[1].City = "Washington Generals";
   ZQLOAD::SaveAllTeams(p);
   schedule({{1, 2, 11, 1, "CC", "P"}, {3, 4, 11, 1}});
@@ -235,13 +236,178 @@ TEST_F(ZqAutoPlayTest, APanelShowsAThreeDigitScoreWholeBesideALongName) {
   open();
   ASSERT_EQ(window->PanelsShown(), 2);
   const QLabel* name = window->Panel(0)->VisitorLabel;
-  const QString shown = name->text();
-  EXPECT_TRUE(shown.endsWith(" 118")) << shown.toStdString();
-  EXPECT_TRUE(shown.startsWith("Wash")) << shown.toStdString();
-  EXPECT_LE(name->fontMetrics().horizontalAdvance(shown), name->contentsRect().width())
-      << shown.toStdString();
+  EXPECT_EQ(name->text().toStdString(), "Washington Generals 118");
   EXPECT_EQ(name->toolTip().toStdString(), "  Washington Generals 118  ");
+  EXPECT_TRUE(name->wordWrap());
+  EXPECT_EQ(window->Panel(0)->HomeLabel->text().toStdString().substr(0, 1),
+            p.league.Teams[2].City.str().substr(0, 1));
   EXPECT_TRUE(window->Panel(0)->HomeLabel->text().endsWith(" 104"));
+}
+
+// The eight leader grids stand 1 to 4 down the left column and 5 to 8 down the right, their headings
+// in the day grid's orange with black text, their other cells white.
+TEST_F(ZqAutoPlayTest, TheLeaderGridsStandInTwoColumnsUnderOrangeHeadings) {
+  week();
+  open();
+  window->SSTab2->setCurrentIndex(0);
+  QApplication::processEvents();
+  const auto at = [this](int k) { return window->LeaderGrid[static_cast<std::size_t>(k)]->geometry(); };
+  for (int k = 1; k <= 8; ++k) {
+    EXPECT_EQ(at(k).left(), at(k <= 4 ? 1 : 5).left()) << k;
+    if (k != 1 && k != 5) EXPECT_GT(at(k).top(), at(k - 1).top()) << k;
+  }
+  EXPECT_GT(at(5).left(), at(1).right());
+  EXPECT_EQ(at(5).top(), at(1).top());
+  const QTableWidgetItem* heading = window->LeaderGrid[6]->item(0, 0);
+  EXPECT_EQ(heading->background().color(), QColor(255, 128, 0));
+  EXPECT_EQ(heading->foreground().color(), QColor(Qt::black));
+  EXPECT_EQ(window->Grid->item(0, 0)->background().color(), QColor(255, 128, 0));
+  EXPECT_EQ(window->LeaderGrid[6]->item(2, 1)->background().color(), QColor(Qt::white));
+}
+
+// The points leader's photo panel is 0.66 of its height wide, the rebounds and assists panels take its
+// size, the steals and blocks panels keep their designed 825 x 1140 twips.
+TEST_F(ZqAutoPlayTest, TheLeaderPhotoPanelsTakeTheirSizesAtEachRedraw) {
+  week();
+  open();
+  const auto size = [this](int k) { return window->LeaderImage[static_cast<std::size_t>(k)]->size(); };
+  for (int k : {1, 2, 3}) EXPECT_EQ(size(k), QSize(50, 76)) << k;  // 752 x 1140 twips
+  for (int k : {4, 5}) EXPECT_EQ(size(k), QSize(55, 76)) << k;
+  window->DisplaySked();
+  EXPECT_EQ(size(1), QSize(50, 76));
+}
+
+// The day grid's columns share out the grid's own width at each redraw; while the bulk test's frame is
+// shown the day is not redrawn.
+TEST_F(ZqAutoPlayTest, TheDayGridFollowsItsWidthAndTheBulkFrameHoldsTheDayStill) {
+  week();
+  open();
+  window->Grid->setFixedWidth(1000);
+  QApplication::processEvents();
+  window->DisplaySked();
+  ASSERT_EQ(window->Grid->width(), 1000);
+  EXPECT_EQ(window->Grid->columnWidth(0), 80);
+  EXPECT_EQ(window->Grid->columnWidth(1), 180);
+  EXPECT_EQ(window->Grid->columnWidth(2), 20);
+  EXPECT_EQ(window->Grid->columnWidth(5), 130);  // a quarter of what the first five leave
+
+  window->BulkFrame->show();
+  p.league.Schedule[1].Status = "N";
+  window->DisplaySked();
+  EXPECT_EQ(window->Grid->TextMatrix(1, 0), "Unplayed");
+  window->BulkFrame->hide();
+  window->DisplaySked();
+  EXPECT_EQ(window->Grid->TextMatrix(1, 0), "Play Now");
+}
+
+// While the bulk test's frame is shown the standings are not redrawn either.
+TEST_F(ZqAutoPlayTest, TheBulkFrameHoldsTheStandingsStill) {
+  week();
+  open();
+  const std::string before = window->StandingsGrid->TextMatrix(1, 0);
+  ASSERT_FALSE(before.empty());
+  window->StandingsGrid->SetTextMatrix(1, 0, "as it was");
+  window->BulkFrame->show();
+  window->DisplayStandings();
+  EXPECT_EQ(window->StandingsGrid->TextMatrix(1, 0), "as it was");
+  window->BulkFrame->hide();
+  window->DisplayStandings();
+  EXPECT_EQ(window->StandingsGrid->TextMatrix(1, 0), before);
+}
+
+// Loaded and not yet activated: the range lists hold their fixed items, the calendar stands on 1 April
+// of team 1's season year, the panel area has the main window's leaders picture, and a panel's name
+// labels have their designed widths.
+TEST_F(ZqAutoPlayTest, TheLoadedWindowHoldsItsFixedListsCalendarAndPicture) {
+  week();
+  p.league.Teams[1].SeasonYear = 2012;
+  QWidget owner;
+  auto* leaders = new QFrame(&owner);
+  leaders->setObjectName("LeaderPicture");
+  leaders->setStyleSheet("#LeaderPicture { background-color: rgb(0, 40, 24); }");
+  window = std::make_unique<ui::ZQAUTOPLAY>(p, &owner);
+  const auto items = [](const QListWidget* list) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list->count(); ++i) texts.push_back(list->item(i)->text().toStdString());
+    return texts;
+  };
+  EXPECT_EQ(items(window->SelectList),
+            (std::vector<std::string>{"Play Entire Day", "Play Entire Month", "Play Entire Season"}));
+  EXPECT_EQ(
+      items(window->UnselectList),
+      (std::vector<std::string>{"Deselect Entire Day", "Deselect Entire Month", "Deselect Entire Season"}));
+  EXPECT_EQ(window->MonthView->selectedDate(), QDate(2012, 4, 1));
+  EXPECT_EQ(window->Panel(0)->VisitorLabel->width(), 76);  // 1140 twips
+  EXPECT_EQ(window->Panel(0)->HomeLabel->width(), 74);     // 1110 twips
+  window->show();
+  QApplication::processEvents();
+  const QImage area =
+      window->AutoplayInsidePicture->grab(QRect(0, 0, window->AutoplayInsidePicture->width(), 40)).toImage();
+  EXPECT_EQ(area.pixelColor(area.width() - 2, area.height() / 2), QColor(0, 40, 24));
+  window.reset();  // before its owner
+}
+
+// The panel area scrolls by steps of a panel's height and a gap from the room beside the three panels
+// of a row: an outer area 12705 twips wide puts the area's top at -3261 twips at scroll value 2. A day
+// of 21 games gives the scroll bar a maximum of 3.
+TEST_F(ZqAutoPlayTest, ThePanelAreaScrollsByAPanelAndAGapAStep) {
+  std::vector<GameSpec> games;
+  for (int g = 0; g < 21; ++g) games.push_back({1 + g % 4, 1 + (g + 1) % 4, 11, 1});
+  schedule(games);
+  open();
+  EXPECT_EQ(window->AutoPlayScroll->maximum(), 3);
+  window->AutoplayOutsidePicture->setFixedWidth(12705 / 15);
+  QApplication::processEvents();
+  ASSERT_EQ(window->AutoPlayScroll->width(), 16);
+  window->AutoPlayScroll->setValue(2);
+  EXPECT_EQ(window->AutoplayInsidePicture->y(), -217);  // -3261 twips
+  window->AutoPlayScroll->setValue(0);
+  EXPECT_EQ(window->AutoplayInsidePicture->y(), 0);
+}
+
+// A date from the calendar: the next mouse move over the range frame gives the standings the keyboard
+// focus, once. During a game a change of the calendar only names the new date in the label.
+TEST_F(ZqAutoPlayTest, TheCalendarHandsTheFocusOnAndIsHeldOffDuringAGame) {
+  week();
+  open();
+  window->activateWindow();
+  window->MonthView->setSelectedDate(QDate(window->MonthView->selectedDate().year(), 11, 2));
+  EXPECT_EQ(window->CalendarFocusPending, 1);
+  window->SelectList->setFocus();
+  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(window->Frame1, &move);
+  EXPECT_EQ(window->CalendarFocusPending, 0);
+  EXPECT_EQ(window->focusWidget(), window->StandingsGrid);
+  window->SelectList->setFocus();
+  QApplication::sendEvent(window->Frame1, &move);
+  EXPECT_EQ(window->focusWidget(), window->SelectList);
+
+  p.session.flags.GameInProgress = true;
+  window->MonthView->setSelectedDate(QDate(window->MonthView->selectedDate().year(), 11, 3));
+  EXPECT_EQ(text("DateLabel"), "November 3");
+  EXPECT_EQ(p.autoplay.ShownDay, 2);
+  EXPECT_EQ(button("PlayDayCommand_1")->text().toStdString(), "Play Nov 2");
+  EXPECT_EQ(window->SelectList->item(0)->text().toStdString(), "November 2 only");
+  p.session.flags.GameInProgress = false;
+}
+
+// Marking games from the list shows the now-playing frame on its tab, its team pictures hidden, and
+// leaves the side tabs on the tab shown.
+TEST_F(ZqAutoPlayTest, MarkingGamesShowsTheNowPlayingFrameWithoutItsTeamPictures) {
+  week();
+  open();
+  window->SSTab2->setCurrentIndex(0);
+  window->TeamImage[1]->show();
+  window->TeamImage[2]->show();
+  window->SelectList->setCurrentRow(0);
+  QListWidgetItem* day = window->SelectList->item(0);
+  emit window->SelectList->itemClicked(day);
+  EXPECT_EQ(statuses(), "NNUUUUU");
+  EXPECT_FALSE(window->NowPlayingFrame->isHidden());
+  EXPECT_TRUE(window->TeamImage[1]->isHidden());
+  EXPECT_TRUE(window->TeamImage[2]->isHidden());
+  EXPECT_EQ(window->SSTab2->currentIndex(), 0);
 }
 
 // The calendar moves the shown day; "Play Through" marks the games up to it and plays the first in the
@@ -290,6 +456,11 @@ TEST_F(ZqAutoPlayTest, PlaysAMarkedWeekThroughTheButtonsAndThePollTimer) {
   QEvent enter(QEvent::Enter);
   QApplication::sendEvent(window->Panel(0)->GameBoxCommand, &enter);
   EXPECT_TRUE(window->MouseBox->isVisible());
+  // Over the side tabs at their size, " X" in its bottom-right corner 40 twips (3 pixels) in.
+  EXPECT_EQ(window->MouseBox->geometry(),
+            QRect(window->SSTab2->mapTo(window.get(), QPoint(0, 0)), window->SSTab2->size()));
+  EXPECT_EQ(window->MouseBoxX->geometry().bottomRight() + QPoint(1, 1),
+            QPoint(window->MouseBox->width() - 3, window->MouseBox->height() - 3));
   const std::string visitor =
       p.league.Teams[static_cast<std::size_t>(p.league.Schedule[5].Teams[1])].City.trimmed();
   EXPECT_EQ(window->MouseVisitorLabel->text().toStdString().substr(0, visitor.size()), visitor);
@@ -506,7 +677,7 @@ TEST_F(ZqAutoPlayTest, ARangeButtonScrollsThePanelsBackToTheTop) {
   games.push_back({1, 2, 11, 1});
   schedule(games);
   open();
-  const QScrollBar* scroll = window->AutoplayOutsidePicture->verticalScrollBar();
+  const QScrollBar* scroll = window->AutoPlayScroll;
   ASSERT_GT(scroll->maximum(), 0);
   button("PlayDayCommand_1")->click();
   EXPECT_EQ(statuses(), std::string(20, 'N') + "P");
