@@ -163,7 +163,7 @@ void DescriptionUsageList_Click(Program& p, PhraseEditor& e, int row) {
   e.DescriptionUsageIndex = row;
   p.settings.QXsetup.DescriptionUsage = static_cast<std::uint8_t>(row);
   ZQLOAD::SaveSetup(p);
-  for (int g = 1; g <= 4; ++g) e.UsageLabel[Ix(g)] = std::string(kUsageShares[Ix(row)][Ix(g - 1)]) + " Usage";
+  for (int g = 1; g <= 4; ++g) e.UsageLabel[Ix(g)] = kUsageShares[Ix(row)][Ix(g - 1)];
 }
 
 void SearchCommand_Click(Program& p, PhraseEditor& e, const std::string& searchText) {

@@ -32,11 +32,11 @@ TEST_F(PhraseEditorTest, ActivationListsSlotsAndShowsTheFirst) {
   ASSERT_EQ(e.PBPlist.size(), 250u);
   EXPECT_EQ(e.PBPlist[8], "9 " + p.phrases.DefaultPhrases[9] + "*");
   EXPECT_EQ(e.CurrentSlot, 1);
-  EXPECT_EQ(e.UsageLabel[1], "20% Usage");
+  EXPECT_EQ(e.UsageLabel[1], "20%");
   EXPECT_EQ(e.Label8, "Current Play-By-Play File: ZQpbp.ZQp");
   EXPECT_TRUE(exists("ZqSetup2020.dat")) << "the usage list writes the settings";
   ZQDESCRIPS::DescriptionUsageList_Click(p, e, 3);
-  EXPECT_EQ(e.UsageLabel, (std::array<std::string, 5>{"", "15% Usage", "5% Usage", "5% Usage", "4% Usage"}));
+  EXPECT_EQ(e.UsageLabel, (std::array<std::string, 5>{"", "15%", "5%", "5%", "4%"}));
 }
 
 TEST_F(PhraseEditorTest, SamplePlacementFollowsTheSlot) {

@@ -76,8 +76,8 @@ TEST_F(PhraseEditorWindowTest, TheEditorIsDrawnWithItsSlotsAndCaptions) {
   EXPECT_EQ(Find<QGroupBox>(window, "PBPframe")->title().toStdString(),
             "'" + p.phrases.DefaultPhrases[1] + "'");
   EXPECT_EQ(Find<QComboBox>(window, "DescriptionUsageList")->currentText(), "35% / 10% / 3% / 1%");
-  EXPECT_EQ(Find<QLabel>(window, "UsageLabel_1")->text(), "35% Usage");
-  EXPECT_EQ(Find<QLabel>(window, "UsageLabel_4")->text(), "1% Usage");
+  EXPECT_EQ(Find<QLabel>(window, "UsageLabel_1")->text(), "35%");
+  EXPECT_EQ(Find<QLabel>(window, "UsageLabel_4")->text(), "1%");
   EXPECT_EQ(label8(), "Current Play-By-Play File: ZQpbp.ZQp");
   EXPECT_EQ(Find<QLabel>(window, "Label1")->text(), "*Court Location Descriptions");
   EXPECT_EQ(Find<QPushButton>(window, "SearchCommand")->toolTip(), " Search Play-By-Play For This Phrase. ");
