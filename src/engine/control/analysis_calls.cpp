@@ -1,6 +1,7 @@
 #include "engine/control/analysis_calls.h"
 
 #include "base/index.h"
+#include "engine/flow/game_tools.h"
 #include "engine/possession/competing_chances.h"
 #include "program/program.h"
 
@@ -43,18 +44,17 @@ void SetPlayAnalysisShown(Program& p, bool shown) { p.session.possession.PlayAna
 void ClearAnalysisGame(Program& p) {
   GameState& g = p.session.game;
   PossessionState& ps = p.session.possession;
+  FlowState& f = p.session.flow;
   p.session.flags.GameInProgress = false;
   ps.QuickFoul = {};
   ps.StealFoul = {};
   ps.NoFouls = {};
   ps.QuickShot = {};
   ps.LastShot = {};
+  f.TimeoutAfterScore = {};
+  f.TimeoutAfterOppPossession = {};
   g.Pace = {};
-  g.Score = {};
-  g.PeriodScores = {};
-  g.PlayingTime = {};
-  ps.PersonalFouls = {};
-  ps.EjectedInGame = {};
+  ZQGAMETOOLS::ClearGameTallies(p);
 }
 
 void StartAnalysisPlay(Program& p) {

@@ -27,11 +27,11 @@ void SettleChances(Program& p);
 // procedures back to the play.
 void EndWhatIf(Program& p, RosterPlace ballHandler, int ballHandlerSlot, OffenseCall call);
 
-// The play analysis works on a scratch game of its own, put back when it closes.
+// The play analysis works on the program's game state itself; what it sets stays there after it closes.
 // Whether the play analysis window is shown.
 void SetPlayAnalysisShown(Program& p, bool shown);
-// The scratch game starts clean: no game in progress, no late-game options, paces, scores, playing
-// times, fouls or ejections.
+// The analysis starts clean: no game in progress, no late-game options or paces, and the score, fouls,
+// playing times, logs and booking tallies that a game's preparation clears.
 void ClearAnalysisGame(Program& p);
 // The play to analyse: a neutral court at the start of the first period with plenty of time, no score,
 // fouls, safe shooters or timeout focus, the league's playoff mode and a league game, for the help.

@@ -188,6 +188,41 @@ void KeepDefenseSettings(Program& p) {
   }
 }
 
+void ClearGameTallies(Program& p) {
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
+  PossessionState& ps = p.session.possession;
+  BookingState& b = p.session.booking;
+  CoachState& c = p.session.coach;
+  // The per-game plus-minus, never the record's running total.
+  b.GamePlusMinus = {};
+  // Each entry is cleared as it is opened and only the opened ones are ever listed: of the last game's
+  // log only entry 0, which the clock writes into before the first entry is opened, is cleared here.
+  p.session.log.EventLogCount = 0;
+  p.session.log.CurrentEvent() = EventLogEntry{};
+  g.PeriodScores = {};
+  f.StintCourtTime = {};
+  g.Score = {};
+  for (auto& side : ps.PersonalFouls) side.fill(0);
+  g.PlayingTime = {};
+  ps.EjectedInGame = {};
+  c.CrashBoardsDefense = {};
+  c.CrashBoardsOffense = {};
+  p.session.narration.PbpLineCode = {};
+  f.PeriodTimeouts = {};
+  b.FastbreakPoints = {};
+  for (auto* table : {&b.PeriodPoints, &b.PeriodRebounds, &b.PeriodAssists, &b.PeriodSteals, &b.PeriodBlocks,
+                      &b.PeriodTurnovers}) {
+    *table = {};
+  }
+  f.HalfStats = {};
+  f.BestQuarterStats = {};
+  f.BestHalfStats = {};
+  b.LeadingSide = std::nullopt;
+  b.LeadChanges = b.TimesTied = 0;
+  ps.LargestLead = {};
+}
+
 void SetupGame(Program& p) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
@@ -389,33 +424,8 @@ void SetupGame(Program& p) {
   // 16. Clock.
   g.Period = 1;
   g.GameClock = rules.MinutesPerPeriod * 600;
-  // 17. Game statistics and logs: the per-game plus-minus, never the record's running total.
-  b.GamePlusMinus = {};
-  // Each entry is cleared as it is opened and only the opened ones are ever listed: of the last game's
-  // log only entry 0, which the clock writes into before the first entry is opened, is cleared here.
-  p.session.log.EventLogCount = 0;
-  p.session.log.CurrentEvent() = EventLogEntry{};
-  g.PeriodScores = {};
-  f.StintCourtTime = {};
-  g.Score = {};
-  for (auto& side : ps.PersonalFouls) side.fill(0);
-  g.PlayingTime = {};
-  ps.EjectedInGame = {};
-  c.CrashBoardsDefense = {};
-  c.CrashBoardsOffense = {};
-  p.session.narration.PbpLineCode = {};
-  f.PeriodTimeouts = {};
-  b.FastbreakPoints = {};
-  for (auto* table : {&b.PeriodPoints, &b.PeriodRebounds, &b.PeriodAssists, &b.PeriodSteals, &b.PeriodBlocks,
-                      &b.PeriodTurnovers}) {
-    *table = {};
-  }
-  f.HalfStats = {};
-  f.BestQuarterStats = {};
-  f.BestHalfStats = {};
-  b.LeadingSide = std::nullopt;
-  b.LeadChanges = b.TimesTied = 0;
-  ps.LargestLead = {};
+  // 17. Game statistics and logs.
+  ClearGameTallies(p);
   // 18. Side strategy: normal pace and one or two inside players ("1-2 Players").
   for (Side side : kSides) {
     g.Pace[side] = 2;

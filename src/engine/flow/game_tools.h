@@ -38,6 +38,9 @@ namespace ZQGAMETOOLS {
 void NewGameSession(Program& p);
 // Brings every per-game value to its start for the two loaded sides.
 void SetupGame(Program& p);
+// The game's score, fouls, playing times, logs and the tallies the play booking keeps, cleared (part of
+// a game's preparation).
+void ClearGameTallies(Program& p);
 // Both defences start from no settings of their own: no steal or quick fouls, pressure, coverage or
 // double teams (a scheduled game, before its coaches choose).
 void ClearDefenseSettings(Program& p);

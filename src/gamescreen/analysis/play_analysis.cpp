@@ -119,8 +119,6 @@ void ClearPerGameState(Program& p) {
   ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{1});
   ZQGAMECALLS::ClearAnalysisGame(p);
   dashboard::WithdrawRefresh(p);
-  p.session.narration.PbpLineCode = {};
-  p.session.log.EventLogCount = 0;
   for (Side side : kSides) {
     for (int place = 0; place <= 30; ++place) p.teamSlots.Player(side, place).Stats[3] = StatLine{};
   }
@@ -191,7 +189,6 @@ void Form_Activate(Program& p, AnalysisWindow& w) {
     const int def = p.league.LeagueRules.PlayAnalysisDefenseTeam;
     DefenseTeamList_Click(p, w, def >= 0 && def < count ? def : 0);
   }
-  w.Loading = false;
   w.TypeItems = {"Man"};
   if (p.league.LeagueRules.ZoneLegal == 1) {
     for (const char* zone : {"2-1-2 Zone", "2-3 Zone", "3-2 Zone"}) w.TypeItems.emplace_back(zone);

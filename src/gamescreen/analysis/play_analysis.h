@@ -1,8 +1,8 @@
 // The play analysis as logic: two teams of the open league on a half court, one attacking and one
 // defending, with the user's choices of players, shots, open status, defence, coverage, double teams,
 // matchups, pace, fatigue and usage; after every change the possession engine's own chance routines
-// give each offensive player's expected rates. The tool works on the program's game state while it is
-// open and puts that state back when it closes, so nothing it sets reaches the next real game.
+// give each offensive player's expected rates. The tool works on the program's game state itself, and
+// what it sets there stays after it closes.
 //
 // Side 1 (team slot 1) is the offense, side 2 (team slot 2) the defense; court slots are 1..5. List
 // positions count from 0; -1 = nothing selected.

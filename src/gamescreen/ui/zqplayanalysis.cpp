@@ -1,6 +1,7 @@
 #include "gamescreen/ui/zqplayanalysis.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -285,15 +286,29 @@ void ZqPlayAnalysis::BuildResults() {
 }
 
 void ZqPlayAnalysis::Open() {
+  MadeAgainAfterClose();
   pa::Show(p_, w_);
   Draw();
   show();
 }
 
 void ZqPlayAnalysis::ShowModal() {
+  MadeAgainAfterClose();
   pa::Show(p_, w_);
   Draw();
   exec();
+}
+
+void ZqPlayAnalysis::MadeAgainAfterClose() {
+  if (!closedByTitleBar_) return;
+  closedByTitleBar_ = false;
+  w_ = ::ZqPlayAnalysis::AnalysisWindow{};
+  pa::Form_Load(p_, w_);
+}
+
+void ZqPlayAnalysis::closeEvent(QCloseEvent* event) {
+  closedByTitleBar_ = true;
+  QDialog::closeEvent(event);
 }
 
 void ZqPlayAnalysis::reject() {

@@ -12,6 +12,7 @@
 #include "gamescreen/analysis/play_analysis.h"
 
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -76,6 +77,8 @@ class ZqPlayAnalysis : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The title bar's close ends this window: the next opening starts from a window made anew.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildTeamRows();
@@ -85,9 +88,12 @@ class ZqPlayAnalysis : public QDialog {
   void Act(const std::function<void()>& act);
   void Draw();
   void ResultGrid_DblClick(int row);
+  // After the title bar's close, the window's own state as made anew.
+  void MadeAgainAfterClose();
 
   Program& p_;
   ::ZqPlayAnalysis::AnalysisWindow w_;
+  bool closedByTitleBar_ = false;
 };
 
 }  // namespace ui

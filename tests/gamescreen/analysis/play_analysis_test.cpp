@@ -166,6 +166,46 @@ TEST_F(PlayAnalysisTest, OpeningLoadsTheRememberedTeamsAndComputesEveryRow) {
   ExitCommand_Click(p, w);
 }
 
+// Every opening starts the analysis clean of the last game: its late-game switches, crashing of the
+// boards, court times, log and booking tallies.
+TEST_F(PlayAnalysisTest, OpeningClearsTheLastGamesSwitchesAndTallies) {
+  FlowState& f = p.session.flow;
+  BookingState& b = p.session.booking;
+  f.TimeoutAfterScore[Side::Home] = 1;
+  f.TimeoutAfterOppPossession[Side::Visitor] = 1;
+  p.session.coach.CrashBoardsOffense[Side::Visitor] = 1;
+  p.session.coach.CrashBoardsDefense[Side::Home] = 2;
+  f.StintCourtTime[Side::Home][3] = 420;
+  p.session.log.EventLogCount = 7;
+  b.FastbreakPoints[Side::Visitor] = 12;
+  b.LeadChanges = 5;
+  Show(p, w);
+  EXPECT_EQ(f.TimeoutAfterScore[Side::Home], 0);
+  EXPECT_EQ(f.TimeoutAfterOppPossession[Side::Visitor], 0);
+  EXPECT_EQ(p.session.coach.CrashBoardsOffense[Side::Visitor], 0);
+  EXPECT_EQ(p.session.coach.CrashBoardsDefense[Side::Home], 0);
+  EXPECT_EQ(f.StintCourtTime[Side::Home][3], 0);
+  EXPECT_EQ(p.session.log.EventLogCount, 0);
+  EXPECT_EQ(b.FastbreakPoints[Side::Visitor], 0);
+  EXPECT_EQ(b.LeadChanges, 0);
+  ExitCommand_Click(p, w);
+}
+
+// A league with no team in use: both lists stay empty and, with nothing loaded, the window stays in
+// its loading state, so neither the defence lists nor any later choice recompute.
+TEST_F(PlayAnalysisTest, ALeagueWithoutTeamsComputesNothing) {
+  for (TeamRecord& t : p.league.Teams) t.InUse = 0;
+  Show(p, w);
+  EXPECT_TRUE(w.TeamItems.empty());
+  EXPECT_EQ(w.TypeIndex, 0);
+  EXPECT_EQ(w.PaceIndex, 2);
+  EXPECT_TRUE(w.Loading);
+  PlayTab_Click(p, w, PlayTabKind::Inside);
+  EXPECT_FALSE(w.LineupWarningVisible) << w.LineupWarning;
+  EXPECT_EQ(w.DefGrid[0][0], "");
+  ExitCommand_Click(p, w);
+}
+
 // Teams without depth charts (cleared by the coaching tools): a player listed first at two positions,
 // guard at both point and shooting guard, stands in both slots, and the lineup check asks the user to
 // change one before anything is computed; choosing the next player of the second list computes every row.

@@ -164,7 +164,7 @@ TEST_F(PlayAnalysisWindowTest, LeavingKeepsWhatTheToolSet) {
     if (byExit) {
       Find<QPushButton>(window, "ExitCommand")->click();
     } else {
-      window.reject();  // the title bar's close
+      window.close();  // the title bar's close
     }
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(p.session.possession.WhatIfMode, 0) << byExit;
@@ -176,6 +176,26 @@ TEST_F(PlayAnalysisWindowTest, LeavingKeepsWhatTheToolSet) {
     EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], window.view().TeamListOrder.at(4));
     EXPECT_EQ(p.session.game.OnCourt, onCourt);
     EXPECT_NE(p.session.game.OnCourt[Side::Visitor][1], 0);
+  }
+}
+
+// "Exit" only hides the window, which keeps its own choices for the next opening; the title bar's close
+// ends it, and the next opening starts from a window made anew: full strength, the "Play" tab.
+TEST_F(PlayAnalysisWindowTest, TheTitleBarsCloseMakesTheWindowAnew) {
+  ui::ZqPlayAnalysis window(p);
+  for (bool byExit : {true, false}) {
+    window.Open();
+    Choose(Find<QComboBox>(window, "TiredList_1"), 30);
+    Find<QTabBar>(window, "PlayTab")->setCurrentIndex(2);
+    if (byExit) {
+      Find<QPushButton>(window, "ExitCommand")->click();
+    } else {
+      window.close();
+    }
+    window.Open();
+    EXPECT_EQ(Find<QComboBox>(window, "TiredList_1")->currentIndex(), byExit ? 30 : 0) << byExit;
+    EXPECT_EQ(Find<QTabBar>(window, "PlayTab")->currentIndex(), byExit ? 2 : 0) << byExit;
+    Find<QPushButton>(window, "ExitCommand")->click();
   }
 }
 
