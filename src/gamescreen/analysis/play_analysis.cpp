@@ -100,6 +100,7 @@ void SetTeamLabel(Program& p, AnalysisWindow& w, Side side) {
   w.TeamLabel[Ix(SideNumber(side))] = t.City.trimmed();
   w.TeamLabelBack[Ix(SideNumber(side))] = t.HomeForeColor;
   w.TeamLabelFore[Ix(SideNumber(side))] = t.HomeBackColor;
+  w.TeamLabelShowsTeam[Ix(SideNumber(side))] = true;
 }
 
 void SaveChoice(Program& p) {

@@ -40,6 +40,7 @@ struct AnalysisWindow {
   int OffenseTeamIndex = -1, DefenseTeamIndex = -1;
   std::array<std::string, 3> TeamLabel{"", "Offense", "Defense"};
   std::array<std::int32_t, 3> TeamLabelBack{}, TeamLabelFore{};
+  std::array<bool, 3> TeamLabelShowsTeam{};  // a team is loaded: its name in its colours
 
   // Player lists per court slot: the texts (line 0 the dashes) and the player of each line.
   std::array<std::vector<std::string>, kSlots> OffensePlayerItems{}, DefensePlayerItems{};

@@ -352,13 +352,12 @@ void ZqPlayAnalysis::Draw() {
   for (Side side : kSides) {
     QLabel* label = TeamLabel[Ix(SideNumber(side))];
     label->setText(Q(w_.TeamLabel[Ix(SideNumber(side))]));
-    // A team without colours (both black) keeps the window's own.
-    const bool coloured =
-        w_.TeamLabelBack[Ix(SideNumber(side))] != 0 || w_.TeamLabelFore[Ix(SideNumber(side))] != 0;
-    label->setStyleSheet(coloured ? QString("background-color: %1; color: %2;")
-                                        .arg(platform::CssColor(w_.TeamLabelBack[Ix(SideNumber(side))]),
-                                             platform::CssColor(w_.TeamLabelFore[Ix(SideNumber(side))]))
-                                  : QString());
+    // Until a team is loaded, the window's own colours.
+    const bool loaded = w_.TeamLabelShowsTeam[Ix(SideNumber(side))];
+    label->setStyleSheet(loaded ? QString("background-color: %1; color: %2;")
+                                      .arg(platform::CssColor(w_.TeamLabelBack[Ix(SideNumber(side))]),
+                                           platform::CssColor(w_.TeamLabelFore[Ix(SideNumber(side))]))
+                                : QString());
   }
   static const std::vector<std::string> kEnergy = EnergyItems();
   for (int k = 1; k <= 5; ++k) {
@@ -386,8 +385,11 @@ void ZqPlayAnalysis::Draw() {
   }
   DrawGrid(DefGrid, w_.DefGrid);
   DrawGrid(ResultGrid, w_.ResultGrid);
-  ColourHeadings(DefGrid, w_.TeamLabelBack[1], w_.TeamLabelFore[1]);
-  ColourHeadings(ResultGrid, w_.TeamLabelBack[1], w_.TeamLabelFore[1]);
+  // The headings take the offense label's colours once the offense is loaded.
+  if (w_.TeamLabelShowsTeam[1]) {
+    ColourHeadings(DefGrid, w_.TeamLabelBack[1], w_.TeamLabelFore[1]);
+    ColourHeadings(ResultGrid, w_.TeamLabelBack[1], w_.TeamLabelFore[1]);
+  }
   LineupWarningLabel->setText(Q(w_.LineupWarning));
   LineupWarningLabel->setVisible(w_.LineupWarningVisible);
   Fill(OffenseMatchupList, w_.OffenseMatchupList, -1);

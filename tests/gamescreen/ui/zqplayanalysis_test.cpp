@@ -12,7 +12,10 @@
 #include <string>
 
 #include "base/index.h"
+#include "base/paths.h"
+#include "base/record_file.h"
 #include "platform/flex_grid.h"
+#include "platform/form_kit.h"
 #include "program/program.h"
 #include "support/fixture_league.h"
 #include "support/window_checks.h"
@@ -177,6 +180,30 @@ TEST_F(PlayAnalysisWindowTest, LeavingKeepsWhatTheToolSet) {
     EXPECT_EQ(p.session.game.OnCourt, onCourt);
     EXPECT_NE(p.session.game.OnCourt[Side::Visitor][1], 0);
   }
+}
+
+// A team label shows the team's two colours as they stand: black on black for a team whose colours
+// are both 0.
+TEST_F(PlayAnalysisWindowTest, TeamLabelsTakeTheTeamsColoursEvenBothBlack) {
+  {
+    base::RecordFile teams(base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, kTeamFileName)),
+                           kTeamRecordLength);
+    for (int team = 1; team <= teams.slotCount(); ++team) {
+      TeamRecord t{};
+      teams.readRecord(team, t);
+      t.City.set("Nowhere " + std::to_string(team));  // no city colours of the loader's
+      t.HomeForeColor = t.HomeBackColor = 0;
+      teams.writeRecord(team, t);
+    }
+  }
+  ui::ZqPlayAnalysis window(p);
+  window.Open();
+  for (const char* name : {"TeamLabel_1", "TeamLabel_2"}) {
+    EXPECT_EQ(Find<QLabel>(window, name)->styleSheet().toStdString(),
+              QString("background-color: %1; color: %1;").arg(platform::CssColor(0)).toStdString())
+        << name;
+  }
+  window.reject();
 }
 
 // "Exit" only hides the window, which keeps its own choices for the next opening; the title bar's close
