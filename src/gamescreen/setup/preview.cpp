@@ -38,15 +38,21 @@ PreviewView Activate(Program& p, int gridRow) {
   const std::vector<ScheduleGameRecord>& schedule = p.league.Schedule;
   if (game >= 0 && Ix(game) < schedule.size()) {
     const ScheduleGameRecord& e = schedule[Ix(game)];
+    const int home = e.Teams[2];
+    const bool homeKnown = home >= 1 && Ix(home) < p.league.Teams.size();
+    // Both labels in the home team's home pair.
+    PreviewLabel colours;
+    if (homeKnown) {
+      const TeamRecord& h = p.league.Teams.at(Ix(home));
+      colours.ForeColor = h.HomeBackColor;
+      colours.BackColor = h.HomeForeColor;
+    }
     for (Side side : kSides) {
       const int team = e.Teams[SideNumber(side)];
       if (team < 1 || Ix(team) >= p.league.Teams.size()) continue;
-      const TeamRecord& t = p.league.Teams.at(Ix(team));
-      v.TeamLabel[Ix(SideNumber(side))] = {TeamCaption(p, team), t.HomeBackColor, t.HomeForeColor};
+      v.TeamLabel[Ix(SideNumber(side))] = {TeamCaption(p, team), colours.ForeColor, colours.BackColor};
     }
-    const int home = e.Teams[2];
-    if (home >= 1 && Ix(home) < p.league.Teams.size())
-      v.ArenaLabel = p.league.Teams.at(Ix(home)).ArenaName.trimmed();
+    if (homeKnown) v.ArenaLabel = p.league.Teams.at(Ix(home)).ArenaName.trimmed();
   }
   const DashboardTable& grid = p.dashboard.UpcomingGamesGrid;
   v.PointspreadLabel = Cell(grid, gridRow, 3);

@@ -1,5 +1,5 @@
 // The upcoming-game preview ZqUpcomingGamePreview: the two teams of a scheduled game with their records
-// in their home colours, the home team's arena, the point spread and the date. "Play Now!" chooses to
+// in the home team's colours, the home team's arena, the point spread and the date. "Play Now!" chooses to
 // play the game now.
 #pragma once
 

@@ -18,14 +18,17 @@ class PreviewTest : public setup_league::SetupTest {
   }
 };
 
-TEST_F(PreviewTest, ShowsBothTeamsInTheirHomeColoursWithArenaSpreadAndDate) {
+// Both labels take the home team's home pair: on white when the home team's first colour is white,
+// whatever the visitor's colours.
+TEST_F(PreviewTest, ShowsBothTeamsInTheHomeTeamsColoursWithArenaSpreadAndDate) {
   TeamRecord& home = p.league.Teams.at(2);
   home.Wins = 3;
   home.Losses = 0;
   home.HomeForeColor = 16777215;  // white first home colour
   home.HomeBackColor = 255;
   home.ArenaName = "Garden  ";
-  p.league.Teams.at(1).HomeForeColor = 16777215;
+  p.league.Teams.at(1).HomeForeColor = 128;
+  p.league.Teams.at(1).HomeBackColor = 65280;
   p.session.game.CurrentGame = 1;
   p.gameStart.PlayNowChosen = 1;
   const PreviewView v = Activate(p, 1);
@@ -34,6 +37,7 @@ TEST_F(PreviewTest, ShowsBothTeamsInTheirHomeColoursWithArenaSpreadAndDate) {
   EXPECT_EQ(v.TeamLabel[1].Caption, "Atlanta");
   EXPECT_EQ(v.TeamLabel[2].Caption, "Boston 3-0");
   EXPECT_EQ(v.TeamLabel[1].BackColor, 16777215);
+  EXPECT_EQ(v.TeamLabel[1].ForeColor, 255);
   EXPECT_EQ(v.TeamLabel[2].BackColor, 16777215);
   EXPECT_EQ(v.TeamLabel[2].ForeColor, 255);
   EXPECT_EQ(v.ArenaLabel, "Garden");
