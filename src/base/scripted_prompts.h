@@ -12,14 +12,17 @@ namespace base {
 class ScriptedPrompts : public UserPrompts {
  public:
   struct Shown {
-    std::string
-        kind;  // "message", "yesno", "yesnostop", "yesnocancel", "input", "file", "textfile" (text: the path)
+    std::string kind;  // "message", "messagestop", "yesno", "yesnostop", "yesnocancel", "input", "file",
+                       // "textfile" (text: the path)
     std::string text;
     std::string title;
   };
 
   void Message(const std::string& text, const std::string& title = "") override {
     shown.push_back({"message", text, title});
+  }
+  void MessageStop(const std::string& text, const std::string& title = "") override {
+    shown.push_back({"messagestop", text, title});
   }
   void ShowTextFile(const std::string& path, const std::string& title) override {
     shown.push_back({"textfile", path, title});
@@ -60,11 +63,11 @@ class ScriptedPrompts : public UserPrompts {
   void SleepMs(int ms) override { sleptMs += ms; }
   int ScreenWidth() const override { return screenWidth; }
 
-  // The texts of the messages shown, in order.
+  // The texts of the messages shown, in order (with or without the critical-error icon).
   std::vector<std::string> Messages() const {
     std::vector<std::string> out;
     for (const auto& s : shown)
-      if (s.kind == "message") out.push_back(s.text);
+      if (s.kind == "message" || s.kind == "messagestop") out.push_back(s.text);
     return out;
   }
 

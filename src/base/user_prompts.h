@@ -15,6 +15,8 @@ class UserPrompts {
   virtual ~UserPrompts() = default;
   // A message box with an OK button.
   virtual void Message(const std::string& text, const std::string& title = "") = 0;
+  // A message box with an OK button and the critical-error icon, for a refusal.
+  virtual void MessageStop(const std::string& text, const std::string& title = "") { Message(text, title); }
   // A Yes/No question.
   virtual bool AskYesNo(const std::string& text, const std::string& title = "") = 0;
   // A Yes/No question with the warning icon, for an act that cannot be undone.

@@ -14,6 +14,7 @@ class QtPrompts : public base::UserPrompts {
   void setParent(QWidget* parent) { parent_ = parent; }
 
   void Message(const std::string& text, const std::string& title = "") override;
+  void MessageStop(const std::string& text, const std::string& title = "") override;
   bool AskYesNo(const std::string& text, const std::string& title = "") override;
   bool AskYesNoStop(const std::string& text, const std::string& title = "") override;
   base::Answer AskYesNoCancel(const std::string& text, const std::string& title = "") override;

@@ -23,6 +23,9 @@ struct GameStartState {
   // list, auto-play's watched and joined games and the internet client's game. The end of the game is
   // shown when it is 1, and clears it once shown.
   std::int16_t WatchedGame = 0;
+  // Set by the main menu's resume before it shows the game screen: the screen, unless maximized, takes
+  // the whole screen's width and height as it is shown. The showing clears it.
+  bool GameScreenToWholeScreen = false;
   // 1 when the user pressed "Play Now!" in the upcoming-game preview.
   std::int16_t PlayNowChosen = 0;
   // The game being started was resumed from a saved game: set by the main menu's resume; cleared by a

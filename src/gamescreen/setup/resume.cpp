@@ -177,7 +177,7 @@ void ResumeChosenGame(Program& p) {
     ZQGAMECALLS::SetScheduledGame(p, 0);
   }
   if (game > 0 && p.league.Schedule[Ix(game)].Status.trimmed() == "P") {
-    p.prompts->Message(CompletedGameMessage(p), "Game Already Completed!");
+    p.prompts->MessageStop(CompletedGameMessage(p), "Game Already Completed!");
     ZQGAMECALLS::SetGameInProgress(p, false);
     return;
   }
@@ -196,6 +196,7 @@ void ResumeChosenGame(Program& p) {
   if (start.ShowGamePreferences) start.ShowGamePreferences(p);
   if (!g.GameOver) {
     ZQGAMECALLS::SetGameUnderway(p, false);
+    start.GameScreenToWholeScreen = true;
     p.presentation->RefreshGameScreen(p);
     ZQGAMECALLS::SetGameUnderway(p, true);
     ZQSETPLAYBOX::RunGameLoop(p);

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -346,6 +347,10 @@ void ZQGAMESCREEN::ShowFor(Program& p, QWidget* parent) {
 }
 
 void ZQGAMESCREEN::ShowModal() {
+  if (p_.gameStart.GameScreenToWholeScreen) {
+    p_.gameStart.GameScreenToWholeScreen = false;
+    if (!isMaximized() && screen() != nullptr) resize(screen()->geometry().size());
+  }
   std::unique_ptr<GamePresentation> previous = std::move(p_.presentation);
   SetPlayByPlayLines(previous->PlayByPlayListLines(p_));
   p_.presentation = std::make_unique<ScreenPresentation>(*this);

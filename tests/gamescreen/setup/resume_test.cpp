@@ -79,14 +79,16 @@ TEST_F(ResumeTest, ASavedGameGoesOnWithItsScoreClockLineupsAndPlayList) {
   const std::string saved = SaveAndLeave();
   ASSERT_EQ(saved.substr(saved.size() - 4), ".ZAZ");
   GameSession atScreen;
-  bool resumedAtScreen = false;
+  bool resumedAtScreen = false, wholeScreen = false;
   onGameScreen = [&](Program& q) {
     atScreen = q.session;
     resumedAtScreen = q.gameStart.ResumedGame;
+    wholeScreen = q.gameStart.GameScreenToWholeScreen;
   };
   Resume(saved);
   EXPECT_TRUE(prompts().Messages().empty());
   EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
+  EXPECT_TRUE(wholeScreen) << "the game screen is shown over the whole screen";
   const GameState& g = atScreen.game;
   EXPECT_EQ(g.Period, 3);
   EXPECT_EQ(g.GameClock, 4321);
@@ -128,6 +130,7 @@ TEST_F(ResumeTest, AGameTheScheduleShowsAsPlayedIsRefused) {
   ASSERT_FALSE(prompts().shown.empty());
   EXPECT_EQ(prompts().shown.back().text, "Game Already Completed:  December 15, Atlanta @ Boston");
   EXPECT_EQ(prompts().shown.back().title, "Game Already Completed!");
+  EXPECT_EQ(prompts().shown.back().kind, "messagestop") << "the critical-error icon";
   EXPECT_TRUE(shown.empty());
   EXPECT_FALSE(p.session.flags.GameInProgress);
 }

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStringList>
 #include <QTimer>
 #include <QToolTip>
@@ -426,6 +427,26 @@ TEST_F(GameScreenWindowTest, ClosingAskedMidGameKeepsTheScreenOnNoAndEndsTheGame
   w.close();
   EXPECT_FALSE(w.isVisible());
   EXPECT_FALSE(p.session.flags.GameInProgress);
+}
+
+// A resumed game's screen takes the whole screen as it is shown, unless it is maximized; other games'
+// screens keep their size.
+TEST_F(GameScreenWindowTest, AResumedGamesScreenTakesTheWholeScreen) {
+  ZQGAMETOOLS::SetupGame(p);
+  for (bool resumed : {false, true}) {
+    ui::ZQGAMESCREEN w(p);
+    const QSize designed = w.size();
+    p.gameStart.GameScreenToWholeScreen = resumed;
+    QSize shownSize;
+    QTimer::singleShot(0, &w, [&] {
+      shownSize = w.size();
+      w.HideGameScreen();
+    });
+    w.ShowModal();
+    ASSERT_NE(w.screen(), nullptr);
+    EXPECT_EQ(shownSize, resumed ? w.screen()->geometry().size() : designed) << resumed;
+    EXPECT_FALSE(p.gameStart.GameScreenToWholeScreen);
+  }
 }
 
 TEST_F(GameScreenWindowTest, AWatchedComputerGameStartsOnTheScreenAndRunsFromItsStartButton) {

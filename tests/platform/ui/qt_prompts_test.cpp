@@ -47,12 +47,16 @@ class QtPromptsTest : public ::testing::Test {
   platform::QtPrompts prompts{&owner};
 };
 
-// Each kind of prompt shows its own icon: a message informs, a question asks, a question before an act
-// that cannot be undone warns.
+// Each kind of prompt shows its own icon: a message informs, a refusal is critical, a question asks, a
+// question before an act that cannot be undone warns.
 TEST_F(QtPromptsTest, EachKindOfPromptShowsItsIcon) {
   EXPECT_EQ(
       Seen(QMessageBox::Ok, [this] { prompts.Message("Reinstall Complete!", "Reinstall Complete!"); }).icon,
       QMessageBox::Information);
+  EXPECT_EQ(Seen(QMessageBox::Ok,
+                 [this] { prompts.MessageStop("Game Already Completed:  ", "Game Already Completed!"); })
+                .icon,
+            QMessageBox::Critical);
 
   bool yes = false;
   EXPECT_EQ(
