@@ -21,4 +21,12 @@ void Repaint(Program& p) {
 
 void SetPainter(Program& p, std::function<void()> paint) { p.dashboard.RepaintDashboard = std::move(paint); }
 
+void ShowSeasonModeNotice(Program& p, const std::string& caption) {
+  if (p.dashboard.PaintSeasonModeNotice) p.dashboard.PaintSeasonModeNotice(caption);
+}
+
+void SetSeasonModeNoticePainter(Program& p, std::function<void(const std::string&)> paint) {
+  p.dashboard.PaintSeasonModeNotice = std::move(paint);
+}
+
 }  // namespace dashboard

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 struct Program;
 
@@ -22,6 +23,11 @@ void NotePlayerFileCount(Program& p, int records);
 // A paint does nothing from HoldPaint until ReleasePaint (DashboardPaintBlocked).
 void HoldPaint(Program& p);
 void ReleasePaint(Program& p);
+
+// The season-mode label shows `caption` on red at once, while a procedure works (the main window
+// registers how; nothing without it). The next paint of the dashboard sets the label again.
+void ShowSeasonModeNotice(Program& p, const std::string& caption);
+void SetSeasonModeNoticePainter(Program& p, std::function<void(const std::string&)> paint);
 
 // Paints the dashboard now through the paint the main window registered; nothing without one.
 void Repaint(Program& p);

@@ -97,6 +97,8 @@ struct DashboardState {
   std::int16_t DashboardPaintBlocked = 0;  // 1: the paint does nothing (SkipDashboardRepaint)
   // The main window's paint, set while the main window exists (nothing otherwise).
   std::function<void()> RepaintDashboard;
+  // The main window's season-mode label shown at once with a caption on red (nothing otherwise).
+  std::function<void(const std::string&)> PaintSeasonModeNotice;
   // One row of per-game averages for each player the refresh keeps (columns "PLAYER-ID" .. "BK/G").
   DashboardTable PlayerGrid;
   // One row per team in use with its standings key and season figures, ordered by the key.

@@ -13,6 +13,7 @@
 #include "folders/active_season.h"
 #include "folders/league_folders.h"
 #include "league/tools/statistics_zeroing.h"
+#include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/records/playoff_record.h"
@@ -72,6 +73,7 @@ void CreatePlayoffModule(Program& p, bool eraseStats) {
     p.league.LeagueRules.HasPlayoffModule = 1;
     ZQLOAD::SaveRules(p);
     if (!base::EnsureFolder(module)) throw base::FileError("cannot create " + module);
+    dashboard::ShowSeasonModeNotice(p, "Creating Playoffs..");
 
     // Every file of the league, each on its own: one that cannot be copied is left out.
     std::error_code ec;
@@ -83,6 +85,8 @@ void CreatePlayoffModule(Program& p, bool eraseStats) {
     }
 
     if (!ZQSETUPFORM::OpenLeagueFolder(p, module)) return;
+    dashboard::ShowSeasonModeNotice(p, "Creating Playoffs..");
+    dashboard::ShowSeasonModeNotice(p, "Creating Playoffs...");
     for (int t = 1; t <= kLeagueTeams; ++t) {
       TeamRecord& team = p.league.Teams[static_cast<std::size_t>(t)];
       team.SavedWins = ByteOf(team.Wins);
@@ -93,6 +97,7 @@ void CreatePlayoffModule(Program& p, bool eraseStats) {
     ZQLOAD::SaveAllTeams(p);
     if (eraseStats) ZeroModuleStatistics(p);
 
+    dashboard::ShowSeasonModeNotice(p, "Creating Playoffs....");
     ZQLOAD::LoadRules(p);
     RulesRecord& rules = p.league.LeagueRules;
     rules.RegularSeasonFolder.set(base::JoinPath(source, ""));

@@ -161,6 +161,7 @@ ZQMAINMENU::ZQMAINMENU(Program& p, const ::ZQMAINMENU::StartupOptions& startup, 
 
 ZQMAINMENU::~ZQMAINMENU() {
   dashboard::SetPainter(p_, nullptr);
+  dashboard::SetSeasonModeNoticePainter(p_, nullptr);
   p_.reportWindows.reset();
   p_.gameStart.ShowGamePreferences = nullptr;
   p_.gameStart.ShowGameScreen = nullptr;
@@ -171,6 +172,14 @@ void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
   if (startup) ::ZQMAINMENU::InitializeProgram(p_, *startup);
   setObjectName("ZQMAINMENU");
   dashboard::SetPainter(p_, [this] { PaintNews(); });
+  dashboard::SetSeasonModeNoticePainter(p_, [this](const std::string& caption) {
+    if (SeasonModeLabel == nullptr) return;
+    const QString red = ColorOf(::ZQMAINMENU::kPlayoffModeColor).name();
+    SeasonModeLabel->setText(QString::fromStdString(caption));
+    SeasonModeLabel->setStyleSheet(QString("color: black; background-color: %1;").arg(red));
+    SeasonModeLabelShape->setStyleSheet(QString("background-color: %1;").arg(red));
+    SeasonModeLabel->repaint();
+  });
   // Every report reaches the user through the report viewer over this window.
   InstallReportWindows(p_, this);
   // A game being set up asks its preferences in the one preferences window over this window.

@@ -63,8 +63,13 @@ TEST_F(PlayoffFolderTest, CreatesTheModuleThenSwitchesBetweenTheTwo) {
     paintedTeamRows.push_back(p.dashboard.TeamGrid.Rows());
     p.dashboard.TeamGrid.Reset(0, 0);
   };
+  // The season-mode label tells the steps of the creation as they are reached.
+  std::vector<std::string> notices;
+  p.dashboard.PaintSeasonModeNotice = [&notices](const std::string& caption) { notices.push_back(caption); };
   prompts->yesNo = {true};
   CreatePlayoffFolder(p);
+  EXPECT_EQ(notices, (std::vector<std::string>{"Creating Playoffs..", "Creating Playoffs..",
+                                               "Creating Playoffs...", "Creating Playoffs...."}));
   ASSERT_EQ(prompts->shown.size(), 1u);
   EXPECT_EQ(prompts->shown[0].text, "A playoff module does not exist for this league. Create it now?");
   EXPECT_EQ(p.folders.LeagueFolder, module);
