@@ -168,8 +168,7 @@ bool BeginModel(Program& p, const ModelFolders& f) {
     p.prompts->Message("You must specify a folder to obtain data from!", kMissing);
     return false;
   }
-  // The seasons folder itself, as the window offers it, names no new folder yet.
-  if (target.empty() || SameFolder(target, p.folders.SeasonsFolder)) {
+  if (target.empty()) {
     p.prompts->Message("You must specify a folder for the new league file!", kMissing);
     return false;
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "exchange/folders/folders_fixture.h"
 #include "storage/records/player_record.h"
@@ -136,6 +137,18 @@ TEST_F(ModelLeagueTest, ATeamTakesThirtyAndTheRestStayFreeAgents) {
   EXPECT_EQ(+newPlayer(32).TeamNumber, 999);
 }
 
+// The seasons folder itself, as the window proposes it, is a new folder like any other: holding files,
+// it is used only after the overwrite question.
+TEST_F(ModelLeagueTest, TheSeasonsFolderIsUsedAfterTheOverwriteQuestion) {
+  writeSource({{"Zed", "Unique"}});
+  WriteFile(p.folders.SeasonsFolder + "/notes", "x");
+  prompts->yesNo = {false};
+  EXPECT_FALSE(BeginModel(p, {teamLeague, source, p.folders.SeasonsFolder + "/"}));
+  ASSERT_EQ(prompts->shown.size(), 1u);
+  EXPECT_EQ(prompts->shown[0].text,
+            base::JoinPath(p.folders.SeasonsFolder, "") + " already exists, overwrite?");
+}
+
 TEST_F(ModelLeagueTest, MissingOrCollidingFoldersAreRefused) {
   writeSource({{"Zed", "Unique"}});
   struct Case {
@@ -146,8 +159,6 @@ TEST_F(ModelLeagueTest, MissingOrCollidingFoldersAreRefused) {
       {{" ", source, target}, "You must specify an 'Original' folder for the new league file!"},
       {{teamLeague, "", target}, "You must specify a folder to obtain data from!"},
       {{teamLeague, source, ""}, "You must specify a folder for the new league file!"},
-      {{teamLeague, source, p.folders.SeasonsFolder + "/"},
-       "You must specify a folder for the new league file!"},
       {{teamLeague, source, teamLeague + "/"},
        "The new league folder must differ from the folders it is made from!"},
       {{teamLeague, source, source}, "The new league folder must differ from the folders it is made from!"},
