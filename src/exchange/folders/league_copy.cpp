@@ -58,16 +58,10 @@ std::string DefaultTarget(const Program& p) {
 bool CopyDatabase(Program& p, const std::string& targetText) {
   const std::string typed = numtext::RTrim(targetText);
   const std::string trimmed = base::WithoutTrailingSeparators(typed);
-  const std::string name = base::LastComponent(trimmed);
-  const std::string parent =
-      trimmed.size() > name.size() ? trimmed.substr(0, trimmed.size() - name.size()) : "";
-  // One folder name, of the seasons folder: a bare name, or a path whose folder is the seasons folder.
-  if (!base::IsBareFileName(name) || (!parent.empty() && !SameFolder(parent, p.folders.SeasonsFolder))) {
-    p.prompts->Message(typed + " is not a folder of " + base::JoinPath(p.folders.SeasonsFolder, "") + "!",
-                       "Copy Database");
-    return false;
-  }
-  const std::string target = base::JoinPath(p.folders.SeasonsFolder, name);
+  // Any folder: a path as typed, or a bare name for a folder of the seasons folder.
+  const std::string target = base::ResolveCase(!trimmed.empty() && trimmed.front() == '/'
+                                                   ? trimmed
+                                                   : base::JoinPath(p.folders.SeasonsFolder, trimmed));
 
   // A file under the path as typed: the path names a file, or ends with a separator and names a folder
   // holding files.
@@ -127,20 +121,12 @@ bool DeleteLeagueFolder(Program& p, const std::string& chosen) {
   for (const fs::path& file : files) {
     std::error_code removeError;
     fs::remove(file, removeError);
-    if (removeError) {
-      p.prompts->Message(file.string() + " could not be deleted: " + removeError.message(),
-                         "Delete League Folder");
-      return false;
-    }
+    // A file that cannot be deleted ends the command at once, without a message.
+    if (removeError) return false;
   }
   std::error_code removeError;
   fs::remove(folder, removeError);
-  if (ec || removeError) {
-    p.prompts->Message(path + " could not be deleted: " + (ec ? ec : removeError).message(),
-                       "Delete League Folder");
-    return false;
-  }
-  return true;
+  return !ec && !removeError;
 }
 
 }  // namespace ZqDeleteLeagueFolders
