@@ -154,8 +154,6 @@ int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& rec
   const DashboardTable& grid = p.dashboard.TeamGrid;
   std::array<bool, kDivisions + 2> shownGroup{};
   int shown = 0;
-  bool inSecondColumn = false;
-  bool secondColumnUsed = false;
   n.LayoutX = 0;
   n.LayoutY = kTopLine;
   const int from = std::max<int>(rules.DashboardStandings, 1);
@@ -173,14 +171,12 @@ int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& rec
     }
     if (shown >= 4) {
       n.LayoutX = secondColumn;
-      inSecondColumn = true;
     }
-    // The top of the second column, unless a group stands there already.
+    // The top of the second column.
     const int active = lg.ActiveDivisionCount;
-    if (((shown == 4 && active > 4) || (shown == 2 && active == 2)) && !secondColumnUsed) {
+    if ((shown == 4 && active > 4) || (shown == 2 && active == 2)) {
       n.LayoutY = kTopLine;
       n.LayoutX = secondColumn;
-      inSecondColumn = true;
     }
     if (n.LayoutY > 350) n.LayoutY += 200;
 
@@ -191,7 +187,8 @@ int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& rec
     const bool fits = !reaches(g) && !reaches(g + 1) && !(shown == 3 && active == 4);
     const int rows = std::min(lg.DivisionTeamCount[Ix(g)], kGroupRows);
     const bool labelsLeft = n.SlabCount - 1 + kRowLabels * (rows + 1) <= NewsLabels::kLabels;
-    if ((!fits && inSecondColumn) || !labelsLeft) {
+    // Kept (a): the groups' rows past the 500 labels would be written past the end of the label array.
+    if ((!fits && n.LayoutX >= 1000) || !labelsLeft) {
       --shown;
       --n.SlabCount;
       break;
@@ -199,9 +196,7 @@ int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& rec
     if (!fits) {
       n.LayoutY = kTopLine;
       n.LayoutX = secondColumn;
-      inSecondColumn = true;
     }
-    secondColumnUsed = secondColumnUsed || inSecondColumn;
     const std::int32_t groupLeft = n.LayoutX;
 
     PlaceHeader(p, area, g);
