@@ -93,7 +93,7 @@ int UsageWarningLevel(const Program& p, const PlayerRecord& player, int playingT
   }
   const int minutesExemption = rules.UsageMinutesExemption;
   if ((m1 < 100.0 * minutesExemption || minutesExemption == 0) && m1 >= 1) {
-    // The playing time is in tenths of a second: 600 to a minute.
+    // Kept (e): PlayingTime is in tenths; dividing it by 60 would count a game's minutes ten times.
     const double ratio = (m2 + playingTime / 600.0) / m1;
     for (int k = 1; k <= 3; ++k) {
       if (level < k && (rules.UsageMinutesLevels[k] + 100) / 100.0 < ratio) level = k;
@@ -198,7 +198,6 @@ void FillRosterGrid(Program& p, TeamSlot slot, int team, RosterGridModel& grid, 
   for (int k = 1; k <= grid.Rows() && k < static_cast<int>(p.roster.RosterOrder.size()); ++k) {
     p.roster.RosterOrder[Ix(k)] = static_cast<std::int16_t>(numtext::CInt(numtext::Val(grid.Text(k - 1, 0))));
   }
-  p.roster.RosterRowCount = static_cast<std::int16_t>(row + 1);
   RewriteHeightAndSalary(p, slot, grid);
   RewriteDates(p, slot, grid);
 }

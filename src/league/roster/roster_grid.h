@@ -71,8 +71,9 @@ int UsageWarningLevel(const Program& p, const PlayerRecord& player, int playingT
 // finishing of titles and widths scaled to a window `windowWidth` twips wide, the rows, the sort by the
 // tab's stored column and direction (out-of-range settings become column 0, ascending), the header copy
 // and RosterOrder from the sorted rows, then the heights and salaries rewritten for display
-// (RewriteHeightAndSalary) and the dates (RewriteDates). RosterRowCount ends as the number of player rows
-// written (0 for none). With no game in progress the game's playing times are cleared.
+// (RewriteHeightAndSalary) and the dates (RewriteDates). RosterRowCount keeps the count of candidates:
+// with inactive players hidden it exceeds the rows, and RosterOrder past the rows keeps its entries. With
+// no game in progress the game's playing times are cleared.
 void FillRosterGrid(Program& p, TeamSlot slot, int team, RosterGridModel& grid, int tabIndex,
                     const RosterView& view, int windowWidth, bool showSeasonColumn);
 

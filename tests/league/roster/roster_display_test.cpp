@@ -76,7 +76,7 @@ TEST_F(RosterDisplayTest, ATeamWithNoPlayerListedHidesTheGridAndTheStrip) {
   EXPECT_FALSE(v.GridVisible);
   EXPECT_TRUE(v.HeaderVisible);
   EXPECT_FALSE(v.PhotoBoxVisible);
-  EXPECT_EQ(p.roster.RosterRowCount, 0);
+  EXPECT_EQ(p.roster.RosterRowCount, 3);
   EXPECT_EQ(v.ActivePlayersLabel, "3 Players, 0 Active\nPro-Stock-Men");
 }
 

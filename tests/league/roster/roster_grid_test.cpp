@@ -107,7 +107,8 @@ TEST_F(RosterGridTest, UsageMarksByGamesMinutesAndExemptions) {
   pl.Stats[kRealSet].Minutes = 1000;
   pl.Stats[kReplaySet].Minutes = 1290;
   EXPECT_EQ(ZQROSTER::UsageWarningLevel(p, pl, 0), 2);
-  // The game's playing time is in tenths of a second: 6000 is 10 minutes, 1300 in all.
+  // The game's playing time is in tenths of a second: 6000 is 10 minutes, 1300 in all (at 60 to a minute
+  // it would count 100 minutes and show three marks).
   EXPECT_EQ(ZQROSTER::UsageWarningLevel(p, pl, 6000), 2);
   EXPECT_EQ(ZQROSTER::UsageWarningLevel(p, pl, 6060), 3);
   rules.MinutesPerGameExemption = 21;  // 1290 / 62 = 20.8 minutes a game
@@ -150,8 +151,9 @@ TEST_F(RosterGridTest, RowsHoldPlaceStatusNameAndSeason) {
   EXPECT_EQ(ZQROSTER::PositionText(p, jones), "PG-SF-C");
 }
 
-// With only active players listed, the row count is that of the rows written, not of the candidates.
-TEST_F(RosterGridTest, HiddenInactivePlayersAreNotCountedAsRows) {
+// With only active players listed, the row count stays that of the team's players, and the order past
+// the rows shown keeps what the count listed there.
+TEST_F(RosterGridTest, HiddenInactivePlayersLeaveTheRowCountAndTheOrderPastTheRows) {
   Add(1, "Able");
   Add(2, "Baker");
   Add(3, "Cole");
@@ -159,18 +161,19 @@ TEST_F(RosterGridTest, HiddenInactivePlayersAreNotCountedAsRows) {
   p.settings.QXsetup.RosterDisplayOption = 0;
   const auto grid = Fill(0, "Real");
   EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"1", "3"}));
-  EXPECT_EQ(p.roster.RosterRowCount, 2);
+  EXPECT_EQ(p.roster.RosterRowCount, 3);
   EXPECT_EQ(p.roster.RosterOrder[1], 1);
   EXPECT_EQ(p.roster.RosterOrder[2], 3);
+  EXPECT_EQ(p.roster.RosterOrder[3], 3);
 }
 
-TEST_F(RosterGridTest, ATeamWithNoPlayerRowKeepsTheTitleRowAndCountsNone) {
+TEST_F(RosterGridTest, ATeamWithNoPlayerRowKeepsTheTitleRowAndOrdersPlaceZero) {
   Add(1, "Able");
   p.teamSlots.PlayerInactive[TeamSlot{1}][1] = 1;
   p.settings.QXsetup.RosterDisplayOption = 0;
   const auto grid = Fill(0, "Real");
   EXPECT_TRUE(grid.NoPlayerRow());
-  EXPECT_EQ(p.roster.RosterRowCount, 0);
+  EXPECT_EQ(p.roster.RosterRowCount, 1);
   EXPECT_EQ(p.roster.RosterOrder[1], 0);
 }
 
