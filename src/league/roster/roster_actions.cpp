@@ -47,18 +47,29 @@ PlayerRecord* Highlighted(Program& p, TeamSlot slot, int team,
   return &p.teamSlots.Player(slot, place);
 }
 
-// The slot's team saved with `change` to the player file, in one procedure; false (told) on failure.
-bool SaveChange(Program& p, TeamSlot slot, int team, const std::string& failed,
-                const std::function<void(base::RecordFile& players)>& change) {
-  p.teamSlots.SlotTeam[slot] = static_cast<std::int16_t>(team);
-  const std::optional<std::string> failure =
-      ZqTransactions::ChangeRosterAndSave(p, slot, team, failed, change);
+// False (told) when the change failed.
+bool Written(Program& p, const std::optional<std::string>& failure) {
   if (failure) {
     const bool full = *failure == ZqTransactions::DataBaseFull().what();
     p.prompts->Message(*failure, full ? *failure : std::string("Roster"));
     return false;
   }
   return true;
+}
+
+// The slot's team saved with `change` to the player file, in one procedure; false (told) on failure.
+bool SaveChange(Program& p, TeamSlot slot, int team, const std::string& failed,
+                const std::function<void(base::RecordFile& players)>& change) {
+  p.teamSlots.SlotTeam[slot] = static_cast<std::int16_t>(team);
+  return Written(p, ZqTransactions::ChangeRosterAndSave(p, slot, team, failed, change));
+}
+
+// A removal: `change` writes the records that leave the team to the player file at once; the roster and
+// the kept records stay in memory for the team's save when the roster screen is left. False (told) on
+// failure.
+bool WriteRemoval(Program& p, TeamSlot slot, int team, const std::string& failed,
+                  const std::function<void(base::RecordFile& players)>& change) {
+  return Written(p, ZqTransactions::ChangeRosterAndSave(p, slot, team, failed, change, false));
 }
 
 std::string FirstAndLast(const PlayerRecord& player) {
@@ -164,12 +175,10 @@ bool DELETEPLAYER_Click(Program& p, TeamSlot slot, int team) {
   const std::string question = "Delete " + name + "?";
   if (!p.prompts->AskYesNoStop(question, question)) return false;
   const int place = p.roster.SelectedPlayer;
-  if (!SaveChange(p, slot, team, "The player could not be deleted", [&](base::RecordFile& players) {
+  if (!WriteRemoval(p, slot, team, "The player could not be deleted", [&](base::RecordFile& players) {
         ZqTransactions::DeletePlace(p, players, slot, RosterPlace{place}, team);
       }))
     return false;
-  // His place is empty now: nothing of it stays highlighted.
-  p.roster.SelectedPlayer = 0;
   return true;
 }
 
@@ -180,7 +189,7 @@ bool RELEASEPLAYER_Click(Program& p, TeamSlot slot, int team) {
   const std::string question = "Release " + FirstAndLast(*selected) + "?";
   if (!p.prompts->AskYesNoStop(question, question)) return false;
   const int place = p.roster.SelectedPlayer;
-  if (!SaveChange(p, slot, team, "The player could not be released", [&](base::RecordFile& players) {
+  if (!WriteRemoval(p, slot, team, "The player could not be released", [&](base::RecordFile& players) {
         ZqTransactions::ReleasePlace(p, players, slot, RosterPlace{place}, team, kFreeAgentTeam);
       }))
     return false;
@@ -198,15 +207,15 @@ bool ReleaseAllPlayers(Program& p, TeamSlot slot, int team, bool deleteAll) {
                                  ? "Please confirm! Delete all " + name + "? This is not reversible!"
                                  : "Please confirm! Release all " + name + " players to the free agent pool?";
   if (!p.prompts->AskYesNoStop(second, second)) return false;
-  if (!SaveChange(
-          p, slot, team, deleteAll ? "The players could not be deleted" : "The players could not be released",
-          [&](base::RecordFile& players) {
-            for (int place = 1; place <= 30; ++place) {
-              if (p.teamSlots.Player(slot, place).TeamNumber != team) continue;
-              ZqTransactions::ReleasePlace(p, players, slot, RosterPlace{place}, team,
-                                           deleteAll ? 0 : kFreeAgentTeam);
-            }
-          }))
+  if (!WriteRemoval(p, slot, team,
+                    deleteAll ? "The players could not be deleted" : "The players could not be released",
+                    [&](base::RecordFile& players) {
+                      for (int place = 1; place <= 30; ++place) {
+                        if (p.teamSlots.Player(slot, place).TeamNumber != team) continue;
+                        ZqTransactions::ReleasePlace(p, players, slot, RosterPlace{place}, team,
+                                                     deleteAll ? 0 : kFreeAgentTeam);
+                      }
+                    }))
     return false;
   p.roster.SelectedPlayer = 0;
   return true;

@@ -1,8 +1,9 @@
 // The roster screen's player actions on the team `team` held in slot `slot`: adding a player
 // (create, copy), removing players (delete, release, release or delete all), the active mark, the
 // computer general manager's switch, and what the trade window is opened with. Each tells the user why
-// it refuses; each that writes the league files writes the player file and saves the team in one
-// procedure, so that a failure leaves the files and the team as they were.
+// it refuses. An addition writes the player file and saves the team in one procedure, so that a failure
+// leaves the files and the team as they were; a removal writes only the records that leave the team,
+// the roster waiting in memory for the team's save when the roster screen is left.
 #pragma once
 
 #include "league/roster/roster_window.h"
@@ -25,7 +26,7 @@ void CreatePlayerDone(Program& p, TeamSlot slot, int team);
 bool COPYPLAYER_Click(Program& p, TeamSlot slot, int team);
 
 // "Delete Player": the highlighted player who has not played in the league, after asking; his record
-// freed (team 0), his roster entry emptied; no player highlighted afterwards. True when deleted.
+// freed (team 0), his roster entry emptied; his place stays highlighted. True when deleted.
 bool DELETEPLAYER_Click(Program& p, TeamSlot slot, int team);
 
 // "Release Player": the highlighted player to the free agents after asking (one who has played leaves

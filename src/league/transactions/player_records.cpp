@@ -94,7 +94,8 @@ void ReleasePlace(Program& p, base::RecordFile& players, TeamSlot slot, RosterPl
 }
 
 std::optional<std::string> ChangeRosterAndSave(Program& p, TeamSlot slot, int team, const std::string& failed,
-                                               const std::function<void(base::RecordFile& players)>& change) {
+                                               const std::function<void(base::RecordFile& players)>& change,
+                                               bool saveTeam) {
   const TeamSlots slotsBefore = p.teamSlots;
   const TeamRecord teamBefore = TeamOf(p, team);
   bool full = false;
@@ -108,7 +109,7 @@ std::optional<std::string> ChangeRosterAndSave(Program& p, TeamSlot slot, int te
           full = true;
           throw;
         }
-        ZQLOADTEAM::SaveTeam(p, slot, team);
+        if (saveTeam) ZQLOADTEAM::SaveTeam(p, slot, team);
       });
   if (failure && full) failure = DataBaseFull().what();
   if (failure) {

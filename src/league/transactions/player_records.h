@@ -50,11 +50,12 @@ void ReleasePlace(Program& p, base::RecordFile& players, TeamSlot slot, RosterPl
 // count of players their number.
 void TakeAllPlayers(Program& p, std::vector<PlayerRecord> players);
 
-// Runs `change` (which writes the player file through `players`) and then saves team `team` of slot
-// `slot`, in one procedure under the league journal. On failure every league file and the slot's
-// players and team record in memory are as before, and the result is the sentence for the user
+// Runs `change` (which writes the player file through `players`) and then, with `saveTeam`, saves team
+// `team` of slot `slot`, in one procedure under the league journal. On failure every league file and the
+// slot's players and team record in memory are as before, and the result is the sentence for the user
 // (`failed` and the reason).
 std::optional<std::string> ChangeRosterAndSave(Program& p, TeamSlot slot, int team, const std::string& failed,
-                                               const std::function<void(base::RecordFile& players)>& change);
+                                               const std::function<void(base::RecordFile& players)>& change,
+                                               bool saveTeam = true);
 
 }  // namespace ZqTransactions

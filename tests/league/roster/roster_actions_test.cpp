@@ -97,8 +97,10 @@ TEST_F(RosterActionsTest, ReleasingAPlayerWhoPlayedWritesAFreeAgentCopyPastTheEn
   EXPECT_EQ(teamInFile(2001), kFreeAgentTeam);
   EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 1).TeamNumber, kTeam + 1000);
   EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 1).PlayerId, 101);
-  EXPECT_EQ(teamInFile(101), kTeam + 1000);  // the kept record, saved with the team
-  EXPECT_EQ(rosterEntryInFile(1), 101);
+  // The kept record and the roster wait in memory for the team's save.
+  EXPECT_EQ(teamInFile(101), 5);
+  EXPECT_EQ(p.league.Teams[kTeam].Roster[1], 101);
+  EXPECT_FALSE(std::filesystem::exists(path("league/ZQTEAMS")));
   EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 1).OriginalTeam.trimmed(), "7");
   EXPECT_EQ(p.roster.SelectedPlayer, 0);
 }
@@ -109,7 +111,8 @@ TEST_F(RosterActionsTest, ReleasingAPlayerWhoHasNotPlayedFreesHisPlaceAndAddsNoR
   ASSERT_TRUE(ZQROSTER::RELEASEPLAYER_Click(p, TeamSlot{1}, kTeam));
   EXPECT_EQ(fileRecords(), 200u);
   EXPECT_EQ(teamInFile(102), kFreeAgentTeam);
-  EXPECT_EQ(rosterEntryInFile(2), 0);
+  EXPECT_EQ(p.league.Teams[kTeam].Roster[2], 0);
+  EXPECT_FALSE(std::filesystem::exists(path("league/ZQTEAMS")));
   // Nothing highlighted: the next release is refused.
   EXPECT_FALSE(ZQROSTER::RELEASEPLAYER_Click(p, TeamSlot{1}, kTeam));
   EXPECT_EQ(prompts->shown.back().text, "You must highlight a player to release!");
@@ -128,9 +131,10 @@ TEST_F(RosterActionsTest, DeleteAllPlayersDeletesTheUnplayedAndReleasesThoseWhoP
   EXPECT_EQ(teamInFile(103), 0);
   EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 4).TeamNumber, kTeam + 1000);
   EXPECT_EQ(fileRecords(), 201u);
+  EXPECT_FALSE(std::filesystem::exists(path("league/ZQTEAMS")));
 }
 
-TEST_F(RosterActionsTest, DeletePlayerRefusesAPlayerWhoPlayedAndClearsTheSelectionAfterADelete) {
+TEST_F(RosterActionsTest, DeletePlayerRefusesAPlayerWhoPlayedAndKeepsTheSelectionAfterADelete) {
   p.roster.SelectedPlayer = 1;
   EXPECT_FALSE(ZQROSTER::DELETEPLAYER_Click(p, TeamSlot{1}, kTeam));
   EXPECT_EQ(prompts->shown.back().text, "Short1 has already played games and may not be deleted!");
@@ -138,8 +142,9 @@ TEST_F(RosterActionsTest, DeletePlayerRefusesAPlayerWhoPlayedAndClearsTheSelecti
   prompts->yesNo.push_back(true);
   ASSERT_TRUE(ZQROSTER::DELETEPLAYER_Click(p, TeamSlot{1}, kTeam));
   EXPECT_EQ(teamInFile(103), 0);
-  EXPECT_EQ(rosterEntryInFile(3), 0);
-  EXPECT_EQ(p.roster.SelectedPlayer, 0);  // the place is empty now
+  EXPECT_EQ(p.league.Teams[kTeam].Roster[3], 0);
+  EXPECT_FALSE(std::filesystem::exists(path("league/ZQTEAMS")));
+  EXPECT_EQ(p.roster.SelectedPlayer, 3);
 }
 
 TEST_F(RosterActionsTest, CreatePlayerTakesTheFirstFreePlaceAndTheLowestFreeRecord) {
