@@ -51,9 +51,6 @@ void FillNewPlayer(Program& p, TeamSlot slot, RosterPlace place, int team, int i
   player.AvailableStartDay = 1;
   player.AvailableEndMonth = 12;
   player.AvailableEndDay = 31;
-  // The daily lineup dates of the place belonged to its earlier player.
-  p.teamSlots.DailyLineups.at(static_cast<std::size_t>(slot.Number() * TeamSlots::kPlacesPerSlot +
-                                                       place.Number())) = DailyLineupRecord{};
 }
 
 void DeletePlace(Program& p, base::RecordFile& players, TeamSlot slot, RosterPlace place, int team) {

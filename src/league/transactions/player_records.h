@@ -29,8 +29,8 @@ class DataBaseFull : public std::runtime_error {
 
 // Place `place` of slot `slot` becomes the new player "Noname" of team `team` with record number `id`
 // (also the team record's roster entry): both statistic lines cleared, no lineup flags or depth ranks,
-// the team's season, 6-0, available the whole season, no daily lineup dates; every other field keeps
-// what the place held.
+// the team's season, 6-0, available the whole season; every other field, and the place's daily lineup
+// dates, keep what the place held.
 void FillNewPlayer(Program& p, TeamSlot slot, RosterPlace place, int team, int id);
 
 // The player at place `place` of slot `slot` (team `team`) deleted: his record written with team 0 and

@@ -880,8 +880,11 @@ void ZQROSTER::CREATEPLAYER_Click() {
   DisplayRoster();
   // The player editor on the new player; he stays on the roster as "Noname" when it is cancelled.
   if (children_.ModifyPlayer) {
+    // The editor opens on the highlighted place: the new one while it is open, the earlier one after.
+    const std::int16_t highlighted = p_.roster.SelectedPlayer;
     p_.roster.SelectedPlayer = static_cast<std::int16_t>(place);
     Child([this] { children_.ModifyPlayer(p_, Slot(), Team(), this); });
+    p_.roster.SelectedPlayer = highlighted;
     ::ZQROSTER::CreatePlayerDone(p_, Slot(), Team());
     DisplayRoster();
   }

@@ -10,6 +10,7 @@
 
 #include "base/scripted_prompts.h"
 #include "program/program.h"
+#include "storage/records/daily_lineup_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/setup_record.h"
 #include "storage/records/team_record.h"
@@ -158,6 +159,15 @@ TEST_F(RosterActionsTest, CreatePlayerTakesTheFirstFreePlaceAndTheLowestFreeReco
   EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 3).LastName.trimmed(), "Noname");
   EXPECT_EQ(teamInFile(17), kTeam);
   EXPECT_EQ(rosterEntryInFile(3), 17);
+}
+
+// The new player takes over what the place held besides the fields he is given: the held-out dates too.
+TEST_F(RosterActionsTest, CreatePlayerKeepsThePlacesDailyLineup) {
+  place_(RosterPlace{3}, 12, 103);
+  DailyLineupRecord& daily = p.teamSlots.DailyLineups.at(1 * TeamSlots::kPlacesPerSlot + 3);
+  daily.InactiveDates[1] = 405;
+  ASSERT_EQ(ZQROSTER::CREATEPLAYER_Click(p, TeamSlot{1}, kTeam), 3);
+  EXPECT_EQ(+p.teamSlots.DailyLineups.at(1 * TeamSlots::kPlacesPerSlot + 3).InactiveDates[1], 405);
 }
 
 TEST_F(RosterActionsTest, CopyPlayerNeedsAnEmptyRosterEntry) {

@@ -505,6 +505,25 @@ TEST_F(ZqRosterTest, AFictionalPlayerCreatedFromTheRosterIsSavedWithItsTeam) {
   EXPECT_EQ(+PlayerInFile(p, id).TeamNumber, team);
 }
 
+// The player editor opens on the created player; the highlighted place stays what it was.
+TEST_F(ZqRosterTest, CreatePlayerOpensTheEditorAndLeavesTheHighlight) {
+  openSampleLeague();
+  bool edited = false;
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    p.roster.SelectedPlayer = 2;
+    QTimer::singleShot(0, [&] {
+      QWidget* editor = QApplication::activeModalWidget();
+      edited = editor != nullptr && editor->objectName() == "ZqModifyPlayer";
+      if (editor != nullptr) editor->close();
+    });
+    roster.MenuEntry("CREATEPLAYER")->trigger();
+    EXPECT_EQ(p.roster.SelectedPlayer, 2);
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(edited);
+}
+
 TEST_F(ZqRosterTest, TheMenuBarIsShownAndAMouseClickOnItsTitleAndEntryRunsTheEntry) {
   openSampleLeague();
   const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
