@@ -11,6 +11,7 @@
 #include "engine/coach/general_manager.h"
 #include "engine/setup/roster_changes.h"
 #include "league/fiction/create_request.h"
+#include "league/roster/roster_header.h"
 #include "league/transactions/player_records.h"
 #include "league/transactions/trade.h"
 #include "league/transactions/transactions_window.h"
@@ -240,6 +241,8 @@ bool ActiveInactiveMenu_Click(Program& p, TeamSlot slot, int team) {
   CountShownSlot(p, slot);
   return true;
 }
+
+std::string WriteCountLine(Program& p, TeamSlot slot) { return CountLineText(p, CountShownSlot(p, slot)); }
 
 bool AllowComputerGM_Click(Program& p, int team) {
   if (team < 0 || team >= static_cast<int>(p.teamSlots.GamePlans.size())) return false;

@@ -43,6 +43,10 @@ bool ReleaseAllPlayers(Program& p, TeamSlot slot, int team, bool deleteAll);
 // leaves the court); no player highlighted afterwards. False when none was highlighted.
 bool ActiveInactiveMenu_Click(Program& p, TeamSlot slot, int team);
 
+// After "Active/Inactive" and the usage window: the roster of slot `slot` counted again, and the count
+// line for ActivePlayersLabel (CountLineText).
+std::string WriteCountLine(Program& p, TeamSlot slot);
+
 // "Allow Computer GM To Make Roster Changes": the game plan's switch of team `team` turned from 1 to 0
 // or from 0 to 1 (another value stays). Returns whether the entry is checked now.
 bool AllowComputerGM_Click(Program& p, int team);

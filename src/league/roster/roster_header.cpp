@@ -100,7 +100,7 @@ std::string TeamKindText(const Program& p, TeamSlot slot, int team) {
   return kind + "-" + stock + "-" + sex;
 }
 
-std::string ActivePlayersText(const Program& p, TeamSlot slot, int team) {
+std::string CountLineText(const Program& p, TeamSlot slot) {
   const LineupState& l = p.session.lineups;
   const bool counted = slot.InRange();
   std::string text = std::to_string(counted ? l.RosterPlayerCount[slot] : 0) + " Players, " +
@@ -109,7 +109,11 @@ std::string ActivePlayersText(const Program& p, TeamSlot slot, int team) {
     const std::int64_t dollars = static_cast<std::int64_t>(l.TeamPayroll) * 1000;
     text += "\nSalary: " + numtext::Format(static_cast<double>(dollars), "###,###,###");
   }
-  return text + "\n" + TeamKindText(p, slot, team);
+  return text;
+}
+
+std::string ActivePlayersText(const Program& p, TeamSlot slot, int team) {
+  return CountLineText(p, slot) + "\n" + TeamKindText(p, slot, team);
 }
 
 std::string RealTabCaption(const Program& p, int team) {

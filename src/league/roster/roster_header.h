@@ -31,9 +31,13 @@ std::string TeamLabelText(const Program& p, TeamSlot slot, int team);
 // or "Coed" when a player of the team in slot `slot` has another sex than the team's.
 std::string TeamKindText(const Program& p, TeamSlot slot, int team);
 
-// The summary label (ActivePlayersLabel) from the counts of slot `slot` that
-// ZqGeneralManager::CountRosterAndPayroll left: "12 Players, 11 Active", then "Salary: 12,345,000" when
-// the payroll (in thousands) is 1 or more, then the league kind; lines end with '\n' between them.
+// The count line from the counts of slot `slot` that ZqGeneralManager::CountRosterAndPayroll left:
+// "12 Players, 11 Active", then "Salary: 12,345,000" when the payroll (in thousands) is 1 or more;
+// '\n' between the lines.
+std::string CountLineText(const Program& p, TeamSlot slot);
+
+// The summary label (ActivePlayersLabel) that the roster's redraw writes: the count line, then the
+// league kind on a line of its own.
 std::string ActivePlayersText(const Program& p, TeamSlot slot, int team);
 
 // Tab 1's caption: "Real/40" for a college team, else "Real/48".

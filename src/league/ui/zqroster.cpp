@@ -324,7 +324,7 @@ void ZQROSTER::BuildMenus() {
   Entry(TEAMMENU, "DailyLineupsMenu", "Daily Lineups",
         [this] { Child([this] { ShowDailyLineups(p_, Slot(), Team(), this); }); });
   Entry(TEAMMENU, "PlayerUsageandAvailabilityMenu2", "Player Usage and Availability",
-        [this] { Child([this] { ShowPlayerUsage(p_, Slot(), Team(), this); }); });
+        [this] { PlayerUsage(); });
   QAction* gm = Entry(TEAMMENU, "AllowComputerGMtoActivatePlayersAsNeededMenu",
                       "Allow Computer GM To Make Roster Changes", [this] {
                         MenuEntry("AllowComputerGMtoActivatePlayersAsNeededMenu")
@@ -347,8 +347,11 @@ void ZQROSTER::BuildMenus() {
 
   PLAYERMENU = MenuBar->addMenu("&Player");
   PLAYERMENU->setObjectName("PLAYERMENU");
-  Entry(PLAYERMENU, "ActiveInactiveMenu", "Active/Inactive",
-        [this] { Redrawn(::ZQROSTER::ActiveInactiveMenu_Click(p_, Slot(), Team())); });
+  Entry(PLAYERMENU, "ActiveInactiveMenu", "Active/Inactive", [this] {
+    if (!::ZQROSTER::ActiveInactiveMenu_Click(p_, Slot(), Team())) return;
+    DisplayRoster();
+    ActivePlayersLabel->setText(Q(::ZQROSTER::WriteCountLine(p_, Slot())));
+  });
   Entry(PLAYERMENU, "CREATEPLAYER", "Create Player", [this] { CREATEPLAYER_Click(); });
   Entry(PLAYERMENU, "ModifyPlayerMenu", "Modify Player",
         children_.ModifyPlayer ? std::function<void()>([this] { ModifyPlayerMenu_Click(); }) : nullptr);
@@ -586,8 +589,7 @@ void ZQROSTER::BuildCommands() {
   connect(GamePlanCommand, &QPushButton::clicked, this, [this] { MenuEntry("GamePlanMenu2")->trigger(); });
   PlayerUsageCommand =
       platform::Button(Form, "PlayerUsageCommand", "Player Usage", Px(kRightLeft + 2300), Px(1500), Px(2200));
-  connect(PlayerUsageCommand, &QPushButton::clicked, this,
-          [this] { Child([this] { ShowPlayerUsage(p_, Slot(), Team(), this); }); });
+  connect(PlayerUsageCommand, &QPushButton::clicked, this, [this] { PlayerUsage(); });
   Grids = new RosterGridsPanel(
       p_,
       [this] {
@@ -868,6 +870,11 @@ void ZQROSTER::Child(const std::function<void()>& show) {
   show();
   // Back from a window opened over it the roster is activated again.
   if (isVisible()) Form_Activate();
+}
+
+void ZQROSTER::PlayerUsage() {
+  Child([this] { ShowPlayerUsage(p_, Slot(), Team(), this); });
+  ActivePlayersLabel->setText(Q(::ZQROSTER::WriteCountLine(p_, Slot())));
 }
 
 void ZQROSTER::Redrawn(bool changed) {

@@ -164,6 +164,8 @@ class ZQROSTER : public QDialog {
   void TeamList_Click(int index);
   // A player action done: the roster redrawn when it changed something.
   void Redrawn(bool changed);
+  // "Player Usage" and its menu entry: the usage window, then the count line written after a recount.
+  void PlayerUsage();
   void CREATEPLAYER_Click();
   void ModifyPlayerMenu_Click();
   void TRADEPLAYER_Click();

@@ -524,6 +524,37 @@ TEST_F(ZqRosterTest, CreatePlayerOpensTheEditorAndLeavesTheHighlight) {
   EXPECT_TRUE(edited);
 }
 
+// After Active/Inactive and after the usage window the count line is the counts (and the payroll)
+// alone, without the league kind that the roster's redraw writes under them.
+TEST_F(ZqRosterTest, ActiveInactiveAndTheUsageWindowLeaveTheCountLine) {
+  openSampleLeague();
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    const TeamSlot slot = p.teamSlots.SlotIndex;
+    const auto countLine = [&] {
+      std::string line = std::to_string(p.session.lineups.RosterPlayerCount[slot]) + " Players, " +
+                         std::to_string(p.session.lineups.ActivePlayerCount[slot]) + " Active";
+      if (p.session.lineups.TeamPayroll >= 1) line += "\nSalary: ";
+      return line;
+    };
+    const auto shows = [&](const std::string& line) {
+      return roster.ActivePlayersLabel->text().toStdString().substr(0, line.size()) == line &&
+             roster.ActivePlayersLabel->text().count('\n') == (p.session.lineups.TeamPayroll >= 1 ? 1 : 0);
+    };
+    ASSERT_FALSE(shows(countLine()));  // the redraw's label has the kind line
+    p.roster.SelectedPlayer = p.roster.RosterOrder[1];
+    roster.MenuEntry("ActiveInactiveMenu")->trigger();
+    EXPECT_TRUE(shows(countLine())) << roster.ActivePlayersLabel->text().toStdString();
+    roster.DisplayRoster();
+    QTimer::singleShot(0, [&] {
+      if (QWidget* usage = QApplication::activeModalWidget()) usage->close();
+    });
+    roster.PlayerUsageCommand->click();
+    EXPECT_TRUE(shows(countLine())) << roster.ActivePlayersLabel->text().toStdString();
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+}
+
 TEST_F(ZqRosterTest, TheMenuBarIsShownAndAMouseClickOnItsTitleAndEntryRunsTheEntry) {
   openSampleLeague();
   const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
