@@ -602,6 +602,9 @@ void ZQROSTER::BuildCommands() {
   Grids->SSTab2->setParent(Form);
   Grids->SSTab2->setGeometry(Twips(kGridLeft, kLineupsTop, kLineupsWidth, kLineupsHeight));
   Grids->SSTab2->show();
+  ModifyTeamCommand =
+      platform::Button(Form, "ModifyTeamCommand", "Modify Team", Px(kRightLeft), Px(8950), Px(2200));
+  connect(ModifyTeamCommand, &QPushButton::clicked, this, [this] { MenuEntry("MODIFYTEAMMENU")->trigger(); });
   OkCommand = platform::Button(Form, "OkCommand", "E&xit", Px(kRightLeft + 2300), Px(8950), Px(2200));
   connect(OkCommand, &QPushButton::clicked, this, &ZQROSTER::OkCommand_Click);
   // The maker's test report, out of sight: only its key reaches it, and only where the maker folder is.

@@ -126,6 +126,7 @@ class ZQROSTER : public QDialog {
   // Commands and the rotation and depth chart grids.
   QPushButton* GamePlanCommand = nullptr;     // "Game Plan"
   QPushButton* PlayerUsageCommand = nullptr;  // "Player Usage"
+  QPushButton* ModifyTeamCommand = nullptr;   // "Modify Team"
   QPushButton* OkCommand = nullptr;           // "E&xit"
   QPushButton* AltLCommand = nullptr;         // "&L Test", placed out of sight
 

@@ -605,6 +605,26 @@ TEST_F(ZqRosterTest, TheTitleOpensTheTeamEditorWhoseListMarksTheRostersTeam) {
   EXPECT_TRUE(edited);
 }
 
+TEST_F(ZqRosterTest, TheModifyTeamButtonOpensTheTeamEditor) {
+  openSampleLeague();
+  bool edited = false;
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    auto* button = roster.findChild<QPushButton*>("ModifyTeamCommand");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().toStdString(), "Modify Team");
+    EXPECT_TRUE(button->isVisible());
+    QTimer::singleShot(0, [&] {
+      auto* editor = qobject_cast<ui::ZQMODIFYTEAM*>(QApplication::activeModalWidget());
+      edited = editor != nullptr && editor->windowTitle().toStdString() == "Modify " + city(3);
+      if (editor != nullptr) editor->Command2->click();
+    });
+    button->click();
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(edited);
+}
+
 TEST_F(ZqRosterTest, AUniformPictureThatCannotBeReadIsHiddenAndTheNextTakesItsPlace) {
   openSampleLeague();
   const std::string folder = p.folders.UniformsFolder;
