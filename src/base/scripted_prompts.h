@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,10 @@ class ScriptedPrompts : public UserPrompts {
     return v;
   }
   void Beep() override { ++beeps; }
-  void Yield() override { ++yields; }
+  void Yield() override {
+    ++yields;
+    if (onYield) onYield();
+  }
   void SleepMs(int ms) override { sleptMs += ms; }
   int ScreenWidth() const override { return screenWidth; }
 
@@ -78,6 +82,8 @@ class ScriptedPrompts : public UserPrompts {
   std::deque<std::optional<std::string>> files;
   bool defaultYes = false;
   int yields = 0;
+  // The user's act while the logic lets the windows live (a click during a pause), when set.
+  std::function<void()> onYield;
   int beeps = 0;
   long long sleptMs = 0;
   int screenWidth = 1920;

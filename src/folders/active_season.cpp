@@ -171,6 +171,8 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
     // The record book of the new league, not the one of the league open before.
     p.sideFiles.RecordsFolder = target;
     ZQLOAD::LoadAllTeams(p);
+    // Kept (b): a folder chosen in the active-season window would keep the schedule of the league open
+    // before in memory, and the next booking of a scheduled game writes it into this league's schedule.
     ZQLOAD::LoadSchedule(p);
     ZQLOAD::LoadRecordBook(p);
   } catch (const std::exception& e) {

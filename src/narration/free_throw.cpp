@@ -121,16 +121,16 @@ bool ShotLine(Program& p, const PlayerRecord& shooter, int& taken) {
   }
   if (!ordinal) pbp::SetLine(p, name, " ", shoots);
   ++taken;
-  // The full name is built only when there are underhanded shooters to look it up among.
+  // The full name is built only when there are underhanded shooters to look it up among; the R(3) is
+  // drawn for every shooter.
   const bool underhanded = !n.UnderhandedShooters.empty() &&
                            std::find(n.UnderhandedShooters.begin(), n.UnderhandedShooters.end(),
                                      narrate::Trimmed(shooter.FirstName) + " " +
                                          narrate::Trimmed(shooter.LastName)) != n.UnderhandedShooters.end();
-  if (underhanded) {
-    if (Roll(p, 3) == 1) {
-      pbp::SetLine(p, Roll(p, 10) <= 3 ? name + "  underhandeds it" : name + " tosses it up underhanded");
-      if (Roll(p, 100) == 1) pbp::SetLine(p, name, "  shoots it granny style");
-    }
+  const int tossDraw = Roll(p, 3);
+  if (underhanded && tossDraw == 1) {
+    pbp::SetLine(p, Roll(p, 10) <= 3 ? name + "  underhandeds it" : name + " tosses it up underhanded");
+    if (Roll(p, 100) == 1) pbp::SetLine(p, name, "  shoots it granny style");
   }
   MarkShotInAir(p);
   pbp::SetSound(p, n.SwishShot == 1 ? 9 : 7);

@@ -85,8 +85,7 @@ struct FlowState {
   int TimeoutTaken = 0;             // nothing reads it: the bench screen's Part reads TimeoutCalled
   std::optional<Side> TimeoutSide;  // the side that took the last timeout, none before the first
   std::string TimeoutTeamAbbrev;
-  // -3..3, drawn per game for the computer's run rule: nothing reads it (that rule, whose trigger leads
-  // to no timeout, is left out; the draw is kept for the order of the draws).
+  // -3..3, drawn per game: moves the run lengths at which the computer's run rule asks for a timeout.
   int RunTimeoutOffset = 0;
   int MediaTimeoutThisPass = 0;
   std::string PlayTrailText;  // running text of the possession; nothing reads it (no Part does)

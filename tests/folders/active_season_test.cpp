@@ -17,7 +17,9 @@
 #include "shell/season_league_fixture.h"
 #include "storage/draft_files.h"
 #include "storage/records/draft_records.h"
+#include "storage/records/schedule_record.h"
 #include "storage/rules_file.h"
+#include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
 #include "support/child_process.h"
@@ -293,6 +295,39 @@ TEST_F(ActiveSeasonTest, AKilledDraftSaveLeavesBothDraftFilesOldOrBothNew) {
 // The first opening brings the league's records up to date; after that an opening, from another league
 // or of the open one, changes no byte of the league's files (the rules it writes back as they are) and
 // needs no free space.
+// A folder chosen in the active-season window opens with its own schedule in memory: the next booking of
+// a scheduled game, which writes the schedule held in memory, writes that league's own games into its
+// schedule file, not those of the league open before.
+TEST_F(PlayedLeagueTest, AChosenFolderOpensWithItsOwnScheduleSoThatABookingWritesItsOwnGames) {
+  auto withGames = [this](const std::string& name, int games) {
+    const std::string folder = MakePlayedLeague(name);
+    base::RecordFile file(base::JoinPath(folder, ZQLOAD::ScheduleFileNameOf(RulesRecord{})),
+                          kScheduleRecordLength);
+    for (int g = 1; g <= games; ++g) {
+      ScheduleGameRecord game{};
+      game.Teams[1] = 1;
+      game.Teams[2] = static_cast<std::int16_t>(1 + g);
+      game.Status.set("U");
+      game.Month = 11;
+      game.Day = static_cast<std::uint8_t>(g);
+      file.writeRecord(g, game);
+    }
+    return folder;
+  };
+  const std::string alpha = withGames("Alpha", 3);
+  const std::string beta = withGames("Beta", 2);
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
+  ASSERT_EQ(p->league.ScheduleCount, 3);
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, beta));  // the window's Save
+  EXPECT_EQ(p->league.ScheduleCount, 2);
+  ZQLOAD::SaveSchedule(*p);
+  Program fresh;
+  fresh.folders = p->folders;
+  ZQLOAD::LoadAllTeams(fresh);
+  ZQLOAD::LoadSchedule(fresh);
+  EXPECT_EQ(fresh.league.ScheduleCount, 2);
+}
+
 TEST_F(PlayedLeagueTest, OpeningALeagueChangesNoByteAfterItsFirstUpgrade) {
   const std::string played = MakePlayedLeague("Played");
   const std::string other = MakeLeague("Other", "Other");

@@ -960,6 +960,7 @@ TEST(FreeThrow, FirstOfTwoWithTheSeasonMarkAndTheGamePoints) {
   p.rng.script(kPhrase);
   Script(p, {{1, 2},
              {4, 10},   // "shoots the first"
+             {1, 3},    // the underhanded draw, made for a shooter off the list too
              {5, 10},   // the draw of an intentional miss, made on every attempt
              {19, 50},  // "good"
              {2, 200},
@@ -988,6 +989,7 @@ TEST(FreeThrow, MissFoldedIntoTheShotLineThenALaneViolationByTheDefense) {
   Script(p, {{1, 500}, {2, 3}, {1, 20}});
   p.rng.script(kPhrase);
   Script(p, {{8, 10},   // no ordinal
+             {1, 3},    // the underhanded draw
              {10, 10},  // the draw of an intentional miss, made on every attempt
              {2, 3},    // the first shot's fold: the trip's count is 2 now
              {1, 3},

@@ -50,7 +50,9 @@ bool RunPlay(Program& p) {
   return true;
 }
 
-// Steps B.1 to B.17 of a pass: the per-pass state.
+PassEnd FinishPreparingPass(Program& p);
+
+// Steps B.1 to B.17 of a pass: the per-pass state, with the pause of a watched game after B.9.
 PassEnd PreparePass(Program& p) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
@@ -118,14 +120,15 @@ PassEnd PreparePass(Program& p) {
   }
   m.BurnCommand.Enabled = ((LastPeriod(p) && g.GameClock <= 1800) || g.GameClock < 1200) &&
                           g.ShotClock >= 20 && g.GameClock >= 20;
-  // The pause of a watched computer game: a moment to press Pause before the next play; a paused
-  // game returns, and the screen's Continue enters the loop again.
+  // The pause of a watched computer game: a moment to press Pause before the next play. A paused game
+  // returns to the event loop, so that no click re-enters the loop while it waits; the screen's Continue
+  // goes on with this pass from the step after the pause.
   ScreenButton& pause = m.PauseCommand;
   if (g.FastMode != 1) pause.Visible = false;
   if (g.Controllers[Side::Visitor] == Controller::Computer &&
       g.Controllers[Side::Home] == Controller::Computer && p.settings.QXsetup.WatchComputerGames == 1 &&
       f.GameUnderway && pause.Caption != "Start"sv) {
-    if (pause.Caption != "Continue"sv) pause = {"Pause", true, true, GameScreenModel::kRed};
+    pause = {"Pause", true, true, GameScreenModel::kRed};
     for (int i = 0; i < 10 && pause.Caption == "Pause"sv; ++i) {
       p.prompts->SleepMs(150);
       p.prompts->Yield();
@@ -136,7 +139,15 @@ PassEnd PreparePass(Program& p) {
       return PassEnd::Return;
     }
   }
+  return FinishPreparingPass(p);
+}
 
+// Steps B.10 to B.17 of a pass, after the pause.
+PassEnd FinishPreparingPass(Program& p) {
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
+  PossessionState& ps = p.session.possession;
+  GameScreenModel& m = p.session.screen;
   // A free throw whose shooter left the court or the team is taken by a random court player.
   if (IsFreeThrow(g.Situation)) {
     const PlayerRecord& h = coach::Player(p, g.OffenseSide, g.BallHandler);
@@ -479,7 +490,8 @@ void DecideInboundPhase(Program& p) {
 
 namespace {
 
-void RunPasses(Program& p) {
+// `resumed`: the first pass goes on after its pause (the steps before it have run).
+void RunPasses(Program& p, bool resumed) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
   if (f.AutoPlayExit == 1) return;
@@ -493,7 +505,9 @@ void RunPasses(Program& p) {
     p.settings.QXsetup.ComputerCoachBothDefenses = 0;
   }
   for (;;) {
-    if (PreparePass(p) == PassEnd::Return) return;
+    const PassEnd prepared = resumed ? FinishPreparingPass(p) : PreparePass(p);
+    resumed = false;
+    if (prepared == PassEnd::Return) return;
     LateGameSettingsAndTimeouts(p);
     FixDecidingSide(p);
     const Situation s = g.Situation;
@@ -538,11 +552,19 @@ void RunPasses(Program& p) {
 
 }  // namespace
 
-void RunGameLoop(Program& p) {
-  RunPasses(p);
+namespace {
+
+void RunLoop(Program& p, bool resumed) {
+  RunPasses(p, resumed);
   // An overtime begun in this call is played by it; its sides rest once it returns.
   if (p.session.flow.OvertimeRestPending) ZQclock::RestForOvertime(p);
 }
+
+}  // namespace
+
+void RunGameLoop(Program& p) { RunLoop(p, false); }
+
+void ContinuePausedGame(Program& p) { RunLoop(p, true); }
 
 void MatchFreeThrowDefenders(Program& p) {
   const Side d = p.session.game.DefenseSide;

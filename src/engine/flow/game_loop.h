@@ -10,6 +10,9 @@ namespace ZQSETPLAYBOX {
 // when a user-coached side must call, when the game is over or auto-play is being left. A new period
 // and the jump ball continue inside the same call.
 void RunGameLoop(Program& p);
+// The screen's Continue of a watched computer game that its Pause held: the held pass goes on from the
+// step after the pause, then the loop as RunGameLoop.
+void ContinuePausedGame(Program& p);
 // SideName of each side: its team's name, less a closing " C" or " L" unless the two names would then
 // be the same.
 void BuildSideNames(Program& p);

@@ -11,6 +11,7 @@
 #include "engine/flow/clock.h"
 #include "engine/flow/game_loop.h"
 #include "narration/pbp_lines.h"
+#include "program/booking_state.h"
 #include "program/coach_draws.h"
 #include "program/codes.h"
 #include "storage/random_number.h"
@@ -100,6 +101,17 @@ void ComputerSettings(Program& p, Side s) {
   }
   if (last && g.GameClock < 200 && (M == -3 || M < -6)) {
     for (int player = 1; player <= 30; ++player) f.OffenseUsage[s][Ix(player)] = 3;
+  }
+  // The run rule: against an opponent's run of 8, 12, 16 or 20 points (moved by the game's offset), in
+  // a game within 20 points and not late in it, the side asks for its timeout after a score.
+  {
+    const int late = Roll(p, 600);
+    const BookingState& b = p.session.booking;
+    if (std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]) <= 20 && g.GameClock > 1800 + late &&
+        (!last || g.GameClock > 6000) && b.RunSide == o) {
+      const int run = b.RunPoints + f.RunTimeoutOffset;
+      if (run == 8 || run == 12 || run == 16 || run == 20) afterScore = 1;
+    }
   }
   {
     const int r = Roll(p, 3);

@@ -121,7 +121,7 @@ void Connection::PeerClosed() { End(); }
 void Connection::DataArrived() {
   const std::shared_ptr<bool> alive = alive_;
   std::string lastCode;
-  bool chatArrived = false;
+  bool chatArrived = false, gameDoneArrived = false;
   while (open_) {
     const std::size_t available = channel_.Available();
     if (available == 0) break;
@@ -148,10 +148,13 @@ void Connection::DataArrived() {
       return;
     }
     if (lastCode == "CHAT") chatArrived = true;
+    if (lastCode == "GAMEDONE") gameDoneArrived = true;
   }
   // The chat lines of the arrival are shown together.
   if (open_ && chatArrived) events_.ChatShown(p_);
-  if (open_ && role_ == Role::Client) EndOfArrival(lastCode);
+  // Kept (a): the host's update after the play that ended the game arrives behind its game-done message,
+  // and the end of the arrival by its last message alone would never end the guest's game.
+  if (open_ && role_ == Role::Client) EndOfArrival(gameDoneArrived ? std::string("GAMEDONE") : lastCode);
 }
 
 bool Connection::Handle(const Message& message) {

@@ -246,7 +246,9 @@ CommandGate PlayByPlayMenu_Click(Program& p, ReportKind reportType) {
 void PauseCommand(Program& p) {
   const std::string before = p.session.screen.PauseCommand.Caption;
   PauseCommand_Click(p);
-  if ((before == "Start" || before == "Continue") && !p.session.game.GameOver) ZQSETPLAYBOX::RunGameLoop(p);
+  if (p.session.game.GameOver) return;
+  if (before == "Start") ZQSETPLAYBOX::RunGameLoop(p);
+  if (before == "Continue") ZQSETPLAYBOX::ContinuePausedGame(p);
 }
 
 void AltLCommand_Click(Program& p) {

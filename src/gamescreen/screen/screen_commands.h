@@ -100,9 +100,10 @@ void GamescreenTab_Click(Program& p, int index);
 // and shows it when the gate lets it run.
 CommandGate PlayByPlayMenu_Click(Program& p, ReportKind reportType);
 
-// The Start/Pause/Continue button: its click, and when that released a watched computer game (from
-// "Start" before the opening tip or "Continue" while held) the game loop is entered again, since the
-// game start and a held loop return to the event loop rather than wait in it.
+// The Start/Pause/Continue button: its click, and when that released a watched computer game the
+// game goes on: from "Start" before the opening tip the loop is entered, from "Continue" the held pass
+// goes on after its pause, since the game start and a held loop return to the event loop rather than
+// wait in it.
 void PauseCommand(Program& p);
 
 // "Alt&L": shows the maker's test frame where the maker's folder exists; does nothing elsewhere.

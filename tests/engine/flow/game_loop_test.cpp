@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/scripted_prompts.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
 #include "storage/random_number.h"
@@ -652,7 +653,7 @@ TEST_F(GameLoopTest, ThePhotoFolderEndsWithASeparator) {
 
 namespace {
 
-TEST_F(GameLoopTest, AWatchedComputerGameWaitsForStartAndAPausedGameReturns) {
+TEST_F(GameLoopTest, AWatchedComputerGameWaitsForStartAndAPausedGameGoesOnAtContinue) {
   Prepare();
   p.settings.QXsetup.WatchComputerGames = 1;
   PlainStep step;
@@ -663,18 +664,33 @@ TEST_F(GameLoopTest, AWatchedComputerGameWaitsForStartAndAPausedGameReturns) {
   EXPECT_EQ(g.FastMode, 0);
   EXPECT_EQ(g.Situation, Situation::JumpBall1);
   EXPECT_EQ(step.steps, 0);
-  // The Start click hides the button and enters the loop; a Pause pressed during the game stops it.
-  p.session.screen.PauseCommand = {"", false, false};
+  // The Start click hides the button and enters the loop; Pause, pressed during the wait before the
+  // pass after the 20th play, holds the game there.
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  ScreenButton& pause = p.session.screen.PauseCommand;
+  pause = {"", false, false};
   step.scoreChanceOf100 = 50;
+  long long sleptAtContinue = -1, sleptAtNextPlay = -1;
   p.session.flow.RunPlayStep = [&](Program& q) {
+    if (step.steps == 20) sleptAtNextPlay = prompts.sleptMs;
     step(q);
-    if (step.steps == 20) p.session.screen.PauseCommand.Caption = "Continue";
+    if (step.steps == 20) {
+      prompts.onYield = [&] {
+        pause.Caption = "Continue";  // the button's own click
+        prompts.onYield = nullptr;
+      };
+    }
   };
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(step.steps, 20);
   EXPECT_FALSE(g.GameOver);
-  p.session.screen.PauseCommand = {"Pause", false, false};
-  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(pause.Caption, "Continue");
+  EXPECT_TRUE(pause.Visible);
+  // Continue hides the button and the held pass goes on at once, with no second wait, to the game's end.
+  pause = {"Pause", false, false};
+  sleptAtContinue = prompts.sleptMs;
+  ZQSETPLAYBOX::ContinuePausedGame(p);
+  EXPECT_EQ(sleptAtNextPlay, sleptAtContinue);
   EXPECT_TRUE(g.GameOver);
 }
 

@@ -75,6 +75,38 @@ TEST_F(TimeoutsTest, DownThreeLateEverybodyShootsThrees) {
   EXPECT_EQ(f.OffenseUsage[Side::Visitor][4], 0);
 }
 
+// Against the opponent's run, counted with the game's offset, a computer side asks for its timeout after
+// a score while the clock is above 1800 tenths and a draw of up to 600 more; the draw is made at every
+// pass, between the threes and the mid-period timeout.
+TEST_F(TimeoutsTest, ASideTrailingARunAsksForItsTimeoutAfterAScore) {
+  struct Case {
+    Side runSide;
+    int runPoints, offset, draw, afterScore;
+  };
+  const Case cases[] = {
+      {Side::Home, 8, 0, 100, 1},     // 2000 tenths left, above 1800 + 100
+      {Side::Home, 8, 0, 300, 0},     // not above 1800 + 300
+      {Side::Home, 10, 0, 100, 0},    // a run of 10
+      {Side::Home, 10, 2, 100, 1},    // 10 and the offset 2 count as 12
+      {Side::Home, 20, -3, 100, 0},   // 17
+      {Side::Visitor, 8, 0, 100, 0},  // its own run
+  };
+  g.Period = 2;
+  g.GameClock = 2000;
+  g.Score = {40, 40};
+  for (const Case& c : cases) {
+    p.session.booking.RunSide = c.runSide;
+    p.session.booking.RunPoints = static_cast<std::int16_t>(c.runPoints);
+    f.RunTimeoutOffset = c.offset;
+    testing_draws::Script(p, {{10, 10}, {1, 9}, {1, 10}, {1, 6}});  // no pace drift
+    testing_draws::Script(p, {{c.draw, 600}, {2, 3}});              // the run rule; no mid-period timeout
+    testing_draws::Script(p, {{1, 10}, {1, 10}, {1, 10}, {1, 10}, {1, 10}, {15, 15}, {3600, 3600}});
+    ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+    EXPECT_EQ(f.TimeoutAfterScore[Side::Visitor], c.afterScore)
+        << c.runPoints << " " << c.offset << " " << c.draw;
+  }
+}
+
 // The settings foul late for the side they are made for, by its own margin and only in the last
 // period: down 3 with 1.5 seconds left it fouls whatever the draws (within the shot clock, and the
 // clock below every bound of the switch to the poor shooter).

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "exchange/internet/net_messages.h"
 #include "program/program.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ class CountedEvents : public ConnectionEvents {
   void CallAccepted(Program&) override { ++accepted; }
   void ChatShown(Program&) override { ++chatsShown; }
   void Ended(Program&) override { ++ended; }
-  int accepted = 0, chatsShown = 0, ended = 0;
+  void GameDone(Program&) override { ++gamesDone; }
+  int accepted = 0, chatsShown = 0, ended = 0, gamesDone = 0;
 };
 
 std::string Chat(const std::string& line) {
@@ -147,6 +150,26 @@ TEST_F(HeadToHeadTest, TheClientTakesTheGameOnlyAfterTheCallWasAccepted) {
   wire2.in = FrameMessage("GAMEDATA", std::string(1000, '\0'));
   unaccepted.DataArrived();
   EXPECT_FALSE(unaccepted.open());
+}
+
+// The host's update after the play that ended the game comes behind its game-done message, in the same
+// arrival: the guest still ends its game, once, with the update taken.
+TEST_F(HeadToHeadTest, TheGuestEndsItsGameWhenAnUpdateFollowsTheGameDoneInOneArrival) {
+  testsupport::TempFolder league;
+  p.folders.LeagueFolder = league.path();
+  ArrivedBytes bytes;
+  CountedEvents told;
+  Connection client(p, Role::Client, bytes, told);
+  bytes.in = FrameMessage("CALLACCEPTED");
+  client.DataArrived();
+  Program host;
+  host.session.game.Score = {61, 58};
+  bytes.in = FrameMessage("GAMEDONE") + FrameMessage("UPDATE", ZQINTSENDDATA::BuildUpdate(host));
+  client.DataArrived();
+  ASSERT_TRUE(client.open());
+  EXPECT_EQ(told.gamesDone, 1);
+  EXPECT_TRUE(p.session.game.GameOver);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 61);
 }
 
 TEST_F(HeadToHeadTest, NothingIsSentAfterThisSideClosed) {
