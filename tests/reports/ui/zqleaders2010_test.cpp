@@ -159,9 +159,12 @@ TEST_F(Leaders2010Test, TheLeaderBoardsRankTheDaysPlayersAndBuildTheirReports) {
       board->show();
       QApplication::processEvents();
       EXPECT_GT(ColoursDrawn(*board), 3);
+      // Entry n: its number, a blank and the report's 20-character name.
+      EXPECT_EQ(board->ReportList->itemText(0).toStdString(), "1 Basic               ");
       Find<QComboBox>(*board, "ReportList")->setCurrentIndex(0);
       // A default report keeps its grid: a click on a cell is refused.
       platform::FlexGrid* grid = board->LeaderGrid;
+      for (int c = 1; c <= 3; ++c) EXPECT_EQ(grid->columnWidth(c), 2000 / 15);  // twips
       window_checks::Mouse(grid->viewport(), grid->visualRect(grid->model()->index(2, 2)).center(),
                            QEvent::MouseButtonPress);
       EXPECT_EQ(prompts->Messages().back(), "You may not change default reports 1 thru 7");
