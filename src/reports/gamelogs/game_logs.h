@@ -93,10 +93,11 @@ std::vector<PlayerItem> PlayerItems(const Program& p, int team);
 // filter. Result team numbers outside 0..720 become 0 in memory.
 gamelogs::LogSearch Search(Program& p, const Filter& filter);
 
-// The "GAMELOGS" report of `rows` with the columns' present widths: the caption line, a line of blanks
-// and a line per row.
+// The "GAMELOGS" report of `rows` with the grid's present captions and widths: the caption line, a line
+// of blanks and a line per row.
 std::vector<std::string> ReportLines(const std::vector<gamelogs::LogRow>& rows,
-                                     const std::vector<int>& widths);
+                                     const std::vector<int>& widths,
+                                     const std::vector<std::string>& captions);
 
 }  // namespace ZQPLAYERGAMELOGS
 

@@ -133,8 +133,8 @@ TEST_F(GameLogsTest, ACaptionSortMovesEachRowWithItsGameAndReportLinesAre99And15
   EXPECT_EQ(s.rows[3].cells[17], "2");
   EXPECT_EQ(s.rows[3].result, 2);
 
-  const std::vector<std::string> lines =
-      ZQPLAYERGAMELOGS::ReportLines(s.rows, gamelogs::ScaledWidths(ZQPLAYERGAMELOGS::BaseWidths(), 12000));
+  const std::vector<std::string> lines = ZQPLAYERGAMELOGS::ReportLines(
+      s.rows, gamelogs::ScaledWidths(ZQPLAYERGAMELOGS::BaseWidths(), 12000), ZQPLAYERGAMELOGS::Captions());
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[1], std::string(99, ' '));
   EXPECT_EQ(lines[2].size(), 99u);

@@ -143,6 +143,14 @@ TEST_F(GameLogWindowsTest, BoxSearchPlayersListsLinesLimitsThemAndOpensTheGraphi
   EXPECT_EQ(w.windowTitle(), "Box Search: Players");
   EXPECT_EQ(w.TeamList->itemText(0), "All Teams");
   EXPECT_GT(w.TeamList->count(), 10);
+  // Before any search the grid has no captions: the report is a caption line without captions and a
+  // line of blanks.
+  EXPECT_EQ(w.Grid->TextMatrix(0, 17), "");
+  w.Command4->click();
+  const std::vector<std::string> unsearched = testsupport::ReportFileLines(*p);
+  ASSERT_EQ(unsearched.size(), 2u);
+  for (const std::string& line : unsearched) EXPECT_EQ(line.find_first_not_of(' '), std::string::npos);
+  shown.clear();
   w.Command2->click();
   const std::size_t all = w.Rows().size();
   ASSERT_GT(all, 100u);
@@ -164,7 +172,14 @@ TEST_F(GameLogWindowsTest, BoxSearchPlayersListsLinesLimitsThemAndOpensTheGraphi
 
   p->settings.QXsetup.BoxViewMarker = 222;
   p->settings.QXsetup.BoxViewTab = 1;
+  // Back from the box view the window is activated again: "All Teams" chosen, the grid kept.
+  w.TeamList->setCurrentIndex(2);
+  ASSERT_GT(w.PlayerList->count(), 1);
   DoubleClickRow(*w.Grid, 1);
+  EXPECT_EQ(w.TeamList->currentIndex(), 0);
+  EXPECT_EQ(w.PlayerList->count(), 0);
+  EXPECT_EQ(p->teamSlots.CurrentTeam, 0);
+  EXPECT_EQ(w.Rows().size(), all);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].key, "BOX");
   EXPECT_TRUE(shown[0].graphical);
@@ -192,10 +207,12 @@ TEST_F(GameLogWindowsTest, BoxSearchPlayersListsLinesLimitsThemAndOpensTheGraphi
   EXPECT_EQ(shown[1].cells[0], "1  11:05");
   EXPECT_EQ(shown[1].cells[2], " The opening tip goes up.");
 
+  w.TeamList->setCurrentIndex(2);
   w.Command4->click();
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[2].key, "GAMELOGS");
   EXPECT_FALSE(shown[2].graphical);
+  EXPECT_EQ(w.TeamList->currentIndex(), 0) << "activated again back from the report";
 }
 
 TEST_F(GameLogWindowsTest, BoxSearchTeamsListsEachClubsLinePrintsAndOpensItsGame) {
