@@ -310,8 +310,8 @@ LogSearch Search(Program& p, const Filter& filter) {
   return search;
 }
 
-std::vector<std::string> ReportLines(const std::vector<LogRow>& rows, const std::vector<int>& widths) {
-  const std::vector<std::string>& captions = Captions();
+std::vector<std::string> ReportLines(const std::vector<LogRow>& rows, const std::vector<int>& widths,
+                                     const std::vector<std::string>& captions) {
   auto width = [&](int c) {
     return Ix(c) < widths.size()
                ? static_cast<std::size_t>(std::max(0, numtext::CLng(widths[Ix(c)] / 100.0 + 2)))
@@ -320,7 +320,8 @@ std::vector<std::string> ReportLines(const std::vector<LogRow>& rows, const std:
   std::string caption(55, ' ');
   for (int c = 3; c <= 18; ++c)
     if (Ix(c) < widths.size() && widths[Ix(c)] != 0)
-      caption += numtext::Right(std::string(13, ' ') + captions[Ix(c)], width(c));
+      caption +=
+          numtext::Right(std::string(13, ' ') + (Ix(c) < captions.size() ? captions[Ix(c)] : ""), width(c));
   std::vector<std::string> lines = {caption};
   auto line = [&](const LogRow* row) {
     std::string out;

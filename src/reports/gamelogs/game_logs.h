@@ -119,8 +119,10 @@ gamelogs::LogSearch Search(Program& p, const Filter& filter);
 // The widths of a search for a window `windowWidth` twips wide: the three-point columns are 0 in a
 // league without the line.
 std::vector<int> SearchWidths(const Program& p, double windowWidth);
+// The report of `rows` with the grid's present captions and widths.
 std::vector<std::string> ReportLines(const std::vector<gamelogs::LogRow>& rows,
-                                     const std::vector<int>& widths);
+                                     const std::vector<int>& widths,
+                                     const std::vector<std::string>& captions);
 
 }  // namespace ZqTeamGameLogs
 

@@ -313,6 +313,8 @@ ZqTeamGameLogs::ZqTeamGameLogs(Program& p, QWidget* parent) : QDialog(parent), p
     if (row <= 0) CaptionPressed(column);
   });
   connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Grid_DblClick(row); });
+  // Until the first search the grid's columns have no captions.
+  captions_.assign(::ZqTeamGameLogs::Captions().size(), std::string());
   widths_ = ::ZqTeamGameLogs::SearchWidths(p_, 12000);
   FillGrid();
 }
@@ -341,13 +343,14 @@ void ZqTeamGameLogs::Refresh() {
   }
   gamelogs::LogSearch search = ::ZqTeamGameLogs::Search(p_, filter);
   rows_ = std::move(search.rows);
+  captions_ = ::ZqTeamGameLogs::Captions();
   widths_ = ::ZqTeamGameLogs::SearchWidths(p_, frameGeometry().width() * kLogTwips);
   FillGrid();
   const std::string note = gamelogs::SearchNote(search);
   if (!note.empty()) p_.prompts->Message(note, "Box Search: Teams");
 }
 
-void ZqTeamGameLogs::FillGrid() { ShowRows(*Grid, ::ZqTeamGameLogs::Captions(), widths_, rows_); }
+void ZqTeamGameLogs::FillGrid() { ShowRows(*Grid, captions_, widths_, rows_); }
 
 void ZqTeamGameLogs::CaptionPressed(int column) {
   const bool ascending = gridSortOrder_ == 2;
@@ -358,11 +361,12 @@ void ZqTeamGameLogs::CaptionPressed(int column) {
 
 void ZqTeamGameLogs::Grid_DblClick(int row) {
   if (row < 1 || Ix(row - 1) >= rows_.size()) return;
-  gamelogs::ShowLoggedBoxScore(p_, gamelogs::LogWindow::Teams, rows_[Ix(row - 1)].result, "");
+  if (ShowSearchedBox(p_, gamelogs::LogWindow::Teams, rows_[Ix(row - 1)].result, "")) Activate();
 }
 
 void ZqTeamGameLogs::ViewPrint() {
-  ShowReport(p_, ::ZqTeamGameLogs::ReportLines(rows_, widths_), ReportKind::GameLogs);
+  if (ShowReport(p_, ::ZqTeamGameLogs::ReportLines(rows_, widths_, captions_), ReportKind::GameLogs))
+    Activate();
 }
 
 // ---- Team vs Team Game Logs ------------------------------------------------------------------------

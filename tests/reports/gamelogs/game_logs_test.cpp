@@ -144,7 +144,7 @@ TEST_F(GameLogsTest, ACaptionSortMovesEachRowWithItsGameAndReportLinesAre99And15
 
   const gamelogs::LogSearch t = ZqTeamGameLogs::Search(p, {});
   const std::vector<std::string> teamLines =
-      ZqTeamGameLogs::ReportLines(t.rows, ZqTeamGameLogs::SearchWidths(p, 12000));
+      ZqTeamGameLogs::ReportLines(t.rows, ZqTeamGameLogs::SearchWidths(p, 12000), ZqTeamGameLogs::Captions());
   ASSERT_EQ(teamLines.size(), 6u);
   EXPECT_EQ(teamLines[0].substr(0, 55), std::string(55, ' '));
   EXPECT_EQ(teamLines[2].size(), 154u);

@@ -220,6 +220,13 @@ TEST_F(GameLogWindowsTest, BoxSearchTeamsListsEachClubsLinePrintsAndOpensItsGame
   ui::ZqTeamGameLogs w(*p);
   w.show();
   QApplication::processEvents();
+  // Before any search the grid has no captions and the report only blank lines.
+  EXPECT_EQ(w.Grid->TextMatrix(0, 18), "");
+  w.Command4->click();
+  const std::vector<std::string> unsearched = testsupport::ReportFileLines(*p);
+  ASSERT_EQ(unsearched.size(), 2u);
+  for (const std::string& line : unsearched) EXPECT_EQ(line.find_first_not_of(' '), std::string::npos);
+  shown.clear();
   w.Command2->click();
   ASSERT_GE(w.Rows().size(), 20u);
   EXPECT_EQ(w.Rows().size() % 2, 0u) << "a line per club and game";
@@ -229,14 +236,20 @@ TEST_F(GameLogWindowsTest, BoxSearchTeamsListsEachClubsLinePrintsAndOpensItsGame
   EXPECT_TRUE(w.Rows().empty());
   w.Command3->click();
   w.Command2->click();
+  // Back from the report viewer and from the box view the window is activated again: "All Teams".
+  w.TeamList->setCurrentIndex(2);
   w.Command4->click();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].key, "GAMELOGS");
+  EXPECT_EQ(w.TeamList->currentIndex(), 0);
+  EXPECT_EQ(p->teamSlots.CurrentTeam, 0);
   const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
   EXPECT_EQ(lines.size(), w.Rows().size() + 2);
+  w.TeamList->setCurrentIndex(2);
   DoubleClickRow(*w.Grid, 2);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_TRUE(shown[1].graphical);
+  EXPECT_EQ(w.TeamList->currentIndex(), 0);
 }
 
 // Both box searches leave the team chosen in their list current, and none while "All Teams" is chosen.
