@@ -137,6 +137,10 @@ struct Listing {
 const std::vector<std::string>& GridCaptions();
 const std::vector<std::string>& SumCaptions();
 
+// The teams of TeamList in its order: the teams in use by number, then each position against every
+// later one swapped when its 20-character name is greater.
+std::vector<int> ListTeam(const Program& p);
+
 // The team that each activation and "Clear" select, and that activation chooses in MustIncludeList:
 // while the roster window is shown, the team it shows (SlotTeam at the slot it left current); else 0.
 int RosterTeam(const Program& p, bool rosterShown);

@@ -386,7 +386,11 @@ ZqTeamVsTeam::ZqTeamVsTeam(Program& p, QWidget* parent) : QDialog(parent), p_(p)
                                       9495 / kLogTwips, 1050 / kLogTwips);
   Grid = MakeLogGrid(this, "Grid", 2565, 90, 14910, 4380);
   SumGrid = MakeLogGrid(this, "SumGrid", 2565, 4635, 10815, 5280);
-  QFont bold("Arial", 10);
+  QFont gridFont("Arial");
+  gridFont.setPointSizeF(9.75);
+  Grid->setFont(gridFont);
+  SumGrid->setFont(gridFont);
+  QFont bold = gridFont;
   bold.setBold(true);
   QLabel* label =
       platform::Label(this, "Games Must Include:", 14265 / kLogTwips, 6030 / kLogTwips, 3210 / kLogTwips);
@@ -396,6 +400,10 @@ ZqTeamVsTeam::ZqTeamVsTeam(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   MustIncludeList->setObjectName("MustIncludeList");
   MustIncludeList->setGeometry(14220 / kLogTwips, 6300 / kLogTwips, 2805 / kLogTwips, 24);
   MustIncludeList->setFont(bold);
+  // A flat back colour: the style's own combo box paints a gradient over it.
+  MustIncludeList->setStyleSheet(
+      "QComboBox { background-color: " + platform::CssColor(255 + 256 * 255 + 65536 * 192) +
+      "; border: 1px solid gray; }");
   RefreshCommand = platform::Button(this, "RefreshCommand", "Refresh", 14940 / kLogTwips, 7425 / kLogTwips,
                                     1320 / kLogTwips);
   ViewPrintCommand = platform::Button(this, "ViewPrintCommand", "View/Print", 14940 / kLogTwips,
@@ -443,7 +451,7 @@ void ZqTeamVsTeam::showEvent(QShowEvent* event) {
 
 void ZqTeamVsTeam::Activate() {
   TakeOwnerIcon(*this);
-  listTeam_ = gamelogs::TeamsByName(p_);
+  listTeam_ = ::ZqTeamVsTeam::ListTeam(p_);
   TeamList->clear();
   MustIncludeList->clear();
   MustIncludeList->addItem(QString(99, '-'));
@@ -505,11 +513,12 @@ void ZqTeamVsTeam::Refresh() {
 
 void ZqTeamVsTeam::Grid_DblClick(int row) {
   if (row < 1 || Ix(row - 1) >= listing_.games.size()) return;
-  gamelogs::ShowLoggedBoxScore(p_, gamelogs::LogWindow::TeamVsTeam, 0, listing_.games[Ix(row - 1)].boxFile);
+  if (ShowSearchedBox(p_, gamelogs::LogWindow::TeamVsTeam, 0, listing_.games[Ix(row - 1)].boxFile))
+    Activate();
 }
 
 void ZqTeamVsTeam::ViewPrint() {
-  ShowReport(p_, ::ZqTeamVsTeam::ReportLines(listing_), ReportKind::TeamVersusGameLogs);
+  if (ShowReport(p_, ::ZqTeamVsTeam::ReportLines(listing_), ReportKind::TeamVersusGameLogs)) Activate();
 }
 
 }  // namespace ui

@@ -296,12 +296,38 @@ TEST_F(GameLogWindowsTest, TeamVsTeamListsTheGamesAmongTheChosenTeamsPrintsAndOp
   EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
   const std::string series = w.Grid->TextMatrix(1, 7);
   EXPECT_TRUE(series.ends_with(" 1") || series.find(" 1 ") != std::string::npos) << series;
+  // Back from the report viewer and from the box view the window is activated again: its lists are
+  // rebuilt without a selection (no roster window, no game), its grids keep their rows.
+  const int rows = w.Grid->Rows();
   w.ViewPrintCommand->click();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].key, "TEAM-VERSUS-GAME-LOGS");
+  EXPECT_TRUE(w.TeamList->selectedItems().isEmpty());
+  EXPECT_EQ(w.Grid->Rows(), rows);
+  w.SelectAllCommand->click();
   DoubleClickRow(*w.Grid, 1);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_TRUE(shown[1].graphical);
+  EXPECT_TRUE(w.TeamList->selectedItems().isEmpty());
+
+  // The grids and the controls at the right in 9.75 points, the latter bold; the must-include list on
+  // its light yellow.
+  const struct {
+    QWidget* control;
+    bool bold;
+  } fonts[] = {{w.Grid, false},           {w.SumGrid, false},       {w.findChild<QLabel*>("Label1"), true},
+               {w.MustIncludeList, true}, {w.RefreshCommand, true}, {w.ViewPrintCommand, true},
+               {w.CloseCommand, true}};
+  for (const auto& f : fonts) {
+    ASSERT_NE(f.control, nullptr);
+    EXPECT_EQ(f.control->font().pointSizeF(), 9.75) << f.control->objectName().toStdString();
+    EXPECT_EQ(f.control->font().bold(), f.bold) << f.control->objectName().toStdString();
+  }
+  const QImage list = w.MustIncludeList->grab().toImage();
+  int yellow = 0;
+  for (int y = 0; y < list.height(); ++y)
+    for (int x = 0; x < list.width(); ++x) yellow += list.pixelColor(x, y) == QColor(255, 255, 192);
+  EXPECT_GT(yellow, list.width() * list.height() / 3);
 }
 
 // Opened while the roster window shows a team, the window selects that team and makes it the one the
