@@ -116,6 +116,14 @@ class GameLogWindowsTest : public ::testing::Test {
     }
     QApplication::processEvents();
   }
+  // The report that `viewPrint` writes: two lines, both blank (the viewer's record of it is dropped).
+  void ExpectTwoBlankLines(QPushButton& viewPrint) {
+    viewPrint.click();
+    const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
+    EXPECT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) EXPECT_EQ(line.find_first_not_of(' '), std::string::npos);
+    shown.clear();
+  }
   static void PressCaption(platform::FlexGrid& grid, int column) {
     const QPoint at = grid.visualItemRect(grid.item(0, column)).center();
     QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), grid.viewport()->mapToGlobal(QPointF(at)),
@@ -146,11 +154,7 @@ TEST_F(GameLogWindowsTest, BoxSearchPlayersListsLinesLimitsThemAndOpensTheGraphi
   // Before any search the grid has no captions: the report is a caption line without captions and a
   // line of blanks.
   EXPECT_EQ(w.Grid->TextMatrix(0, 17), "");
-  w.Command4->click();
-  const std::vector<std::string> unsearched = testsupport::ReportFileLines(*p);
-  ASSERT_EQ(unsearched.size(), 2u);
-  for (const std::string& line : unsearched) EXPECT_EQ(line.find_first_not_of(' '), std::string::npos);
-  shown.clear();
+  ExpectTwoBlankLines(*w.Command4);
   w.Command2->click();
   const std::size_t all = w.Rows().size();
   ASSERT_GT(all, 100u);
@@ -222,11 +226,7 @@ TEST_F(GameLogWindowsTest, BoxSearchTeamsListsEachClubsLinePrintsAndOpensItsGame
   QApplication::processEvents();
   // Before any search the grid has no captions and the report only blank lines.
   EXPECT_EQ(w.Grid->TextMatrix(0, 18), "");
-  w.Command4->click();
-  const std::vector<std::string> unsearched = testsupport::ReportFileLines(*p);
-  ASSERT_EQ(unsearched.size(), 2u);
-  for (const std::string& line : unsearched) EXPECT_EQ(line.find_first_not_of(' '), std::string::npos);
-  shown.clear();
+  ExpectTwoBlankLines(*w.Command4);
   w.Command2->click();
   ASSERT_GE(w.Rows().size(), 20u);
   EXPECT_EQ(w.Rows().size() % 2, 0u) << "a line per club and game";
