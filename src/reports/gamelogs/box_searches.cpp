@@ -155,17 +155,18 @@ LogSearch Search(Program& p, const Filter& filter) {
   return search;
 }
 
-std::vector<std::string> ReportLines(const std::vector<LogRow>& rows, const std::vector<int>& widths) {
-  const std::vector<std::string>& captions = Captions();
+std::vector<std::string> ReportLines(const std::vector<LogRow>& rows, const std::vector<int>& widths,
+                                     const std::vector<std::string>& captions) {
   auto width = [&](int c) {
     return Ix(c) < widths.size() ? static_cast<std::size_t>(std::max(0, numtext::CLng(widths[Ix(c)] / 100.0)))
                                  : 0;
   };
+  auto captionOf = [&](int c) { return Ix(c) < captions.size() ? captions[Ix(c)] : std::string(); };
   // The player column's caption stands over the player column, which starts at column 16.
   std::string caption(15, ' ');
-  caption += numtext::Left(captions[1], 12);
+  caption += numtext::Left(captionOf(1), 12);
   if (caption.size() < 33) caption.resize(33, ' ');
-  for (int c = 2; c <= 17; ++c) caption += numtext::Right(std::string(13, ' ') + captions[Ix(c)], width(c));
+  for (int c = 2; c <= 17; ++c) caption += numtext::Right(std::string(13, ' ') + captionOf(c), width(c));
   std::vector<std::string> lines = {caption};
   auto line = [&](const LogRow* row) {
     std::string out;
@@ -309,8 +310,8 @@ LogSearch Search(Program& p, const Filter& filter) {
   return search;
 }
 
-std::vector<std::string> ReportLines(const std::vector<LogRow>& rows, const std::vector<int>& widths) {
-  const std::vector<std::string>& captions = Captions();
+std::vector<std::string> ReportLines(const std::vector<LogRow>& rows, const std::vector<int>& widths,
+                                     const std::vector<std::string>& captions) {
   auto width = [&](int c) {
     return Ix(c) < widths.size()
                ? static_cast<std::size_t>(std::max(0, numtext::CLng(widths[Ix(c)] / 100.0 + 2)))
@@ -319,7 +320,8 @@ std::vector<std::string> ReportLines(const std::vector<LogRow>& rows, const std:
   std::string caption(55, ' ');
   for (int c = 3; c <= 18; ++c)
     if (Ix(c) < widths.size() && widths[Ix(c)] != 0)
-      caption += numtext::Right(std::string(13, ' ') + captions[Ix(c)], width(c));
+      caption +=
+          numtext::Right(std::string(13, ' ') + (Ix(c) < captions.size() ? captions[Ix(c)] : ""), width(c));
   std::vector<std::string> lines = {caption};
   auto line = [&](const LogRow* row) {
     std::string out;

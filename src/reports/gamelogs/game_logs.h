@@ -93,10 +93,11 @@ std::vector<PlayerItem> PlayerItems(const Program& p, int team);
 // filter. Result team numbers outside 0..720 become 0 in memory.
 gamelogs::LogSearch Search(Program& p, const Filter& filter);
 
-// The "GAMELOGS" report of `rows` with the columns' present widths: the caption line, a line of blanks
-// and a line per row.
+// The "GAMELOGS" report of `rows` with the grid's present captions and widths: the caption line, a line
+// of blanks and a line per row.
 std::vector<std::string> ReportLines(const std::vector<gamelogs::LogRow>& rows,
-                                     const std::vector<int>& widths);
+                                     const std::vector<int>& widths,
+                                     const std::vector<std::string>& captions);
 
 }  // namespace ZQPLAYERGAMELOGS
 
@@ -118,8 +119,10 @@ gamelogs::LogSearch Search(Program& p, const Filter& filter);
 // The widths of a search for a window `windowWidth` twips wide: the three-point columns are 0 in a
 // league without the line.
 std::vector<int> SearchWidths(const Program& p, double windowWidth);
+// The report of `rows` with the grid's present captions and widths.
 std::vector<std::string> ReportLines(const std::vector<gamelogs::LogRow>& rows,
-                                     const std::vector<int>& widths);
+                                     const std::vector<int>& widths,
+                                     const std::vector<std::string>& captions);
 
 }  // namespace ZqTeamGameLogs
 
@@ -133,6 +136,10 @@ struct Listing {
 
 const std::vector<std::string>& GridCaptions();
 const std::vector<std::string>& SumCaptions();
+
+// The teams of TeamList in its order: the teams in use by number, then each position against every
+// later one swapped when its 20-character name is greater.
+std::vector<int> ListTeam(const Program& p);
 
 // The team that each activation and "Clear" select, and that activation chooses in MustIncludeList:
 // while the roster window is shown, the team it shows (SlotTeam at the slot it left current); else 0.

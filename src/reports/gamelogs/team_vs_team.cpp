@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "base/index.h"
 #include "base/numtext.h"
@@ -52,6 +54,18 @@ struct Series {
 using GameKey = std::tuple<int, int, int, int, int, int>;
 
 }  // namespace
+
+std::vector<int> ListTeam(const Program& p) {
+  std::vector<int> teams;
+  for (int t = 1; t <= kLeagueTeams && Ix(t) < p.league.Teams.size(); ++t)
+    if (p.league.Teams[Ix(t)].InUse == 1) teams.push_back(t);
+  for (std::size_t a = 0; a < teams.size(); ++a)
+    for (std::size_t b = a; b < teams.size(); ++b)
+      if (std::memcmp(p.league.Teams[Ix(teams[a])].City.bytes, p.league.Teams[Ix(teams[b])].City.bytes, 20) >
+          0)
+        std::swap(teams[a], teams[b]);
+  return teams;
+}
 
 int RosterTeam(const Program& p, bool rosterShown) {
   if (!rosterShown) return 0;

@@ -105,14 +105,12 @@ std::string SectionValueText(const std::string& name, double v) {
 
 }  // namespace
 
-// A division is the teams the league file puts in it: the numbers 433..720 of a large league belong
-// to divisions too, and leaving them out would drop their players from the division's lists.
-std::vector<std::int16_t> TeamsOfChoice(const Program& p, int entry) {
+// Entry 0 is every team number 1..720; division d the twelve numbers 12(d - 1) + 1 .. 12d.
+std::vector<std::int16_t> TeamsOfChoice(int entry) {
   std::vector<std::int16_t> teams(kTeamNumbers, 0);
-  for (int team = 1; team <= kLeagueTeams; ++team) {
-    if (entry == 0 || p.league.TeamDivision[static_cast<std::size_t>(team)] == entry)
-      teams[static_cast<std::size_t>(team)] = 1;
-  }
+  const int first = entry == 0 ? 1 : 12 * (entry - 1) + 1;
+  const int last = entry == 0 ? kLeagueTeams : 12 * entry;
+  for (int team = first; team <= last; ++team) teams[static_cast<std::size_t>(team)] = 1;
   return teams;
 }
 
@@ -305,7 +303,8 @@ void Load(Program& p, LeaderBoard& b) {
   // A stored category that names no entry shows "None" (and is kept as stored until one is chosen).
   b.MainDisplay = s.LeaderDisplayChoice[r] <= 5 ? s.LeaderDisplayChoice[r] : 0;
   b.ReportItems.clear();
-  for (int n = 1; n <= kReports; ++n) b.ReportItems.push_back(std::to_string(n) + " " + ReportName(p, n));
+  for (int n = 1; n <= kReports; ++n)
+    b.ReportItems.push_back(std::to_string(n) + " " + p.settings.QXsetup.LeaderLayoutNames[n].str());
   ChooseReport(p, b, b.ReportNumber - 1);
   b.KeyItems.assign(1, "Delete");
   for (int n = 1; n <= 299; ++n) {
@@ -416,7 +415,7 @@ void ChooseStatistics(Program& p, LeaderBoard& b, int entry) {
 
 void ChooseTeams(Program& p, LeaderBoard& b, int entry) {
   if (entry < 0 || entry > kDivisions) return;
-  b.TeamIncluded = TeamsOfChoice(p, entry);
+  b.TeamIncluded = TeamsOfChoice(entry);
   b.TeamChoice = entry;
   p.settings.QXsetup.LeaderTeam = static_cast<std::uint8_t>(entry);
 }

@@ -27,8 +27,9 @@ inline constexpr const char* kBanner = "   Veltro! Ruduvadodu Leader Boards";
 // statistic's minimum and for a category without a rule.
 double FindTestVal(Program& p, const LeaderBoardsState& t, int place, int set, int category);
 
-// Teams whose players a key report lists: entry 0 all league teams, d the teams of division d.
-std::vector<std::int16_t> TeamsOfChoice(const Program& p, int entry);
+// Teams whose players a key report lists: entry 0 all league teams, d the team numbers
+// 12(d - 1) + 1 .. 12d, whatever the rules call the division.
+std::vector<std::int16_t> TeamsOfChoice(int entry);
 
 // The ranked players of each cell of a report: values and places by cell 1..45 and rank 1..N.
 struct KeySections {

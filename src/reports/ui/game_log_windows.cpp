@@ -85,16 +85,29 @@ void ShowRows(platform::FlexGrid& grid, const std::vector<std::string>& captions
   grid.setUpdatesEnabled(true);
 }
 
-// The report file written and shown by the router; a file that cannot be written is told.
-void ShowReport(Program& p, const std::vector<std::string>& lines, ReportKind key) {
+// Whether the router shows a report of `kind` in the report viewer, a window of the program shown over
+// the logs: when it closes, the logs window becomes active again and runs its activation.
+bool ShownInReportViewer(const Program& p, ReportKind kind) {
+  return reports::ReportOutputCode(p, kind) == 0;
+}
+
+// The report file written and shown by the router; a file that cannot be written is told. True when
+// the report viewer showed it.
+bool ShowReport(Program& p, const std::vector<std::string>& lines, ReportKind key) {
   try {
     reports::WriteReportFile(p, lines);
   } catch (const base::FileError& e) {
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Report");
-    return;
+    return false;
   }
   p.reports.ReportType = key;
   ZQMAINMENU::StatReportXXX(p);
+  return ShownInReportViewer(p, key);
+}
+
+// The box of a logged game shown; true when the report viewer showed it.
+bool ShowSearchedBox(Program& p, gamelogs::LogWindow window, int result, const std::string& boxFile) {
+  return gamelogs::ShowLoggedBoxScore(p, window, result, boxFile) && ShownInReportViewer(p, ReportKind::Box);
 }
 
 void FillTeamCombo(const Program& p, QComboBox& list, std::vector<int>& listTeam) {
@@ -164,8 +177,10 @@ ZQPLAYERGAMELOGS::ZQPLAYERGAMELOGS(Program& p, QWidget* parent) : QDialog(parent
     if (row <= 0) CaptionPressed(column);
   });
   connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Grid_DblClick(row); });
+  // Until the first search the grid's columns have no captions.
+  captions_.assign(::ZQPLAYERGAMELOGS::Captions().size(), std::string());
   widths_ = gamelogs::ScaledWidths(::ZQPLAYERGAMELOGS::BaseWidths(), 12000);
-  ShowRows(*Grid, ::ZQPLAYERGAMELOGS::Captions(), widths_, rows_);
+  FillGrid();
 }
 
 void ZQPLAYERGAMELOGS::showEvent(QShowEvent* event) {
@@ -212,13 +227,14 @@ void ZQPLAYERGAMELOGS::Refresh() {
     filter.minimums[Ix(m)] = MinimumBoxes[Ix(m)]->text().toStdString();
   gamelogs::LogSearch search = ::ZQPLAYERGAMELOGS::Search(p_, filter);
   rows_ = std::move(search.rows);
+  captions_ = ::ZQPLAYERGAMELOGS::Captions();
   widths_ = gamelogs::ScaledWidths(::ZQPLAYERGAMELOGS::BaseWidths(), frameGeometry().width() * kLogTwips);
   FillGrid();
   const std::string note = gamelogs::SearchNote(search);
   if (!note.empty()) p_.prompts->Message(note, "Box Search: Players");
 }
 
-void ZQPLAYERGAMELOGS::FillGrid() { ShowRows(*Grid, ::ZQPLAYERGAMELOGS::Captions(), widths_, rows_); }
+void ZQPLAYERGAMELOGS::FillGrid() { ShowRows(*Grid, captions_, widths_, rows_); }
 
 void ZQPLAYERGAMELOGS::CaptionPressed(int column) {
   const bool ascending = gridSortOrder_ == 2;
@@ -229,11 +245,12 @@ void ZQPLAYERGAMELOGS::CaptionPressed(int column) {
 
 void ZQPLAYERGAMELOGS::Grid_DblClick(int row) {
   if (row < 1 || Ix(row - 1) >= rows_.size()) return;
-  gamelogs::ShowLoggedBoxScore(p_, gamelogs::LogWindow::Players, rows_[Ix(row - 1)].result, "");
+  if (ShowSearchedBox(p_, gamelogs::LogWindow::Players, rows_[Ix(row - 1)].result, "")) Activate();
 }
 
 void ZQPLAYERGAMELOGS::ViewPrint() {
-  ShowReport(p_, ::ZQPLAYERGAMELOGS::ReportLines(rows_, widths_), ReportKind::GameLogs);
+  if (ShowReport(p_, ::ZQPLAYERGAMELOGS::ReportLines(rows_, widths_, captions_), ReportKind::GameLogs))
+    Activate();
 }
 
 // ---- Box Search: Teams -----------------------------------------------------------------------------
@@ -296,6 +313,8 @@ ZqTeamGameLogs::ZqTeamGameLogs(Program& p, QWidget* parent) : QDialog(parent), p
     if (row <= 0) CaptionPressed(column);
   });
   connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Grid_DblClick(row); });
+  // Until the first search the grid's columns have no captions.
+  captions_.assign(::ZqTeamGameLogs::Captions().size(), std::string());
   widths_ = ::ZqTeamGameLogs::SearchWidths(p_, 12000);
   FillGrid();
 }
@@ -324,13 +343,14 @@ void ZqTeamGameLogs::Refresh() {
   }
   gamelogs::LogSearch search = ::ZqTeamGameLogs::Search(p_, filter);
   rows_ = std::move(search.rows);
+  captions_ = ::ZqTeamGameLogs::Captions();
   widths_ = ::ZqTeamGameLogs::SearchWidths(p_, frameGeometry().width() * kLogTwips);
   FillGrid();
   const std::string note = gamelogs::SearchNote(search);
   if (!note.empty()) p_.prompts->Message(note, "Box Search: Teams");
 }
 
-void ZqTeamGameLogs::FillGrid() { ShowRows(*Grid, ::ZqTeamGameLogs::Captions(), widths_, rows_); }
+void ZqTeamGameLogs::FillGrid() { ShowRows(*Grid, captions_, widths_, rows_); }
 
 void ZqTeamGameLogs::CaptionPressed(int column) {
   const bool ascending = gridSortOrder_ == 2;
@@ -341,11 +361,12 @@ void ZqTeamGameLogs::CaptionPressed(int column) {
 
 void ZqTeamGameLogs::Grid_DblClick(int row) {
   if (row < 1 || Ix(row - 1) >= rows_.size()) return;
-  gamelogs::ShowLoggedBoxScore(p_, gamelogs::LogWindow::Teams, rows_[Ix(row - 1)].result, "");
+  if (ShowSearchedBox(p_, gamelogs::LogWindow::Teams, rows_[Ix(row - 1)].result, "")) Activate();
 }
 
 void ZqTeamGameLogs::ViewPrint() {
-  ShowReport(p_, ::ZqTeamGameLogs::ReportLines(rows_, widths_), ReportKind::GameLogs);
+  if (ShowReport(p_, ::ZqTeamGameLogs::ReportLines(rows_, widths_, captions_), ReportKind::GameLogs))
+    Activate();
 }
 
 // ---- Team vs Team Game Logs ------------------------------------------------------------------------
@@ -365,7 +386,11 @@ ZqTeamVsTeam::ZqTeamVsTeam(Program& p, QWidget* parent) : QDialog(parent), p_(p)
                                       9495 / kLogTwips, 1050 / kLogTwips);
   Grid = MakeLogGrid(this, "Grid", 2565, 90, 14910, 4380);
   SumGrid = MakeLogGrid(this, "SumGrid", 2565, 4635, 10815, 5280);
-  QFont bold("Arial", 10);
+  QFont gridFont("Arial");
+  gridFont.setPointSizeF(9.75);
+  Grid->setFont(gridFont);
+  SumGrid->setFont(gridFont);
+  QFont bold = gridFont;
   bold.setBold(true);
   QLabel* label =
       platform::Label(this, "Games Must Include:", 14265 / kLogTwips, 6030 / kLogTwips, 3210 / kLogTwips);
@@ -375,6 +400,10 @@ ZqTeamVsTeam::ZqTeamVsTeam(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   MustIncludeList->setObjectName("MustIncludeList");
   MustIncludeList->setGeometry(14220 / kLogTwips, 6300 / kLogTwips, 2805 / kLogTwips, 24);
   MustIncludeList->setFont(bold);
+  // A flat back colour: the style's own combo box paints a gradient over it.
+  MustIncludeList->setStyleSheet(
+      "QComboBox { background-color: " + platform::CssColor(255 + 256 * 255 + 65536 * 192) +
+      "; border: 1px solid gray; }");
   RefreshCommand = platform::Button(this, "RefreshCommand", "Refresh", 14940 / kLogTwips, 7425 / kLogTwips,
                                     1320 / kLogTwips);
   ViewPrintCommand = platform::Button(this, "ViewPrintCommand", "View/Print", 14940 / kLogTwips,
@@ -422,7 +451,7 @@ void ZqTeamVsTeam::showEvent(QShowEvent* event) {
 
 void ZqTeamVsTeam::Activate() {
   TakeOwnerIcon(*this);
-  listTeam_ = gamelogs::TeamsByName(p_);
+  listTeam_ = ::ZqTeamVsTeam::ListTeam(p_);
   TeamList->clear();
   MustIncludeList->clear();
   MustIncludeList->addItem(QString(99, '-'));
@@ -484,11 +513,12 @@ void ZqTeamVsTeam::Refresh() {
 
 void ZqTeamVsTeam::Grid_DblClick(int row) {
   if (row < 1 || Ix(row - 1) >= listing_.games.size()) return;
-  gamelogs::ShowLoggedBoxScore(p_, gamelogs::LogWindow::TeamVsTeam, 0, listing_.games[Ix(row - 1)].boxFile);
+  if (ShowSearchedBox(p_, gamelogs::LogWindow::TeamVsTeam, 0, listing_.games[Ix(row - 1)].boxFile))
+    Activate();
 }
 
 void ZqTeamVsTeam::ViewPrint() {
-  ShowReport(p_, ::ZqTeamVsTeam::ReportLines(listing_), ReportKind::TeamVersusGameLogs);
+  if (ShowReport(p_, ::ZqTeamVsTeam::ReportLines(listing_), ReportKind::TeamVersusGameLogs)) Activate();
 }
 
 }  // namespace ui

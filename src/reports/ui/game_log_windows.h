@@ -58,6 +58,7 @@ class ZQPLAYERGAMELOGS : public QDialog {
   std::vector<int> listTeam_;
   std::vector<int> listPlayerSlot_;
   std::vector<gamelogs::LogRow> rows_;
+  std::vector<std::string> captions_;  // the grid's present captions
   std::vector<int> widths_;
   int gridSortOrder_ = 0;
 };
@@ -94,6 +95,7 @@ class ZqTeamGameLogs : public QDialog {
   Program& p_;
   std::vector<int> listTeam_;
   std::vector<gamelogs::LogRow> rows_;
+  std::vector<std::string> captions_;  // the grid's present captions
   std::vector<int> widths_;
   int gridSortOrder_ = 0;
 };

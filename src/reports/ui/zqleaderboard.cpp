@@ -168,8 +168,7 @@ void ZQLEADERBOARD::showEvent(QShowEvent* event) {
 void ZQLEADERBOARD::Redraw() {
   settingUp_ = true;
   LeaderGrid->SetColWidthTwips(0, 1000);
-  // Wide enough for the longest category, "Three Point Attempts/Game".
-  for (int c = 1; c <= 3; ++c) LeaderGrid->SetColWidthTwips(c, 2130);
+  for (int c = 1; c <= 3; ++c) LeaderGrid->SetColWidthTwips(c, 2000);
   for (int r = 0; r < 16; ++r)
     for (int c = 0; c < 4; ++c)
       LeaderGrid->SetTextMatrix(r, c, model_.Grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);

@@ -4,10 +4,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <string>
+#include <utility>
 
 #include "base/numtext.h"
 #include "platform/choice_controls.h"
@@ -19,6 +22,7 @@
 #include "reports/ui/zqleaderboard.h"
 #include "shell/ui/window_texture.h"
 #include "storage/report_output/report_router.h"
+#include "storage/setup_file.h"
 
 namespace ui {
 
@@ -87,6 +91,7 @@ ZQLeaders2010::ZQLeaders2010(Program& p, const LeaderBoardsState& tables, QWidge
   setObjectName("ZQLeaders2010");
   setWindowTitle("Veltro! Ruduvadodu Leader Boards");
   TakeOwnerIcon(*this);
+  ZQLOAD::LoadSetup(p_);
   BuildControls();
   lead::Load(p_, model_);
   Select(LeaderZlist, model_.StatChoice - 1);
@@ -100,7 +105,7 @@ void ZQLeaders2010::Select(QComboBox* list, int entry) {
 }
 
 void ZQLeaders2010::BuildControls() {
-  resize(1230, 700);
+  resize(1230, 900);
   SSTab1 = new QTabWidget(this);
   SSTab1->setObjectName("SSTab1");
   SSTab1->setGeometry(8, 8, 960, 28);
@@ -151,6 +156,24 @@ void ZQLeaders2010::BuildControls() {
   SecondaryList = platform::DropDown(this, "SecondaryList", secondary, x + 115, 546, 115);
   VIEWCommand = platform::Button(this, "VIEWCommand", "Build/View Report", x, 590, 230);
   CustomCommand = platform::Button(this, "CustomCommand", "Custom Leaders", x, 622, 230);
+
+  // What the computations leave: the tab computed, its column header and the lists.
+  platform::Label(this, "Sort Options", 8, 698, 200)->setObjectName("Label1");
+  Label3 = platform::Label(this, "", 8, 718, 200);
+  Label3->setObjectName("Label3");
+  Label4 = platform::Label(this, "", 216, 718, 500);
+  Label4->setObjectName("Label4");
+  const auto listBox = [this](const char* name, int left, int top, int width) {
+    auto* list = new QListWidget(this);
+    list->setObjectName(name);
+    list->setGeometry(left, top, width, 150);
+    list->setFont(platform::FixedColumnFont(8));
+    return list;
+  };
+  List1 = listBox("List1", 8, 740, 500);
+  List3 = listBox("List3", 516, 740, 200);
+  platform::Label(this, "Optional Leaders", 724, 718, 200)->setObjectName("Label2");
+  List2 = listBox("List2", 724, 740, 498);
 
   connect(Command6, &QPushButton::clicked, this, [this] {
     platform::WaitCursor wait;
@@ -223,6 +246,13 @@ void ZQLeaders2010::closeEvent(QCloseEvent* event) {
 
 void ZQLeaders2010::Redraw() {
   ComputerOnlyLabel->setVisible(model_.ComputerOnlyVisible);
+  Label3->setText(platform::Q(model_.Label3));
+  Label4->setText(platform::Q(model_.Label4));
+  for (const auto& [list, lines] :
+       {std::pair{List1, &model_.List1}, std::pair{List2, &model_.List2}, std::pair{List3, &model_.List3}}) {
+    list->clear();
+    for (const std::string& line : *lines) list->addItem(platform::Q(line));
+  }
   Panels->update();
 }
 

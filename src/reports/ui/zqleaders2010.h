@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QTabWidget;
 struct Program;
@@ -70,6 +71,11 @@ class ZQLeaders2010 : public QDialog {
   QComboBox* SecondaryList = nullptr;
   QPushButton* VIEWCommand = nullptr;
   QPushButton* CustomCommand = nullptr;
+  QLabel* Label3 = nullptr;              // the tab computed
+  QLabel* Label4 = nullptr;              // its column header
+  QListWidget* List1 = nullptr;          // primary lines
+  QListWidget* List2 = nullptr;          // lines of the secondary category built last
+  QListWidget* List3 = nullptr;          // the tab's secondary categories
   ZQLEADERBOARD* CustomBoard = nullptr;  // made at the first "Custom Leaders"
 
  protected:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/index.h"
@@ -133,8 +134,8 @@ TEST_F(GameLogsTest, ACaptionSortMovesEachRowWithItsGameAndReportLinesAre99And15
   EXPECT_EQ(s.rows[3].cells[17], "2");
   EXPECT_EQ(s.rows[3].result, 2);
 
-  const std::vector<std::string> lines =
-      ZQPLAYERGAMELOGS::ReportLines(s.rows, gamelogs::ScaledWidths(ZQPLAYERGAMELOGS::BaseWidths(), 12000));
+  const std::vector<std::string> lines = ZQPLAYERGAMELOGS::ReportLines(
+      s.rows, gamelogs::ScaledWidths(ZQPLAYERGAMELOGS::BaseWidths(), 12000), ZQPLAYERGAMELOGS::Captions());
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[1], std::string(99, ' '));
   EXPECT_EQ(lines[2].size(), 99u);
@@ -144,7 +145,7 @@ TEST_F(GameLogsTest, ACaptionSortMovesEachRowWithItsGameAndReportLinesAre99And15
 
   const gamelogs::LogSearch t = ZqTeamGameLogs::Search(p, {});
   const std::vector<std::string> teamLines =
-      ZqTeamGameLogs::ReportLines(t.rows, ZqTeamGameLogs::SearchWidths(p, 12000));
+      ZqTeamGameLogs::ReportLines(t.rows, ZqTeamGameLogs::SearchWidths(p, 12000), ZqTeamGameLogs::Captions());
   ASSERT_EQ(teamLines.size(), 6u);
   EXPECT_EQ(teamLines[0].substr(0, 55), std::string(55, ' '));
   EXPECT_EQ(teamLines[2].size(), 154u);
@@ -202,6 +203,18 @@ TEST_F(GameLogsTest, TheSeasonSeriesRunsGameByGameAndPairsSumUpEvenPastTeam80) {
   ASSERT_EQ(lines.size(), 1u + 2 + 1 + 1 + 3);
   EXPECT_EQ(lines[0].substr(80, 9), "Points   ");
   EXPECT_EQ(lines[5].substr(0, 8), "November");
+}
+
+// Each position against every later one, swapped when its name is greater: of two equal names the
+// later team comes first once a smaller name has been swapped past them.
+TEST_F(GameLogsTest, TheTeamVersusTeamListSortsByNameWithItsExchangeOfPositions) {
+  for (int t = 1; t <= 720; ++t) p.league.Teams[Ix(t)].InUse = 0;
+  const std::pair<int, const char*> teams[] = {{4, "Bravo"}, {9, "Bravo"}, {12, "Alpha"}};
+  for (const auto& [team, name] : teams) {
+    p.league.Teams[Ix(team)].InUse = 1;
+    p.league.Teams[Ix(team)].City = name;
+  }
+  EXPECT_EQ(ZqTeamVsTeam::ListTeam(p), (std::vector<int>{12, 9, 4}));
 }
 
 TEST_F(GameLogsTest, TheBoxViewWritesTheStoredTextAndTheScoringPlaysWithTheWindowsClock) {

@@ -78,7 +78,7 @@ TEST_F(KeyReportsTest, HomeAndRoadCategoriesHoldReplayGamesOnly) {
   EXPECT_EQ(value(1, 1, "Minutes/Road"), 0);
 }
 
-TEST_F(KeyReportsTest, ADivisionIsTheLeaguesDivisionOfEachTeam) {
+TEST_F(KeyReportsTest, DivisionDIsTeamNumbersTwelveDMinusElevenToTwelveD) {
   for (int team : {13, 437}) {
     TeamRecord r{};
     r.InUse = 1;
@@ -86,12 +86,15 @@ TEST_F(KeyReportsTest, ADivisionIsTheLeaguesDivisionOfEachTeam) {
     PutTeam(team, r);
   }
   ZQLOAD::LoadAllTeams(p);
-  ASSERT_EQ(p.league.TeamDivision[437], 1);
-  const std::vector<std::int16_t> first = ZQLEADERBOARD::TeamsOfChoice(p, 1);
-  EXPECT_EQ(first[1], 1);
-  EXPECT_EQ(first[437], 1);
-  EXPECT_EQ(first[13], 0);
-  EXPECT_EQ(ZQLEADERBOARD::TeamsOfChoice(p, 0)[720], 1);
+  ASSERT_EQ(p.league.TeamDivision[437], 1);  // whatever the league file puts in the division
+  struct Case {
+    int entry, team, included;
+  };
+  for (const Case& c :
+       {Case{1, 1, 1}, Case{1, 12, 1}, Case{1, 13, 0}, Case{1, 437, 0}, Case{2, 13, 1}, Case{2, 24, 1},
+        Case{2, 25, 0}, Case{36, 432, 1}, Case{36, 433, 0}, Case{0, 720, 1}, Case{0, 999, 0}})
+    EXPECT_EQ(ZQLEADERBOARD::TeamsOfChoice(c.entry)[static_cast<std::size_t>(c.team)], c.included)
+        << c.entry << " " << c.team;
 }
 
 TEST_F(KeyReportsTest, DefaultReportsRefuseEdits) {

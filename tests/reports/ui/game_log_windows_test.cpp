@@ -116,6 +116,14 @@ class GameLogWindowsTest : public ::testing::Test {
     }
     QApplication::processEvents();
   }
+  // The report that `viewPrint` writes: two lines, both blank (the viewer's record of it is dropped).
+  void ExpectTwoBlankLines(QPushButton& viewPrint) {
+    viewPrint.click();
+    const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
+    EXPECT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) EXPECT_EQ(line.find_first_not_of(' '), std::string::npos);
+    shown.clear();
+  }
   static void PressCaption(platform::FlexGrid& grid, int column) {
     const QPoint at = grid.visualItemRect(grid.item(0, column)).center();
     QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), grid.viewport()->mapToGlobal(QPointF(at)),
@@ -143,6 +151,10 @@ TEST_F(GameLogWindowsTest, BoxSearchPlayersListsLinesLimitsThemAndOpensTheGraphi
   EXPECT_EQ(w.windowTitle(), "Box Search: Players");
   EXPECT_EQ(w.TeamList->itemText(0), "All Teams");
   EXPECT_GT(w.TeamList->count(), 10);
+  // Before any search the grid has no captions: the report is a caption line without captions and a
+  // line of blanks.
+  EXPECT_EQ(w.Grid->TextMatrix(0, 17), "");
+  ExpectTwoBlankLines(*w.Command4);
   w.Command2->click();
   const std::size_t all = w.Rows().size();
   ASSERT_GT(all, 100u);
@@ -164,7 +176,14 @@ TEST_F(GameLogWindowsTest, BoxSearchPlayersListsLinesLimitsThemAndOpensTheGraphi
 
   p->settings.QXsetup.BoxViewMarker = 222;
   p->settings.QXsetup.BoxViewTab = 1;
+  // Back from the box view the window is activated again: "All Teams" chosen, the grid kept.
+  w.TeamList->setCurrentIndex(2);
+  ASSERT_GT(w.PlayerList->count(), 1);
   DoubleClickRow(*w.Grid, 1);
+  EXPECT_EQ(w.TeamList->currentIndex(), 0);
+  EXPECT_EQ(w.PlayerList->count(), 0);
+  EXPECT_EQ(p->teamSlots.CurrentTeam, 0);
+  EXPECT_EQ(w.Rows().size(), all);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].key, "BOX");
   EXPECT_TRUE(shown[0].graphical);
@@ -192,10 +211,12 @@ TEST_F(GameLogWindowsTest, BoxSearchPlayersListsLinesLimitsThemAndOpensTheGraphi
   EXPECT_EQ(shown[1].cells[0], "1  11:05");
   EXPECT_EQ(shown[1].cells[2], " The opening tip goes up.");
 
+  w.TeamList->setCurrentIndex(2);
   w.Command4->click();
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[2].key, "GAMELOGS");
   EXPECT_FALSE(shown[2].graphical);
+  EXPECT_EQ(w.TeamList->currentIndex(), 0) << "activated again back from the report";
 }
 
 TEST_F(GameLogWindowsTest, BoxSearchTeamsListsEachClubsLinePrintsAndOpensItsGame) {
@@ -203,6 +224,9 @@ TEST_F(GameLogWindowsTest, BoxSearchTeamsListsEachClubsLinePrintsAndOpensItsGame
   ui::ZqTeamGameLogs w(*p);
   w.show();
   QApplication::processEvents();
+  // Before any search the grid has no captions and the report only blank lines.
+  EXPECT_EQ(w.Grid->TextMatrix(0, 18), "");
+  ExpectTwoBlankLines(*w.Command4);
   w.Command2->click();
   ASSERT_GE(w.Rows().size(), 20u);
   EXPECT_EQ(w.Rows().size() % 2, 0u) << "a line per club and game";
@@ -212,14 +236,20 @@ TEST_F(GameLogWindowsTest, BoxSearchTeamsListsEachClubsLinePrintsAndOpensItsGame
   EXPECT_TRUE(w.Rows().empty());
   w.Command3->click();
   w.Command2->click();
+  // Back from the report viewer and from the box view the window is activated again: "All Teams".
+  w.TeamList->setCurrentIndex(2);
   w.Command4->click();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].key, "GAMELOGS");
+  EXPECT_EQ(w.TeamList->currentIndex(), 0);
+  EXPECT_EQ(p->teamSlots.CurrentTeam, 0);
   const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
   EXPECT_EQ(lines.size(), w.Rows().size() + 2);
+  w.TeamList->setCurrentIndex(2);
   DoubleClickRow(*w.Grid, 2);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_TRUE(shown[1].graphical);
+  EXPECT_EQ(w.TeamList->currentIndex(), 0);
 }
 
 // Both box searches leave the team chosen in their list current, and none while "All Teams" is chosen.
@@ -266,12 +296,38 @@ TEST_F(GameLogWindowsTest, TeamVsTeamListsTheGamesAmongTheChosenTeamsPrintsAndOp
   EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
   const std::string series = w.Grid->TextMatrix(1, 7);
   EXPECT_TRUE(series.ends_with(" 1") || series.find(" 1 ") != std::string::npos) << series;
+  // Back from the report viewer and from the box view the window is activated again: its lists are
+  // rebuilt without a selection (no roster window, no game), its grids keep their rows.
+  const int rows = w.Grid->Rows();
   w.ViewPrintCommand->click();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].key, "TEAM-VERSUS-GAME-LOGS");
+  EXPECT_TRUE(w.TeamList->selectedItems().isEmpty());
+  EXPECT_EQ(w.Grid->Rows(), rows);
+  w.SelectAllCommand->click();
   DoubleClickRow(*w.Grid, 1);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_TRUE(shown[1].graphical);
+  EXPECT_TRUE(w.TeamList->selectedItems().isEmpty());
+
+  // The grids and the controls at the right in 9.75 points, the latter bold; the must-include list on
+  // its light yellow.
+  const struct {
+    QWidget* control;
+    bool bold;
+  } fonts[] = {{w.Grid, false},           {w.SumGrid, false},       {w.findChild<QLabel*>("Label1"), true},
+               {w.MustIncludeList, true}, {w.RefreshCommand, true}, {w.ViewPrintCommand, true},
+               {w.CloseCommand, true}};
+  for (const auto& f : fonts) {
+    ASSERT_NE(f.control, nullptr);
+    EXPECT_EQ(f.control->font().pointSizeF(), 9.75) << f.control->objectName().toStdString();
+    EXPECT_EQ(f.control->font().bold(), f.bold) << f.control->objectName().toStdString();
+  }
+  const QImage list = w.MustIncludeList->grab().toImage();
+  int yellow = 0;
+  for (int y = 0; y < list.height(); ++y)
+    for (int x = 0; x < list.width(); ++x) yellow += list.pixelColor(x, y) == QColor(255, 255, 192);
+  EXPECT_GT(yellow, list.width() * list.height() / 3);
 }
 
 // Opened while the roster window shows a team, the window selects that team and makes it the one the

@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/numtext.h"
@@ -29,6 +30,7 @@
 #include "reports/ui/zqleaderboard.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
+#include "storage/setup_file.h"
 #include "support/build_folders.h"
 #include "support/recording_report_windows.h"
 #include "support/sample_league.h"
@@ -55,6 +57,7 @@ class Leaders2010Test : public ::testing::Test {
     ASSERT_TRUE(testsupport::InstallSampleLeague(*p));
     p->settings.QXsetup.WatchComputerGames = 0;
     p->settings.QXsetup.ReportOutput = 0;
+    ZQLOAD::SaveSetup(*p);  // the leaders window reads the settings file when it loads
     p->autoplay.Window = std::make_unique<autoplay_league::RecordingWindow>(autoplayCalls);
     ZQAUTOPLAY::Form_Activate(*p);
     ZQAUTOPLAY::PlayDayCommand_Click(*p, static_cast<int>(ZQAUTOPLAY::PlayRange::Day));
@@ -156,9 +159,12 @@ TEST_F(Leaders2010Test, TheLeaderBoardsRankTheDaysPlayersAndBuildTheirReports) {
       board->show();
       QApplication::processEvents();
       EXPECT_GT(ColoursDrawn(*board), 3);
+      // Entry n: its number, a blank and the report's 20-character name.
+      EXPECT_EQ(board->ReportList->itemText(0).toStdString(), "1 Basic               ");
       Find<QComboBox>(*board, "ReportList")->setCurrentIndex(0);
       // A default report keeps its grid: a click on a cell is refused.
       platform::FlexGrid* grid = board->LeaderGrid;
+      for (int c = 1; c <= 3; ++c) EXPECT_EQ(grid->columnWidth(c), 2000 / 15);  // twips
       window_checks::Mouse(grid->viewport(), grid->visualRect(grid->model()->index(2, 2)).center(),
                            QEvent::MouseButtonPress);
       EXPECT_EQ(prompts->Messages().back(), "You may not change default reports 1 thru 7");
@@ -196,6 +202,10 @@ TEST_F(Leaders2010Test, TheLeaderBoardsRankTheDaysPlayersAndBuildTheirReports) {
 
 TEST_F(Leaders2010Test, ExitKeepsTheWindowWithItsTicksAndTabWhileTheCloseBoxUnloadsIt) {
   ASSERT_TRUE(testsupport::InstallSampleLeague(*p));
+  // Loading reads the settings file: the statistics choice saved there, not the one in memory.
+  p->settings.QXsetup.LeaderStatSource = 2;
+  ZQLOAD::SaveSetup(*p);
+  p->settings.QXsetup.LeaderStatSource = 0;
   int showing = 0;
   window->Menu->setModalRunner([&](QDialog& dialog, const std::function<void()>&) {
     auto* leaders = qobject_cast<ui::ZQLeaders2010*>(&dialog);
@@ -204,6 +214,23 @@ TEST_F(Leaders2010Test, ExitKeepsTheWindowWithItsTicksAndTabWhileTheCloseBoxUnlo
     leaders->show();
     QApplication::processEvents();
     if (showing == 1) {
+      EXPECT_EQ(Find<QComboBox>(*leaders, "LeaderZlist")->currentIndex(), 1);
+      EXPECT_EQ(Find<QLabel>(*leaders, "Label1")->text().toStdString(), "Sort Options");
+      EXPECT_EQ(Find<QLabel>(*leaders, "Label2")->text().toStdString(), "Optional Leaders");
+      leaders->SSTab1->setCurrentIndex(2);
+      // The computations' captions and lists are on the window.
+      const ::ZQLeaders2010::LeadersWindow& m = leaders->Model();
+      EXPECT_EQ(Find<QLabel>(*leaders, "Label3")->text().toStdString(), "Per Game");
+      EXPECT_EQ(Find<QLabel>(*leaders, "Label4")->text().toStdString(), m.Label4);
+      const std::vector<std::pair<const char*, const std::vector<std::string>*>> lists{
+          {"List1", &m.List1}, {"List2", &m.List2}, {"List3", &m.List3}};
+      for (const auto& [name, lines] : lists) {
+        const QListWidget* list = Find<QListWidget>(*leaders, name);
+        ASSERT_EQ(list->count(), static_cast<int>(lines->size())) << name;
+        for (int i = 0; i < list->count(); ++i)
+          EXPECT_EQ(list->item(i)->text().toStdString(), (*lines)[static_cast<std::size_t>(i)]) << name;
+      }
+      EXPECT_FALSE(m.List3.empty());
       leaders->LeaderCheck[3]->setChecked(true);
       leaders->SSTab1->setCurrentIndex(4);
       Find<QPushButton>(*leaders, "Command2")->click();  // "Exit "
