@@ -141,10 +141,10 @@ ZQPHOTOS::ZQPHOTOS(Program& p, TeamSlot slot, int team, QWidget* parent)
             [this](QListWidgetItem* item) { PhotoClicked(item->text()); });
   connect(SuggestedList, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { PhotoClicked(item->text().trimmed()); });
-  // Only what the user types is stored: a player's values put into the boxes store nothing.
-  connect(NicknameText, &QLineEdit::textEdited, this,
+  // Every change of a box stores it, the values a chosen player puts into them too.
+  connect(NicknameText, &QLineEdit::textChanged, this,
           [this](const QString& text) { ::ZQPHOTOS::SetNickname(p_, slot_, place_, text.toStdString()); });
-  connect(UniformText, &QLineEdit::textEdited, this,
+  connect(UniformText, &QLineEdit::textChanged, this,
           [this](const QString& text) { ::ZQPHOTOS::SetUniform(p_, slot_, place_, text.toStdString()); });
   connect(USECommand, &QPushButton::clicked, this, [this] {
     if (place_ < 1) return;
@@ -234,12 +234,9 @@ void ZQPHOTOS::PlayerList_Click(int row) {
   PLAYERlabel->setText(Q(name));
   FileNameLabel->setText(Q("File Name: " + r.PhotoFile.trimmed()));
   USECommand->setText(Q("Use Photo For " + name));
-  {
-    const QSignalBlocker a(NicknameText), b(UniformText);
-    NicknameText->setText(
-        Q(numtext::Trim(slot_.Number() <= 3 ? p_.teamSlots.PlayerNicknames[slot_][base::Ix(place_)] : "")));
-    UniformText->setText(Q(r.UniformNumber.trimmed()));
-  }
+  NicknameText->setText(
+      Q(numtext::Trim(slot_.Number() <= 3 ? p_.teamSlots.PlayerNicknames[slot_][base::Ix(place_)] : "")));
+  UniformText->setText(Q(r.UniformNumber.trimmed()));
   LOGOImage->clear();
   ShowCurrentPhoto();
   for (int i = 1; i <= 3; ++i) PhotoList[static_cast<std::size_t>(i)]->clearSelection();
@@ -275,9 +272,24 @@ void ZQPHOTOS::PhotoClicked(const QString& text) {
   AssignAllCommand->setEnabled(true);
 }
 
+void ZQPHOTOS::ShowFor(TeamSlot slot, int team) {
+  slot_ = slot;
+  team_ = team;
+  exec();
+}
+
 void ShowPhotos(Program& p, TeamSlot slot, int team, QWidget* owner) {
-  ZQPHOTOS window(p, slot, team, owner);
-  window.exec();
+  if (owner == nullptr) {
+    ZQPHOTOS window(p, slot, team);
+    window.exec();
+    return;
+  }
+  // The outermost window outlives the roster screen, so the photos window lasts for the run.
+  QWidget* keeper = owner;
+  while (keeper->parentWidget() != nullptr) keeper = keeper->parentWidget();
+  auto* window = keeper->findChild<ZQPHOTOS*>("ZQPHOTOS", Qt::FindDirectChildrenOnly);
+  if (window == nullptr) window = new ZQPHOTOS(p, slot, team, keeper);
+  window->ShowFor(slot, team);
 }
 
 }  // namespace ui

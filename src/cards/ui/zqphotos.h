@@ -28,6 +28,9 @@ class ZQPHOTOS : public QDialog {
 
   // Form_Activate: the rules read again for the photo folder, the player list and the photo lists.
   void Activate();
+  // Shows the window modally again for the team of `slot`, team number `team`; what it showed and the
+  // photo last chosen stay until a player is chosen.
+  void ShowFor(TeamSlot slot, int team);
 
   QLabel *TEAMLABEL = nullptr, *PLAYERlabel = nullptr, *FileNameLabel = nullptr, *LOGOImage = nullptr,
          *Label1 = nullptr, *AVAILImage = nullptr, *FolderLabel = nullptr, *PleaseWaitLabel = nullptr;
@@ -60,7 +63,8 @@ class ZQPHOTOS : public QDialog {
   std::string chosen_;
 };
 
-// Shows the window modally for the roster screen's team: `slot`, team number `team`.
+// Shows the window modally for the roster screen's team: `slot`, team number `team`. The window is made
+// once, beside the outermost window that `owner` belongs to, and kept hidden for the next showing.
 void ShowPhotos(Program& p, TeamSlot slot, int team, QWidget* owner);
 
 }  // namespace ui

@@ -27,7 +27,8 @@ std::vector<std::string> PlayedGameBoxLines(const Program& p, BoxClock clock) {
   const int plays = std::clamp(p.session.log.ScoringPlayCount, 0, kBoxScoringPlays);
   if (p.settings.QXsetup.BoxScoringPlays != 1 || plays == 0) return lines;
   const bool tenths = clock == BoxClock::Editor || p.league.LeagueRules.DisplayTenths != 0;
-  const std::string abbrev[3] = {"", box.TeamAbbreviations[1].trimmed(), box.TeamAbbreviations[2].trimmed()};
+  // The abbreviations as stored, 3 characters with their trailing blanks.
+  const std::string abbrev[3] = {"", box.TeamAbbreviations[1].str(), box.TeamAbbreviations[2].str()};
   lines.push_back(" Q   Time " + numtext::RightField(abbrev[1], 3) + "-" + numtext::LeftField(abbrev[2], 3) +
                   " Scoring");
   for (int i = 1; i <= plays; ++i) {

@@ -1,6 +1,7 @@
 // The database viewer's grid: its columns by key report, the players listed by the filters, the sorts
 // and the printed grid.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -148,7 +149,7 @@ TeamChoices TeamListItems(const Program& p) {
   return choices;
 }
 
-std::vector<bool> TeamIncluded(const Program& p, int choice, const TeamChoices& choices) {
+std::vector<bool> TeamIncluded(const Program&, int choice, const TeamChoices& choices) {
   std::vector<bool> included(1721, false);
   const int last = static_cast<int>(choices.items.size()) - 1;
   if (choice <= 0) {
@@ -156,10 +157,8 @@ std::vector<bool> TeamIncluded(const Program& p, int choice, const TeamChoices& 
   } else if (choice == last) {
     included[999] = true;
   } else if (choice <= 36) {
-    // The division's teams, as the league's team table places them in divisions: twelve numbered
-    // slots and eight more from 433 on, so that a league of more than 432 teams lists them all.
-    for (int t = 1; t <= kLeagueTeams; ++t)
-      if (p.league.TeamDivision[Ix(t)] == choice) included[Ix(t)] = true;
+    // A division covers twelve consecutive team numbers.
+    for (int t = 12 * choice - 11; t <= 12 * choice; ++t) included[Ix(t)] = true;
   } else if (Ix(choice - 37) < choices.teams.size()) {
     included[Ix(choices.teams[Ix(choice - 37)])] = true;
   }
@@ -226,8 +225,10 @@ Grid RefreshReport(Program& p, const Filter& f, const TeamChoices& choices) {
     if (f.display.salary && row.size() >= 2) {
       const int salary = salaryDisplay == 1 ? r.RealSalary : r.Salary;
       const long long dollars = static_cast<long long>(salary) * 1000;
+      // A salary whose dollars pass a 32-bit count leaves its cell empty.
+      const bool fits = dollars >= INT32_MIN && dollars <= INT32_MAX;
       row[row.size() - 2] =
-          dollars == 0 ? std::string() : numtext::Format(static_cast<double>(dollars), "##,###,###");
+          dollars == 0 || !fits ? std::string() : numtext::Format(static_cast<double>(dollars), "##,###,###");
       row[row.size() - 1] = std::to_string(salary);
     }
     // The row's own player travels with it, past its shown cells.

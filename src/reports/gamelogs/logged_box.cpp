@@ -65,7 +65,7 @@ struct GameKept {
 
 bool ShowLoggedBoxScore(Program& p, LogWindow window, int result, const std::string& boxFile) {
   BoxState& box = p.session.box;
-  // A box viewed from the logs during a game leaves the game as it was.
+  // Kept (b): in a game, the viewed box's teams, score, box name and plays would be booked as its own.
   const GameKept kept(p);
   ZQSCHEDULE::BoxClock clock = ZQSCHEDULE::BoxClock::Editor;
   if (window == LogWindow::TeamVsTeam) {

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
+#include <QPolygon>
 #include <QWheelEvent>
 
 #include "platform/generic_player_picture.h"
@@ -89,9 +91,38 @@ const QPixmap& BoxPageView::Picture(const std::string& path) {
   return it->second;
 }
 
+QPixmap BoxPageView::DefaultArenaPicture() {
+  // An arena seen from the stands: the lit roof, the crowd's tiers, the floor with its court lines.
+  QPixmap picture(293, 172);
+  picture.fill(QColor(30, 30, 40));
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  for (int x = 20; x < 293; x += 50) painter.fillRect(x, 8, 14, 5, QColor(255, 250, 210));
+  for (int tier = 0; tier < 4; ++tier) {
+    const int top = 22 + tier * 16;
+    painter.fillRect(0, top, 293, 14, tier % 2 ? QColor(120, 30, 30) : QColor(90, 25, 25));
+    for (int x = 3 + (tier % 2) * 4; x < 293; x += 8)
+      painter.fillRect(x, top + 3, 4, 6, QColor(200, 170, 140));
+  }
+  const QPolygon floor({QPoint(0, 172), QPoint(293, 172), QPoint(250, 88), QPoint(43, 88)});
+  painter.setBrush(QColor(205, 160, 100));
+  painter.drawPolygon(floor);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::white, 2));
+  painter.drawPolygon(QPolygon({QPoint(14, 166), QPoint(279, 166), QPoint(242, 94), QPoint(51, 94)}));
+  painter.drawLine(146, 94, 146, 166);
+  painter.drawEllipse(QPoint(146, 130), 20, 12);
+  return picture;
+}
+
 void BoxPageView::SetPage(const graphicalbox::BoxPage& page, const reports::PageHeader& header) {
   page_ = page;
   header_ = header;
+  if (page_.arenaVisible) {
+    const QPixmap& loaded = Picture(page_.arenaPicture);
+    if (!loaded.isNull()) arenaShown_ = loaded;
+  }
   const graphicalbox::Rect& frame = page_.SearchFrame;
   SearchText->setGeometry(Pixels(frame));
   SearchText->setVisible(page_.searchVisible);
@@ -176,10 +207,7 @@ void BoxPageView::paintEvent(QPaintEvent*) {
     if (cell.box.bottom() + dy < back.top || cell.box.top + dy > back.bottom()) continue;
     PaintCell(painter, cell, dx, dy);
   }
-  if (page_.arenaVisible) {
-    const QPixmap& arena = Picture(page_.arenaPicture);
-    if (!arena.isNull()) painter.drawPixmap(Pixels(page_.ArenaImage, dx, dy), arena);
-  }
+  if (page_.arenaVisible) painter.drawPixmap(Pixels(page_.ArenaImage, dx, dy), arenaShown_);
   if (page_.logoVisible) {
     const QRect logo = Pixels(page_.OvgImage, dx, dy);
     painter.setPen(QColor(120, 60, 0));

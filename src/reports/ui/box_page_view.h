@@ -28,6 +28,11 @@ class BoxPageView : public QWidget {
   void SetPictureTop(double top);
 
   const graphicalbox::BoxPage& Page() const { return page_; }
+  // The picture the arena image holds: the built-in arena until a picture file loads, then the last
+  // one that loaded (a file that does not load as a picture leaves it as it was).
+  const QPixmap& ArenaShown() const { return arenaShown_; }
+  // The built-in arena picture, 293 by 172 pixels.
+  static QPixmap DefaultArenaPicture();
   const reports::PageHeader& Header() const { return header_; }
   const graphicalbox::BoxCell& BoxLabel(int i) const {
     return page_.BoxLabel.at(static_cast<std::size_t>(i));
@@ -61,6 +66,7 @@ class BoxPageView : public QWidget {
   graphicalbox::BoxPage page_;
   reports::PageHeader header_;
   std::map<std::string, QPixmap> pictures_;
+  QPixmap arenaShown_ = DefaultArenaPicture();
   int wheelAngle_ = 0;
 };
 

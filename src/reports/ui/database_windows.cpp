@@ -267,8 +267,8 @@ void ZQVIEWDATAPLAYER::HeaderPressed(int column) {
 
 void ZQVIEWDATAPLAYER::RowDoubleClicked(int row) {
   if (!card_ || row < 1 || Ix(row - 1) >= grid_.rows.size() || grid_.rows[Ix(row - 1)].size() < 2) return;
-  // The row's own player, not the first of his name.
-  const int entry = ::ZQVIEWDATAPLAYER::RowEntry(grid_, row - 1);
+  // The first player of the row's name.
+  const int entry = ::ZQVIEWDATAPLAYER::RowPlayer(p_, grid_.rows[Ix(row - 1)][1]);
   if (entry == 0) return;
   ::ZQMAINMENU::DashboardWindows windows;
   windows.ShowPlayerCard = [this](Program& p) { card_(p, this); };

@@ -11,11 +11,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/scripted_prompts.h"
 #include "cards/ui/zqchangeoriginalteamform.h"
@@ -61,7 +63,7 @@ class PhotoWindowsTest : public ::testing::Test {
   base::ScriptedPrompts* prompts = nullptr;
 };
 
-TEST_F(PhotoWindowsTest, ThePhotosWindowListsTheTeamAndStoresOnlyWhatIsTyped) {
+TEST_F(PhotoWindowsTest, ThePhotosWindowListsTheTeamAndStoresWhatItsBoxesShow) {
   Picture("Smith_John.jpg");
   Picture("Other.jpg");
   p.teamSlots.Player(Side::Visitor, 3).PhotoFile.set("smith_john.JPG");
@@ -77,12 +79,13 @@ TEST_F(PhotoWindowsTest, ThePhotosWindowListsTheTeamAndStoresOnlyWhatIsTyped) {
   EXPECT_TRUE(window.USECommand->isHidden());
   EXPECT_FALSE(window.AssignAllCommand->isEnabled());
 
-  // Choosing John Smith shows his values and stores nothing: his "00" stays as it is.
+  // Choosing John Smith puts his values into the boxes, which store them back: his "00" becomes 0.
   emit window.PLAYERlist->itemClicked(window.PLAYERlist->item(1));
   EXPECT_EQ(window.PLAYERlabel->text(), "John Smith");
   EXPECT_EQ(window.UniformText->text(), "00");
   EXPECT_EQ(window.NicknameText->text(), "'Doc'");
-  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).UniformNumber.str(), "00");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).UniformNumber.str(), "0 ");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).Nickname.trimmed(), "'Doc'");
   EXPECT_FALSE(window.LOGOImage->isHidden());
   EXPECT_TRUE(window.AssignAllCommand->isEnabled());  // his photo found in another case counts as chosen
   ASSERT_EQ(window.SuggestedList->count(), 1);
@@ -116,6 +119,32 @@ TEST_F(PhotoWindowsTest, ChoosingAPlayerPreviewsHisOwnPhotoOrNone) {
   EXPECT_TRUE(window.LOGOImage->isHidden());
   EXPECT_TRUE(window.LOGOImage->pixmap().isNull());
   EXPECT_TRUE(window.AVAILImage->pixmap().isNull()) << "not the photo of the player chosen before";
+}
+
+// The window lasts for the run: the photo chosen in one showing is still chosen in the next.
+TEST_F(PhotoWindowsTest, ThePhotoChosenInOneShowingIsUsedInTheNext) {
+  Picture("Smith_John.jpg");
+  p.teamSlots.Player(Side::Visitor, 3).PhotoFile.set("Smith_John.jpg");
+  QWidget main;
+  QWidget* roster = new QWidget(&main);
+  std::vector<ui::ZQPHOTOS*> shown;
+  const auto showing = [&](int player, bool use) {
+    QTimer::singleShot(0, [&, player, use] {
+      auto* window = main.findChild<ui::ZQPHOTOS*>("ZQPHOTOS");
+      shown.push_back(window);
+      if (window == nullptr) return;
+      emit window->PLAYERlist->itemClicked(window->PLAYERlist->item(player));
+      if (use) window->USECommand->click();
+      window->Command1->click();
+    });
+    ui::ShowPhotos(p, Side::Visitor, 4, roster);
+  };
+  showing(1, false);  // John Smith, whose photo becomes the chosen one
+  showing(0, true);   // Al Adams is given it
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], shown[1]);
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 5).PhotoFile.trimmed(), "Smith_John.jpg");
+  EXPECT_TRUE(prompts->Messages().empty());
 }
 
 TEST_F(PhotoWindowsTest, TheAssignmentTakesAPictureOfMoreThanAHundredBytes) {

@@ -78,17 +78,17 @@ TEST_F(PlayedGameBoxTest, TheSummaryLinesUpUnderItsHeader) {
       "",
       " Q   Time ATL-BO  Scoring",
       " 1  11:45   2-0   ATL Smith 2            Dunk        ",
-      " 1 1:05.3   2-3    BO Abercrombie-Fit 3  Off-Reb-Dunk",
+      " 1 1:05.3   2-3   BO  Abercrombie-Fit 3  Off-Reb-Dunk",
       " 2   45.3   5-3   ATL Smith 5            Three       ",
-      " 4   00.4  88-91   BO Abercrombie-Fit 31 Free Throw  ",
+      " 4   00.4  88-91  BO  Abercrombie-Fit 31 Free Throw  ",
       " 5   05.3  90-91  ATL Smith 7            Z",
   };
   EXPECT_EQ(ZQSCHEDULE::PlayedGameBoxLines(p, BoxClock::Editor), editor);
   // The auto-play window without tenths.
   const auto autoPlay = ZQSCHEDULE::PlayedGameBoxLines(p, BoxClock::AutoPlay);
-  EXPECT_EQ(autoPlay[4], " 1   1:05   2-3    BO Abercrombie-Fit 3  Off-Reb-Dunk");
+  EXPECT_EQ(autoPlay[4], " 1   1:05   2-3   BO  Abercrombie-Fit 3  Off-Reb-Dunk");
   EXPECT_EQ(autoPlay[5], " 2    :45   5-3   ATL Smith 5            Three       ");
-  EXPECT_EQ(autoPlay[6], " 4    :01  88-91   BO Abercrombie-Fit 31 Free Throw  ");
+  EXPECT_EQ(autoPlay[6], " 4    :01  88-91  BO  Abercrombie-Fit 31 Free Throw  ");
   p.league.LeagueRules.DisplayTenths = 1;
   EXPECT_EQ(ZQSCHEDULE::PlayedGameBoxLines(p, BoxClock::AutoPlay), editor);
 

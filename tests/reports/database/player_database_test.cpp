@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -124,6 +125,33 @@ TEST_F(PlayerDatabaseTest, TheViewerListsFiltersSortsAndPrintsThePlayers) {
   f.report = 6;
   EXPECT_EQ(ZQVIEWDATAPLAYER::RefreshReport(p, f, choices).message,
             "This report is not available for real statistics");
+}
+
+// Division d lists team numbers 12d - 11 to 12d, wherever the league's table puts a team; a salary too
+// large to show in dollars leaves its cell empty and still sorts by its thousands.
+TEST_F(PlayerDatabaseTest, ADivisionListsItsTwelveTeamNumbersAndAnOversizedSalaryIsLeftEmpty) {
+  const int teams[] = {13, 24, 25};
+  for (int i = 1; i <= 3; ++i)
+    p.league.AllPlayers[Ix(i)].TeamNumber = static_cast<std::int16_t>(teams[i - 1]);
+  p.league.TeamDivision[13] = 3;
+  p.league.TeamDivision[25] = 2;
+  p.league.AllPlayers[1].Salary = 3000000;
+  ZQVIEWDATAPLAYER::Filter f;
+  f.teamChoice = 2;
+  f.display.salary = true;
+  const ZQVIEWDATAPLAYER::Grid grid =
+      ZQVIEWDATAPLAYER::RefreshReport(p, f, ZQVIEWDATAPLAYER::TeamListItems(p));
+  std::vector<int> listed;
+  for (int r = 0; r < static_cast<int>(grid.rows.size()); ++r)
+    listed.push_back(ZQVIEWDATAPLAYER::RowEntry(grid, r));
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<int>{1, 2}));
+  for (int r = 0; r < static_cast<int>(grid.rows.size()); ++r) {
+    if (ZQVIEWDATAPLAYER::RowEntry(grid, r) != 1) continue;
+    const std::vector<std::string>& row = grid.rows[Ix(r)];
+    EXPECT_EQ(row[grid.columns.size() - 2], "");
+    EXPECT_EQ(row[grid.columns.size() - 1], "3000000");
+  }
 }
 
 TEST_F(PlayerDatabaseTest, EachCategoryColumnTakesItsHeadingAndWidth) {

@@ -233,6 +233,7 @@ TEST_F(GameLogsTest, TheBoxViewWritesTheStoredTextAndTheScoringPlaysWithTheWindo
   play.VisitorScore = 4;
   play.ShotCode = "-";
   p.session.log.ScoringPlays[2] = play;
+  teamOf(Side::Visitor).Abbreviation = "NY";
   Game("BOX1.BOX", 1, 5, {{1, 1, 2, 0, 0}});
   testsupport::RecordingReportWindows& windows = testsupport::RecordReports(p);
 
@@ -240,7 +241,8 @@ TEST_F(GameLogsTest, TheBoxViewWritesTheStoredTextAndTheScoringPlaysWithTheWindo
   EXPECT_NE(std::find(windows.calls.begin(), windows.calls.end(), "viewer BOX"), windows.calls.end());
   std::vector<std::string> lines = testsupport::ReportFileLines(p);
   ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[lines.size() - 3].substr(0, 10), " Q   Time ");
+  EXPECT_EQ(lines[lines.size() - 3], " Q   Time NY -BOS Scoring") << "abbreviations as stored";
+  EXPECT_EQ(lines[lines.size() - 2].substr(17, 5), " NY  ");
   EXPECT_EQ(lines[lines.size() - 2].substr(0, 9), " 4 1:15.4");
   EXPECT_EQ(lines[lines.size() - 1].substr(0, 9), " 4   00.5");
   EXPECT_TRUE(lines[lines.size() - 2].ends_with("Inside      "));
@@ -260,6 +262,20 @@ TEST_F(GameLogsTest, TheBoxViewWritesTheStoredTextAndTheScoringPlaysWithTheWindo
   EXPECT_FALSE(gamelogs::ShowLoggedBoxScore(p, gamelogs::LogWindow::TeamVsTeam, 0, "B1.txt"));
   p.session.flags.GameInProgress = true;
   EXPECT_FALSE(gamelogs::ShowLoggedBoxScore(p, gamelogs::LogWindow::TeamVsTeam, 0, "BOX1.BOX"));
+
+  // During a game the player logs show the box without its plays, and the game keeps its own teams,
+  // score and box file, which its booking writes.
+  p.teamSlots.SlotTeam[Side::Visitor] = 3;
+  p.session.game.Score[Side::Home] = 77;
+  p.session.possession.BoxFileName = "LIVE.BOX";
+  p.session.game.CurrentGame = 9;
+  ASSERT_TRUE(gamelogs::ShowLoggedBoxScore(p, gamelogs::LogWindow::Players, 1, ""));
+  lines = testsupport::ReportFileLines(p);
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), " Q   Time NY -BOS Scoring"), lines.end());
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
+  EXPECT_EQ(p.session.game.Score[Side::Home], 77);
+  EXPECT_EQ(p.session.possession.BoxFileName, "LIVE.BOX");
+  EXPECT_EQ(p.session.game.CurrentGame, 9);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -112,6 +113,37 @@ TEST_F(BoxPageViewTest, ABoxScoreOpensAsTheGraphicalPageAndItsTabsSwitchByAClick
   // The font menu redraws the page.
   w.LargeFontMenu->trigger();
   EXPECT_EQ(p.settings.QXsetup.BoxFontSize, 2);
+
+  // The arena picture: a file that does not load as a picture shows the built-in arena the first
+  // time, afterwards the last arena picture that loaded.
+  p.folders.ArenasFolder = root.path() + "/";
+  QImage red(40, 20, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString(root.path() + "/ab.jpg"), "JPG"));
+  QFile text(QString::fromStdString(root.path() + "/no.bmp"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("not a picture");
+  text.close();
+  TeamRecord& home = teamOf(Side::Home);
+  const auto redShown = [&] {
+    const QColor c(view.ArenaShown().toImage().pixel(20, 10));
+    return c.red() > 200 && c.green() < 60;
+  };
+  const QImage builtIn = ui::BoxPageView::DefaultArenaPicture().toImage();
+  const struct {
+    const char* name;
+    int tab;
+    bool red;
+  } arenas[] = {{"no.bmp", 2, false}, {"  ab.jpg", 1, true}, {"no.bmp", 2, true}};
+  for (const auto& a : arenas) {
+    home.ArenaPicture = a.name;
+    Click(w.BoxView, Qt::LeftButton, view.ButtonCentre(a.tab));
+    EXPECT_TRUE(view.Page().arenaVisible) << a.name;
+    EXPECT_EQ(redShown(), a.red) << a.name;
+    if (!a.red) {
+      EXPECT_EQ(view.ArenaShown().toImage(), builtIn);
+    }
+  }
 
   // A right click closes the viewer.
   Click(w.BoxView, Qt::RightButton, QPoint(400, 300));

@@ -381,6 +381,10 @@ namespace {
 
 TEST_F(GameLogWindowsTest, TheDatabaseShowsTheExpandedReportFiltersSortsAndPrints) {
   ZQMAINMENU::LoadPlayerTable(*p);
+  // A namesake of the first player: a double click on either opens the first of that name.
+  PlayerRecord& namesake = p->league.AllPlayers[2];
+  namesake.FirstName = p->league.AllPlayers[1].FirstName.str();
+  namesake.LastName = p->league.AllPlayers[1].LastName.str();
   p->settings.QXsetup.PlayerViewLayout = 1;
   ZQLOAD::SaveSetup(*p);
   const std::string league = p->folders.LeagueFolder;
@@ -417,6 +421,18 @@ TEST_F(GameLogWindowsTest, TheDatabaseShowsTheExpandedReportFiltersSortsAndPrint
   const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
   EXPECT_EQ(lines.size(), all + 1);
   EXPECT_EQ(lines[0].substr(5, 8), "Expanded");
+
+  int card = 0;
+  w.SetPlayerCard([&card](Program& q, QWidget*) {
+    card = q.teamSlots.Player(ZQMAINMENU::kDashboardTeamSlot, 1).PlayerId;
+  });
+  int row = 0;
+  for (int r = 0; r < static_cast<int>(w.Shown().rows.size()); ++r)
+    if (ZQVIEWDATAPLAYER::RowEntry(w.Shown(), r) == 2) row = r + 1;
+  ASSERT_GT(row, 0);
+  emit w.DATAgrid->cellDoubleClicked(row, 1);
+  EXPECT_EQ(card, static_cast<int>(p->league.AllPlayers[1].PlayerId));
+  EXPECT_NE(card, static_cast<int>(p->league.AllPlayers[2].PlayerId));
 }
 
 TEST_F(GameLogWindowsTest, TheDatabaseShownAgainAfterAPrintedReportReloadsItsReport) {
