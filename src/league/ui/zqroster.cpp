@@ -684,10 +684,9 @@ void ZQROSTER::ApplyMenuState() {
   set("DailyLineupsMenu", menus_.DailyLineups);
   PLAYERMENU->menuAction()->setEnabled(menus_.PlayerMenu);
   EDITROSTER->menuAction()->setEnabled(menus_.PlayerMenu);
-  // Releasing or deleting the whole team writes the player file at once: not under a game being played.
-  for (const char* name : {"MoveMultiplePlayersMenu", "ReleaseAllPlayersMenu", "DeleteAllPlayersMenu",
-                           "CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER", "DRAFTMENU", "RELEASEPLAYER",
-                           "COPYPLAYER", "ImportPlayerMenu", "TRADEPLAYER", "CreateFictionalPlayerMenu"})
+  for (const char* name :
+       {"MoveMultiplePlayersMenu", "CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER", "DRAFTMENU",
+        "RELEASEPLAYER", "COPYPLAYER", "ImportPlayerMenu", "TRADEPLAYER", "CreateFictionalPlayerMenu"})
     set(name, menus_.PlayerEntries);
   set("ActiveInactiveMenu", menus_.ActiveInactive);
   set("PlayerUsageandAvailabilityMenu2", menus_.PlayerUsage);

@@ -34,6 +34,7 @@
 #include "dashboard/click_actions.h"
 #include "dashboard/season_aggregates.h"
 #include "dashboard/ui/news_view.h"
+#include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
 #include "engine/ui/roster_grids_panel.h"
 #include "exchange/internet/head_to_head.h"
@@ -742,6 +743,61 @@ TEST_F(ZqRosterTest, TheGameScreensTeamHeadingOpensThatSidesRosterWhoseExitSaves
   EXPECT_TRUE(FileBytes(playerFile) == playersBefore);
   EXPECT_TRUE(FileBytes(teamFile) == teamsBefore);
   screen.close();
+}
+
+// The whole-team entries stay offered during a game: each side emptied in mid-game, its players gone
+// from the team in memory and in the player file, the game is played on to the final buzzer.
+TEST_F(ZqRosterTest, DuringAGameTheTeamMenuEmptiesThePlayingSidesAndTheGamePlaysOnToItsEnd) {
+  openSampleLeague();
+  for (Side side : kSides) {
+    p.teamSlots.SlotTeam[side] = static_cast<std::int16_t>(side);
+    ZQLOADTEAM::LoadTeam(p, side, SideNumber(side));
+  }
+  p.settings.QXsetup.NotablesPause = 0;
+  p.session.flags.GameType = GameType::League;
+  GameState& g = p.session.game;
+  g.Controllers = {Controller::Human, Controller::Human};
+  ZQGAMETOOLS::SetupGame(p);
+  ZQGAMETOOLS::StartGame(p);
+  g.Situation = g.OffenseSide == Side::Visitor ? Situation::DeadBallOffense : Situation::DeadBallDefense;
+  g.DecidingSide = Side::Visitor;
+  g.Period = 1;
+  g.GameClock = 5000;
+  struct Case {
+    Side side;
+    const char* entry;
+    int teamOfUnplayed;
+  };
+  for (const Case& c : {Case{Side::Home, "ReleaseAllPlayersMenu", kFreeAgentTeam},
+                        Case{Side::Visitor, "DeleteAllPlayersMenu", 0}}) {
+    SCOPED_TRACE(c.entry);
+    const int team = SideNumber(c.side);
+    const int id = p.teamSlots.Player(c.side, 1).PlayerId;
+    // The side's roster, opened over the game.
+    p.teamSlots.SlotIndex = c.side;
+    p.teamSlots.CurrentTeam = team;
+    prompts->yesNo = {true, true};
+    bool shown = false;
+    QTimer::singleShot(0, OnRoster(
+                              [&](ui::ZQROSTER& roster) {
+                                QAction* all = roster.MenuEntry(c.entry);
+                                EXPECT_TRUE(all->isEnabled());
+                                all->trigger();
+                                roster.OkCommand->click();
+                              },
+                              shown));
+    ui::ZQROSTER::ShowFor(p, nullptr);
+    ASSERT_TRUE(shown);
+    for (int place = 1; place <= 30; ++place)
+      EXPECT_NE(+p.teamSlots.Player(c.side, place).TeamNumber, team) << place;
+    EXPECT_EQ(+PlayerInFile(p, id).TeamNumber, c.teamOfUnplayed);
+  }
+  // The computer coaches both sides on from there.
+  g.Controllers = {Controller::Computer, Controller::Computer};
+  g.FastMode = 1;
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_TRUE(g.PostGameDone);
 }
 
 }  // namespace
