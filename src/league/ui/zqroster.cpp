@@ -829,7 +829,10 @@ void ZQROSTER::DrawPhotoStrip(const ::ZQROSTER::RosterScreenView& v) {
     const ::ZQROSTER::PhotoSlot& slot = strip[k - 1];
     QLabel* label = PlayerImageLabel[k];
     label->setGeometry(Twips(left, kPhotoLabelTop, kPhotoLabelWidth, kPhotoLabelHeight));
-    label->setFont(QFont(slot.NarrowFont ? "Arial Narrow" : "Arial", 7));
+    QFont font(slot.NarrowFont ? "Arial Narrow" : "Arial");
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    label->setFont(font);
     label->setStyleSheet(Colours(foreColor_, backColor_));
     label->setText(Q(slot.Caption));
     label->show();

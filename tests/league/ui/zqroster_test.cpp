@@ -223,6 +223,8 @@ TEST_F(ZqRosterTest, ADashboardTeamLabelOpensTheRosterWhoseTabsAllFillAndItsLast
                const std::string last = roster.RosterGrid->TextMatrix(0, 2);
                EXPECT_EQ(first->text().toStdString().substr(0, last.find(',')),
                          last.substr(0, last.find(',')));
+               EXPECT_DOUBLE_EQ(first->font().pointSizeF(), 8.25);
+               EXPECT_TRUE(first->font().bold());
                EXPECT_FALSE(roster.findChild<QLabel*>("PlayerImage_1")->pixmap().isNull());
 
                ChooseTab(roster, 7);  // "Info"
