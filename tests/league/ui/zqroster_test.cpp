@@ -608,8 +608,13 @@ TEST_F(ZqRosterTest, TheTitleOpensTheTeamEditorWhoseListMarksTheRostersTeam) {
   EXPECT_TRUE(edited);
 }
 
-TEST_F(ZqRosterTest, TheModifyTeamButtonOpensTheTeamEditor) {
+// The editor's coach photo, previewed from its list and assigned, stays shown.
+TEST_F(ZqRosterTest, TheModifyTeamButtonOpensTheTeamEditorWhoseAssignKeepsThePreview) {
   openSampleLeague();
+  std::filesystem::create_directories(p.folders.PhotoFolder);
+  QImage red(20, 30, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString(base::JoinPath(p.folders.PhotoFolder, "Preview.bmp"))));
   bool edited = false;
   const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
     auto* button = roster.findChild<QPushButton*>("ModifyTeamCommand");
@@ -619,7 +624,20 @@ TEST_F(ZqRosterTest, TheModifyTeamButtonOpensTheTeamEditor) {
     QTimer::singleShot(0, [&] {
       auto* editor = qobject_cast<ui::ZQMODIFYTEAM*>(QApplication::activeModalWidget());
       edited = editor != nullptr && editor->windowTitle().toStdString() == "Modify " + city(3);
-      if (editor != nullptr) editor->Command2->click();
+      if (editor == nullptr) return;
+      EXPECT_EQ(editor->Image[0]->toolTip(), "Width/Height = 1.0");
+      EXPECT_EQ(editor->Image[1]->toolTip(), "Width/Height = .66");
+      const QList<QListWidgetItem*> files = editor->FileList[1]->findItems("Preview.bmp", Qt::MatchExactly);
+      EXPECT_EQ(files.size(), 1);
+      if (files.size() == 1) {
+        editor->FileList[1]->setCurrentItem(files[0]);
+        editor->AssignButton[1]->click();
+        EXPECT_EQ(editor->FileNameLabel[1]->text(), "File: Preview.bmp");
+        const QImage coach = editor->Image[1]->pixmap().toImage();
+        EXPECT_FALSE(coach.isNull());
+        if (!coach.isNull()) EXPECT_EQ(coach.pixelColor(5, 5), QColor(Qt::red));
+      }
+      editor->Command2->click();
     });
     button->click();
     roster.OkCommand->click();
