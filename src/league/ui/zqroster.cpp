@@ -235,10 +235,9 @@ void ZQROSTER::ShowFor(Program& p, TeamSlot slot, int team, QWidget* owner) {
   children.ImportSpreadsheet = [](Program& q, TeamSlot s, int t, QWidget* o) {
     OpenImportSpreadsheet(q, s, t, o);
   };
-  // The team editor on the roster's team, made for this showing.
+  // The team editor on the roster's team: one window, made at its first showing and shown again.
   children.ModifyTeam = [](Program& program, QWidget* parent) {
-    ZQMODIFYTEAM editor(program, parent);
-    editor.ShowFor(false);
+    platform::KeptChild<ZQMODIFYTEAM>(platform::SharedKeeper(parent), program).ShowFor(false);
   };
   ZQROSTER window(p, slot, team, owner, std::move(children));
   window.exec();

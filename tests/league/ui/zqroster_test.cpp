@@ -583,7 +583,7 @@ TEST_F(ZqRosterTest, TheMenuBarIsShownAndAMouseClickOnItsTitleAndEntryRunsTheEnt
 
 // A click on the team's title opens the team editor on that team: its list, which cannot switch teams
 // here, marks that team.
-TEST_F(ZqRosterTest, TheTitleOpensTheTeamEditorWhoseListMarksTheRostersTeam) {
+TEST_F(ZqRosterTest, TheTitleOpensTheTeamEditorOnTheRostersTeamWithItsListOnTheFirstEntry) {
   openSampleLeague();
   bool edited = false;
   const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
@@ -596,8 +596,8 @@ TEST_F(ZqRosterTest, TheTitleOpensTheTeamEditorWhoseListMarksTheRostersTeam) {
       EXPECT_FALSE(list->isEnabled());
       ASSERT_GT(list->count(), 1);
       EXPECT_NE(list->item(0)->text().toStdString(), city(3));
-      ASSERT_NE(list->currentItem(), nullptr);
-      EXPECT_EQ(list->currentItem()->text().toStdString(), city(3));
+      EXPECT_EQ(editor->CITYText->text().toStdString(), city(3));
+      EXPECT_EQ(list->currentRow(), 0);
       ASSERT_EQ(list->selectedItems().size(), 1);
       EXPECT_EQ(list->selectedItems()[0], list->currentItem());
       editor->Command2->click();
@@ -608,7 +608,8 @@ TEST_F(ZqRosterTest, TheTitleOpensTheTeamEditorWhoseListMarksTheRostersTeam) {
   EXPECT_TRUE(edited);
 }
 
-// The editor's coach photo, previewed from its list and assigned, stays shown.
+// The editor's coach photo, previewed from its list and assigned, stays shown; the editor is one window
+// shown again, on the tab it was left on.
 TEST_F(ZqRosterTest, TheModifyTeamButtonOpensTheTeamEditorWhoseAssignKeepsThePreview) {
   openSampleLeague();
   std::filesystem::create_directories(p.folders.PhotoFolder);
@@ -637,9 +638,20 @@ TEST_F(ZqRosterTest, TheModifyTeamButtonOpensTheTeamEditorWhoseAssignKeepsThePre
         EXPECT_FALSE(coach.isNull());
         if (!coach.isNull()) EXPECT_EQ(coach.pixelColor(5, 5), QColor(Qt::red));
       }
+      editor->SSTab1->setCurrentIndex(6);  // "Arena"
       editor->Command2->click();
     });
     button->click();
+    // Shown again, the editor is the same window: it keeps its tab.
+    int tab = -1;
+    QTimer::singleShot(0, [&] {
+      auto* editor = qobject_cast<ui::ZQMODIFYTEAM*>(QApplication::activeModalWidget());
+      if (editor == nullptr) return;
+      tab = editor->SSTab1->currentIndex();
+      editor->Command2->click();
+    });
+    button->click();
+    EXPECT_EQ(tab, 6);
     roster.OkCommand->click();
   });
   ASSERT_TRUE(shown);
