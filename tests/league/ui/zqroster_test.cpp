@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -636,7 +637,9 @@ TEST_F(ZqRosterTest, TheModifyTeamButtonOpensTheTeamEditorWhoseAssignKeepsThePre
         EXPECT_EQ(editor->FileNameLabel[1]->text(), "File: Preview.bmp");
         const QImage coach = editor->Image[1]->pixmap().toImage();
         EXPECT_FALSE(coach.isNull());
-        if (!coach.isNull()) EXPECT_EQ(coach.pixelColor(5, 5), QColor(Qt::red));
+        if (!coach.isNull()) {
+          EXPECT_EQ(coach.pixelColor(5, 5), QColor(Qt::red));
+        }
       }
       editor->SSTab1->setCurrentIndex(6);  // "Arena"
       editor->Command2->click();
