@@ -33,48 +33,6 @@ void AppendToName(std::string& name, char c) {
 // The numeric value of a text, rounded to a whole number (halves to even), kept within 16 bits.
 std::int16_t WholeValue(std::string_view text) { return numtext::ToInt16(numtext::Val(text)); }
 
-// Whether a statistic's text is a number: empty, or a sign, digits and a decimal part, with blanks
-// around it only; a box-text column may end in the dash that separates it from the next.
-bool IsNumberText(std::string_view text, bool dashEnds) {
-  const std::string s = numtext::Trim(text);
-  std::size_t i = 0;
-  if (s.empty()) return true;
-  if (s[i] == '+' || s[i] == '-') ++i;
-  bool digits = false;
-  const auto skipDigits = [&] {
-    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) digits = true;
-  };
-  skipDigits();
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    skipDigits();
-  }
-  if (dashEnds && i < s.size() && s[i] == '-') ++i;
-  return digits && i == s.size();
-}
-
-// Reads the statistics of one line or row and notes whether each stored one was a number.
-class Statistics {
- public:
-  explicit Statistics(bool dashEnds) : dashEnds_(dashEnds) {}
-  void Check(std::string_view text) {
-    if (!IsNumberText(text, dashEnds_)) notNumber_ = true;
-  }
-  std::int16_t operator()(std::string_view text) {
-    Check(text);
-    return WholeValue(text);
-  }
-  // Whether the line or row read into `r` makes a player: it gives a name, and a number for every
-  // statistic it stores.
-  bool MakesPlayer(const PlayerRecord& r) const {
-    return !(r.FirstName.trimmed().empty() && r.LastName.trimmed().empty()) && !notNumber_;
-  }
-
- private:
-  bool dashEnds_;
-  bool notNumber_ = false;
-};
-
 // Columns first..last (1-based) of a line, blanks where the line is short.
 std::string Columns(const std::string& line, std::size_t first, std::size_t last) {
   std::string s;
@@ -135,9 +93,9 @@ void NewPlayerAtPlace(Program& p, TeamSlot slot, int team, int baseNumber, Roste
 
 namespace {
 
-// Reads one line of a text layout into `r`: names, base season year and statistics. Returns whether the
-// line makes a player.
-bool ReadTextInto(PlayerRecord& r, std::int16_t seasonYear, int layout, const std::string& line) {
+// Reads one line of a text layout into `r`: names, base season year and statistics. Nothing in the line
+// is tested: a heading, a blank line or a totals line is read as a player.
+void ReadTextInto(PlayerRecord& r, std::int16_t seasonYear, int layout, const std::string& line) {
   // The name field: "Last,First", 20 characters (box text) or 19 (PDF text) after the number column.
   const std::size_t nameLength = layout == kBoxText ? 20 : 19;
   const std::string field = Columns(line, 4, 3 + nameLength);
@@ -163,7 +121,7 @@ bool ReadTextInto(PlayerRecord& r, std::int16_t seasonYear, int layout, const st
   r.BaseYear = seasonYear;
 
   StatLine s = r.Stats[kRealSet];
-  Statistics value(layout == kBoxText);
+  const auto value = [](std::string_view text) { return WholeValue(text); };
   if (layout == kBoxText) {
     auto col = [&](std::size_t a, std::size_t b) { return value(Columns(line, a, b)); };
     s.Games = col(24, 26);
@@ -220,15 +178,13 @@ bool ReadTextInto(PlayerRecord& r, std::int16_t seasonYear, int layout, const st
     s.Steals = next(' ');
   }
   r.Stats[kRealSet] = s;
-  return value.MakesPlayer(r);
 }
 
 // Reads one row of a comma-separated layout into `r`, as ReadTextInto reads a line.
-bool ReadCsvInto(PlayerRecord& r, int layout, const std::vector<std::string>& row) {
+void ReadCsvInto(PlayerRecord& r, int layout, const std::vector<std::string>& row) {
   // Field n (1-based) of the row.
   auto item = [&](std::size_t n) -> const std::string& { return row.at(n - 1); };
-  Statistics number(false);
-  auto value = [&](std::size_t n) { return number(item(n)); };
+  auto value = [&](std::size_t n) { return WholeValue(item(n)); };
 
   // "First Last\id": a blank starts the last name, a backslash in it ends the name.
   const std::string name = base::Utf8ToCp1252(item(2));
@@ -252,10 +208,7 @@ bool ReadCsvInto(PlayerRecord& r, int layout, const std::vector<std::string>& ro
   // The PRO layout adds the age at 3, and lists threes before twos.
   const bool pro = layout == kBkRefPro;
   const std::size_t o = pro ? 1 : 0;
-  if (pro) {
-    number.Check(item(3));
-    r.Age = numtext::ToByte(numtext::Val(item(3)));
-  }
+  if (pro) r.Age = numtext::ToByte(numtext::Val(item(3)));
   s.Games = value(3 + o);
   s.GamesStarted = value(4 + o);
   s.Minutes = value(5 + o);
@@ -279,7 +232,6 @@ bool ReadCsvInto(PlayerRecord& r, int layout, const std::vector<std::string>& ro
   r.AvailableEndMonth = 12;
   r.AvailableEndDay = 31;
   r.UsageMinutes = numtext::ToByte(numtext::Int(s.Minutes / (s.Games + 0.1) + 0.5));
-  return number.MakesPlayer(r);
 }
 
 }  // namespace
@@ -295,7 +247,6 @@ void ReadCsvRow(Program& p, TeamSlot slot, int layout, const std::vector<std::st
 }
 
 bool ImportStatistics(Program& p, TeamSlot slot, int team, int layout, const std::string& fileName) {
-  const TeamSlots& t = p.teamSlots;
   if (team < 1 || team > kLeagueTeams) return true;
   const std::optional<std::string> bytes = LeagueFileBytes(p, fileName);
   if (!bytes) {
@@ -308,8 +259,6 @@ bool ImportStatistics(Program& p, TeamSlot slot, int team, int layout, const std
   std::vector<std::vector<std::string>> rows;
   if (text) {
     lines = TextLines(*bytes);
-    // Blank lines at the end make no player.
-    while (!lines.empty() && numtext::Trim(lines.back()).empty()) lines.pop_back();
   } else {
     const std::size_t fields = layout == kBkRef ? 26 : 28;
     base::DelimitedReader reader(*bytes);
@@ -326,28 +275,13 @@ bool ImportStatistics(Program& p, TeamSlot slot, int team, int layout, const std
     }
     // Items left over after the last whole row (a blank line at the end) make no player.
   }
-  // Each line or row is first read into a copy of a player: one that gives no name or holds a text where
-  // a stored statistic belongs (a heading, a blank line, garbage) makes no player and is passed over; the
-  // others fill the places from 1 on, in file order.
-  const std::size_t read = text ? lines.size() : rows.size();
-  const std::int16_t seasonYear = p.league.Teams.at(base::Ix(team)).SeasonYear;
-  std::vector<std::size_t> players;
-  for (std::size_t i = 0; i < read; ++i) {
-    PlayerRecord trial = t.Player(slot, 1);
-    if (text ? ReadTextInto(trial, seasonYear, layout, lines[i]) : ReadCsvInto(trial, layout, rows[i]))
-      players.push_back(i);
-  }
-  const std::size_t count = players.size();
-  const std::size_t skipped = read - count;
+  // Every line or row is a player, in the places from 1 on; an empty file changes nothing.
+  const std::size_t count = text ? lines.size() : rows.size();
   if (count > static_cast<std::size_t>(kMaxImportRows)) {
     Tell(p, "The file holds more than 30 players: nothing was imported!");
     return false;
   }
-  // A file without a player line imports nothing and says so; an empty one still hides the window.
-  if (count == 0) {
-    Tell(p, std::string("The file holds no player ") + (text ? "line" : "row") + ": nothing was imported!");
-    return skipped == 0;
-  }
+  if (count == 0) return true;
   const int baseNumber = PlayerRecordCount(p);
   if (baseNumber + static_cast<int>(count) > kMaxPlayerRecord) {
     Tell(p, "Data base is full!");
@@ -357,16 +291,10 @@ bool ImportStatistics(Program& p, TeamSlot slot, int team, int layout, const std
     const RosterPlace place{static_cast<int>(i) + 1};
     NewPlayerAtPlace(p, slot, team, baseNumber, place);
     if (text) {
-      ReadTextLine(p, slot, team, layout, lines[players[i]], place);
+      ReadTextLine(p, slot, team, layout, lines[i], place);
     } else {
-      ReadCsvRow(p, slot, layout, rows[players[i]], place);
+      ReadCsvRow(p, slot, layout, rows[i], place);
     }
-  }
-  if (skipped > 0) {
-    const std::string unit = text ? "line" : "row";
-    Tell(p, std::to_string(count) + (count == 1 ? " player" : " players") + " imported, " +
-                std::to_string(skipped) + " " + unit + (skipped == 1 ? "" : "s") +
-                " skipped (no player name, or a text where a number belongs).");
   }
   return true;
 }

@@ -43,12 +43,10 @@ void ReadCsvRow(Program& p, TeamSlot slot, int layout, const std::vector<std::st
                 RosterPlace place);
 
 // The statistics import of file `fileName` of the league folder in `layout` into team `team`, loaded in
-// slot `slot` (nothing for a team outside 1..720). A line or row that gives no name or holds a text
-// where a stored statistic belongs (a heading, a blank line) makes no player: the player lines fill the
-// places from 1 on, and a closing message counts the lines passed over. A file of more than 30 player
-// lines or rows, one without a player line or row, or one that cannot be read, is refused with a
-// message and nothing changes. Returns whether the window hides (true after an import, also after the
-// message on an empty file).
+// slot `slot` (nothing for a team outside 1..720). Every line or row is a player (a heading, a blank
+// line or a totals line included), filling the places from 1 on; an empty file changes nothing. A file
+// of more than 30 lines or rows, or one that cannot be read, is refused with a message and nothing
+// changes. Returns whether the window hides (true after an import, also on an empty file).
 bool ImportStatistics(Program& p, TeamSlot slot, int team, int layout, const std::string& fileName);
 
 // The roster data import of file `fileName` of the league folder: each player of team `team` in slot

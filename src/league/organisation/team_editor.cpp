@@ -441,12 +441,6 @@ void Form_Activate(Program& p, TeamEditorForm& f, bool leagueScope) {
   if (count > 0) {
     f.TeamListIndex = 0;
     TeamList_Click(p, f, 0);
-    // Outside league scope the list cannot switch teams: it marks the team edited (none when it is a
-    // blank location) rather than the first city.
-    if (!leagueScope && f.Team > 0) {
-      const auto at = std::find(listed.begin() + 1, listed.end(), f.Team);
-      f.TeamListIndex = at == listed.end() ? -1 : static_cast<int>(at - listed.begin()) - 1;
-    }
     if (f.Team == 0 && listed[1] > 0) {
       LoadShown(p, f, listed[1]);
       DisplayTeam(p, f);

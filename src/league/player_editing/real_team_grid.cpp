@@ -107,8 +107,6 @@ void Window::SAVESTATS(const GridEditing::Grid& grid) {
       if (n < attempts) {
         if (const auto fit = GridEditing::Fit16(n)) count = *fit;
       }
-      // A made count kept from before never stays above the attempts just stored.
-      if (count > attempts) count = attempts;
     }
     SetCounts(stored, counts);
     team.RealTotals[line] = stored;

@@ -1,5 +1,6 @@
 #include "league/roster/roster_photo_bar.h"
 
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -7,6 +8,8 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "program/program.h"
+#include "storage/records/team_record.h"
+#include "storage/rules_file.h"
 
 namespace ZQROSTER {
 
@@ -23,6 +26,19 @@ std::string PhotoPath(const Program& p, const PlayerRecord& pl) {
   const std::string path = base::ExistingPath(inFolder);
   std::error_code ec;
   return !path.empty() && std::filesystem::is_regular_file(path, ec) ? path : "";
+}
+
+// The first slot of a bar reads the league's rules again, which sets the photo folder anew and saves
+// the rules.
+void ReadRulesAgain(Program& p) {
+  // Kept (b): team 1 read as stored would undo its unsaved roster changes, which its next save then loses.
+  const TeamRecord team1 = p.league.Teams[1];
+  try {
+    ZQLOAD::LoadRules(p);
+  } catch (const std::exception&) {
+    // Kept (a): rules that can be neither read nor saved would end the program; the folder stays.
+  }
+  p.league.Teams[1] = team1;
 }
 
 }  // namespace
@@ -54,6 +70,7 @@ std::vector<PhotoSlot> DisplayRosterPhotoBar(Program& p, TeamSlot slot, int team
     const std::string name = pl.LastName.trimmed();
     s.NarrowFont = numtext::CharCount(name) > 12;
     s.Caption = name + "\n" + positions + "\n" + points;
+    if (p.roster.PhotoBarCount == 0) ReadRulesAgain(p);
     s.PhotoFile = PhotoPath(p, pl);
     if (s.PhotoFile.empty() && pl.PrimaryPosition >= 1 && pl.PrimaryPosition <= 5)
       s.GenericPosition = pl.PrimaryPosition;

@@ -21,9 +21,10 @@ struct PhotoSlot {
 };
 
 // The slots for the grid's rows, at most p.roster.PhotoBarSlots (the first row always fills one);
-// none when no player row was written. The photo is the player's photo file in the photo folder as
-// set (a name ending in ".BMP", ".GIF", ".JPG" or "JPEG" that is one file name there). Counts the
-// slots in p.roster.PhotoBarCount.
+// none when no player row was written. The first slot, once captioned, reads the league's rules again
+// (ZQLOAD::LoadRules, which sets the photo folder and saves the rules; team 1 stays as it is in memory).
+// The photo is the player's photo file in the photo folder (a name ending in ".BMP", ".GIF", ".JPG" or
+// "JPEG" that is one file name there). Counts the slots in p.roster.PhotoBarCount.
 std::vector<PhotoSlot> DisplayRosterPhotoBar(Program& p, TeamSlot slot, int team,
                                              const RosterGridModel& grid);
 

@@ -249,6 +249,8 @@ void ZQMODIFYTEAM::BuildPictureTab(int kind, const char* tab, const char* list, 
   static constexpr double kProportions[] = {1.0, 1.58, 1.58, 1.58, 0.72, 0.53, 0.5};
   const int w = kind == 0 || kind == 1 || kind == 2 || kind == 3 ? 150 : 250;
   picture->setGeometry(5, 160, w, static_cast<int>(w * kProportions[kind]));
+  if (kind == 0) picture->setToolTip("Width/Height = 1.0");
+  if (kind == 1 || kind == 2 || kind == 3) picture->setToolTip("Width/Height = .66");
   QPushButton* a = platform::Button(page, assign, assignCaption, 5, 410, 120);
   QPushButton* d = platform::Button(page, del, deleteCaption, 130, 410, 125);
   QLabel* h = platform::Label(page, hint, 5, 440, 250);
@@ -304,12 +306,21 @@ void ZQMODIFYTEAM::FillFileLists() {
 
 void ZQMODIFYTEAM::Preview(int kind) {
   const QListWidgetItem* item = FileList[Ix(kind)]->currentItem();
-  // The court previews load over what the image shows; the others clear it first.
-  if (kind != 4 && kind != 5) Image[Ix(kind)]->clear();
+  // The image shows the preview until a display or a delete: the form's shown picture follows it, so
+  // that the later redraws (Assign's among them) keep it. The court previews load over what the image
+  // shows; the others clear it first.
+  std::string& shown = f_.Shown[Ix(kind)];
+  if (kind != 4 && kind != 5) {
+    Image[Ix(kind)]->clear();
+    shown.clear();
+  }
   if (item == nullptr) return;
   const std::string folder = ::ZQMODIFYTEAM::PictureFolder(p_, static_cast<Picture>(kind));
   QPixmap picture;
-  if (picture.load(QDir(Q(folder)).filePath(item->text()))) Image[Ix(kind)]->setPixmap(picture);
+  if (picture.load(QDir(Q(folder)).filePath(item->text()))) {
+    Image[Ix(kind)]->setPixmap(picture);
+    shown = item->text().toStdString();
+  }
 }
 
 void ZQMODIFYTEAM::DrawPictures() {

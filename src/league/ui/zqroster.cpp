@@ -235,10 +235,9 @@ void ZQROSTER::ShowFor(Program& p, TeamSlot slot, int team, QWidget* owner) {
   children.ImportSpreadsheet = [](Program& q, TeamSlot s, int t, QWidget* o) {
     OpenImportSpreadsheet(q, s, t, o);
   };
-  // The team editor on the roster's team, made for this showing.
+  // The team editor on the roster's team: one window, made at its first showing and shown again.
   children.ModifyTeam = [](Program& program, QWidget* parent) {
-    ZQMODIFYTEAM editor(program, parent);
-    editor.ShowFor(false);
+    platform::KeptChild<ZQMODIFYTEAM>(platform::SharedKeeper(parent), program).ShowFor(false);
   };
   ZQROSTER window(p, slot, team, owner, std::move(children));
   window.exec();
@@ -684,10 +683,9 @@ void ZQROSTER::ApplyMenuState() {
   set("DailyLineupsMenu", menus_.DailyLineups);
   PLAYERMENU->menuAction()->setEnabled(menus_.PlayerMenu);
   EDITROSTER->menuAction()->setEnabled(menus_.PlayerMenu);
-  // Releasing or deleting the whole team writes the player file at once: not under a game being played.
-  for (const char* name : {"MoveMultiplePlayersMenu", "ReleaseAllPlayersMenu", "DeleteAllPlayersMenu",
-                           "CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER", "DRAFTMENU", "RELEASEPLAYER",
-                           "COPYPLAYER", "ImportPlayerMenu", "TRADEPLAYER", "CreateFictionalPlayerMenu"})
+  for (const char* name :
+       {"MoveMultiplePlayersMenu", "CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER", "DRAFTMENU",
+        "RELEASEPLAYER", "COPYPLAYER", "ImportPlayerMenu", "TRADEPLAYER", "CreateFictionalPlayerMenu"})
     set(name, menus_.PlayerEntries);
   set("ActiveInactiveMenu", menus_.ActiveInactive);
   set("PlayerUsageandAvailabilityMenu2", menus_.PlayerUsage);
@@ -830,7 +828,10 @@ void ZQROSTER::DrawPhotoStrip(const ::ZQROSTER::RosterScreenView& v) {
     const ::ZQROSTER::PhotoSlot& slot = strip[k - 1];
     QLabel* label = PlayerImageLabel[k];
     label->setGeometry(Twips(left, kPhotoLabelTop, kPhotoLabelWidth, kPhotoLabelHeight));
-    label->setFont(QFont(slot.NarrowFont ? "Arial Narrow" : "Arial", 7));
+    QFont font(slot.NarrowFont ? "Arial Narrow" : "Arial");
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    label->setFont(font);
     label->setStyleSheet(Colours(foreColor_, backColor_));
     label->setText(Q(slot.Caption));
     label->show();

@@ -187,8 +187,9 @@ TEST_F(StatisticsImportTest, MoreThanThirtyPlayersAreRefusedAndNothingChanges) {
 }
 
 // A file laid out as a team's box-text statistics are printed: the heading of the layout's option, then
-// the players under its columns. The heading makes no player; the players fill the places from 1 on.
-TEST_F(StatisticsImportTest, ABoxTextFileWithItsHeadingImportsThePlayersUnderIt) {
+// the players under its columns. The heading itself is read as a player (last name Player, all values
+// 0); the players under it follow in the next places.
+TEST_F(StatisticsImportTest, ABoxTextFilesHeadingBecomesAPlayerBeforeThePlayersUnderIt) {
   const std::string heading =
       "## Player              GP-GS  Min--Avg  FG-FGA   Pct 3FG-FGA   Pct  FT-FTA   Pct  Off Def  Tot  Avg  "
       "PF "
@@ -207,30 +208,37 @@ TEST_F(StatisticsImportTest, ABoxTextFileWithItsHeadingImportsThePlayersUnderIt)
   Put(ann, 24, "10-");
   Write("team.txt", heading + "\r\n" + eli + "\r\n" + ann + "\r\n");
   const int base = ZqImportSpreadsheet::PlayerRecordCount(p);
-  const PlayerRecord third = at(3);
+  const PlayerRecord fourth = at(4);
 
   EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam,
                                                     ZqImportSpreadsheet::kBoxText, "team.txt"));
 
-  EXPECT_EQ(at(1).LastName.trimmed(), "VanDorn");
+  EXPECT_EQ(at(1).LastName.trimmed(), "Player");
+  EXPECT_EQ(at(1).FirstName.trimmed(), "");
   EXPECT_EQ(+at(1).PlayerId, base + 1);
-  EXPECT_EQ(+at(1).Stats[kRealSet].Games, 28);
-  EXPECT_EQ(+at(1).Stats[kRealSet].Rebounds, 165);
-  EXPECT_EQ(+at(1).Stats[kRealSet].Steals, 33);
-  EXPECT_EQ(at(2).LastName.trimmed(), "Lee");
-  EXPECT_EQ(at(2).FirstName.trimmed(), "AB");
+  const StatLine h = at(1).Stats[kRealSet];
+  for (int v :
+       {+h.Games, +h.GamesStarted, +h.Minutes, +h.FieldGoalsMade, +h.FieldGoalsAttempted, +h.ThreesMade,
+        +h.ThreesAttempted, +h.FreeThrowsMade, +h.FreeThrowsAttempted, +h.OffensiveRebounds, +h.Rebounds,
+        +h.PersonalFouls, +h.Disqualifications, +h.Assists, +h.Turnovers, +h.BlockedShots, +h.Steals})
+    EXPECT_EQ(v, 0);
+  EXPECT_EQ(at(2).LastName.trimmed(), "VanDorn");
   EXPECT_EQ(+at(2).PlayerId, base + 2);
-  EXPECT_EQ(+team().Roster[2], base + 2);
-  EXPECT_EQ(+at(2).Stats[kRealSet].Games, 10);
-  EXPECT_EQ(+at(3).PlayerId, +third.PlayerId);
-  EXPECT_EQ(LastMessage(),
-            "2 players imported, 1 line skipped (no player name, or a text where a number belongs).");
+  EXPECT_EQ(+at(2).Stats[kRealSet].Games, 28);
+  EXPECT_EQ(+at(2).Stats[kRealSet].Rebounds, 165);
+  EXPECT_EQ(+at(2).Stats[kRealSet].Steals, 33);
+  EXPECT_EQ(at(3).LastName.trimmed(), "Lee");
+  EXPECT_EQ(at(3).FirstName.trimmed(), "AB");
+  EXPECT_EQ(+at(3).PlayerId, base + 3);
+  EXPECT_EQ(+team().Roster[3], base + 3);
+  EXPECT_EQ(+at(3).Stats[kRealSet].Games, 10);
+  EXPECT_EQ(+at(4).PlayerId, +fourth.PlayerId);
+  EXPECT_EQ(LastMessage(), "");
 }
 
-// A line or row that gives no name, or holds a text where a stored statistic belongs, makes no player:
-// the lines around it still do, in the places from 1 on, and the closing message counts it. A file
-// without one player line imports nothing and says so.
-TEST_F(StatisticsImportTest, ALineWithoutANameOrWithTextForANumberIsSkipped) {
+// Every line or row is a player, in the places from 1 on: one without a name, with a text where a number
+// belongs (read as 0), a blank line and a heading repeated inside a table included. Nothing is told.
+TEST_F(StatisticsImportTest, EveryLineOrRowIsReadAsAPlayer) {
   std::string good(130, ' ');
   Put(good, 4, "Doe,John");
   Put(good, 24, "28-");
@@ -241,9 +249,6 @@ TEST_F(StatisticsImportTest, ALineWithoutANameOrWithTextForANumberIsSkipped) {
   Put(other, 4, "Roe,Ray");
   const std::string pdf = " 5 XYZ,ABC            28-27 915 32.7 150-320 .469";
   const std::string pdfText = " 5 XYZ,ABC            28-27 lots 32.7 150-320 .469";
-  const std::string pdfHeading =
-      "## Player             GP-GS Min Avg FG-FGA Pct 3FG-FGA Pct FT-FTA Pct Off Def Tot Avg PF FO A TO Blk "
-      "Stl Pts Avg";
   const std::string proHeading =
       "Rk,Player,Age,G,GS,MP,FG,FGA,FG%,3P,3PA,3P%,2P,2PA,2P%,eFG%,FT,FTA,FT%,ORB,DRB,TRB,AST,STL,BLK,TOV,PF,"
       "PTS/G\n";
@@ -251,31 +256,25 @@ TEST_F(StatisticsImportTest, ALineWithoutANameOrWithTextForANumberIsSkipped) {
       "1,Ann Lee,24,10,10,325,50,100,.5,7,20,.35,43,80,.5,.5,30,40,.75,5,25,30,40,9,3,12,20,15\n";
   const std::string namelessRow =
       "1,,70,0,2450,300,600,.5,1,1,1,40,100,.4,90,120,.75,50,150,200,210,60,20,80,140,730\n";
-  const char* const none = "";
   struct Case {
     int layout;
     std::string text;
-    const char* first;   // last name at place 1 afterwards ("" when nothing was imported)
-    const char* second;  // last name at place 2 afterwards ("" when place 2 keeps its player)
-    const char* message;
+    std::vector<std::string> names;  // last names (first names where the row gives no last) of places 1..
+    int minutesAtFirst;
   };
   const Case cases[] = {
-      {ZqImportSpreadsheet::kBoxText, good + "\n" + nameless + "\n" + other + "\n", "Doe", "Roe",
-       "2 players imported, 1 line skipped (no player name, or a text where a number belongs)."},
-      {ZqImportSpreadsheet::kBoxText, "\n" + textual + "\n  \n" + good + "\n", "Doe", none,
-       "1 player imported, 3 lines skipped (no player name, or a text where a number belongs)."},
-      {ZqImportSpreadsheet::kPdfText, pdfHeading + "\n" + pdfText + "\n" + pdf + "\n", "Xyz", none,
-       "1 player imported, 2 lines skipped (no player name, or a text where a number belongs)."},
+      {ZqImportSpreadsheet::kBoxText, good + "\n" + nameless + "\n" + other + "\n", {"Doe", "", "Roe"}, 915},
+      {ZqImportSpreadsheet::kBoxText, textual + "\n\n  \n" + good + "\n", {"Doe", "", "", "Doe"}, 0},
+      {ZqImportSpreadsheet::kBoxText, good + "\r\n\r\n  \r\n", {"Doe", "", ""}, 915},
+      {ZqImportSpreadsheet::kPdfText, pdfText + "\n" + pdf + "\n", {"Xyz", "Xyz"}, 0},
       {ZqImportSpreadsheet::kBkRef,
-       Heading(26) + namelessRow + "2,Pat Roe,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", "Roe", none,
-       "1 player imported, 1 row skipped (no player name, or a text where a number belongs)."},
-      // A heading repeated inside the table.
-      {ZqImportSpreadsheet::kBkRefPro, proHeading + proRow + proHeading + proRow, "Lee", "Lee",
-       "2 players imported, 1 row skipped (no player name, or a text where a number belongs)."},
-      {ZqImportSpreadsheet::kBoxText, nameless + "\n" + textual + "\n", none, none,
-       "The file holds no player line: nothing was imported!"},
-      {ZqImportSpreadsheet::kBkRefPro, proHeading + proHeading, none, none,
-       "The file holds no player row: nothing was imported!"},
+       Heading(26) + namelessRow + "2,Pat Roe,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n",
+       {"", "Roe"},
+       2450},
+      {ZqImportSpreadsheet::kBkRefPro,
+       proHeading + proRow + proHeading + proRow,
+       {"Lee", "Player", "Lee"},
+       325},
   };
   const std::vector<PlayerRecord> before = [&] {
     std::vector<PlayerRecord> b;
@@ -283,48 +282,41 @@ TEST_F(StatisticsImportTest, ALineWithoutANameOrWithTextForANumberIsSkipped) {
     return b;
   }();
   const TeamRecord team0 = team();
+  const int base = ZqImportSpreadsheet::PlayerRecordCount(p);
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     for (int place = 1; place <= 30; ++place) at(place) = before[static_cast<std::size_t>(place - 1)];
     team() = team0;
+    prompts().shown.clear();
     Write("mixed.txt", c.text);
-    const bool imported = *c.first != '\0';
-    EXPECT_EQ(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam, c.layout,
-                                                    "mixed.txt"),
-              imported)
-        << c.message;
-    EXPECT_EQ(LastMessage(), c.message);
-    if (imported) {
-      EXPECT_EQ(at(1).LastName.trimmed(), c.first) << c.message;
-      if (*c.second != '\0')
-        EXPECT_EQ(at(2).LastName.trimmed(), c.second) << c.message;
-      else
-        EXPECT_EQ(+at(2).PlayerId, +before[1].PlayerId) << c.message;
-      continue;
+    EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam, c.layout,
+                                                      "mixed.txt"));
+    EXPECT_EQ(LastMessage(), "");
+    const int n = static_cast<int>(c.names.size());
+    for (int place = 1; place <= n; ++place) {
+      const PlayerRecord& r = at(place);
+      const std::string name = r.LastName.trimmed().empty() ? r.FirstName.trimmed() : r.LastName.trimmed();
+      EXPECT_EQ(name, c.names[static_cast<std::size_t>(place - 1)]) << place;
+      EXPECT_EQ(+r.PlayerId, base + place) << place;
     }
+    EXPECT_EQ(+at(1).Stats[kRealSet].Minutes, c.minutesAtFirst);
+    EXPECT_EQ(+at(n + 1).PlayerId, +before[static_cast<std::size_t>(n)].PlayerId);
+  }
+  // An empty file changes nothing and says nothing; the window hides all the same.
+  for (const int layout : {ZqImportSpreadsheet::kBoxText, ZqImportSpreadsheet::kBkRef}) {
+    for (int place = 1; place <= 30; ++place) at(place) = before[static_cast<std::size_t>(place - 1)];
+    team() = team0;
+    prompts().shown.clear();
+    Write("empty.txt", layout == ZqImportSpreadsheet::kBkRef ? Heading(26) : "");
+    EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam, layout,
+                                                      "empty.txt"));
+    EXPECT_EQ(LastMessage(), "");
     for (int place = 1; place <= 30; ++place)
       EXPECT_EQ(std::memcmp(&at(place), &before[static_cast<std::size_t>(place - 1)], sizeof(PlayerRecord)),
                 0)
-          << c.message << " place " << place;
-    EXPECT_EQ(std::memcmp(&team(), &team0, sizeof(TeamRecord)), 0) << c.message;
+          << place;
+    EXPECT_EQ(std::memcmp(&team(), &team0, sizeof(TeamRecord)), 0);
   }
-  // An empty file imports nothing and says so; the window hides all the same.
-  for (const int layout : {ZqImportSpreadsheet::kBoxText, ZqImportSpreadsheet::kBkRef}) {
-    Write("empty.txt", layout == ZqImportSpreadsheet::kBkRef ? Heading(26) : "\r\n");
-    EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam, layout,
-                                                      "empty.txt"));
-    EXPECT_EQ(LastMessage(), layout == ZqImportSpreadsheet::kBkRef
-                                 ? "The file holds no player row: nothing was imported!"
-                                 : "The file holds no player line: nothing was imported!");
-    EXPECT_EQ(+at(1).PlayerId, +before[0].PlayerId);
-  }
-  // Blank lines at the end of a text file are no players, and pass without a message.
-  prompts().shown.clear();
-  Write("good.txt", good + "\r\n\r\n  \r\n");
-  EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam,
-                                                    ZqImportSpreadsheet::kBoxText, "good.txt"));
-  EXPECT_EQ(at(1).LastName.trimmed(), "Doe");
-  EXPECT_EQ(+at(2).PlayerId, +before[1].PlayerId);
-  EXPECT_EQ(LastMessage(), "");
 }
 
 TEST_F(StatisticsImportTest, RosterDataMatchesByNameAndCountsTheMatches) {

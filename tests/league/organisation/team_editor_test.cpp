@@ -150,19 +150,16 @@ TEST_F(TeamEditorTest, OkOnABlankLocationWithoutACityLeavesItBlank) {
   EXPECT_EQ(int(teamInFile(9).InUse), 1);
 }
 
-// Outside league scope the list cannot switch teams; it marks the team edited, and nothing for a blank
-// location, which it does not list.
-TEST_F(TeamEditorTest, OutsideLeagueScopeTheListMarksTheTeamEdited) {
-  struct Case {
-    int team;
-    int listIndex;
-  };
-  for (const Case& c : {Case{3, 2}, Case{4, 3}, Case{1, 0}, Case{9, -1}}) {
-    p.teamSlots.CurrentTeam = c.team;
+// Outside league scope the list selects its first entry, which switches no team: the team edited
+// (a blank location included) stays the one shown.
+TEST_F(TeamEditorTest, OutsideLeagueScopeTheListSelectsItsFirstEntryAndTheTeamEditedStays) {
+  for (int team : {3, 4, 1, 9}) {
+    p.teamSlots.CurrentTeam = team;
     ZQMODIFYTEAM::Form_Activate(p, f, false);
     ASSERT_EQ(f.TeamListItems, (std::vector<std::string>{"Atlanta", "Boston", "Chicago", "Denver"}));
-    EXPECT_EQ(f.TeamListIndex, c.listIndex) << c.team;
-    EXPECT_EQ(p.teamSlots.CurrentTeam, c.team);
+    EXPECT_EQ(f.TeamListIndex, 0) << team;
+    EXPECT_EQ(f.Team, team);
+    EXPECT_EQ(p.teamSlots.CurrentTeam, team);
   }
 }
 

@@ -270,7 +270,7 @@ class RealTeamTest : public ::testing::Test {
   Program p;
 };
 
-TEST_F(RealTeamTest, TeamsAreListedByCharacterCodeAndTheMadeCountsStayBelowTheirAttempts) {
+TEST_F(RealTeamTest, TeamsAreListedByCharacterCodeAndAMadeCountIsStoredOnlyBelowItsAttempts) {
   ZQREALTEAM::Window w(p);
   Grid grid = w.Form_Activate().Cells;
   EXPECT_EQ(w.RealTeamStatType(), "O");
@@ -285,7 +285,7 @@ TEST_F(RealTeamTest, TeamsAreListedByCharacterCodeAndTheMadeCountsStayBelowTheir
     int stored;
   };
   const Case cases[] = {
-      {"10", "9", 4, 9}, {"10", "10", 4, 4}, {"10", "11", 4, 4}, {"0", "0", 5, 0}, {"-5", "-6", 0, -6}};
+      {"10", "9", 4, 9}, {"10", "10", 4, 4}, {"10", "11", 4, 4}, {"0", "0", 5, 5}, {"-5", "-6", 0, -6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fta) + "/" + c.ftm);
     team(3).RealTotals[1].FreeThrowsMade = static_cast<std::int16_t>(c.oldFtm);

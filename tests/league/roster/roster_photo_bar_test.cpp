@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "league/roster/roster_header.h"
 #include "league/roster/roster_views.h"
 #include "program/program.h"
+#include "storage/records/team_record.h"
 #include "support/record_bytes.h"
 
 namespace {
@@ -20,9 +23,12 @@ class RosterPhotoBarTest : public RecordFileTest {
  protected:
   void SetUp() override {
     RecordFileTest::SetUp();
-    std::filesystem::create_directories(path("photos"));
-    p.folders.PhotoFolder = path("photos") + "/";
-    p.folders.LeagueFolder = path("");
+    std::filesystem::create_directories(path("PlayerPhotos"));
+    std::filesystem::create_directories(path("league"));
+    // The league's photo folder is the data root's: the bar's rules re-read sets it.
+    p.folders.DataRoot = path("");
+    p.folders.PhotoFolder = path("elsewhere") + "/";
+    p.folders.LeagueFolder = path("league");
     p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
     p.league.Teams[kBarTeam].InUse = 1;
     p.teamSlots.SlotIndex = TeamSlot{1};
@@ -53,20 +59,20 @@ TEST_F(RosterPhotoBarTest, CaptionsPhotosAndGenericPictures) {
   a.SecondaryPosition = 3;
   a.SpotPosition = 5;
   a.PhotoFile = "able.jpeg";
-  prefill("photos/able.jpeg", 10);
+  prefill("PlayerPhotos/able.jpeg", 10);
   a.Stats[kRealSet].Games = 2;
   a.Stats[kRealSet].FieldGoalsMade = 5;
   a.Stats[kRealSet].ThreesMade = 2;
   a.Stats[kRealSet].FreeThrowsMade = 3;
   PlayerRecord& b = Add(2, "Baker");
   b.PhotoFile = "baker.wmf";  // not a photo name here: the generic picture
-  prefill("photos/baker.wmf", 10);
+  prefill("PlayerPhotos/baker.wmf", 10);
   Add(3, "Cole").PrimaryPosition = 0;
   const auto slots = Bar();
   ASSERT_EQ(slots.size(), 3u);
   EXPECT_EQ(slots[0].Caption, "Abdul-Jabbarson\nSG SF C\n7.5");
   EXPECT_TRUE(slots[0].NarrowFont);
-  EXPECT_EQ(slots[0].PhotoFile, path("photos/able.jpeg"));
+  EXPECT_EQ(slots[0].PhotoFile, path("PlayerPhotos/able.jpeg"));
   EXPECT_EQ(slots[1].Caption, "Baker\nSG\n");
   EXPECT_FALSE(slots[1].NarrowFont);
   EXPECT_EQ(slots[1].PhotoFile, "");
@@ -76,20 +82,49 @@ TEST_F(RosterPhotoBarTest, CaptionsPhotosAndGenericPictures) {
   // Once the team has played, the replay line: none yet.
   p.league.Teams[kBarTeam].Wins = 1;
   EXPECT_EQ(Bar()[0].Caption, "Abdul-Jabbarson\nSG SF C\n");
-  // The photo folder is used as set: no rules file is read or written.
-  EXPECT_TRUE(std::filesystem::is_empty(path("")) || !std::filesystem::exists(path(kRulesFileName)));
+  // The first slot read the league's rules again: its photo folder, and the rules saved.
+  EXPECT_EQ(p.folders.PhotoFolder, path("PlayerPhotos") + "/");
+  EXPECT_FALSE(bytes("league/ZQRULES").empty());
+}
+
+// The rules re-read leaves team 1 as it is in memory: a roster change not yet saved stays.
+TEST_F(RosterPhotoBarTest, TheRulesReadAgainKeepTeamOnesUnsavedRoster) {
+  TeamRecord stored{};
+  stored.InUse = 1;
+  stored.Roster[1] = 101;
+  Bytes file(kTeamRecordLength, 0);
+  std::memcpy(file.data(), &stored, sizeof stored);
+  put("league/ZQTEAMS", file);
+  p.league.Teams[1] = stored;
+  p.league.Teams[1].Roster[1] = 0;  // released, the team not saved yet
+  Add(1, "Able");
+  ASSERT_EQ(Bar().size(), 1u);
+  EXPECT_EQ(p.folders.PhotoFolder, path("PlayerPhotos") + "/");
+  EXPECT_EQ(p.league.Teams[1].Roster[1], 0);
+}
+
+// Rules that can be neither read nor saved, in the league or in the data root, leave the photo folder
+// as it was and the bar drawn.
+TEST_F(RosterPhotoBarTest, RulesThatCannotBeReadLeaveThePhotoFolder) {
+  std::filesystem::create_directories(path("league/ZQRULES"));
+  std::filesystem::create_directories(path("ZQRULES"));
+  Add(1, "Able");
+  std::vector<ZQROSTER::PhotoSlot> slots;
+  EXPECT_NO_THROW(slots = Bar());
+  EXPECT_EQ(slots.size(), 1u);
+  EXPECT_EQ(p.folders.PhotoFolder, path("elsewhere") + "/");
 }
 
 // A photo name may name a file in a subfolder of the photo folder, never one outside it.
 TEST_F(RosterPhotoBarTest, APhotoInASubfolderIsShownAndNoneOutsideTheFolder) {
-  std::filesystem::create_directories(path("photos/1998"));
-  prefill("photos/1998/able.jpg", 10);
+  std::filesystem::create_directories(path("PlayerPhotos/1998"));
+  prefill("PlayerPhotos/1998/able.jpg", 10);
   prefill("outside.jpg", 10);
   Add(1, "Able").PhotoFile = "1998\\able.jpg";
   Add(2, "Baker").PhotoFile = "..\\outside.jpg";
   const auto slots = Bar();
   ASSERT_EQ(slots.size(), 2u);
-  EXPECT_EQ(slots[0].PhotoFile, path("photos/1998/able.jpg"));
+  EXPECT_EQ(slots[0].PhotoFile, path("PlayerPhotos/1998/able.jpg"));
   EXPECT_EQ(slots[1].PhotoFile, "");
   EXPECT_EQ(slots[1].GenericPosition, 2);
 }

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,6 +35,7 @@
 #include "dashboard/click_actions.h"
 #include "dashboard/season_aggregates.h"
 #include "dashboard/ui/news_view.h"
+#include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
 #include "engine/ui/roster_grids_panel.h"
 #include "exchange/internet/head_to_head.h"
@@ -222,6 +224,8 @@ TEST_F(ZqRosterTest, ADashboardTeamLabelOpensTheRosterWhoseTabsAllFillAndItsLast
                const std::string last = roster.RosterGrid->TextMatrix(0, 2);
                EXPECT_EQ(first->text().toStdString().substr(0, last.find(',')),
                          last.substr(0, last.find(',')));
+               EXPECT_DOUBLE_EQ(first->font().pointSizeF(), 8.25);
+               EXPECT_TRUE(first->font().bold());
                EXPECT_FALSE(roster.findChild<QLabel*>("PlayerImage_1")->pixmap().isNull());
 
                ChooseTab(roster, 7);  // "Info"
@@ -580,7 +584,7 @@ TEST_F(ZqRosterTest, TheMenuBarIsShownAndAMouseClickOnItsTitleAndEntryRunsTheEnt
 
 // A click on the team's title opens the team editor on that team: its list, which cannot switch teams
 // here, marks that team.
-TEST_F(ZqRosterTest, TheTitleOpensTheTeamEditorWhoseListMarksTheRostersTeam) {
+TEST_F(ZqRosterTest, TheTitleOpensTheTeamEditorOnTheRostersTeamWithItsListOnTheFirstEntry) {
   openSampleLeague();
   bool edited = false;
   const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
@@ -593,8 +597,8 @@ TEST_F(ZqRosterTest, TheTitleOpensTheTeamEditorWhoseListMarksTheRostersTeam) {
       EXPECT_FALSE(list->isEnabled());
       ASSERT_GT(list->count(), 1);
       EXPECT_NE(list->item(0)->text().toStdString(), city(3));
-      ASSERT_NE(list->currentItem(), nullptr);
-      EXPECT_EQ(list->currentItem()->text().toStdString(), city(3));
+      EXPECT_EQ(editor->CITYText->text().toStdString(), city(3));
+      EXPECT_EQ(list->currentRow(), 0);
       ASSERT_EQ(list->selectedItems().size(), 1);
       EXPECT_EQ(list->selectedItems()[0], list->currentItem());
       editor->Command2->click();
@@ -605,8 +609,14 @@ TEST_F(ZqRosterTest, TheTitleOpensTheTeamEditorWhoseListMarksTheRostersTeam) {
   EXPECT_TRUE(edited);
 }
 
-TEST_F(ZqRosterTest, TheModifyTeamButtonOpensTheTeamEditor) {
+// The editor's coach photo, previewed from its list and assigned, stays shown; the editor is one window
+// shown again, on the tab it was left on.
+TEST_F(ZqRosterTest, TheModifyTeamButtonOpensTheTeamEditorWhoseAssignKeepsThePreview) {
   openSampleLeague();
+  std::filesystem::create_directories(p.folders.PhotoFolder);
+  QImage red(20, 30, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString(base::JoinPath(p.folders.PhotoFolder, "Preview.bmp"))));
   bool edited = false;
   const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
     auto* button = roster.findChild<QPushButton*>("ModifyTeamCommand");
@@ -616,9 +626,35 @@ TEST_F(ZqRosterTest, TheModifyTeamButtonOpensTheTeamEditor) {
     QTimer::singleShot(0, [&] {
       auto* editor = qobject_cast<ui::ZQMODIFYTEAM*>(QApplication::activeModalWidget());
       edited = editor != nullptr && editor->windowTitle().toStdString() == "Modify " + city(3);
-      if (editor != nullptr) editor->Command2->click();
+      if (editor == nullptr) return;
+      EXPECT_EQ(editor->Image[0]->toolTip(), "Width/Height = 1.0");
+      EXPECT_EQ(editor->Image[1]->toolTip(), "Width/Height = .66");
+      const QList<QListWidgetItem*> files = editor->FileList[1]->findItems("Preview.bmp", Qt::MatchExactly);
+      EXPECT_EQ(files.size(), 1);
+      if (files.size() == 1) {
+        editor->FileList[1]->setCurrentItem(files[0]);
+        editor->AssignButton[1]->click();
+        EXPECT_EQ(editor->FileNameLabel[1]->text(), "File: Preview.bmp");
+        const QImage coach = editor->Image[1]->pixmap().toImage();
+        EXPECT_FALSE(coach.isNull());
+        if (!coach.isNull()) {
+          EXPECT_EQ(coach.pixelColor(5, 5), QColor(Qt::red));
+        }
+      }
+      editor->SSTab1->setCurrentIndex(6);  // "Arena"
+      editor->Command2->click();
     });
     button->click();
+    // Shown again, the editor is the same window: it keeps its tab.
+    int tab = -1;
+    QTimer::singleShot(0, [&] {
+      auto* editor = qobject_cast<ui::ZQMODIFYTEAM*>(QApplication::activeModalWidget());
+      if (editor == nullptr) return;
+      tab = editor->SSTab1->currentIndex();
+      editor->Command2->click();
+    });
+    button->click();
+    EXPECT_EQ(tab, 6);
     roster.OkCommand->click();
   });
   ASSERT_TRUE(shown);
@@ -742,6 +778,61 @@ TEST_F(ZqRosterTest, TheGameScreensTeamHeadingOpensThatSidesRosterWhoseExitSaves
   EXPECT_TRUE(FileBytes(playerFile) == playersBefore);
   EXPECT_TRUE(FileBytes(teamFile) == teamsBefore);
   screen.close();
+}
+
+// The whole-team entries stay offered during a game: each side emptied in mid-game, its players gone
+// from the team in memory and in the player file, the game is played on to the final buzzer.
+TEST_F(ZqRosterTest, DuringAGameTheTeamMenuEmptiesThePlayingSidesAndTheGamePlaysOnToItsEnd) {
+  openSampleLeague();
+  for (Side side : kSides) {
+    p.teamSlots.SlotTeam[side] = static_cast<std::int16_t>(side);
+    ZQLOADTEAM::LoadTeam(p, side, SideNumber(side));
+  }
+  p.settings.QXsetup.NotablesPause = 0;
+  p.session.flags.GameType = GameType::League;
+  GameState& g = p.session.game;
+  g.Controllers = {Controller::Human, Controller::Human};
+  ZQGAMETOOLS::SetupGame(p);
+  ZQGAMETOOLS::StartGame(p);
+  g.Situation = g.OffenseSide == Side::Visitor ? Situation::DeadBallOffense : Situation::DeadBallDefense;
+  g.DecidingSide = Side::Visitor;
+  g.Period = 1;
+  g.GameClock = 5000;
+  struct Case {
+    Side side;
+    const char* entry;
+    int teamOfUnplayed;
+  };
+  for (const Case& c : {Case{Side::Home, "ReleaseAllPlayersMenu", kFreeAgentTeam},
+                        Case{Side::Visitor, "DeleteAllPlayersMenu", 0}}) {
+    SCOPED_TRACE(c.entry);
+    const int team = SideNumber(c.side);
+    const int id = p.teamSlots.Player(c.side, 1).PlayerId;
+    // The side's roster, opened over the game.
+    p.teamSlots.SlotIndex = c.side;
+    p.teamSlots.CurrentTeam = team;
+    prompts->yesNo = {true, true};
+    bool shown = false;
+    QTimer::singleShot(0, OnRoster(
+                              [&](ui::ZQROSTER& roster) {
+                                QAction* all = roster.MenuEntry(c.entry);
+                                EXPECT_TRUE(all->isEnabled());
+                                all->trigger();
+                                roster.OkCommand->click();
+                              },
+                              shown));
+    ui::ZQROSTER::ShowFor(p, nullptr);
+    ASSERT_TRUE(shown);
+    for (int place = 1; place <= 30; ++place)
+      EXPECT_NE(+p.teamSlots.Player(c.side, place).TeamNumber, team) << place;
+    EXPECT_EQ(+PlayerInFile(p, id).TeamNumber, c.teamOfUnplayed);
+  }
+  // The computer coaches both sides on from there.
+  g.Controllers = {Controller::Computer, Controller::Computer};
+  g.FastMode = 1;
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_TRUE(g.PostGameDone);
 }
 
 }  // namespace
