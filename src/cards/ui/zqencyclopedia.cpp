@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "base/numtext.h"
 #include "cards/encyclopedia/encyclopedia_files.h"
@@ -349,7 +350,16 @@ void ZQENCYCLOPEDIA::DisplayData() {
   Grid->setVisible(search);
   if (!search) HeaderGrid->hide();
   for (platform::FlexGrid* grid : RecordGrid) grid->setVisible(!search);
-  Guarded([this, tab] {
+  Guarded([this, tab, search] {
+    std::optional<platform::WaitCursor> searching;
+    if (search) {
+      // The season searches tell that they read, in red, under the hourglass.
+      RecordsFoundLabel->setText(::ZQENCYCLOPEDIA::kSearchingRecords);
+      RecordsFoundLabel->setStyleSheet("color: " + platform::CssColor(::ZQENCYCLOPEDIA::kSearchingColor));
+      RecordsFoundLabel->show();
+      RecordsFoundLabel->repaint();
+      searching.emplace();
+    }
     if (tab == 0) {
       ShowResult(::ZQENCYCLOPEDIA::DisplayPlayerData(p_, Filter()));
     } else if (tab == 1) {

@@ -163,6 +163,9 @@ TEST_F(TeamSearchTest, GameAveragesHideThePointsAndTheStripAveragesPointsOverGam
   EXPECT_EQ(r.totals[6], "80");     // per-game values summed
   EXPECT_EQ(r.totals[8], ".444");
   EXPECT_EQ(r.totals[24], "80.0");
+  // With nothing listed the points' column keeps its width.
+  f.abbrevs = {"XXX", "XXX", "XXX", "XXX"};
+  EXPECT_EQ(ZQENCYCLOPEDIA::DisplayTeamData(p, f).widths[23], 720);
 }
 
 TEST_F(TeamSearchTest, DeleteFoundRecordsAfterATeamSearchMarksTeamsAndLeavesThePlayerFile) {

@@ -350,6 +350,14 @@ TEST_F(ZqEncyclopediaTest, TheEncyclopediaListShowsTheStoredNamesAsText) {
       } else {
         rowsAtSecondOpening = enc->Grid->Rows();
         seasonsAtSecondOpening = enc->SeasonsIncludedList->itemText(0).toStdString();
+        // A team file that cannot be read stops the team search where it tells, in red, that it reads.
+        const std::string teams = ZQENCYCLOPEDIA::TeamFilePath(p);
+        std::filesystem::remove(teams);
+        std::filesystem::create_directory(teams);
+        enc->EncTab->setCurrentIndex(1);
+        EXPECT_EQ(enc->RecordsFoundLabel->text().toStdString(), "  Searching records..  ");
+        EXPECT_EQ(enc->RecordsFoundLabel->styleSheet().toStdString(), "color: #ff0000");
+        std::filesystem::remove(teams);
       }
       enc->Command1->click();
     }
