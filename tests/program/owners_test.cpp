@@ -503,6 +503,7 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/league/autoplay/autoplay_step.cpp", "teamSlots"},
       {"src/league/autoplay/now_playing.cpp", "teamSlots"},
       {"src/league/autoplay/schedule_grid.cpp", "teamSlots"},
+      {"src/league/autoplay/standings_by_date.cpp", "teamSlots"},
       {"src/league/draft/computer_choice.cpp", "teamSlots"},
       {"src/league/draft/draft_reports.cpp", "teamSlots"},
       {"src/league/draft/player_tools.cpp", "teamSlots"},

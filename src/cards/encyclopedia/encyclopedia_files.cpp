@@ -22,7 +22,13 @@ std::size_t SeasonIndex(int year) { return static_cast<std::size_t>(year - kEncF
 template <class R>
 std::vector<R> ReadRecords(const std::string& path) {
   std::vector<R> records;
-  if (path.empty() || !base::PathExists(path)) return records;
+  if (path.empty()) return records;
+  // Opening makes a missing file empty; one that cannot be made reads as empty, told to no one.
+  try {
+    base::CreateIfMissing(path);
+  } catch (const base::FileError&) {
+    return records;
+  }
   base::RecordFile file(path, kEncRecordLength);
   const std::string bytes = file.readAll();
   const std::int64_t count = ZQLOAD::EncyclopediaRecordCount(bytes.size());

@@ -1,6 +1,6 @@
 // The encyclopedias: ten names in the settings, one current; each a player file (the name) and a team
 // file (the name and "-Team") of 1500-byte records in the data root, appended season by season. Here:
-// their paths, reading them (a missing file reads as empty and is not made), the seasons they hold,
+// their paths, reading them (a missing file is made empty as it is opened), the seasons they hold,
 // and the maintenance commands that change them in place.
 #pragma once
 
@@ -30,7 +30,7 @@ std::string TeamFilePathOf(const Program& p, const std::string& name);
 
 // The records of a file: the whole part of length / 1500 + 0.5; 0 for a missing file.
 std::int64_t RecordCount(const std::string& path);
-// All records of a file, in record order (none for a missing file).
+// All records of a file, in record order; a missing file is made empty and holds none.
 std::vector<PlayerRecord> ReadPlayerFile(const std::string& path);
 std::vector<TeamRecord> ReadTeamFile(const std::string& path);
 // Appends the records after the last one of the file (making it when missing).

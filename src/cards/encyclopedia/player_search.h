@@ -39,6 +39,10 @@ struct SearchResult {
 
 inline constexpr int kMaxSearchRows = 10000;
 
+// The result label while a season search reads, in red.
+inline constexpr const char* kSearchingRecords = "  Searching records..  ";
+inline constexpr std::int32_t kSearchingColor = 255;
+
 // The player search. The records listed become the found list of Delete Found Records.
 SearchResult DisplayPlayerData(Program& p, const SearchFilter& filter);
 

@@ -179,8 +179,6 @@ SearchResult DisplayTeamData(Program& p, const SearchFilter& f) {
                         "    Avg"});
     out.widths = {450, 1900, 460, 460, 460, 470, 600, 720, 600, 600, 600, 600, 600,
                   600, 600,  600, 600, 600, 600, 600, 540, 540, 480, 720, 600};
-    // Game averages keep the whole points in a hidden column: the strip's Avg is points over games.
-    if (!f.teamTotals) out.widths[23] = 0;
   }
   const std::vector<TeamRecord> records = ReadTeamFile(TeamFilePath(p));
   for (std::size_t i = 0; i < records.size(); ++i) {
@@ -194,6 +192,8 @@ SearchResult DisplayTeamData(Program& p, const SearchFilter& f) {
   out.found = p.encyclopedia.FoundRecords;
   const int count = static_cast<int>(out.found.size());
   out.label = count == 0 ? "  No records found.  " : TeamFoundLabel(count);
+  // A listed season in game averages hides the whole points' column: the strip's Avg is points over games.
+  if (report != 0 && !f.teamTotals && count > 0) out.widths[23] = 0;
   if (report != 0 && count > 0) out.totals = TeamTotals(out.rows);
   return out;
 }

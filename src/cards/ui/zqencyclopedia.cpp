@@ -9,12 +9,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTabBar>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "base/numtext.h"
 #include "cards/encyclopedia/encyclopedia_files.h"
@@ -29,6 +31,7 @@
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
 #include "platform/wait_cursor.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "storage/setup_file.h"
@@ -237,13 +240,29 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
     Activate();
   });
 
+  // The search grid's headings, the totals strip and the record books' headings take the background of
+  // the main window's label of the active league.
+  const QColor current = MainCurrentLabelBack(Grid->palette().button().color());
+  Grid->SetFixedColors(current, Grid->palette().buttonText().color());
+  QPalette strip = HeaderGrid->palette();
+  strip.setColor(QPalette::Base, current);
+  HeaderGrid->setPalette(strip);
+  for (platform::FlexGrid* grid : RecordGrid) grid->SetFixedColors(current, Qt::black);
+
+  SetWindowTexture(*this, p_, kDefaultTextureFile);
   TakeOwnerIcon(*this);
   Guarded([this] { ZQLOAD::LoadSetup(p_); });
 }
 
 void ZQENCYCLOPEDIA::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) Activate();
+  if (event->spontaneous()) return;
+  // The first showing ends its loading with a display of the first tab; later ones show what was left.
+  if (!loaded_) {
+    loaded_ = true;
+    DisplayData();
+  }
+  Activate();
 }
 
 void ZQENCYCLOPEDIA::Guarded(const std::function<void()>& act) {
@@ -262,7 +281,6 @@ void ZQENCYCLOPEDIA::Activate() {
   EncyclopediaList->setCurrentIndex(current);
   filling_ = false;
   EncyclopediaListClick(current);
-  if (Grid->Rows() <= 1) DisplayData();
 }
 
 void ZQENCYCLOPEDIA::EncyclopediaListClick(int index) {
@@ -332,7 +350,16 @@ void ZQENCYCLOPEDIA::DisplayData() {
   Grid->setVisible(search);
   if (!search) HeaderGrid->hide();
   for (platform::FlexGrid* grid : RecordGrid) grid->setVisible(!search);
-  Guarded([this, tab] {
+  Guarded([this, tab, search] {
+    std::optional<platform::WaitCursor> searching;
+    if (search) {
+      // The season searches tell that they read, in red, under the hourglass.
+      RecordsFoundLabel->setText(::ZQENCYCLOPEDIA::kSearchingRecords);
+      RecordsFoundLabel->setStyleSheet("color: " + platform::CssColor(::ZQENCYCLOPEDIA::kSearchingColor));
+      RecordsFoundLabel->show();
+      RecordsFoundLabel->repaint();
+      searching.emplace();
+    }
     if (tab == 0) {
       ShowResult(::ZQENCYCLOPEDIA::DisplayPlayerData(p_, Filter()));
     } else if (tab == 1) {
@@ -367,9 +394,12 @@ void ZQENCYCLOPEDIA::ShowRecords(const ::ZQENCYCLOPEDIA::RecordGrids& grids, boo
     const bool alone = !grids[g].empty() && grids[g][0].size() > 1 && grids[g][0][1].empty();
     grid->clearSpans();
     if (alone) grid->setSpan(0, 0, 1, 2);
-    // The team book heads its grids in the main command row's colour, in white.
-    grid->SetFixedColors(team ? platform::StoredColor(p_.shell.MainCommandColor) : QColor(),
-                         QColor(Qt::white));
+    // The team book heads its grids in the main command row's colour, in white; the player book in the
+    // colours the window gave them.
+    if (team)
+      grid->SetFixedColors(platform::StoredColor(p_.shell.MainCommandColor), QColor(Qt::white));
+    else
+      grid->SetFixedColors(MainCurrentLabelBack(grid->palette().button().color()), Qt::black);
     grid->SetFixedRows(1);
     const double width = grid->width() * 15.0;
     for (std::size_t c = 0; c < 5; ++c)

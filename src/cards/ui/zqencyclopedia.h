@@ -111,6 +111,7 @@ class ZQENCYCLOPEDIA : public QDialog {
   ModalRunner runModal_;
   std::vector<std::string> seasons_;
   bool filling_ = false;
+  bool loaded_ = false;  // the first showing has run its display
   int GridSortColumn = 0;
   int GridSortOrder = 0;  // 1 ascending, 2 descending
 };

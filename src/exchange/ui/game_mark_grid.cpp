@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "platform/qt_conversions.h"
 
@@ -24,10 +25,12 @@ void SetGameGridText(QTableWidget& grid, int row, int column, const QString& tex
 }
 
 std::vector<bool> ListGamesToMark(QTableWidget& grid, const std::vector<::ZQEXPORTGAMES::GameRow>& rows,
-                                  const std::array<int, 5>& widths, const std::array<QString, 5>& headings) {
+                                  const std::array<int, 5>& widths, const std::array<QString, 5>& headings,
+                                  int gridRows) {
+  const int total = std::max(gridRows, static_cast<int>(rows.size()) + 1);
   grid.clear();
   grid.setColumnCount(5);
-  grid.setRowCount(static_cast<int>(rows.size()) + 1);
+  grid.setRowCount(total);
   for (int c = 0; c < 5; ++c) {
     grid.setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
     if (!headings[static_cast<std::size_t>(c)].isEmpty())
@@ -42,7 +45,9 @@ std::vector<bool> ListGamesToMark(QTableWidget& grid, const std::vector<::ZQEXPO
     SetGameGridText(grid, r, 3, platform::Q(rows[i].Date));
     SetGameGridText(grid, r, 4, platform::Q(rows[i].Played));
   }
-  return std::vector<bool>(rows.size() + 1, false);
+  for (int r = static_cast<int>(rows.size()) + 1; r < total; ++r)
+    for (int c = 0; c < 5; ++c) SetGameGridText(grid, r, c, "");
+  return std::vector<bool>(static_cast<std::size_t>(total), false);
 }
 
 void MarkListedGame(QTableWidget& grid, std::vector<bool>& marks, int row, bool marked) {

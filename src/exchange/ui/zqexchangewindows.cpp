@@ -15,6 +15,7 @@
 #include "exchange/mail/exchange_file.h"
 #include "exchange/mail/import_games.h"
 #include "exchange/ui/game_mark_grid.h"
+#include "platform/flex_grid.h"
 #include "platform/folder_lists.h"
 #include "platform/mail.h"
 #include "platform/qt_conversions.h"
@@ -62,7 +63,11 @@ ZQEXPORTGAMES::ZQEXPORTGAMES(Program& p, QWidget* parent)
   Label1 = new QLabel("Mark Games For Export:", this);
   Label1->setObjectName("Label1");
   Label1->setGeometry(10, 8, 420, 20);
-  GameGrid = Grid(this, "GameGrid", QRect(10, 30, 420, 380));
+  // The program's grid, whose cells keep their text one pixel in from their edges: the dates fit their
+  // 60-pixel column.
+  GameGrid = new platform::FlexGrid(this);
+  GameGrid->setObjectName("GameGrid");
+  GameGrid->setGeometry(10, 30, 420, 380);
   auto* nameLabel = new QLabel("My Name:", this);
   nameLabel->setGeometry(445, 30, 120, 20);
   MyNameText = new QLineEdit("MyName", this);
@@ -119,7 +124,9 @@ ZQEXPORTGAMES::ZQEXPORTGAMES(Program& p, QWidget* parent)
   connect(Command3, &QPushButton::clicked, this, [this] {
     std::vector<int> rows;
     for (int r = 1; r < GameGrid->rowCount(); ++r) {
-      if (static_cast<std::size_t>(r) < marks_.size() && marks_[r] && GameGrid->item(r, 0) != nullptr)
+      // A marked row that lists no game carries none.
+      if (static_cast<std::size_t>(r) < marks_.size() && marks_[r] && GameGrid->item(r, 0) != nullptr &&
+          !GameGrid->item(r, 0)->text().isEmpty())
         rows.push_back(GameGrid->item(r, 0)->text().toInt());
     }
     if (::ZQEXPORTGAMES::BeginExport(p_, *mail_, ExportText->text().toStdString(), folderPath_.toStdString(),
@@ -127,6 +134,7 @@ ZQEXPORTGAMES::ZQEXPORTGAMES(Program& p, QWidget* parent)
       hide();
   });
   connect(Command4, &QPushButton::clicked, this, [this] { hide(); });
+  SetWindowTexture(*this, p_);
   TakeOwnerIcon(*this);
 }
 
@@ -159,8 +167,10 @@ void ZQEXPORTGAMES::showEvent(QShowEvent* event) {
 }
 
 void ZQEXPORTGAMES::DisplayGames() {
-  marks_ = ListGamesToMark(*GameGrid, ::ZQEXPORTGAMES::ListGames(p_), {0, 33, 174, 66, 73},
-                           {"", "", "Game Score", "Game Date", "          Played"});
+  // One row a result; the rows of the results that name no visiting team stay empty at the bottom.
+  marks_ =
+      ListGamesToMark(*GameGrid, ::ZQEXPORTGAMES::ListGames(p_), {0, 33, 180, 60, 73},
+                      {"", "", "Game Score", "Game Date", "          Played"}, p_.league.ResultCount + 1);
 }
 
 ZQIMPORTGAMES::ZQIMPORTGAMES(Program& p, QWidget* parent) : QDialog(parent), p_(p) {

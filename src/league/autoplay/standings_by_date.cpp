@@ -1,9 +1,7 @@
 #include "league/autoplay/standings_by_date.h"
 
-#include <algorithm>
-
 #include "base/index.h"
-#include "league/autoplay/standings.h"
+#include "engine/setup/game_choice.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/schedule_file.h"
@@ -42,11 +40,16 @@ StandingsByDateTable BuildStandingsByDate(Program& p, ByDateMode mode, int month
     if (!ResultCounted(mode, month, day, result.Month, result.Day)) continue;
     const int v = result.Teams[1];
     const int h = result.Teams[2];
-    // A result naming a team outside the team table cannot be credited to anyone.
+    // Kept (a): a result naming a team outside the team table would count into entries past its end.
     if (v < 0 || v >= kTeamNumbers || h < 0 || h >= kTeamNumbers) continue;
     table.ResultCounted[Ix(r)] = true;
     const int pv = result.Scores[1];
     const int ph = result.Scores[2];
+    // The game sides' slots and scores hold the result being counted, and keep the last one.
+    p.teamSlots.SlotTeam[Side::Visitor] = static_cast<std::int16_t>(v);
+    p.teamSlots.SlotTeam[Side::Home] = static_cast<std::int16_t>(h);
+    setup::SetScore(p, Side::Visitor, pv);
+    setup::SetScore(p, Side::Home, ph);
     DatedRecord& visitor = table.Teams[Ix(v)];
     DatedRecord& home = table.Teams[Ix(h)];
     if (pv > ph) {
@@ -77,34 +80,6 @@ std::optional<StandingsByDateTable> BuildForCalendarDate(Program& p, int month, 
     return std::nullopt;
   }
   return BuildStandingsByDate(p, ByDateMode::Date, month, day);
-}
-
-std::vector<ByDateRow> StandingsByDateRows(const Program& p, const StandingsByDateTable& table) {
-  std::vector<ByDateRow> rows;
-  const LeagueState& L = p.league;
-  for (int division = 1; division <= 36; ++division) {
-    std::vector<int> teams;
-    for (int t = 1; t <= kLeagueTeams; ++t) {
-      if (L.Teams.at(Ix(t)).InUse == 1 && L.TeamDivision.at(Ix(t)) == division && Ix(t) < table.Teams.size())
-        teams.push_back(t);
-    }
-    if (teams.empty()) continue;
-    const auto key = [&table](int t) {
-      const DatedRecord& r = table.Teams[Ix(t)];
-      return ZQAUTOPLAY::StandingsKey(r.Wins, r.Losses);
-    };
-    std::stable_sort(teams.begin(), teams.end(), [&key](int a, int b) { return key(a) > key(b); });
-    ByDateRow heading{};
-    heading[0] = L.LeagueRules.DivisionNames[division].trimmed();
-    rows.push_back(heading);
-    for (int t : teams) {
-      const DatedRecord& r = table.Teams[Ix(t)];
-      rows.push_back({L.Teams.at(Ix(t)).City.trimmed(), std::to_string(r.Wins), std::to_string(r.Losses),
-                      std::to_string(r.HomeWins) + "-" + std::to_string(r.HomeLosses), r.LastResult,
-                      std::to_string(r.PointsScored), std::to_string(r.PointsAllowed)});
-    }
-  }
-  return rows;
 }
 
 }  // namespace ZqStandingsByDate

@@ -2,7 +2,6 @@
 // the played results into a table of their own: the loaded teams and the team file are not touched.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,20 +39,12 @@ int MonthOfListIndex(int index);
 bool ResultCounted(ByDateMode mode, int month, int day, int m, int d);
 
 // Loads the results file and recounts every team's record from the counted results: the visitor wins
-// when it scored more, otherwise the home side wins (a tie counts as a home win).
+// when it scored more, otherwise the home side wins (a tie counts as a home win). The game sides' team
+// slots and scores are left holding the last counted result's teams and points.
 StandingsByDateTable BuildStandingsByDate(Program& p, ByDateMode mode, int month, int day);
 
 // A double-clicked calendar date: outside months 1..12 or days 1..31 the user is told "Please select a
 // date to view!" and no standings are built.
 std::optional<StandingsByDateTable> BuildForCalendarDate(Program& p, int month, int day);
-
-// The table as the window shows it: per division with teams in use, a heading row (the division's name)
-// and one row per team in standings order (best key first, team number on a tie), with the columns
-// team, W, L, home record, last result, points scored and allowed.
-inline constexpr int kByDateColumns = 7;
-using ByDateRow = std::array<std::string, kByDateColumns>;
-inline constexpr std::array<const char*, kByDateColumns> kByDateHeadings{"Team", "W",   "L",  "Home",
-                                                                         "Last", "Pts", "Opp"};
-std::vector<ByDateRow> StandingsByDateRows(const Program& p, const StandingsByDateTable& table);
 
 }  // namespace ZqStandingsByDate

@@ -1,6 +1,8 @@
 #include "shell/ui/window_texture.h"
 
+#include <QApplication>
 #include <QBrush>
+#include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QString>
@@ -14,6 +16,10 @@ namespace ui {
 
 void SetWindowTexture(QWidget& window, const Program& p) {
   const std::string& texture = p.shell.TextureFile;
+  SetWindowTexture(window, p, texture);
+}
+
+void SetWindowTexture(QWidget& window, const Program& p, const std::string& texture) {
   if (!base::IsBareFileName(texture) || p.folders.ProgramFolder.empty()) return;
   QPixmap background;
   const std::string path = base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, texture));
@@ -22,6 +28,15 @@ void SetWindowTexture(QWidget& window, const Program& p) {
   pal.setBrush(QPalette::Window, QBrush(background));
   window.setPalette(pal);
   window.setAutoFillBackground(true);
+}
+
+QColor MainCurrentLabelBack(const QColor& fallback) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() != "ZQMAINMENU") continue;
+    if (const auto* label = top->findChild<QLabel*>("CurrentLabel"))
+      return label->palette().color(label->backgroundRole());
+  }
+  return fallback;
 }
 
 void TakeOwnerIcon(QWidget& window) {

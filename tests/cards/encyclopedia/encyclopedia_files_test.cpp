@@ -78,10 +78,12 @@ class EncyclopediaTest : public ::testing::Test {
 };
 
 TEST_F(EncyclopediaTest, TheSeasonListLabelsWhatEachFileHoldsAndCountsThem) {
-  // Two empty (missing) files: "None", and listing makes no file.
+  // Two missing files: "None", and listing makes both, empty.
   EXPECT_EQ(ZQENCYCLOPEDIA::BuildSeasonsIncludedList(p), std::vector<std::string>{"None"});
-  EXPECT_FALSE(fs::exists(players()));
-  EXPECT_FALSE(fs::exists(teams()));
+  ASSERT_TRUE(fs::exists(players()));
+  ASSERT_TRUE(fs::exists(teams()));
+  EXPECT_EQ(fs::file_size(players()), 0u);
+  EXPECT_EQ(fs::file_size(teams()), 0u);
   EXPECT_EQ(ZQENCYCLOPEDIA::SeasonsIncludedList_Click({"None"}, "None"), std::nullopt);
 
   std::vector<PlayerRecord> ps = {Season("A", "One", 1876, 3),   Season("B", "Two", 1875, 3),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "cards/encyclopedia/encyclopedia_files.h"
@@ -106,6 +107,12 @@ TEST_F(TeamSearchTest, TheGeneralLayoutHasNoStripAndTheCountShowsInTheLabel) {
   EXPECT_EQ(ZQENCYCLOPEDIA::DisplayTeamData(p, f).label, "  No records found.  ");
   f.abbrevs = {};
   EXPECT_EQ(ZQENCYCLOPEDIA::DisplayTeamData(p, f).label, "  5 Records Found  ");
+  // A missing team file is made empty by the search, which lists nothing.
+  p.settings.QXsetup.EncName[2].set("Fresh");
+  p.settings.QXsetup.CurrentEncyclopedia = 2;
+  EXPECT_EQ(ZQENCYCLOPEDIA::DisplayTeamData(p, f).label, "  No records found.  ");
+  ASSERT_TRUE(base::PathExists(ZQENCYCLOPEDIA::TeamFilePath(p)));
+  EXPECT_EQ(base::FileLength(ZQENCYCLOPEDIA::TeamFilePath(p)), 0u);
 }
 
 // A coach field never written holds zero bytes: the cell shows it as blanks, and a name in the file's
@@ -156,6 +163,9 @@ TEST_F(TeamSearchTest, GameAveragesHideThePointsAndTheStripAveragesPointsOverGam
   EXPECT_EQ(r.totals[6], "80");     // per-game values summed
   EXPECT_EQ(r.totals[8], ".444");
   EXPECT_EQ(r.totals[24], "80.0");
+  // With nothing listed the points' column keeps its width.
+  f.abbrevs = {"XXX", "XXX", "XXX", "XXX"};
+  EXPECT_EQ(ZQENCYCLOPEDIA::DisplayTeamData(p, f).widths[23], 720);
 }
 
 TEST_F(TeamSearchTest, DeleteFoundRecordsAfterATeamSearchMarksTeamsAndLeavesThePlayerFile) {

@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <algorithm>
 #include <cstring>
@@ -126,6 +128,14 @@ TEST_F(ZqEncyclopediaTest, AfterPlayedGamesTheTeamSearchListsTheTeamSeasonsAndTh
   fixture_league::PlayScheduledComputerGame(p, 2);
   p.session.flags.GameInProgress = false;
   testsupport::RecordingReportWindows& reports = testsupport::RecordReports(p);
+  // The owner stands for the main window, its label of the active league on a colour of its own.
+  owner.setObjectName("ZQMAINMENU");
+  auto* currentLabel = new QLabel(&owner);
+  currentLabel->setObjectName("CurrentLabel");
+  const QColor current(12, 34, 56);
+  QPalette labelPalette = currentLabel->palette();
+  labelPalette.setColor(currentLabel->backgroundRole(), current);
+  currentLabel->setPalette(labelPalette);
   std::vector<std::string> report;
   const ui::ModalRunner runner = [&](QDialog& window, const std::function<void()>&) {
     window.show();
@@ -133,6 +143,9 @@ TEST_F(ZqEncyclopediaTest, AfterPlayedGamesTheTeamSearchListsTheTeamSeasonsAndTh
     if (auto* add = dynamic_cast<ui::ZQENCADD*>(&window)) {
       AddTheLeague(*add);
     } else if (auto* enc = dynamic_cast<ui::ZQENCYCLOPEDIA*>(&window)) {
+      // The search grid's headings and the totals strip are on the label's colour.
+      EXPECT_EQ(enc->Grid->item(0, 0)->background().color(), current);
+      EXPECT_EQ(enc->HeaderGrid->palette().color(QPalette::Base), current);
       enc->ADDDATA->trigger();
       enc->MaxRecordList->setCurrentIndex(4);
       emit enc->MaxRecordList->activated(4);
@@ -177,7 +190,8 @@ TEST_F(ZqEncyclopediaTest, AfterPlayedGamesTheTeamSearchListsTheTeamSeasonsAndTh
       EXPECT_EQ(enc->RecordGrid[0]->TextMatrix(3, 0), "1.000");
       EXPECT_EQ(enc->RecordGrid[0]->TextMatrix(4, 0), "");  // the two winners, then a blank row
       EXPECT_EQ(enc->RecordGrid[1]->TextMatrix(0, 1), "Offensive Team Records");
-      // The team book's headings take the main command row's colour, in white; the player book's are grey.
+      // The team book's headings take the main command row's colour, in white; the player book's the
+      // main window's label's colour, in black.
       EXPECT_EQ(enc->RecordGrid[0]->item(0, 1)->background().color(),
                 platform::StoredColor(p.shell.MainCommandColor));
       EXPECT_EQ(enc->RecordGrid[0]->item(0, 1)->foreground().color(), QColor(Qt::white));
@@ -185,8 +199,8 @@ TEST_F(ZqEncyclopediaTest, AfterPlayedGamesTheTeamSearchListsTheTeamSeasonsAndTh
       EXPECT_TRUE(enc->RecordsFoundLabel->isHidden());
       enc->EncTab->setCurrentIndex(2);
       EXPECT_EQ(enc->RecordGrid[0]->TextMatrix(0, 0), "Season Records");
-      EXPECT_EQ(enc->RecordGrid[0]->item(0, 1)->background().color(),
-                enc->RecordGrid[0]->palette().button().color());
+      EXPECT_EQ(enc->RecordGrid[0]->item(0, 1)->background().color(), current);
+      EXPECT_EQ(enc->RecordGrid[0]->item(0, 1)->foreground().color(), QColor(Qt::black));
       EXPECT_EQ(enc->RecordGrid[0]->TextMatrix(1, 1).rfind("Points ---", 0), 0u);
       enc->Command3->click();
       enc->Command1->click();
@@ -256,8 +270,8 @@ TEST_F(ZqEncyclopediaTest, TheEditorsRenameAnEncyclopediaAndChangeAnAbbreviation
   EXPECT_EQ(static_cast<base::ScriptedPrompts&>(*p.prompts).Messages().back(), "Modification Complete!");
 }
 
-// An add that first empties the encyclopedia leaves no result of the emptied files in the window: with
-// only team data added the player search finds nothing, and nothing is left to delete.
+// An add that first empties the encyclopedia clears the result grid; the found list stays as the last
+// search left it until the next search, which with only team data added finds no player season.
 TEST_F(ZqEncyclopediaTest, AnAddThatEmptiesTheEncyclopediaFirstClearsTheResults) {
   int adds = 0;
   const ui::ModalRunner runner = [&](QDialog& window, const std::function<void()>&) {
@@ -274,6 +288,9 @@ TEST_F(ZqEncyclopediaTest, AnAddThatEmptiesTheEncyclopediaFirstClearsTheResults)
       enc->Command2->click();
       ASSERT_GT(enc->Grid->Rows(), 2);
       enc->ADDDATA->trigger();
+      EXPECT_EQ(enc->Grid->Rows(), 1);
+      EXPECT_FALSE(p.encyclopedia.FoundRecords.empty());
+      enc->Command2->click();
       EXPECT_EQ(enc->Grid->Rows(), 1);
       EXPECT_TRUE(p.encyclopedia.FoundRecords.empty());
       enc->Command1->click();
@@ -313,20 +330,57 @@ TEST_F(ZqEncyclopediaTest, TheEncyclopediaListShowsTheStoredNamesAsText) {
   std::memset(p.settings.QXsetup.EncName[3].bytes, 0, 20);
   p.settings.QXsetup.EncName[4].set("Encyclop\u00E9die");
   ZQLOAD::SaveSetup(p);  // the window reads the settings file
+  // The window's background picture, from the program folder.
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  ASSERT_TRUE(
+      picture.save(platform::Q(base::JoinPath(p.folders.ProgramFolder, "BasketballTexture.jpg")), "PNG"));
   std::vector<std::string> shown;
-  ui::ShowEncyclopedia(p, &owner, [&](QDialog& window, const std::function<void()>&) {
+  int rowsAtSecondOpening = 0;
+  std::string seasonsAtSecondOpening;
+  const ui::ModalRunner runner = [&](QDialog& window, const std::function<void()>&) {
     window.show();
     QApplication::processEvents();
     if (auto* enc = dynamic_cast<ui::ZQENCYCLOPEDIA*>(&window)) {
-      for (int i = 0; i < enc->EncyclopediaList->count(); ++i)
-        shown.push_back(enc->EncyclopediaList->itemText(i).toStdString());
+      if (shown.empty()) {
+        EXPECT_TRUE(enc->autoFillBackground());
+        EXPECT_FALSE(enc->palette().window().texture().isNull());
+        for (int i = 0; i < enc->EncyclopediaList->count(); ++i)
+          shown.push_back(enc->EncyclopediaList->itemText(i).toStdString());
+      } else {
+        rowsAtSecondOpening = enc->Grid->Rows();
+        seasonsAtSecondOpening = enc->SeasonsIncludedList->itemText(0).toStdString();
+        // A team file that cannot be read stops the team search where it tells, in red, that it reads.
+        const std::string teams = ZQENCYCLOPEDIA::TeamFilePath(p);
+        std::filesystem::remove(teams);
+        std::filesystem::create_directory(teams);
+        enc->EncTab->setCurrentIndex(1);
+        EXPECT_EQ(enc->RecordsFoundLabel->text().toStdString(), "  Searching records..  ");
+        EXPECT_EQ(enc->RecordsFoundLabel->styleSheet().toStdString(), "color: #ff0000");
+        std::filesystem::remove(teams);
+      }
       enc->Command1->click();
     }
-  });
+  };
+  ui::ShowEncyclopedia(p, &owner, runner);
   ASSERT_EQ(shown.size(), 10u);
   EXPECT_EQ(shown[0], "ZQencyclopedia      ");
   EXPECT_EQ(shown[2], std::string(20, ' '));
   EXPECT_EQ(shown[3], "Encyclop\u00E9die        ");
+  // A season added while the window is hidden: the second opening lists it among the seasons but shows
+  // the results it was left with.
+  PlayerRecord season{};
+  season.LastName.set("Bird");
+  season.ShortName.set("Bird");
+  season.TeamNumber = 2;
+  season.BaseYear = 1986;
+  StatLine line = season.Stats[1];
+  line.Games = 82;
+  season.Stats[1] = line;
+  ZQENCYCLOPEDIA::AppendPlayers(ZQENCYCLOPEDIA::PlayerFilePath(p), {season});
+  ui::ShowEncyclopedia(p, &owner, runner);
+  EXPECT_EQ(seasonsAtSecondOpening, "1986 (Player)");
+  EXPECT_EQ(rowsAtSecondOpening, 1);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QCheckBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
@@ -70,15 +72,35 @@ class MailWindowsTest : public fixture_league::FixtureLeagueTest {
 
 TEST_F(MailWindowsTest, ExportGamesWritesTheMarkedGameAndImportGamesListsIt) {
   PlayGame();
+  // A second result naming no visiting team is not listed: its row stays empty under the game.
+  ZQLOAD::LoadScores(p);
+  ASSERT_EQ(p.league.ResultCount, 1);
+  p.league.Results[2] = p.league.Results[1];
+  p.league.Results[2].Teams[1] = 0;
+  p.league.ResultCount = 2;
+  ZQLOAD::SaveScores(p);
+  // The window's background is the program's picture.
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  ASSERT_TRUE(
+      picture.save(QString::fromStdString(base::JoinPath(p.folders.ProgramFolder, "Texture.jpg")), "PNG"));
+  p.shell.TextureFile = "Texture.jpg";
   work = [&](QDialog& w) {
     EXPECT_EQ(w.windowTitle(), "Export Games");
     EXPECT_GT(window_checks::ColoursDrawn(w), 3);
+    EXPECT_FALSE(w.palette().window().texture().isNull());
     auto* grid = Find<QTableWidget>(w, "GameGrid");
-    ASSERT_EQ(grid->rowCount(), 2);
+    ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->item(0, 2)->text(), "Game Score");
+    EXPECT_EQ(grid->columnWidth(2), 180);  // 2700 and 900 twips
+    EXPECT_EQ(grid->columnWidth(3), 60);
+    EXPECT_EQ(grid->item(1, 0)->text(), "1");
+    EXPECT_EQ(grid->item(2, 2)->text(), "");
     EXPECT_TRUE(Find<QLineEdit>(w, "ExportText")->text().startsWith("Export-ZQ-"));
     emit grid->cellClicked(1, 1);
     EXPECT_EQ(grid->item(1, 1)->text(), "Yes");
+    emit grid->cellClicked(2, 1);  // an empty row takes a mark but carries no game
+    EXPECT_EQ(grid->item(2, 1)->text(), "Yes");
     Find<QLineEdit>(w, "ExportText")->setText("games");
     Find<QPushButton>(w, "Command3")->click();
   };

@@ -70,6 +70,11 @@ TEST_F(StandingsByDateTest, ADateCountsTheResultsUpToItIntoATableAndLeavesTheTea
   const auto t = ZqStandingsByDate::BuildStandingsByDate(p, ByDateMode::Date, 12, 2);
   ASSERT_EQ(p.league.ResultCount, 4);
   EXPECT_EQ(t.ResultCounted, (std::vector<bool>{false, true, true, true, false}));
+  // The game sides keep the last counted result: 3 at home to 1, 80 to 99.
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 1);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 80);
+  EXPECT_EQ(p.session.game.Score[Side::Home], 99);
   const auto& one = t.Teams[1];
   EXPECT_EQ(one.Wins, 2);
   EXPECT_EQ(one.Losses, 0);
@@ -93,15 +98,18 @@ TEST_F(StandingsByDateTest, ADateCountsTheResultsUpToItIntoATableAndLeavesTheTea
   EXPECT_EQ(team(2).Losses, 30);
 }
 
-TEST_F(StandingsByDateTest, TheTableIsShownByDivisionInStandingsOrder) {
-  ZQLOAD::LoadAllTeams(p);  // the divisions
-  const auto t = ZqStandingsByDate::BuildStandingsByDate(p, ByDateMode::Date, 12, 2);
-  const auto rows = ZqStandingsByDate::StandingsByDateRows(p, t);
-  ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[0][0], "Division 1");
-  EXPECT_EQ(rows[1], (ZqStandingsByDate::ByDateRow{"One", "2", "0", "1-0", "W", "199", "170"}));
-  EXPECT_EQ(rows[2][0], "Three");  // 1-1
-  EXPECT_EQ(rows[3][0], "Two");    // 0-2
+// A result naming a team past the team table is passed over; the others count as ever.
+TEST_F(StandingsByDateTest, AResultNamingATeamPastTheTableIsPassedOver) {
+  ZQLOAD::LoadScores(p);
+  addResult(11, 2, 1005, 1, 120, 60);
+  saveResults();
+  p.league.ResultCount = 0;
+  const auto t = ZqStandingsByDate::BuildStandingsByDate(p, ByDateMode::Month, 11, 0);
+  ASSERT_EQ(p.league.ResultCount, 5);
+  EXPECT_EQ(t.ResultCounted, (std::vector<bool>{false, true, true, false, false, false}));
+  EXPECT_EQ(t.Teams[1].Wins, 1);
+  EXPECT_EQ(t.Teams[1].Losses, 0);
+  EXPECT_EQ(t.Teams[1].PointsAllowed, 90);
 }
 
 TEST_F(StandingsByDateTest, AMonthCountsOnlyItsOwnResults) {

@@ -3,13 +3,12 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QFont>
-#include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <exception>
 
 #include "dashboard/news_standings.h"
-#include "platform/flex_grid.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "reports/league/standings.h"
@@ -25,7 +24,8 @@ ZqStandingsByDate::ZqStandingsByDate(Program& p, QWidget* parent) : QDialog(pare
   setObjectName("ZqStandingsByDate");
   setWindowTitle("Standings By Date");
   setFont(QFont("Arial", 9));
-  resize(760, 520);
+  resize(276, 478);
+  setMouseTracking(true);
   TakeOwnerIcon(*this);
   MonthView = new QCalendarWidget(this);
   MonthView->setObjectName("MonthView");
@@ -45,22 +45,17 @@ ZqStandingsByDate::ZqStandingsByDate(Program& p, QWidget* parent) : QDialog(pare
   Command2 = new QPushButton("Cancel", this);
   Command2->setObjectName("Command2");
   Command2->setGeometry(8, 440, 260, 30);
-  connect(Command2, &QPushButton::clicked, this, &QDialog::hide);
-  ShownLabel = new QLabel(this);
-  ShownLabel->setObjectName("ShownLabel");
-  ShownLabel->setTextFormat(Qt::PlainText);
-  ShownLabel->setGeometry(280, 8, 470, 20);
-  StandingsGrid = new platform::FlexGrid(this);
-  StandingsGrid->setObjectName("StandingsGrid");
-  StandingsGrid->setGeometry(280, 30, 470, 480);
-  StandingsGrid->SetCols(::ZqStandingsByDate::kByDateColumns);
-  StandingsGrid->SetRows(1);
-  StandingsGrid->SetFixedRows(1);
-  const int widths[] = {2400, 600, 600, 900, 600, 900, 900};
-  for (int c = 0; c < ::ZqStandingsByDate::kByDateColumns; ++c) {
-    StandingsGrid->SetColWidthTwips(c, widths[c]);
-    StandingsGrid->SetTextMatrix(0, c, ::ZqStandingsByDate::kByDateHeadings[static_cast<std::size_t>(c)]);
-  }
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    ByDateFocusPending = false;
+    hide();
+  });
+}
+
+void ZqStandingsByDate::mouseMoveEvent(QMouseEvent* event) {
+  QDialog::mouseMoveEvent(event);
+  if (!ByDateFocusPending) return;
+  ByDateFocusPending = false;
+  Command2->setFocus();
 }
 
 void ZqStandingsByDate::Activate() {
@@ -82,26 +77,19 @@ int ZqStandingsByDate::ShowModal() {
 }
 
 void ZqStandingsByDate::MonthView_DateDblClick(int month, int day) {
+  ByDateFocusPending = true;
   auto table = ::ZqStandingsByDate::BuildForCalendarDate(p_, month, day);
   if (!table) return;
-  Show(*table, Q(p_.phrases.MonthNames[static_cast<std::size_t>(month >= 9 ? month - 8 : month + 4)]) + " " +
-                   QString::number(day));
+  Show(*table);
 }
 
 void ZqStandingsByDate::MonthList_DblClick(int index) {
   if (index < 0 || index > 11) return;
   const int month = ::ZqStandingsByDate::MonthOfListIndex(index);
-  Show(::ZqStandingsByDate::BuildStandingsByDate(p_, ::ZqStandingsByDate::ByDateMode::Month, month, 0),
-       "All of " + Q(p_.phrases.MonthNames[static_cast<std::size_t>(index + 1)]));
+  Show(::ZqStandingsByDate::BuildStandingsByDate(p_, ::ZqStandingsByDate::ByDateMode::Month, month, 0));
 }
 
-void ZqStandingsByDate::Show(const ::ZqStandingsByDate::StandingsByDateTable& table, const QString& caption) {
-  const auto rows = ::ZqStandingsByDate::StandingsByDateRows(p_, table);
-  StandingsGrid->SetRows(static_cast<int>(rows.size()) + 1);
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-    for (int c = 0; c < ::ZqStandingsByDate::kByDateColumns; ++c)
-      StandingsGrid->SetTextMatrix(r + 1, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-  ShownLabel->setText(caption);
+void ZqStandingsByDate::Show(const ::ZqStandingsByDate::StandingsByDateTable& table) {
   table_ = table;
   // The league standings report of the recounted records, without the splits a date cannot give.
   try {

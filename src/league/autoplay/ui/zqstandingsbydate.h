@@ -1,6 +1,7 @@
 // The window "Standings By Date": the standings as they stood on a date double-clicked in the calendar,
 // or the records won and lost in a month double-clicked in the list, recounted from the results into a
-// table of their own and shown in a grid. The loaded teams and the team file are not touched.
+// table of their own and shown by the league standings report and the main window's dashboard. The
+// loaded teams and the team file are not touched.
 #pragma once
 
 #include <QDialog>
@@ -9,14 +10,10 @@
 #include "league/autoplay/standings_by_date.h"
 
 class QCalendarWidget;
-class QLabel;
 class QListWidget;
+class QMouseEvent;
 class QPushButton;
 struct Program;
-
-namespace platform {
-class FlexGrid;
-}
 
 namespace ui {
 
@@ -37,14 +34,17 @@ class ZqStandingsByDate : public QDialog {
   QCalendarWidget* MonthView = nullptr;
   QListWidget* MonthList = nullptr;
   QPushButton* Command2 = nullptr;
-  QLabel* ShownLabel = nullptr;  // what the grid shows: the date or the month
-  platform::FlexGrid* StandingsGrid = nullptr;
+
+ protected:
+  // After a date was double-clicked, the first move of the mouse over the window takes the focus to Cancel.
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  void Show(const ::ZqStandingsByDate::StandingsByDateTable& table, const QString& caption);
+  void Show(const ::ZqStandingsByDate::StandingsByDateTable& table);
 
   Program& p_;
   std::optional<::ZqStandingsByDate::StandingsByDateTable> table_;
+  bool ByDateFocusPending = false;
 };
 
 }  // namespace ui

@@ -856,15 +856,31 @@ TEST_F(ZqAutoPlayTest, TheStandingsByDateWindowCountsTheResultsUpToTheDate) {
   runOn();
   ASSERT_EQ(results(), 6);
   ui::ZqStandingsByDate byDate(p);
+  // The window holds the calendar, the month list and Cancel, nothing else.
+  std::vector<std::string> controls;
+  for (QWidget* child : byDate.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    controls.push_back(child->objectName().toStdString());
+  std::sort(controls.begin(), controls.end());
+  EXPECT_EQ(controls, (std::vector<std::string>{"Command2", "MonthList", "MonthView"}));
   byDate.Activate();
+  byDate.MonthList->setFocus();
   byDate.MonthView_DateDblClick(11, 1);
   ASSERT_TRUE(byDate.Table());
-  int games = 0;
-  for (int r = 1; r < byDate.StandingsGrid->Rows(); ++r) {
-    const std::string w = byDate.StandingsGrid->TextMatrix(r, 1), l = byDate.StandingsGrid->TextMatrix(r, 2);
-    if (!w.empty()) games += std::stoi(w) + std::stoi(l);
-  }
-  EXPECT_EQ(games, 4);  // two games, two sides each
+  const auto counted = [&byDate] {
+    int games = 0;
+    for (const auto& team : byDate.Table()->Teams) games += team.Wins + team.Losses;
+    return games;
+  };
+  EXPECT_EQ(counted(), 4);  // two games, two sides each
+  // The mouse's first move over the window after the double click takes the focus to Cancel.
+  EXPECT_EQ(byDate.focusWidget(), byDate.MonthList);
+  QMouseEvent move(QEvent::MouseMove, QPointF(270, 4), QPointF(270, 4), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&byDate, &move);
+  EXPECT_EQ(byDate.focusWidget(), byDate.Command2);
+  byDate.MonthList->setFocus();
+  QApplication::sendEvent(&byDate, &move);
+  EXPECT_EQ(byDate.focusWidget(), byDate.MonthList);
   // The league standings report of the recounted records, without the split columns.
   const std::vector<std::string> report = testsupport::ReportFileLines(p);
   ASSERT_GE(report.size(), 4u);
@@ -872,13 +888,7 @@ TEST_F(ZqAutoPlayTest, TheStandingsByDateWindowCountsTheResultsUpToTheDate) {
   EXPECT_EQ(report[2].find("  OT "), std::string::npos) << report[2];
   EXPECT_NE(report[2].find("  Home  Road     Pts   Opp  Diff "), std::string::npos) << report[2];
   byDate.MonthList_DblClick(2);  // November
-  games = 0;
-  for (int r = 1; r < byDate.StandingsGrid->Rows(); ++r) {
-    const std::string w = byDate.StandingsGrid->TextMatrix(r, 1), l = byDate.StandingsGrid->TextMatrix(r, 2);
-    if (!w.empty()) games += std::stoi(w) + std::stoi(l);
-  }
-  EXPECT_EQ(games, 12);
-  EXPECT_EQ(byDate.ShownLabel->text().toStdString(), "All of November");
+  EXPECT_EQ(counted(), 12);
   byDate.MonthView_DateDblClick(13, 1);
   EXPECT_EQ(messages().back(), "Please select a date to view!");
 }
