@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
+#include "support/record_bytes.h"
 #include "support/temp_folder.h"
 
 namespace league_test {
@@ -47,10 +47,7 @@ class LeagueTest : public ::testing::Test {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
   }
-  static Bytes ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  static Bytes ReadBytes(const std::string& path) { return record_bytes::ReadFileBytes(path); }
 
   testsupport::TempFolder root;
   Program p;
