@@ -36,6 +36,7 @@
 #include "program/program.h"
 #include "folders/program_folders.h"
 #include "storage/era_file.h"
+#include "storage/records/rules_record.h"
 #include "storage/records/team_record.h"
 #include "storage/rules_file.h"
 #include "storage/setup_file.h"
@@ -153,7 +154,18 @@ int Build(const std::string& dataFolder, const std::string& packagePath) {
   }
   if (!GiveEveryTeamItsOwnAbbreviation(p)) return Fail("a team has no abbreviation of its own");
 
-  // The rules of a modern pro season, and the divisions' names.
+  // The rules of a modern pro season, opened afresh as a league of its teams' season opens them, so that
+  // every default the opening gives by season (the roster limit, the timeouts, the offensive rebound
+  // reset, tenths on the clock and the others) is that of 2019; then the divisions' names.
+  RulesRecord rules{};
+  rules.LeagueName = p.league.LeagueRules.LeagueName;
+  rules.InjuryMode = p.league.LeagueRules.InjuryMode;
+  ZQLOAD::SetModernProRules(rules);
+  p.league.LeagueRules = rules;
+  const std::string folder = p.folders.LeagueFolder;
+  ZQLOAD::SaveRules(p);
+  ZQLOAD::LoadRules(p);
+  if (p.folders.LeagueFolder != folder) return Fail("the league's rules cannot be opened");
   ZQLOAD::SetModernProRules(p.league.LeagueRules);
   for (int d = 1; d <= request.divisions; ++d)
     p.league.LeagueRules.DivisionNames[d].set(kDivisionNames[d - 1]);

@@ -148,6 +148,11 @@ std::string LeagueFolderProblem(const std::string& folder) {
                      std::string("rules file ") + kRulesFileName, 1);
 }
 
+void SetLeagueFolder(Program& p, const std::string& folder) {
+  p.folders.LeagueFolder = folder;
+  p.sideFiles.RecordsFolder = folder;
+}
+
 bool OpenLeagueFolder(Program& p, const std::string& folder) {
   if (std::string problem = LeagueFolderProblem(folder); !problem.empty()) {
     ReportNotOpened(p, folder, problem);

@@ -50,4 +50,8 @@ std::string LeagueFolderProblem(const std::string& folder);
 // Returns true when the league was opened.
 bool OpenLeagueFolder(Program& p, const std::string& folder);
 
+// Points the league folder, and the record book with it, at `folder` without loading anything: the
+// caller then saves the settings and loads the league as it needs.
+void SetLeagueFolder(Program& p, const std::string& folder);
+
 }  // namespace ZQSETUPFORM

@@ -16,7 +16,6 @@
 #include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "storage/era_lookup.h"
 #include "storage/random_number.h"
 #include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
@@ -45,8 +44,6 @@ constexpr int kMaxQuantity = ZqCreateFictionalPlayer::kMaxQuantity;
 constexpr int kMaxPerTeam = 30;
 // The city draw gives up on chance after this many passes for one team and takes the first usable city.
 constexpr int kCityDrawPasses = 100000;
-// The first season played with a shot clock.
-constexpr int kFirstShotClockSeason = 1954;
 
 bool HoldsAFile(const std::string& folder) {
   std::error_code ec;
@@ -147,18 +144,6 @@ void ColourTeams(Program& p) {
   }
 }
 
-// The game rules that a pro season of `year` plays with where the league opening gives none of its own:
-// the 24-second shot clock from the 1954-55 season on, overtimes of five minutes and six personal fouls
-// to foul out in every season, and the three-point line in the seasons whose era averages hold
-// three-point attempts (from 1979-80; with no era table loaded the opening's default stays).
-void SetSeasonGameRules(const Program& p, RulesRecord& rules, int year) {
-  rules.ShotClockSeconds = year >= kFirstShotClockSeason ? 24 : 0;
-  rules.OvertimeMinutes = 5;
-  rules.DisqualificationLevel = 6;
-  const ZQLOAD::EraFigures era = ZQLOAD::EraRow(p, ZQLOAD::EraTable::Pro, year);
-  if (era.GamesPerTeam > 0) rules.ThreePointShot = era.ThreePA > 0 ? 1 : 0;
-}
-
 // The window's own rule fields.
 void SetWindowRules(RulesRecord& rules, const NewLeagueRequest& r) {
   rules.LeagueName.set(r.folderText);
@@ -166,25 +151,6 @@ void SetWindowRules(RulesRecord& rules, const NewLeagueRequest& r) {
   rules.MinutesPerPeriod = 12;
   rules.StandingsMode = 0;  // "Total Record"
   rules.InjuryMode = 1;     // "In Game"
-}
-
-// Once team 1 carries the league's season, the rules are opened afresh as a league of that season opens
-// them, so that every default the opening gives by season (the roster limit, the timeouts, the offensive
-// rebound reset and the others) follows the season: from a rules file that holds the window's fields,
-// the periods' rules of the first opening and the season's game rules.
-void OpenRulesOfSeason(Program& p, const NewLeagueRequest& r, const std::string& folder) {
-  const RulesRecord& first = p.league.LeagueRules;
-  RulesRecord seed{};
-  SetWindowRules(seed, r);
-  seed.ThreePointShot = first.ThreePointShot;
-  seed.TeamFoulLimits = first.TeamFoulLimits;
-  seed.FoulPenalty = first.FoulPenalty;
-  SetSeasonGameRules(p, seed, kFirstYear + r.yearPosition);
-  EmptyFile(folder, kRulesFileName);
-  p.league.LeagueRules = seed;
-  ZQLOAD::SaveRules(p);
-  ZQLOAD::LoadRules(p);
-  if (p.folders.LeagueFolder != folder) throw base::FileError("cannot open the league in " + folder);
 }
 
 void ClearLeagueInMemory(Program& p) {
@@ -233,7 +199,6 @@ bool Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   ZQLOAD::SaveAllTeams(p);
   ZQLOAD::ComputeTeamTables(p);
   ColourTeams(p);
-  if (p.league.Teams[1].InUse == 1) OpenRulesOfSeason(p, r, folder);
   dashboard::RequestRefresh(p);
   // The fictional players are created for the free agents' team left current.
   ZQLOADTEAM::LeaveCurrentTeam(p, kFreeAgentTeam);

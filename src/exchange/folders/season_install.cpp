@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -40,6 +41,7 @@
 #include "storage/records/team_record.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
+#include "storage/setup_file.h"
 #include "storage/team_file.h"
 
 namespace fs = std::filesystem;
@@ -166,6 +168,34 @@ std::string CopyFolderForCheck(const std::string& from, const std::string& to) {
     } else if (it->is_regular_file(typeError)) {
       if (std::string why = CopyFileForCheck(it->path().string(), target); !why.empty()) return why;
     }
+  }
+  return ec ? ec.message() : "";
+}
+
+// Copies into the staged league `to` every file and folder of the league folder `from` that the package
+// did not bring (names compared without regard to case), so that the installed league keeps them as an
+// unpacking over the folder keeps them; the system's reason for the first that cannot be copied ("" when
+// all are).
+std::string CopyWhatThePackageLacks(const std::string& from, const std::string& to) {
+  std::set<std::string> brought;
+  std::error_code ec;
+  for (fs::directory_iterator it(to, ec), end; !ec && it != end; it.increment(ec))
+    brought.insert(Lower(it->path().filename().string()));
+  if (ec) return ec.message();
+  for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    // Kept (b): the old league's rollback journal would write its old bytes over the package's files when
+    // the installed league opens.
+    if (brought.count(Lower(name)) != 0 || Lower(name) == Lower(storage::kLeagueJournalFileName)) continue;
+    const std::string target = base::JoinPath(to, name);
+    std::error_code typeError;
+    std::string why;
+    if (it->is_directory(typeError) && !it->is_symlink(typeError)) {
+      why = CopyFolderForCheck(it->path().string(), target);
+    } else if (it->is_regular_file(typeError)) {
+      why = CopyFileForCheck(it->path().string(), target);
+    }
+    if (!why.empty()) return name + ": " + why;
   }
   return ec ? ec.message() : "";
 }
@@ -375,6 +405,46 @@ void FillAllPlayers(Program& p) {
   league.AllPlayersCount = static_cast<int>(std::max<std::int64_t>(count, 0));
 }
 
+// The end of an installation that opened its league: the player table, the message and the flags.
+InstallResult Complete(Program& p, const std::string& target) {
+  FillAllPlayers(p);
+  p.prompts->Message("Installation Complete!", "Season Installed!");
+  dashboard::RequestRefresh(p);
+  dashboard::ReleasePaint(p);
+  ZQGAMECALLS::SetGameInProgress(p, false);
+  return {true, target};
+}
+
+// A folder name with no package chosen: the folder (made when it is missing, after the question when it
+// holds files) opens as the league as it stands, as the loaders open any folder that lacks the league's
+// files, and the installation completes.
+InstallResult InstallNoPackage(Program& p, const std::string& name) {
+  const std::string target = base::ResolveCase(base::JoinPath(p.folders.SeasonsFolder, name));
+  if (HoldsAnyFile(target) && !p.prompts->AskYesNo(kOverwrite, kOverwrite)) return {};
+  const std::string before = p.folders.LeagueFolder;
+  try {
+    if (!base::EnsureFolder(target)) throw base::FileError(std::strerror(errno));
+    ZQSETUPFORM::SetLeagueFolder(p, target);
+    ZQLOAD::SaveSetup(p);
+    ZQLOAD::LoadSetup(p);  // opens the rules
+    if (p.folders.LeagueFolder != target) throw base::FileError("its rules cannot be read or written");
+    ZQLOAD::LoadAllTeams(p);
+    ZQLOAD::LoadRules(p);
+    // Kept (b): the schedule and record book of the league open before would stay in memory, and the next
+    // booking of a scheduled game writes them into this league's files.
+    ZQLOAD::LoadSchedule(p);
+    ZQLOAD::LoadRecordBook(p);
+    NamePhotos(base::ResolveCase(base::JoinPath(target, kPlayerFileName)));
+  } catch (const std::exception& e) {
+    // Kept (c): a folder that cannot be made or opened would be told installed; the league open before
+    // opens again.
+    Report(p, "The league folder \"" + target + "\" cannot be installed (" + e.what() + ").");
+    ZQSETUPFORM::OpenLeagueFolder(p, before);
+    return {};
+  }
+  return Complete(p, target);
+}
+
 }  // namespace
 
 bool IsPackageName(const std::string& name) {
@@ -435,7 +505,7 @@ std::string PhotoFileName(const std::string& firstName, const std::string& lastN
 
 InstallResult InstallSeason(Program& p, const std::string& packagePath, const std::string& folderName) {
   const std::string name = numtext::Trim(folderName);
-  if (name.empty() || packagePath.empty()) {
+  if (name.empty()) {
     p.prompts->Message(kChooseSeason, kChooseSeason);
     return {};
   }
@@ -443,6 +513,7 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
     Report(p, "\"" + name + "\" cannot name a league folder: it must be one folder name.");
     return {};
   }
+  if (packagePath.empty()) return InstallNoPackage(p, name);
   const std::string package = base::LastComponent(packagePath);
   const package_zip::Listing listing = package_zip::ListPackage(packagePath);
   if (!listing.problem.empty()) {
@@ -506,15 +577,15 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
       if (existed) base::EnsureFolder(target);
       return {};
     }
-  } else if (!SwapIn(p, staging, league, target)) {
-    return {};
+  } else {
+    // The folder's files and folders that the package does not bring stay in the installed league.
+    if (const std::string why = CopyWhatThePackageLacks(target, league); !why.empty()) {
+      Report(p, "The season cannot be installed: the league folder's " + why + ". Nothing was installed.");
+      return {};
+    }
+    if (!SwapIn(p, staging, league, target)) return {};
   }
-  FillAllPlayers(p);
-  p.prompts->Message("Installation Complete!", "Season Installed!");
-  dashboard::RequestRefresh(p);
-  dashboard::ReleasePaint(p);
-  ZQGAMECALLS::SetGameInProgress(p, false);
-  return {true, target};
+  return Complete(p, target);
 }
 
 void RemoveStaleStagingFolders(const Program& p) {

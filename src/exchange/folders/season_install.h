@@ -2,10 +2,11 @@
 // seasons folder and the open league. The package is checked whole and unpacked into a staging folder
 // of its own first, where a copy of it must open as a league with a team in use; only then is the
 // league folder touched: a new one takes the staged league whole, and one that holds files changes
-// places with the staged league at once, the old league waiting in the staging folder until the new one
-// has opened. Either way the league folder ends holding exactly the package's league. A failed
-// installation leaves the league folder byte for byte and the open league as they were, and after a kill
-// halfway the next start-up puts the old league back.
+// places with the staged league at once, once the staged league holds a copy of the folder's files that
+// the package does not bring, the old league waiting in the staging folder until the new one has opened.
+// Kept (b): unpacked straight into the folder, an installation killed halfway would leave a mix of the
+// old league's files and the new one's. A failed installation leaves the league folder byte for byte and
+// the open league as they were, and after a kill halfway the next start-up puts the old league back.
 #pragma once
 
 #include <cstdint>
@@ -62,10 +63,11 @@ struct InstallResult {
 // "Begin Installation": installs the package at `packagePath` into the league folder `folderName`
 // (blanks around it removed; one folder name) of the seasons folder and opens it as the league, with
 // every player's photo file name set from his names and the league-wide player table filled from its
-// player file; then "Installation Complete!". An empty name or no package asks for a season; a
-// package that does not hold a league that opens with a team in use is refused before anything is
-// touched; a folder that holds files is replaced whole (none of its files stays) only after "Directory
-// already exists, overwrite?".
+// player file; then "Installation Complete!". An empty name asks for a season; with no package the
+// folder (made when missing) opens as it stands; a package that does not hold a league that opens with a
+// team in use is refused before anything is touched; a folder that holds files takes the package's files
+// in place of those of the same name (its other files stay) only after "Directory already exists,
+// overwrite?".
 // A journal in the package is not installed. Any failure is reported, installs nothing and keeps the
 // open league.
 InstallResult InstallSeason(Program& p, const std::string& packagePath, const std::string& folderName);

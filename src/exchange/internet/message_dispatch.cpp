@@ -46,7 +46,6 @@ namespace {
 void ChooseLineupsAfterRotation(Program& p) {
   if (!p.session.flow.NetOpponentSide) return;
   const Side side = *p.session.flow.NetOpponentSide;
-  ZQGAMECALLS::SetLineupUpdateSide(p, side);
   ZQLOADLINEUPS::SavePreviousLineups(p);
   const int kept = p.session.lineups.UseRotationGrid[side];
   ZQGAMECALLS::SetUseRotationGrid(p, side, 1);
@@ -71,6 +70,9 @@ bool HandleMessage(Program& p, Role role, const Message& message) {
   }
   if (code == "ROTATION") {
     if (!ZQINTGETDATA::ReceiveRotation(p, payload)) return false;
+    // The client's side is the one that the next choice of the lineups sets alone, whether this
+    // rotation asks for new lineups or not.
+    ZQGAMECALLS::SetLineupUpdateSide(p, p.session.flow.NetOpponentSide);
     if (p.session.bench.LineupChangeNow == 1) ChooseLineupsAfterRotation(p);
     return true;
   }

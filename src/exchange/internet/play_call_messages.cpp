@@ -22,7 +22,6 @@ using ZQINTERNET::kLineupSlot;
 using ZQINTERNET::kPlayCallSlot;
 using ZQINTERNET::kRotationSlot;
 using ZQINTERNET::NetClientLineupRecord;
-using ZQINTERNET::NetIsCourtSlot;
 using ZQINTERNET::NetIsGameSide;
 using ZQINTERNET::NetIsPlace;
 using ZQINTERNET::NetLineupRecord;
@@ -31,11 +30,6 @@ using ZQINTERNET::NetReadRecord;
 using ZQINTERNET::NetRotationRecord;
 using ZQINTERNET::NetSlotPayload;
 using ZQINTERNET::NetWireByte;
-
-// The calls a client sends, each run on the host by the game screen's method of the same call.
-constexpr std::array<std::string_view, 12> kPlayCallCodes = {
-    "SHOOT",    "PASS", "DRIVE",   "FASTBREAK", "FREETHROW",    "TIMEOUT",
-    "COMPUTER", "BURN", "USEPLAY", "PLAYGRID",  "DEFENSE-CALL", "READY"};
 
 // The texts of the timeout focus list, by focus.
 constexpr std::array<std::string_view, 6> kFocusTexts = {"",           "Offense",  "Defense",
@@ -158,24 +152,21 @@ bool ReceivePlayCall(Program& p, std::string_view payload) {
   NetPlayCallRecord r;
   if (!NetReadRecord(payload, kPlayCallSlot, r) || !p.session.flow.NetOpponentSide) return false;
   const Side opponent = *p.session.flow.NetOpponentSide;
+  // A code that no call has is stored too: the game screen runs nothing for it and repaints its buttons.
   const std::string code = r.PlayCode.rtrimmed();
-  bool known = false;
-  for (std::string_view c : kPlayCallCodes) known = known || c == code;
-  if (!known) return false;
   std::optional<OffenseCall> call;
   if (code == "PLAYGRID") {
     call = OffenseCallFromCode(r.OffenseCall.rtrimmed());
+    // Kept (d): an offensive call that names none of the game's calls has no value the game's call can
+    // hold, which every later play reads.
     if (!call) return false;
   }
+  // A focus text that names none of the focuses is no focus: nothing tests for it.
   TimeoutFocusKind focus = TimeoutFocusKind::None;
-  if (!FocusOfText(r.TimeoutFocus.trimmed(), focus)) return false;
-  const bool flagsOk = r.PlayRoutineFlag <= 1 && r.CalledPlayActive <= 1 && r.QuickShot <= 1 &&
-                       r.StealFoul <= 1 && r.TimeoutAfterScore <= 1 && r.TimeoutAfterOppPossession <= 1 &&
-                       r.IntentionalMissFt <= 1;
-  if (!flagsOk || !NetIsCourtSlot(r.CallPlayerChoice) || !NetIsPlace(r.BallHandler) || r.CalledPlayType > 7 ||
-      r.CalledPlayPlayer > 6 || r.DefenseCallType > 6 || r.DefenseCallHelp > 4 || r.QuickFoul > 3) {
-    return false;
-  }
+  FocusOfText(r.TimeoutFocus.trimmed(), focus);
+  // Kept (d): a ball handler beyond the 30 roster places would index the side's turnover and streak tables
+  // past their end.
+  if (!NetIsPlace(r.BallHandler)) return false;
 
   PlayCallState& c = p.session.playCall;
   c.NetPlayCode = code;

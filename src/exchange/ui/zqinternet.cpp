@@ -32,10 +32,16 @@ constexpr ::ZQMAINMENU::CommandName kConnectionMenus[] = {
     ::ZQMAINMENU::menu::PLAYGAME, ::ZQMAINMENU::menu::ReportsMenu, ::ZQMAINMENU::menu::ORGANIZEMENU,
     ::ZQMAINMENU::menu::UTILITIESMENU};
 
-void SetConnectionMenusEnabled(CommandHost* host, bool enabled) {
+// The client's acceptance: the four menus are disabled and the main window's connection line reads
+// "Connected To Internet Opponent", repainted at once. The end of the connection leaves both as they are.
+void ShowCallAccepted(CommandHost* host) {
   if (host == nullptr) return;
-  for (::ZQMAINMENU::CommandName menu : kConnectionMenus) host->setEntryEnabled(menu, enabled);
-  host->connectionEnded();  // the main window's connection line shows the connection as it stands
+  for (::ZQMAINMENU::CommandName menu : kConnectionMenus) host->setEntryEnabled(menu, false);
+  QLabel* line = host->owner() != nullptr ? host->owner()->findChild<QLabel*>("WinsockLabel") : nullptr;
+  if (line == nullptr) return;
+  line->setText("Connected To Internet Opponent");
+  line->setVisible(true);
+  line->repaint();
 }
 
 QLabel* NewInternetLabel(QWidget* parent, const char* name, const QRect& at) {
@@ -227,10 +233,7 @@ void ZQINTERNEThost::AcceptCall() {
   socket->disconnect(this);
   SERVERsock->close();
   connection_ = std::make_unique<SocketConnection>(p_, ZQINTERNET::Role::Host, socket, this);
-  connection_->ended = [this](Program&) {
-    SetConnectionMenusEnabled(host_, true);
-    deleteLater();
-  };
+  connection_->ended = [this](Program&) { deleteLater(); };
   connection_->closedHere = [this] { deleteLater(); };
   connection_->connection().Attach();
   p_.exchange.NetHostSide = true;
@@ -291,7 +294,7 @@ void ZQINTERNETclient::Connect() {
   connection_->callAccepted = [this](Program&) {
     accepted_ = true;
     MESSAGELABEL->setText("Call Accepted!");
-    SetConnectionMenusEnabled(host_, false);
+    ShowCallAccepted(host_);
     hide();
   };
   // The game screen and the game-finished window are modal: each is shown once this arrival's
@@ -312,7 +315,6 @@ void ZQINTERNETclient::Connect() {
   // The end of an accepted call discards the window (a later command makes it anew); a call that ends
   // before it was accepted may be made again.
   connection_->ended = [this](Program&) {
-    SetConnectionMenusEnabled(host_, true);
     if (accepted_) {
       deleteLater();
       return;

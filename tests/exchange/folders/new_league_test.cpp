@@ -254,34 +254,17 @@ TEST_F(NewLeagueTest, TheComputerScheduleIsWrittenFromOctober30) {
   EXPECT_EQ(prompts->Messages().size(), 1u);
 }
 
-// A new league plays by the rules of its teams' season: the opening's defaults of that season and the
-// shot clock, overtimes, fouls to foul out and three-point line the season played with.
-TEST_F(NewLeagueTest, TheRulesAreThoseOfTheTeamsSeason) {
+// A new league's rules are those the opening gives an emptied rules file, with the window's five fields
+// set: the same for teams of every season.
+TEST_F(NewLeagueTest, TheRulesAreTheOpeningsDefaultsWithTheWindowsFields) {
   ZQLOAD::LoadEraTable(p);  // as the start-up loads it
-  struct Case {
-    int year;
-    int shotClock, threePoint, rosterLimit, reboundReset, timeouts, tenths;
-  };
-  const Case cases[] = {
-      {2019, 24, 1, 13, 14, 7, 1},
-      {1970, 24, 0, 12, 24, 6, 0},
-      {1950, 0, 0, 12, 0, 6, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.year);
-    NewLeagueRequest r = numbered("Season " + std::to_string(c.year), 1, 2);
-    r.yearPosition = c.year - 1920;
+  std::vector<RulesRecord> filed;
+  for (const int year : {2019, 1950}) {
+    SCOPED_TRACE(year);
+    NewLeagueRequest r = numbered("Season " + std::to_string(year), 1, 2);
+    r.yearPosition = year - 1920;
     ASSERT_TRUE(CreateLeague(p, r));
-    const RulesRecord rules = filedRules(season(r.folderText));
-    EXPECT_EQ(rules.ShotClockSeconds, c.shotClock);
-    EXPECT_EQ(rules.OvertimeMinutes, 5);
-    EXPECT_EQ(rules.DisqualificationLevel, 6);
-    EXPECT_EQ(rules.ThreePointShot, c.threePoint);
-    EXPECT_EQ(rules.RosterLimit, c.rosterLimit);
-    EXPECT_EQ(rules.ReboundReset, c.reboundReset);
-    EXPECT_EQ(rules.TimeoutsRegulation, c.timeouts);
-    EXPECT_EQ(rules.DisplayTenths, c.tenths);
-    // The window's own fields, and the open league's rules are those filed.
+    RulesRecord rules = filedRules(season(r.folderText));
     EXPECT_EQ(rules.LeagueName.trimmed(), r.folderText);
     EXPECT_EQ(rules.PeriodsPerGame, 4);
     EXPECT_EQ(rules.MinutesPerPeriod, 12);
@@ -289,7 +272,12 @@ TEST_F(NewLeagueTest, TheRulesAreThoseOfTheTeamsSeason) {
     EXPECT_EQ(rules.InjuryMode, 1);
     EXPECT_EQ(rules.ScheduleFile.trimmed(), "Sked.skd");
     EXPECT_EQ(std::memcmp(&rules, &p.league.LeagueRules, sizeof rules), 0);
+    rules.LeagueName.set("");
+    filed.push_back(rules);
   }
+  EXPECT_EQ(filed[0].ShotClockSeconds, filed[1].ShotClockSeconds);
+  EXPECT_EQ(filed[0].ThreePointShot, filed[1].ThreePointShot);
+  EXPECT_EQ(std::memcmp(&filed[0], &filed[1], sizeof(RulesRecord)), 0);
 }
 
 TEST_F(NewLeagueTest, FictionalPlayersFillTheTeamsUpToTheMaximumSilently) {

@@ -17,12 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "base/numtext.h"
 #include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
 #include "folders/active_season.h"
 #include "folders/league_folders.h"
+#include "program/league_limits.h"
 #include "shell/season_league_fixture.h"
 #include "shell/startup.h"
 #include "storage/league_journal.h"
@@ -306,9 +308,9 @@ TEST_F(InstallOverLeagueTest, ADiskTooFullToCheckThePackageSaysSo) {
   }
 }
 
-// A package that opens leaves exactly its league in the folder, as in a new folder: none of the old
-// league's files stays (its results, box scores, notes, films).
-TEST_F(InstallOverLeagueTest, AGoodPackageLeavesExactlyItsLeagueAsInANewFolder) {
+// A package that opens leaves its league in the folder as in a new folder, and the old league's files and
+// folders that the package does not bring stay as they were (its box scores, notes, films).
+TEST_F(InstallOverLeagueTest, AGoodPackageReplacesTheFilesItBringsAndTheFoldersOtherFilesStay) {
   const std::string package = PackLeague("ZQ2016.zip");
   ASSERT_TRUE(InstallOver(package).installed);
   EXPECT_EQ(scripted->shown.front().text, "Directory already exists, overwrite?");
@@ -320,10 +322,13 @@ TEST_F(InstallOverLeagueTest, AGoodPackageLeavesExactlyItsLeagueAsInANewFolder) 
   const auto over = FolderBytes(openLeague);
 
   ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "Fresh").installed);
-  const auto fresh = FolderBytes(LeaguePath("Fresh"));
-  EXPECT_TRUE(over == fresh);
-  for (const auto& [name, bytes] : fresh) EXPECT_TRUE(over.count(name)) << name;
-  for (const auto& [name, bytes] : over) EXPECT_TRUE(fresh.count(name)) << name;
+  auto expected = FolderBytes(LeaguePath("Fresh"));
+  expected.insert(before.begin(), before.end());  // the old entries the package does not hold
+  EXPECT_EQ(over.at("notes.txt"), "mine");
+  EXPECT_EQ(over.at("Films/film1"), "film");
+  EXPECT_TRUE(over == expected);
+  for (const auto& [name, bytes] : expected) EXPECT_EQ(over.count(name), 1u) << name;
+  for (const auto& [name, bytes] : over) EXPECT_EQ(expected.count(name), 1u) << name;
   for (const auto& e : fs::directory_iterator(p->folders.SeasonsFolder)) {
     const fs::path name = e.path().filename();
     EXPECT_TRUE(name == "Open" || name == "Fresh" || name == "ZQTEAMS" || name == "ZQRULES") << e.path();
@@ -359,11 +364,9 @@ TEST_F(InstallOverLeagueTest, AFailedOpeningAfterTheSwapPutsTheOldFilesBack) {
 }
 
 // An installation killed at any write from the replacement of the folder on leaves, once the program
-// starts again, the old league byte for byte or exactly the new one, and no staging folder.
+// starts again, the old league byte for byte or exactly the installed one, and no staging folder.
 TEST_F(InstallOverLeagueTest, AnInstallationKilledOverALeagueLeavesTheOldLeagueOrTheNewOne) {
   const std::string package = PackLeague("ZQ2016.zip");
-  ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "Fresh").installed);
-  const auto fresh = FolderBytes(LeaguePath("Fresh"));
   auto writeOldLeague = [&] {
     fs::remove_all(openLeague);
     fs::create_directory(openLeague);
@@ -398,6 +401,9 @@ TEST_F(InstallOverLeagueTest, AnInstallationKilledOverALeagueLeavesTheOldLeagueO
   std::ifstream(counts) >> writes >> first;
   // The opening of the swapped folder writes after the marker: kills fall after the swap too.
   ASSERT_LT(first, writes);
+  // The whole installation left the installed league.
+  const auto installed = FolderBytes(openLeague);
+  EXPECT_EQ(installed.at("notes.txt"), "mine");
   writeOldLeague();
   ASSERT_TRUE(restart());
 
@@ -414,7 +420,7 @@ TEST_F(InstallOverLeagueTest, AnInstallationKilledOverALeagueLeavesTheOldLeagueO
       ZQMAINMENU::InitializeProgram(*p, {home.path(), "", 1, ""});
       const auto now = FolderBytes(openLeague);
       const bool old = now == before;
-      EXPECT_TRUE(old || now == fresh);
+      EXPECT_TRUE(old || now == installed);
       oldLeagues += old ? 1 : 0;
       for (const auto& e : fs::directory_iterator(p->folders.SeasonsFolder))
         EXPECT_FALSE(ZQINSTALLFORM::IsStagingFolderName(e.path().filename().string())) << e.path();
@@ -542,13 +548,13 @@ TEST_F(SeasonInstallTest, AKilledInstallationsStagingFolderIsNotListedAndGoesAtT
   EXPECT_TRUE(fs::exists(running));
 }
 
-TEST_F(SeasonInstallTest, ANameAndAPackageAreNeededAndTheNameIsOneFolderName) {
+TEST_F(SeasonInstallTest, ANameIsNeededAndTheNameIsOneFolderName) {
   const std::string package = PackLeague("ZQ2016.zip");
   const struct {
     std::string package, name, message;
   } cases[] = {
       {package, "   ", "You must select a season to install!"},
-      {"", "ZQ2016", "You must select a season to install!"},
+      {"", "", "You must select a season to install!"},
       {package, "../ZQ2016", "\"../ZQ2016\" cannot name a league folder: it must be one folder name."},
       {package, "a/b", "\"a/b\" cannot name a league folder: it must be one folder name."},
       {package, "..", "\"..\" cannot name a league folder: it must be one folder name."},
@@ -560,6 +566,46 @@ TEST_F(SeasonInstallTest, ANameAndAPackageAreNeededAndTheNameIsOneFolderName) {
     EXPECT_EQ(scripted->Messages(), std::vector<std::string>{c.message});
     ExpectNothingInstalled(before);
   }
+}
+
+// A folder name with no package chosen: nothing is unpacked, and the folder, made when it is missing
+// (after the question when it holds files), opens as the league as it stands.
+TEST_F(SeasonInstallTest, WithNoPackageTheFolderOpensAsItStands) {
+  const std::string taken = LeaguePath("Taken");
+  fs::create_directories(taken);
+  std::ofstream(taken + "/notes.txt") << "mine";
+  const struct {
+    std::string name;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"  Empty ", {"Installation Complete!"}},
+      {"Taken", {"Directory already exists, overwrite?", "Installation Complete!"}},
+  };
+  const std::string package = PackLeague("ZQ2016.zip");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // From a league with teams and players.
+    ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "Packed " + numtext::Trim(c.name)).installed);
+    ASSERT_EQ(p->league.Teams[4].InUse, 1);
+    ASSERT_GT(p->league.AllPlayersCount, 0);
+    scripted->shown.clear();
+    scripted->yesNo = {true};
+    const std::string folder = LeaguePath(numtext::Trim(c.name));
+    const auto result = ZQINSTALLFORM::InstallSeason(*p, "", c.name);
+    ASSERT_TRUE(result.installed);
+    std::vector<std::string> shown;
+    for (const auto& s : scripted->shown) shown.push_back(s.text);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(scripted->shown.back().title, "Season Installed!");
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(p->folders.LeagueFolder, folder);
+    EXPECT_EQ(StoredLastLeague(), folder);
+    // The league open before is no longer in memory: no team, no player, no game.
+    for (int t = 1; t <= kLeagueTeams; ++t) EXPECT_NE(p->league.Teams[static_cast<std::size_t>(t)].InUse, 1);
+    EXPECT_EQ(p->league.AllPlayersCount, 0);
+    EXPECT_EQ(p->league.ScheduleCount, 0);
+  }
+  EXPECT_EQ(Bytes(taken + "/notes.txt"), "mine");
 }
 
 TEST_F(SeasonInstallTest, AFolderHoldingFilesIsReplacedOnlyAfterTheQuestion) {

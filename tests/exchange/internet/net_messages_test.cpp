@@ -480,6 +480,39 @@ TEST_F(NetMessagesTest, APlayCallRunsOnTheHostWithTheClientsValues) {
   EXPECT_EQ(host.session.game.OffenseCall, OffenseCall::Outside);
 }
 
+// A call whose code the host does not know runs nothing and keeps the connection; its values are taken
+// as they come, a focus that names no focus as none.
+TEST_F(NetMessagesTest, ACallOfAnUnknownCodeIsStoredAndRunsNothing) {
+  const struct {
+    const char* name;
+    std::size_t at;
+    std::string bytes;
+  } cases[] = {
+      {"code alone", 0, "DUNK"},
+      {"quick shot 2", 49, std::string(1, '\2')},
+      {"called play player 9", 45, std::string(1, '\x09')},
+      {"defence 9", 47, std::string(1, '\x09')},
+      {"focus Zone", 55, "Zone      "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    client.session.playCall.NetPlayCode = "DUNK";
+    std::string call = ZQINTSENDDATA::BuildPlayCall(client);
+    call.replace(c.at, c.bytes.size(), c.bytes);
+    host.session.game.GameClock = 4242;
+    host.session.possession.TimeoutFocus[Side::Home] = TimeoutFocusKind::Offense;
+    const auto court = host.session.game.OnCourt;
+    ASSERT_TRUE(Deliver(host, Role::Host, "PLAYCALL", call));
+    EXPECT_EQ(host.session.playCall.NetPlayCode, "DUNK");
+    EXPECT_EQ(host.session.game.GameClock, 4242);
+    EXPECT_EQ(host.session.game.OnCourt, court);
+    EXPECT_EQ(host.session.possession.QuickShot[Side::Home], ByteAt(call, 49));
+    EXPECT_EQ(host.session.playCall.CustomPlayPlayer, ByteAt(call, 45));
+    EXPECT_EQ(host.session.playCall.DefenseCallCoverage, ByteAt(call, 47));
+    EXPECT_EQ(host.session.possession.TimeoutFocus[Side::Home], TimeoutFocusKind::None);
+  }
+}
+
 TEST_F(NetMessagesTest, LateInTheGameACallCarriesTheClientsLateOptionsOfItsSituation) {
   const struct {
     Situation situation;
@@ -549,7 +582,8 @@ TEST_F(NetMessagesTest, LineupsAndRotationsTravelAtTheirOffsets) {
   EXPECT_EQ(host.session.game.OnCourt[Side::Home][5], 11);
   EXPECT_EQ(host.session.lineups.UseRotationGrid[Side::Home], 1);
 
-  // A rotation during live play changes the bytes only.
+  // A rotation during live play changes the bytes only, and leaves the client's side as the one that
+  // the next choice of the lineups sets alone.
   client.teamSlots.Player(Side::Home, 7).Rotation(3, 12) = 4;
   client.teamSlots.Player(Side::Home, 7).DepthRank[2] = 6;
   const std::string rotation = ZQINTSENDDATA::BuildRotation(client);
@@ -562,6 +596,7 @@ TEST_F(NetMessagesTest, LineupsAndRotationsTravelAtTheirOffsets) {
   EXPECT_EQ(host.teamSlots.Player(Side::Home, 7).Rotation(3, 12), 4);
   EXPECT_EQ(host.teamSlots.Player(Side::Home, 7).DepthRank[2], 6);
   EXPECT_EQ(host.session.game.OnCourt, courtBefore);
+  EXPECT_EQ(host.session.flow.LineupUpdateSide, Side::Home);
 }
 
 // Counts the lineups the host sends back.
@@ -666,7 +701,6 @@ TEST_F(NetMessagesTest, ABadPayloadIsRefusedBeforeAnythingIsStored) {
       {"play pass receiver slot 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5766, 6},
       {"play blocker slot 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5397, 6},
       {"play full-court spot 310", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5704 + 3, 2},
-      {"call unknown code", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 0, 'Q'},
       {"call ball handler 31", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 42, 31},
       {"rotation cell 6", "ROTATION", Role::Host, ZQINTSENDDATA::BuildRotation, 100, 6},
       {"client five place 31", "CLIENT-LINEUP", Role::Host, ZQINTSENDDATA::BuildClientLineup, 0, 31},

@@ -188,6 +188,8 @@ TEST_F(HeadToHeadWindowsTest, ACallerFromTheNetworkReachesTheHostAsItOpens) {
 }
 
 TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAndTheClientGetsItsLeagueBack) {
+  auto* line = new QLabel(&clientMain);  // the main window's connection line
+  line->setObjectName("WinsockLabel");
   auto* host = new ui::ZQINTERNEThost(p, hostBar, &hostMain, 0);
   ASSERT_GT(host->ListeningPort(), 0);
   QPointer<ui::ZQINTERNETclient> client =
@@ -207,6 +209,7 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
   EXPECT_EQ(Text(*client, "MESSAGELABEL"), "Call Accepted!");
   EXPECT_FALSE(client->isVisible());
   EXPECT_FALSE(ClientMenusEnabled());
+  EXPECT_EQ(line->text(), QString("Connected To Internet Opponent"));
 
   // The host's user gives the visitor to the opponent; the game start follows.
   ui::ZQINTCHOOSETEAM choose(p, &hostMain);
@@ -236,10 +239,12 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
     EXPECT_EQ(std::memcmp(&q.teamSlots.Player(side, 1), &p.teamSlots.Player(side, 1), sizeof(PlayerRecord)),
               0);
 
-  // The host disconnects: the client's connection ends, its menus come back and so does its league.
+  // The host disconnects: the client's connection ends and its league comes back; its menus and its
+  // connection line stay as they are.
   ASSERT_TRUE(hostBar->runCommand("InternetDisconnect"));
   ASSERT_TRUE(RunUntil([&] { return !q.exchange.NetClientSide && client.isNull(); }));
-  EXPECT_TRUE(ClientMenusEnabled());
+  EXPECT_FALSE(ClientMenusEnabled());
+  EXPECT_EQ(line->text(), QString("Connected To Internet Opponent"));
   EXPECT_EQ(q.session.flow.NetHostTeam, std::nullopt);
   EXPECT_EQ(q.session.flow.NetOpponentSide, std::nullopt);
   EXPECT_EQ(q.league.Teams[Ix(visitor)].Wins, filedWins);

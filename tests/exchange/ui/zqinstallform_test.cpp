@@ -111,7 +111,8 @@ TEST_F(ZqInstallFormTest, ChoosingAPackageAndInstallingOpensItsLeague) {
     Type(form->NewFolderText, "-- My-League");
     EXPECT_EQ(form->NewFolderText->text(), "My-League");
 
-    // No package chosen: the name alone installs nothing.
+    // No folder name: a season is asked for.
+    form->NewFolderText->clear();
     form->BeginInstallCommand->click();
     EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"You must select a season to install!"});
     EXPECT_TRUE(form->isVisible());
