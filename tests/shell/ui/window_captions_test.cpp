@@ -372,8 +372,9 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   // Every text is whole, but those that a column width the window is given cuts by a few pixels in these
   // fonts: a long name in the positions editor's 1500-twip name column, the database's 385-twip "Drv",
   // the player card's headings and shot kinds in the shares of their grids' widths that each column is
-  // given, and a perfect percentage ("1.000") in the card's fixed percentage columns. Each is allowed its
-  // pixels, and the other texts of its place that are cut as well.
+  // given, a perfect percentage ("1.000") in the card's fixed percentage columns, and the draft room's
+  // free-agent headings in the widths their columns are given. Each is allowed its pixels, and the other
+  // texts of its place that are cut as well.
   struct GivenCut {
     int pixels, more;
   };
@@ -389,7 +390,15 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       {"ui::ZQPLAYERCARD HistoryGrid column 17 \"     St\"", {3, 0}},
       {"ui::ZQPLAYERCARD HistoryGrid column 18 \"    Bk\"", {1, 0}},
       {"ui::ZQPLAYERCARD Grid column 12 \"1.000\"", {1, 0}},
-      {"ui::ZQPLAYERCARD HistoryGrid column 13 \"1.000\"", {1, 1}}};
+      {"ui::ZQPLAYERCARD HistoryGrid column 13 \"1.000\"", {1, 1}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 6 \"   Min\"", {3, 0}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 7 \"  FG%\"", {3, 0}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 8 \"  F3%\"", {1, 0}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 9 \"   FT%\"", {4, 0}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 11 \"DReb\"", {2, 0}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 13 \"DOut\"", {1, 0}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 17 \"  Avg\"", {4, 0}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 18 \" Rating\"", {5, 0}}};
   QStringList cut;
   for (const Cut& c : shown.cuts) {
     const auto given = givenWidthCuts.find(c.Place() + " \"" + c.text + "\"");
