@@ -34,8 +34,8 @@ void AppendToName(std::string& name, char c) {
 std::int16_t WholeValue(std::string_view text) { return numtext::ToInt16(numtext::Val(text)); }
 
 // Whether a statistic's text is a number: empty, or a sign, digits and a decimal part, with blanks
-// around it only; a box-text column may end in the dash that separates it from the next.
-bool IsNumberText(std::string_view text, bool dashEnds) {
+// around it only.
+bool IsNumberText(std::string_view text) {
   const std::string s = numtext::Trim(text);
   std::size_t i = 0;
   if (s.empty()) return true;
@@ -49,29 +49,29 @@ bool IsNumberText(std::string_view text, bool dashEnds) {
     ++i;
     skipDigits();
   }
-  if (dashEnds && i < s.size() && s[i] == '-') ++i;
   return digits && i == s.size();
 }
 
-// Reads the statistics of one line or row and notes whether each stored one was a number.
+// Whether the line or row read into `r` gives a name.
+bool GivesName(const PlayerRecord& r) {
+  return !(r.FirstName.trimmed().empty() && r.LastName.trimmed().empty());
+}
+
+// Reads the statistics of one row and notes whether each stored one was a number.
 class Statistics {
  public:
-  explicit Statistics(bool dashEnds) : dashEnds_(dashEnds) {}
   void Check(std::string_view text) {
-    if (!IsNumberText(text, dashEnds_)) notNumber_ = true;
+    if (!IsNumberText(text)) notNumber_ = true;
   }
   std::int16_t operator()(std::string_view text) {
     Check(text);
     return WholeValue(text);
   }
-  // Whether the line or row read into `r` makes a player: it gives a name, and a number for every
-  // statistic it stores.
-  bool MakesPlayer(const PlayerRecord& r) const {
-    return !(r.FirstName.trimmed().empty() && r.LastName.trimmed().empty()) && !notNumber_;
-  }
+  // Whether the row read into `r` makes a player: it gives a name, and a number for every statistic it
+  // stores.
+  bool MakesPlayer(const PlayerRecord& r) const { return GivesName(r) && !notNumber_; }
 
  private:
-  bool dashEnds_;
   bool notNumber_ = false;
 };
 
@@ -135,8 +135,8 @@ void NewPlayerAtPlace(Program& p, TeamSlot slot, int team, int baseNumber, Roste
 
 namespace {
 
-// Reads one line of a text layout into `r`: names, base season year and statistics. Returns whether the
-// line makes a player.
+// Reads one line of a text layout into `r`: names, base season year and statistics, each the numeric
+// value of its text (a heading's texts read 0). Returns whether the line makes a player: it gives a name.
 bool ReadTextInto(PlayerRecord& r, std::int16_t seasonYear, int layout, const std::string& line) {
   // The name field: "Last,First", 20 characters (box text) or 19 (PDF text) after the number column.
   const std::size_t nameLength = layout == kBoxText ? 20 : 19;
@@ -163,9 +163,8 @@ bool ReadTextInto(PlayerRecord& r, std::int16_t seasonYear, int layout, const st
   r.BaseYear = seasonYear;
 
   StatLine s = r.Stats[kRealSet];
-  Statistics value(layout == kBoxText);
   if (layout == kBoxText) {
-    auto col = [&](std::size_t a, std::size_t b) { return value(Columns(line, a, b)); };
+    auto col = [&](std::size_t a, std::size_t b) { return WholeValue(Columns(line, a, b)); };
     s.Games = col(24, 26);
     s.GamesStarted = col(27, 29);
     s.Minutes = col(30, 33);
@@ -185,7 +184,7 @@ bool ReadTextInto(PlayerRecord& r, std::int16_t seasonYear, int layout, const st
     s.Steals = col(119, 122);
   } else {
     // Values after the name field, each ended by its separator (which is consumed); a line that ends
-    // early leaves the later values empty (0). A value that is not stored is passed over unchecked.
+    // early leaves the later values empty (0).
     std::size_t pos = 3 + nameLength;
     auto collect = [&](char separator) {
       std::string collected;
@@ -193,7 +192,7 @@ bool ReadTextInto(PlayerRecord& r, std::int16_t seasonYear, int layout, const st
       if (pos < line.size()) ++pos;
       return collected;
     };
-    auto next = [&](char separator) { return value(collect(separator)); };
+    auto next = [&](char separator) { return WholeValue(collect(separator)); };
     auto skip = [&](char separator) { collect(separator); };
     s.Games = next('-');
     s.GamesStarted = next(' ');
@@ -220,14 +219,14 @@ bool ReadTextInto(PlayerRecord& r, std::int16_t seasonYear, int layout, const st
     s.Steals = next(' ');
   }
   r.Stats[kRealSet] = s;
-  return value.MakesPlayer(r);
+  return GivesName(r);
 }
 
 // Reads one row of a comma-separated layout into `r`, as ReadTextInto reads a line.
 bool ReadCsvInto(PlayerRecord& r, int layout, const std::vector<std::string>& row) {
   // Field n (1-based) of the row.
   auto item = [&](std::size_t n) -> const std::string& { return row.at(n - 1); };
-  Statistics number(false);
+  Statistics number;
   auto value = [&](std::size_t n) { return number(item(n)); };
 
   // "First Last\id": a blank starts the last name, a backslash in it ends the name.
@@ -326,9 +325,10 @@ bool ImportStatistics(Program& p, TeamSlot slot, int team, int layout, const std
     }
     // Items left over after the last whole row (a blank line at the end) make no player.
   }
-  // Each line or row is first read into a copy of a player: one that gives no name or holds a text where
-  // a stored statistic belongs (a heading, a blank line, garbage) makes no player and is passed over; the
-  // others fill the places from 1 on, in file order.
+  // Each line or row is first read into a copy of a player: a line that gives no name (a blank line), or
+  // a row that gives no name or holds a text where a stored statistic belongs (a heading, garbage), makes
+  // no player and is passed over; the others, a text layout's heading line among them, fill the places
+  // from 1 on, in file order.
   const std::size_t read = text ? lines.size() : rows.size();
   const std::int16_t seasonYear = p.league.Teams.at(base::Ix(team)).SeasonYear;
   std::vector<std::size_t> players;
@@ -366,7 +366,8 @@ bool ImportStatistics(Program& p, TeamSlot slot, int team, int layout, const std
     const std::string unit = text ? "line" : "row";
     Tell(p, std::to_string(count) + (count == 1 ? " player" : " players") + " imported, " +
                 std::to_string(skipped) + " " + unit + (skipped == 1 ? "" : "s") +
-                " skipped (no player name, or a text where a number belongs).");
+                (text ? " skipped (no player name)."
+                      : " skipped (no player name, or a text where a number belongs)."));
   }
   return true;
 }

@@ -187,8 +187,8 @@ TEST_F(StatisticsImportTest, MoreThanThirtyPlayersAreRefusedAndNothingChanges) {
 }
 
 // A file laid out as a team's box-text statistics are printed: the heading of the layout's option, then
-// the players under its columns. The heading makes no player; the players fill the places from 1 on.
-TEST_F(StatisticsImportTest, ABoxTextFileWithItsHeadingImportsThePlayersUnderIt) {
+// the players under its columns. The heading is read like any line: a player named Player, all values 0.
+TEST_F(StatisticsImportTest, ABoxTextFilesHeadingBecomesAPlayerBeforeThePlayersUnderIt) {
   const std::string heading =
       "## Player              GP-GS  Min--Avg  FG-FGA   Pct 3FG-FGA   Pct  FT-FTA   Pct  Off Def  Tot  Avg  "
       "PF "
@@ -212,25 +212,34 @@ TEST_F(StatisticsImportTest, ABoxTextFileWithItsHeadingImportsThePlayersUnderIt)
   EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam,
                                                     ZqImportSpreadsheet::kBoxText, "team.txt"));
 
-  EXPECT_EQ(at(1).LastName.trimmed(), "VanDorn");
+  EXPECT_EQ(at(1).LastName.trimmed(), "Player");
+  EXPECT_EQ(at(1).FirstName.trimmed(), "");
   EXPECT_EQ(+at(1).PlayerId, base + 1);
-  EXPECT_EQ(+at(1).Stats[kRealSet].Games, 28);
-  EXPECT_EQ(+at(1).Stats[kRealSet].Rebounds, 165);
-  EXPECT_EQ(+at(1).Stats[kRealSet].Steals, 33);
-  EXPECT_EQ(at(2).LastName.trimmed(), "Lee");
-  EXPECT_EQ(at(2).FirstName.trimmed(), "AB");
+  const StatLine h = at(1).Stats[kRealSet];
+  for (int v :
+       {+h.Games, +h.GamesStarted, +h.Minutes, +h.FieldGoalsMade, +h.FieldGoalsAttempted, +h.ThreesMade,
+        +h.ThreesAttempted, +h.FreeThrowsMade, +h.FreeThrowsAttempted, +h.OffensiveRebounds, +h.Rebounds,
+        +h.PersonalFouls, +h.Disqualifications, +h.Assists, +h.Turnovers, +h.BlockedShots, +h.Steals})
+    EXPECT_EQ(v, 0);
+  EXPECT_EQ(at(2).LastName.trimmed(), "VanDorn");
   EXPECT_EQ(+at(2).PlayerId, base + 2);
-  EXPECT_EQ(+team().Roster[2], base + 2);
-  EXPECT_EQ(+at(2).Stats[kRealSet].Games, 10);
-  EXPECT_EQ(+at(3).PlayerId, +third.PlayerId);
-  EXPECT_EQ(LastMessage(),
-            "2 players imported, 1 line skipped (no player name, or a text where a number belongs).");
+  EXPECT_EQ(+at(2).Stats[kRealSet].Games, 28);
+  EXPECT_EQ(+at(2).Stats[kRealSet].Rebounds, 165);
+  EXPECT_EQ(+at(2).Stats[kRealSet].Steals, 33);
+  EXPECT_EQ(at(3).LastName.trimmed(), "Lee");
+  EXPECT_EQ(at(3).FirstName.trimmed(), "AB");
+  EXPECT_EQ(+at(3).PlayerId, base + 3);
+  EXPECT_EQ(+team().Roster[3], base + 3);
+  EXPECT_EQ(+at(3).Stats[kRealSet].Games, 10);
+  EXPECT_NE(+at(3).PlayerId, +third.PlayerId);
+  EXPECT_EQ(LastMessage(), "");
 }
 
-// A line or row that gives no name, or holds a text where a stored statistic belongs, makes no player:
-// the lines around it still do, in the places from 1 on, and the closing message counts it. A file
-// without one player line imports nothing and says so.
-TEST_F(StatisticsImportTest, ALineWithoutANameOrWithTextForANumberIsSkipped) {
+// A line that gives no name, or a row that gives none or holds a text where a stored statistic belongs,
+// makes no player: the lines around it still do, in the places from 1 on, and the closing message counts
+// it. A text line with text for a number is read as a player, the text as 0. A file without one player
+// line imports nothing and says so.
+TEST_F(StatisticsImportTest, ALineWithoutANameOrARowWithTextForANumberIsSkipped) {
   std::string good(130, ' ');
   Put(good, 4, "Doe,John");
   Put(good, 24, "28-");
@@ -261,18 +270,17 @@ TEST_F(StatisticsImportTest, ALineWithoutANameOrWithTextForANumberIsSkipped) {
   };
   const Case cases[] = {
       {ZqImportSpreadsheet::kBoxText, good + "\n" + nameless + "\n" + other + "\n", "Doe", "Roe",
-       "2 players imported, 1 line skipped (no player name, or a text where a number belongs)."},
-      {ZqImportSpreadsheet::kBoxText, "\n" + textual + "\n  \n" + good + "\n", "Doe", none,
-       "1 player imported, 3 lines skipped (no player name, or a text where a number belongs)."},
-      {ZqImportSpreadsheet::kPdfText, pdfHeading + "\n" + pdfText + "\n" + pdf + "\n", "Xyz", none,
-       "1 player imported, 2 lines skipped (no player name, or a text where a number belongs)."},
+       "2 players imported, 1 line skipped (no player name)."},
+      {ZqImportSpreadsheet::kBoxText, "\n" + textual + "\n  \n" + other + "\n", "Doe", "Roe",
+       "2 players imported, 2 lines skipped (no player name)."},
+      {ZqImportSpreadsheet::kPdfText, pdfHeading + "\n" + pdfText + "\n" + pdf + "\n", "Player", "Xyz", ""},
       {ZqImportSpreadsheet::kBkRef,
        Heading(26) + namelessRow + "2,Pat Roe,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", "Roe", none,
        "1 player imported, 1 row skipped (no player name, or a text where a number belongs)."},
       // A heading repeated inside the table.
       {ZqImportSpreadsheet::kBkRefPro, proHeading + proRow + proHeading + proRow, "Lee", "Lee",
        "2 players imported, 1 row skipped (no player name, or a text where a number belongs)."},
-      {ZqImportSpreadsheet::kBoxText, nameless + "\n" + textual + "\n", none, none,
+      {ZqImportSpreadsheet::kBoxText, nameless + "\n\n" + nameless + "\n", none, none,
        "The file holds no player line: nothing was imported!"},
       {ZqImportSpreadsheet::kBkRefPro, proHeading + proHeading, none, none,
        "The file holds no player row: nothing was imported!"},
@@ -284,6 +292,7 @@ TEST_F(StatisticsImportTest, ALineWithoutANameOrWithTextForANumberIsSkipped) {
   }();
   const TeamRecord team0 = team();
   for (const Case& c : cases) {
+    prompts().shown.clear();
     for (int place = 1; place <= 30; ++place) at(place) = before[static_cast<std::size_t>(place - 1)];
     team() = team0;
     Write("mixed.txt", c.text);
