@@ -20,13 +20,17 @@ void LeaveCurrentTeamInSlotOne(Program& p, int team) {
   LeaveCurrentTeam(p, team);
 }
 
-void LoadEachTeamInUseInSlotOne(Program& p, const std::function<void(int team)>& each) {
+void LoadTeamCurrentInSlotOne(Program& p, int team) {
   constexpr TeamSlot slot{1};
+  LeaveCurrentTeamInSlotOne(p, team);
+  p.teamSlots.SlotTeam[slot] = static_cast<std::int16_t>(team);
+  LoadTeam(p, slot, team);
+}
+
+void LoadEachTeamInUseInSlotOne(Program& p, const std::function<void(int team)>& each) {
   for (int team = 1; team <= kLeagueTeams; ++team) {
     if (p.league.Teams.at(base::Ix(team)).InUse != 1) continue;
-    LeaveCurrentTeamInSlotOne(p, team);
-    p.teamSlots.SlotTeam[slot] = static_cast<std::int16_t>(team);
-    LoadTeam(p, slot, team);
+    LoadTeamCurrentInSlotOne(p, team);
     each(team);
   }
 }

@@ -26,6 +26,8 @@ void LeaveCurrentTeamInSlotOne(Program& p, int team);
 // Leaves slot `slot` as the slot current now (its team and the team current unchanged), for the
 // readers above.
 void LeaveSlotCurrent(Program& p, TeamSlot slot);
+// Leaves team `team` current in slot 1, records it as slot 1's team and loads it there.
+void LoadTeamCurrentInSlotOne(Program& p, int team);
 // For each team in use, 1 to the last league team in turn: leaves it current in slot 1, records it as
 // slot 1's team, loads it there and calls `each` with it. The last team in use stays current in slot 1.
 void LoadEachTeamInUseInSlotOne(Program& p, const std::function<void(int team)>& each);

@@ -24,10 +24,9 @@ struct Column {
   int width;
 };
 
-// The percentage, defence and average columns are wide enough for their headings.
-const Column kBasic[] = {{"   G", 330}, {"   Min", 550}, {"  FG%", 550}, {"  F3%", 520}, {"   FT%", 570},
-                         {"OReb", 500}, {"DReb", 500},   {"Pass", 470},  {"DOut", 490},  {"  DIn", 470},
-                         {"DTo", 470},  {"Dur", 460},    {"  Avg", 520}};
+const Column kBasic[] = {{"   G", 330}, {"   Min", 500}, {"  FG%", 500}, {"  F3%", 500}, {"   FT%", 500},
+                         {"OReb", 500}, {"DReb", 470},   {"Pass", 470},  {"DOut", 470},  {"  DIn", 470},
+                         {"DTo", 470},  {"Dur", 460},    {"  Avg", 460}};
 const Column kPer48[] = {{"   G", 330},    {"  Min", 500},   {"  FG%", 500},   {"  3P%", 500},
                          {"  FT%", 500},   {" Reb", 500},    {"   Ast", 500},  {"     Bk", 500},
                          {"     St", 500}, {"     To", 500}, {"     Pf", 500}, {"   Avg", 500}};
@@ -139,7 +138,7 @@ AgentGrid DisplayAgents(Program& p, const AgentChoices& c) {
     for (const Column& col : kPer48) add(col.heading, col.width);
   if (c.tendex) g.TendexColumn = add("Tendex", 570);
   if (c.per) g.PerColumn = add(" PER", 420);
-  if (c.rating) g.RatingColumn = add(" Rating", 650);
+  if (c.rating) g.RatingColumn = add(" Rating", 570);
   if (c.salary) {
     g.SalaryColumn = add("       Salary", 830);
     g.SalarySortColumn = add("", 0);

@@ -13,6 +13,7 @@
 #include "storage/league_journal.h"
 #include "storage/random_number.h"
 #include "teams/team_left.h"
+#include "teams/team_loader.h"
 
 namespace ZQDRAFTORDER {
 
@@ -26,30 +27,34 @@ const DraftRegisterRow& Row(const Program& p, int round) {
 }
 int TeamCount(const DraftOrder& order) { return static_cast<int>(order.OrderTeams.size()); }
 
-// Takes back the pick of `round` and `pick`, made with player `id`.
+// Takes back the pick of `round` and `pick`, made with player `id`: his team, loaded in slot 1, loses
+// him from its roster and is saved, and he is written back to the player file as a free agent.
 void TakeBack(Program& p, int round, int pick, int id) {
-  PlayerRecord player = FiledPlayer(p, id);
+  LeagueState& league = p.league;
+  // Kept (b): without the draft pool loaded the league-wide table is not indexed by record number, and its
+  // entry `id` (another player) would be written over record `id`; that record is read from the file,
+  // and written back only where the file holds it.
+  const bool pooled = p.draft.DraftPoolLoaded && id < static_cast<int>(league.AllPlayers.size());
+  PlayerRecord filed = pooled ? PlayerRecord{} : FiledPlayer(p, id);
+  const bool held = pooled || filed.PlayerId == id;
+  PlayerRecord& player = pooled ? league.AllPlayers[static_cast<std::size_t>(id)] : filed;
   const int team = player.TeamNumber;
-  if (player.PlayerId == id && team >= 1 && team <= kLeagueTeams) {
-    const std::string teamPath = ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kTeamFileName);
-    const std::string playerPath = ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName);
-    TeamRecord record{};
-    base::RecordFile(teamPath, kTeamRecordLength).readRecord(team, record);
+  storage::LeagueJournalScope scope(p);
+  // Kept (a): a team number outside the teams' table (below 0, or past its last entry) would index past it.
+  if (team >= 0 && team < static_cast<int>(league.Teams.size())) {
+    constexpr TeamSlot slot{1};
+    ZQLOADTEAM::LoadTeamCurrentInSlotOne(p, team);
+    TeamRecord& record = league.Teams.at(static_cast<std::size_t>(team));
     for (int spot = 1; spot <= 30; ++spot)
       if (record.Roster[spot] == id) record.Roster[spot] = 0;
-    player.TeamNumber = kFreeAgentTeam;
-    {
-      storage::LeagueJournalScope scope(p);
-      base::RecordFile(teamPath, kTeamRecordLength, &scope.journal()).writeRecord(team, record);
-      base::RecordFile(playerPath, kPlayerRecordLength, &scope.journal()).writeRecord(id, player);
-      scope.Commit();
-    }
-    p.league.Teams.at(static_cast<std::size_t>(team)) = record;
-    ZQLOADTEAM::LeaveCurrentTeam(p, team);
-    LeagueState& league = p.league;
-    if (p.draft.DraftPoolLoaded && id < static_cast<int>(league.AllPlayers.size()))
-      league.AllPlayers[static_cast<std::size_t>(id)] = player;
+    ZQLOADTEAM::SaveTeam(p, slot, team);
   }
+  player.TeamNumber = kFreeAgentTeam;
+  if (held && id >= 1 && id <= kMaxPlayerRecord)
+    base::RecordFile(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength,
+                     &scope.journal())
+        .writeRecord(id, player);
+  scope.Commit();
   Row(p, round).PickPlayers[pick] = 0;
 }
 

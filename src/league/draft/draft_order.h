@@ -36,8 +36,9 @@ void FillEveryRound(Program& p, const DraftOrder& order, int team, int pick);
 
 // A click on the cell of pick `row` (1..team count) and round `col` (1..rounds); a heading does nothing.
 // An open pick takes EnteringTeam (asking "Fill this selection for every round?" in round 1); a made
-// pick asks "Cancel This Selection?" and on Yes is taken back: a player of a team 1..720 leaves its
-// roster and becomes a free agent, team and player written together; the pick reopens (its team stays).
+// pick asks "Cancel This Selection?" and on Yes is taken back: the player's team, loaded in slot 1,
+// loses him from its roster and is saved, and his record is written as a free agent's, team and player
+// together; the pick reopens (its team stays).
 void ClickCell(Program& p, DraftOrder& order, int row, int col);
 
 // "&Random Draft Order": refused with "The draft has already begun!" when a pick of the rounds shown

@@ -60,8 +60,8 @@ AllStarTables AllStarTeams(const Program& p) {
   AllStarTables t;
   for (int i = 1; i <= p.league.AllPlayersCount; ++i) {
     const PlayerRecord& player = p.league.AllPlayers[static_cast<std::size_t>(i)];
-    // A player of no team (team 0) is no more a candidate than a free agent.
-    if (player.TeamNumber > kLeagueTeams || player.TeamNumber < 1) continue;
+    // Kept (a): a negative team number would index before the start of the teams' table.
+    if (player.TeamNumber > kLeagueTeams || player.TeamNumber < 0) continue;
     const int position = player.PrimaryPosition;
     if (position < 1 || position > 5) continue;
     if (player.Stats[kReplaySet].FieldGoalsMade < 0) continue;

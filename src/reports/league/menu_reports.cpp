@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 #include "base/cp1252.h"
 #include "base/delimited_text.h"
@@ -14,6 +15,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "league/transactions/player_records.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
 #include "reports/league/allstar_teams.h"
@@ -27,6 +29,7 @@
 #include "storage/report_output/report_kind.h"
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQMAINMENU {
@@ -362,6 +365,7 @@ std::vector<std::string> TeamSalariesLines(Program& p) {
   std::array<long long, kLeagueTeams + 1> payroll{};
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (p.league.Teams[Ix(t)].InUse != 1) continue;
+    ZQLOADTEAM::LeaveSlotCurrent(p, ZQLEAGUEREPORTS::kEachTeamSlot);
     ZQLOADTEAM::LoadTeam(p, ZQLEAGUEREPORTS::kEachTeamSlot, t);
     payrollTeam[Ix(t)] = t;
     for (int place = 1; place <= 30; ++place) {
@@ -369,6 +373,8 @@ std::vector<std::string> TeamSalariesLines(Program& p) {
       if (player.TeamNumber == t) payroll[Ix(t)] += SalaryAmount(p, player);
     }
   }
+  // The loop over the team numbers leaves CurrentTeam at 721.
+  ZQLOADTEAM::LeaveCurrentTeam(p, kLeagueTeams + 1);
   for (std::size_t i = 1; i <= kLeagueTeams; ++i) {
     for (std::size_t j = i; j <= kLeagueTeams; ++j) {
       if (payroll[i] < payroll[j]) {
@@ -412,13 +418,16 @@ std::vector<std::string> TopPlayerSalariesLines(Program& p) {
       if (pay[Ix(order[Ix(j)])] > pay[Ix(order[Ix(i)])]) std::swap(order[Ix(i)], order[Ix(j)]);
     }
   }
+  // The league-wide table becomes every record of the player file.
+  ZqTransactions::TakeAllPlayers(p, std::move(players));
+  const LeagueState& league = p.league;
   numtext::PrintLine title;
   title.tab(41) << " Player Salaries";
   std::vector<std::string> lines{title.str(), ""};
   for (int k = 1; k <= std::min(50, count); ++k) {
     const int i = order[Ix(k)];
     if (pay[Ix(i)] < 1) continue;
-    const PlayerRecord& r = players[Ix(i)];
+    const PlayerRecord& r = league.AllPlayers[Ix(i)];
     const std::string who = r.FirstName.trimmed() + " " + r.LastName.trimmed() + " - " +
                             p.settings.PositionAbbrev[Ix(r.PrimaryPosition)];
     lines.push_back(RightField(std::to_string(k), 3) + " " + numtext::LeftField(who, 27) + " " +

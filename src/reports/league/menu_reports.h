@@ -45,10 +45,11 @@ void InjuryReport(Program& p);
 // The player's amount in thousands: his computed salary, or with the rules' salary display on "User\Real
 // Salary" his real salary.
 long long SalaryAmount(const Program& p, const PlayerRecord& player);
-// TeamSalaries_Click's "League Salary Cap Report": every team in use by payroll, highest first.
+// TeamSalaries_Click's "League Salary Cap Report": every team in use by payroll, highest first. Each
+// is loaded in slot 1, which is left current with the last team in use; CurrentTeam is left at 721.
 std::vector<std::string> TeamSalariesLines(Program& p);
-// TopPlayerSaleriesMenu_Click's 50 best-paid players of league teams, from the player file (read into a
-// table of its own, at most 50000 records).
+// TopPlayerSaleriesMenu_Click's 50 best-paid players of league teams, from the player file, which
+// replaces the league-wide table AllPlayers (at most 50000 records; a position above 5 reads 0 there).
 std::vector<std::string> TopPlayerSalariesLines(Program& p);
 void TeamSalaries(Program& p);
 void TopPlayerSalaries(Program& p);

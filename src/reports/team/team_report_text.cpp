@@ -134,9 +134,8 @@ TeamReportText TeamDiskStats(const Program& p, const GridModel& grid, const std:
     totals[Ix(c)] = sum;
   }
   std::string total = "Total           ";
+  // Every column has a field here, a hidden one too (4 characters), whatever the lines above left out.
   for (int c = 3; c <= grid.Cols() - 2; ++c) {
-    // A hidden column is left out here as above, so that each total stands under its column.
-    if (grid.Width(c) == 0) continue;
     const std::string h = numtext::Trim(grid.At(0, c));
     std::string value;
     if (h == "FG%" || h == "3P%" || h == "FT%") {

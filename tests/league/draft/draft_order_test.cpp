@@ -100,7 +100,7 @@ TEST_F(DraftOrderTest, ClearingKeepsMadePicks) {
   EXPECT_EQ(+round(2).PickTeams[4], 0);
 }
 
-TEST_F(DraftOrderTest, TakingBackAPickFreesOnlyAPlayerOfALeagueTeam) {
+TEST_F(DraftOrderTest, TakingBackAPickWritesThePoolsPlayerAsAFreeAgentAndSavesHisTeam) {
   const int agent = addFreeAgent(1, 1);
   loadPool();
   Activate(p, order);
@@ -111,24 +111,47 @@ TEST_F(DraftOrderTest, TakingBackAPickFreesOnlyAPlayerOfALeagueTeam) {
   ASSERT_TRUE(ZQDRAFTFORM::PutPlayerOnTeam(p, room));
   round(1).PickPlayers[1] = static_cast<std::int16_t>(agent);
   EXPECT_EQ(GridTexts(p, order)[1][1], "BOS - " + filedPlayer(agent).ShortName.rtrimmed() + "(PG) ");
+  PlayerRecord& pooled = p.league.AllPlayers[static_cast<std::size_t>(agent)];
+  pooled.Salary = 777;  // held in the pool only
   prompts().yesNo = {true};
   ClickCell(p, order, 1, 1);
   EXPECT_EQ(prompts().shown.back().title, filedPlayer(agent).ShortName.rtrimmed() + " was selected here!");
   EXPECT_EQ(+filedPlayer(agent).TeamNumber, kFreeAgentTeam);
+  EXPECT_EQ(+filedPlayer(agent).Salary, 777);
   for (int spot = 1; spot <= 30; ++spot) EXPECT_NE(+filedTeam(2).Roster[spot], agent);
+  EXPECT_EQ(+p.teamSlots.SlotTeam[TeamSlot{1}], 2);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 2);
   EXPECT_EQ(+round(1).PickPlayers[1], 0);
   EXPECT_EQ(+round(1).PickTeams[1], 2);
-  EXPECT_EQ(+p.league.AllPlayers[static_cast<std::size_t>(agent)].TeamNumber, kFreeAgentTeam);
+  EXPECT_EQ(+pooled.TeamNumber, kFreeAgentTeam);
 
-  // A pick whose player was since deleted (team 0) only reopens.
-  PlayerRecord deleted = filedPlayer(agent);
-  deleted.TeamNumber = 0;
-  base::RecordFile(path(kPlayerFileName), kPlayerRecordLength).writeRecord(agent, deleted);
-  round(1).PickPlayers[1] = static_cast<std::int16_t>(agent);
-  prompts().yesNo = {true};
-  ClickCell(p, order, 1, 1);
-  EXPECT_EQ(+filedPlayer(agent).TeamNumber, 0);
+  // The pick made again with the player's record filed as `filed`, then taken back.
+  const auto takeBackFiled = [&](const PlayerRecord& filed) {
+    base::RecordFile(path(kPlayerFileName), kPlayerRecordLength).writeRecord(agent, filed);
+    round(1).PickPlayers[1] = static_cast<std::int16_t>(agent);
+    prompts().yesNo = {true};
+    ClickCell(p, order, 1, 1);
+  };
+  // A pick whose player was since deleted (team 0 in the pool and the file) makes him a free agent again.
+  pooled.TeamNumber = 0;
+  takeBackFiled(pooled);
+  EXPECT_EQ(+filedPlayer(agent).TeamNumber, kFreeAgentTeam);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 0);
+  EXPECT_EQ(+p.teamSlots.SlotTeam[TeamSlot{1}], 0);
   EXPECT_EQ(+round(1).PickPlayers[1], 0);
+
+  // Without the pool loaded the league-wide table's entry is another player's: the filed record is the
+  // one written back.
+  p.draft.DraftPoolLoaded = false;
+  PlayerRecord other = filedPlayer(1);
+  pooled = other;
+  PlayerRecord onTeam = filedPlayer(agent);
+  onTeam.TeamNumber = 2;
+  takeBackFiled(onTeam);
+  EXPECT_EQ(+filedPlayer(agent).PlayerId, agent);
+  EXPECT_EQ(filedPlayer(agent).FirstName.str(), onTeam.FirstName.str());
+  EXPECT_EQ(+filedPlayer(agent).TeamNumber, kFreeAgentTeam);
+  EXPECT_EQ(+filedPlayer(1).TeamNumber, +other.TeamNumber);
 }
 
 }  // namespace

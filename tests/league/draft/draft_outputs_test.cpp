@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "draft_league.h"
 #include "league/draft/agent_grid.h"
 #include "league/draft/draft_reports.h"
@@ -68,6 +71,16 @@ TEST_F(DraftOutputsTest, GridListsEligibleFreeAgentsAndSortsByHeadingClicks) {
   EXPECT_EQ(HeaderClick(room, grid, grid.SalaryColumn).column, grid.SalarySortColumn);
   c.search = "Q";
   EXPECT_TRUE(DisplayAgents(p, c).rows.empty());
+  // The Basic display's widths from column 5 on, after the cuts of "Min", "DTo", "Dur" and "Avg", and
+  // the Rating column's.
+  c.search.clear();
+  c.display = 0;
+  c.salary = false;
+  c.rating = true;
+  grid = DisplayAgents(p, c);
+  EXPECT_EQ(std::vector<int>(grid.widths.begin() + 5, grid.widths.end()),
+            (std::vector<int>{330, 450, 500, 500, 500, 500, 470, 470, 470, 470, 420, 310, 410, 570}));
+  EXPECT_EQ(grid.headings[static_cast<std::size_t>(grid.RatingColumn)], " Rating");
 }
 
 TEST_F(DraftOutputsTest, DraftReportLabelsPicksAndListsSignedFreeAgents) {

@@ -130,12 +130,15 @@ TEST_F(AllStarTeamsTest, StoresScoresRoundedHalvesToEven) {
 
 namespace {
 
-TEST_F(AllStarTeamsTest, APlayerOfNoTeamIsNoCandidate) {
-  Add("Nobody", 1, 50, 0);
+TEST_F(AllStarTeamsTest, APlayerOfTeamZeroIsACandidateAndOfANegativeTeamNot) {
+  const int nobody = Add("Nobody", 1, 50, 0);
+  Add("Negative", 1, 40, -1);
   const int guard = Add("Guard", 1, 10);
   const auto t = AllStarTeams(p);
-  EXPECT_EQ(t.AllStarPlayer[1][1], guard);
-  EXPECT_EQ(t.AllStarPlayer[1][2], 0);
+  EXPECT_EQ(t.AllStarPlayer[1][1], nobody);
+  EXPECT_EQ(t.AllStarText[1][1], "Al Nobody - ");
+  EXPECT_EQ(t.AllStarPlayer[1][2], guard);
+  EXPECT_EQ(t.AllStarPlayer[1][3], 0);
 }
 
 TEST_F(AllStarTeamsTest, TheReportLinesWithMissingCandidates) {

@@ -91,6 +91,12 @@ TEST_F(MenuReportsTest, PayrollsHighestFirstAndTheBestPaidPlayers) {
   EditPlayer(1, 1, [](PlayerRecord& r) { r.RealSalary = 5000; });
   EditPlayer(2, 1, [](PlayerRecord& r) { r.RealSalary = 5000; });
   EditPlayer(3, 1, [](PlayerRecord& r) { r.RealSalary = 95000; });
+  EditPlayer(4, 2, [](PlayerRecord& r) {
+    r.TeamNumber = kFreeAgentTeam;
+    r.PrimaryPosition = 7;
+  });
+  p.teamSlots.CurrentTeam = 2;
+  p.teamSlots.SlotIndex = TeamSlot{3};
   const auto lines = ZQMAINMENU::TeamSalariesLines(p);
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], "League Salary Cap Report");
@@ -100,12 +106,20 @@ TEST_F(MenuReportsTest, PayrollsHighestFirstAndTheBestPaidPlayers) {
   EXPECT_EQ(lines[4], city(1) + std::string(21 - city(1).size(), ' ') + " 5,000,000");
   EXPECT_EQ(lines[5].substr(21), "     0,000");
   EXPECT_EQ(lines[6], "");
+  EXPECT_EQ(p.teamSlots.CurrentTeam, kLeagueTeams + 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
 
   const auto top = ZQMAINMENU::TopPlayerSalariesLines(p);
   ASSERT_EQ(top.size(), 5u);
   EXPECT_EQ(top[0], std::string(40, ' ') + " Player Salaries");
   EXPECT_EQ(top[2].substr(0, 4), "  1 ");
   EXPECT_EQ(top[2].substr(top[2].size() - 12), "  95,000,000");
+  // The league-wide table now holds every record of the player file, free agents too.
+  const int agent = fixture_league::PlayerId(4, 2);
+  EXPECT_EQ(p.league.AllPlayersCount, fixture_league::kTeams * fixture_league::kPlayersPerTeam);
+  ASSERT_GT(p.league.AllPlayers.size(), static_cast<std::size_t>(agent));
+  EXPECT_EQ(+p.league.AllPlayers[static_cast<std::size_t>(agent)].TeamNumber, kFreeAgentTeam);
+  EXPECT_EQ(+p.league.AllPlayers[static_cast<std::size_t>(agent)].PrimaryPosition, 0);
   EditAllPlayers([](PlayerRecord& r) { r.RealSalary = 0; });  // no real salaries entered
   EXPECT_EQ(ZQMAINMENU::TopPlayerSalariesLines(p).size(), 2u);
 }

@@ -373,8 +373,9 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   // fonts: a long name in the positions editor's 1500-twip name column, the database's 385-twip "Drv",
   // the player card's headings and shot kinds in the shares of their grids' widths that each column is
   // given, a perfect percentage ("1.000") in the card's fixed percentage columns, the longest
-  // statistics in the custom leader boards' 2000-twip columns, and a ten-letter name of the roster's
-  // photo strip in its 900-twip caption in 8.25-point bold. Each is allowed its pixels, and the other
+  // statistics in the custom leader boards' 2000-twip columns, a ten-letter name of the roster's photo
+  // strip in its 900-twip caption in 8.25-point bold, and the draft room's free-agent headings in the
+  // widths their columns are given. Each is allowed its pixels, and the other
   // texts of its place that are cut as well.
   struct GivenCut {
     int pixels, more;
@@ -395,7 +396,15 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       {"ui::ZQLEADERBOARD LeaderGrid column 2 \"Free Throw Attempts/Game\"", {6, 1}},
       {"ui::ZQLEADERBOARD LeaderGrid column 3 \"Three Point Attempts/Game\"", {8, 0}},
       {"ui::ZQROSTER PlayerImageLabel_1 \"McLaughlin\nPG\n6.0\"", {4, 0}},
-      {"ui::ZQROSTER PlayerImageLabel_14 \"Richardson\nPF\n3.7\"", {4, 0}}};
+      {"ui::ZQROSTER PlayerImageLabel_14 \"Richardson\nPF\n3.7\"", {4, 0}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 6 \"   Min\"", {3, 0}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 7 \"  FG%\"", {3, 0}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 8 \"  F3%\"", {1, 0}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 9 \"   FT%\"", {4, 0}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 11 \"DReb\"", {2, 0}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 13 \"DOut\"", {1, 0}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 17 \"  Avg\"", {4, 0}},
+      {"ui::ZQDRAFTFORM HeaderGrid column 18 \" Rating\"", {5, 0}}};
   QStringList cut;
   for (const Cut& c : shown.cuts) {
     const auto given = givenWidthCuts.find(c.Place() + " \"" + c.text + "\"");
