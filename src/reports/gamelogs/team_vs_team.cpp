@@ -53,6 +53,15 @@ struct Series {
 
 using GameKey = std::tuple<int, int, int, int, int, int>;
 
+// The date cell: the name of the current season month (a game's month outside 1..12 leaves the month
+// before it current) and the day.
+std::string CurrentMonthDay(const Program& p, int day) {
+  const int order = p.session.game.CurrentMonthOrder;
+  // Kept (a): a current month order outside 0..12 would read the month names past their end.
+  const std::string name = order >= 0 && order <= 12 ? p.phrases.MonthNames[Ix(order)] : std::string();
+  return name + " " + std::to_string(day);
+}
+
 }  // namespace
 
 std::vector<int> ListTeam(const Program& p) {
@@ -120,7 +129,7 @@ Listing Search(Program& p, const std::vector<int>& selected, int mustInclude,
     LogRow row;
     row.result = k;
     row.boxFile = r.BoxFile.trimmed();
-    row.cells = {gamelogs::GameDateText(p, r.Month, r.Day),
+    row.cells = {CurrentMonthDay(p, r.Day),
                  "",
                  vName + " " + std::to_string(pv),
                  hName + " " + std::to_string(ph),
