@@ -56,10 +56,7 @@ using GameKey = std::tuple<int, int, int, int, int, int>;
 // The date cell: the name of the current season month (a game's month outside 1..12 leaves the month
 // before it current) and the day.
 std::string CurrentMonthDay(const Program& p, int day) {
-  const int order = p.session.game.CurrentMonthOrder;
-  // Kept (a): a current month order outside 0..12 would read the month names past their end.
-  const std::string name = order >= 0 && order <= 12 ? p.phrases.MonthNames[Ix(order)] : std::string();
-  return name + " " + std::to_string(day);
+  return gamelogs::MonthDayText(p, p.session.game.CurrentMonthOrder, day);
 }
 
 }  // namespace

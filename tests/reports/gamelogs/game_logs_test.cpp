@@ -125,7 +125,7 @@ TEST_F(GameLogsTest, APointsMinimumOf10KeepsFourFieldGoalsWithAThreeAndAFreeThro
 
 TEST_F(GameLogsTest, ACaptionSortMovesEachRowWithItsGameAndReportLinesAre99And154Characters) {
   Game("BOX1.BOX", 1, 5, {{1, 1, 4, 1, 1}, {2, 1, 6, 0, 0}});
-  Game("BOX2.BOX", 2, 5, {{1, 1, 9, 0, 0}, {2, 1, 1, 0, 0}});
+  Game("BOX2.BOX", 14, 5, {{1, 1, 9, 0, 0}, {2, 1, 1, 0, 0}});  // 14 + 4 - 12: February
   gamelogs::LogSearch s = ZQPLAYERGAMELOGS::Search(p, {});
   gamelogs::SortRows(s.rows, 17, false);
   ASSERT_EQ(s.rows.size(), 4u);
@@ -150,6 +150,14 @@ TEST_F(GameLogsTest, ACaptionSortMovesEachRowWithItsGameAndReportLinesAre99And15
   EXPECT_EQ(teamLines[0].substr(0, 55), std::string(55, ' '));
   EXPECT_EQ(teamLines[2].size(), 154u);
   EXPECT_EQ(teamLines[1], std::string(154, ' '));
+}
+
+// The box searches name a game's month by its month plus 4, less 12 when above 12.
+TEST_F(GameLogsTest, ABoxSearchDateNamesTheMonthPlus4Less12) {
+  const std::pair<int, const char*> dates[] = {
+      {1, "January 7"},  {9, "September 7"}, {0, "December 7"},
+      {13, "January 7"}, {20, "August 7"},   {21, " 7"}};  // no month name past the table's end
+  for (const auto& [month, text] : dates) EXPECT_EQ(gamelogs::GameDateText(p, month, 7), text) << month;
 }
 
 TEST_F(GameLogsTest, ABothTeamsPointsMinimumOf200DropsA105To94GameAndKeeps101To99) {
