@@ -36,7 +36,11 @@ struct LogSearch {
 // What the search tells the user after it ran ("" when all went well).
 std::string SearchNote(const LogSearch& search);
 
-// "January 5": the name of the month (calendar month 1..12) in the season's order and the day.
+// "November 12": the name of season month `order` (1 September .. 12 August; none outside 1..12) and
+// the day.
+std::string MonthDayText(const Program& p, int order, int day);
+// "January 5": the name of the season month of calendar month `month` (month + 4, less 12 when above 12)
+// and the day.
 std::string GameDateText(const Program& p, int month, int day);
 // The league's teams in use (1..720) in the order of their 20-character names as stored.
 std::vector<int> TeamsByName(const Program& p);

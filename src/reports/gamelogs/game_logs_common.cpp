@@ -31,11 +31,16 @@ std::string SearchNote(const LogSearch& search) {
   return note;
 }
 
+std::string MonthDayText(const Program& p, int order, int day) {
+  // Kept (a): a season month outside 0..12 would read the month names past their end.
+  const std::string name = order >= 0 && order <= 12 ? p.phrases.MonthNames[Ix(order)] : std::string();
+  return name + " " + std::to_string(day);
+}
+
 std::string GameDateText(const Program& p, int month, int day) {
-  if (month < 1 || month > 12) return " " + std::to_string(day);
   int order = month + 4;
   if (order > 12) order -= 12;
-  return p.phrases.MonthNames[Ix(order)] + " " + std::to_string(day);
+  return MonthDayText(p, order, day);
 }
 
 std::vector<int> TeamsByName(const Program& p) {

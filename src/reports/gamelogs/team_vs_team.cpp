@@ -53,6 +53,12 @@ struct Series {
 
 using GameKey = std::tuple<int, int, int, int, int, int>;
 
+// The date cell: the name of the current season month (a game's month outside 1..12 leaves the month
+// before it current) and the day.
+std::string CurrentMonthDay(const Program& p, int day) {
+  return gamelogs::MonthDayText(p, p.session.game.CurrentMonthOrder, day);
+}
+
 }  // namespace
 
 std::vector<int> ListTeam(const Program& p) {
@@ -120,7 +126,7 @@ Listing Search(Program& p, const std::vector<int>& selected, int mustInclude,
     LogRow row;
     row.result = k;
     row.boxFile = r.BoxFile.trimmed();
-    row.cells = {gamelogs::GameDateText(p, r.Month, r.Day),
+    row.cells = {CurrentMonthDay(p, r.Day),
                  "",
                  vName + " " + std::to_string(pv),
                  hName + " " + std::to_string(ph),

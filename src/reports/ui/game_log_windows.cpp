@@ -67,13 +67,17 @@ QLineEdit* MinimumBox(QWidget* parent, const QString& name, const char* caption,
   return box;
 }
 
-// The grid laid out with `captions` and `widths` (twips), and a row per listed line.
+// The first grid row of a listed line: row 1 is always there, empty and hidden.
+constexpr int kFirstLineRow = 2;
+
+// The grid laid out with `captions` and `widths` (twips), its hidden row 1, and a row per listed line.
 void ShowRows(platform::FlexGrid& grid, const std::vector<std::string>& captions,
               const std::vector<int>& widths, const std::vector<gamelogs::LogRow>& rows) {
   grid.setUpdatesEnabled(false);
   grid.ClearTexts();
   grid.SetCols(static_cast<int>(captions.size()));
-  grid.SetRows(static_cast<int>(rows.size()) + 1);
+  grid.SetRows(static_cast<int>(rows.size()) + kFirstLineRow);
+  grid.setRowHidden(1, true);
   for (std::size_t c = 0; c < captions.size(); ++c) {
     grid.SetTextMatrix(0, static_cast<int>(c), captions[c]);
     grid.SetColWidthTwips(static_cast<int>(c), c < widths.size() ? widths[c] : 0);
@@ -81,7 +85,7 @@ void ShowRows(platform::FlexGrid& grid, const std::vector<std::string>& captions
   }
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (std::size_t c = 0; c < rows[r].cells.size() && c < captions.size(); ++c)
-      grid.SetTextMatrix(static_cast<int>(r + 1), static_cast<int>(c), rows[r].cells[c]);
+      grid.SetTextMatrix(static_cast<int>(r) + kFirstLineRow, static_cast<int>(c), rows[r].cells[c]);
   grid.setUpdatesEnabled(true);
 }
 
@@ -174,7 +178,7 @@ ZQPLAYERGAMELOGS::ZQPLAYERGAMELOGS(Program& p, QWidget* parent) : QDialog(parent
   });
   connect(Command4, &QPushButton::clicked, this, &ZQPLAYERGAMELOGS::ViewPrint);
   connect(Grid, &platform::FlexGrid::CellPressed, this, [this](int row, int column) {
-    if (row <= 0) CaptionPressed(column);
+    if (row < kFirstLineRow) CaptionPressed(column);
   });
   connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Grid_DblClick(row); });
   // Until the first search the grid's columns have no captions.
@@ -244,8 +248,9 @@ void ZQPLAYERGAMELOGS::CaptionPressed(int column) {
 }
 
 void ZQPLAYERGAMELOGS::Grid_DblClick(int row) {
-  if (row < 1 || Ix(row - 1) >= rows_.size()) return;
-  if (ShowSearchedBox(p_, gamelogs::LogWindow::Players, rows_[Ix(row - 1)].result, "")) Activate();
+  if (row < kFirstLineRow || Ix(row - kFirstLineRow) >= rows_.size()) return;
+  if (ShowSearchedBox(p_, gamelogs::LogWindow::Players, rows_[Ix(row - kFirstLineRow)].result, ""))
+    Activate();
 }
 
 void ZQPLAYERGAMELOGS::ViewPrint() {
@@ -310,7 +315,7 @@ ZqTeamGameLogs::ZqTeamGameLogs(Program& p, QWidget* parent) : QDialog(parent), p
   });
   connect(Command4, &QPushButton::clicked, this, &ZqTeamGameLogs::ViewPrint);
   connect(Grid, &platform::FlexGrid::CellPressed, this, [this](int row, int column) {
-    if (row <= 0) CaptionPressed(column);
+    if (row < kFirstLineRow) CaptionPressed(column);
   });
   connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Grid_DblClick(row); });
   // Until the first search the grid's columns have no captions.
@@ -360,8 +365,8 @@ void ZqTeamGameLogs::CaptionPressed(int column) {
 }
 
 void ZqTeamGameLogs::Grid_DblClick(int row) {
-  if (row < 1 || Ix(row - 1) >= rows_.size()) return;
-  if (ShowSearchedBox(p_, gamelogs::LogWindow::Teams, rows_[Ix(row - 1)].result, "")) Activate();
+  if (row < kFirstLineRow || Ix(row - kFirstLineRow) >= rows_.size()) return;
+  if (ShowSearchedBox(p_, gamelogs::LogWindow::Teams, rows_[Ix(row - kFirstLineRow)].result, "")) Activate();
 }
 
 void ZqTeamGameLogs::ViewPrint() {

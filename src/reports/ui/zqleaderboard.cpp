@@ -16,6 +16,7 @@
 #include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ui {
@@ -137,7 +138,11 @@ void ZQLEADERBOARD::BuildControls() {
       platform::WaitCursor wait;
       built = board::BuildViewReport(p_, tables_, model_);
     }
-    if (built) ::ZQMAINMENU::StatReportXXX(p_);
+    if (!built) return;
+    ::ZQMAINMENU::StatReportXXX(p_);
+    // The report viewer is a window of the program shown over this one: when it closes, this window
+    // becomes active again and runs its activation.
+    if (reports::ReportOutputCode(p_, ReportKind::Leaders) == 0) Activate();
   });
 }
 
@@ -160,6 +165,10 @@ bool ZQLEADERBOARD::eventFilter(QObject* watched, QEvent* event) {
 
 void ZQLEADERBOARD::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  Activate();
+}
+
+void ZQLEADERBOARD::Activate() {
   TakeOwnerIcon(*this);
   board::Activate(p_, model_);
   Redraw();

@@ -48,6 +48,9 @@ class ZQLEADERBOARD : public QDialog {
 
  private:
   void BuildControls();
+  // Each time the window becomes active (shown, or back from the report viewer): the main window's
+  // icon, the settings file read again and the current report shown.
+  void Activate();
   // Shows the model: the grid, the captions and the lists' choices, without their handlers running.
   void Redraw();
   void FillReportList();

@@ -125,7 +125,7 @@ TEST_F(GameLogsTest, APointsMinimumOf10KeepsFourFieldGoalsWithAThreeAndAFreeThro
 
 TEST_F(GameLogsTest, ACaptionSortMovesEachRowWithItsGameAndReportLinesAre99And154Characters) {
   Game("BOX1.BOX", 1, 5, {{1, 1, 4, 1, 1}, {2, 1, 6, 0, 0}});
-  Game("BOX2.BOX", 2, 5, {{1, 1, 9, 0, 0}, {2, 1, 1, 0, 0}});
+  Game("BOX2.BOX", 14, 5, {{1, 1, 9, 0, 0}, {2, 1, 1, 0, 0}});  // 14 + 4 - 12: February
   gamelogs::LogSearch s = ZQPLAYERGAMELOGS::Search(p, {});
   gamelogs::SortRows(s.rows, 17, false);
   ASSERT_EQ(s.rows.size(), 4u);
@@ -152,6 +152,14 @@ TEST_F(GameLogsTest, ACaptionSortMovesEachRowWithItsGameAndReportLinesAre99And15
   EXPECT_EQ(teamLines[1], std::string(154, ' '));
 }
 
+// The box searches name a game's month by its month plus 4, less 12 when above 12.
+TEST_F(GameLogsTest, ABoxSearchDateNamesTheMonthPlus4Less12) {
+  const std::pair<int, const char*> dates[] = {
+      {1, "January 7"},  {9, "September 7"}, {0, "December 7"},
+      {13, "January 7"}, {20, "August 7"},   {21, " 7"}};  // no month name past the table's end
+  for (const auto& [month, text] : dates) EXPECT_EQ(gamelogs::GameDateText(p, month, 7), text) << month;
+}
+
 TEST_F(GameLogsTest, ABothTeamsPointsMinimumOf200DropsA105To94GameAndKeeps101To99) {
   Game("BOX1.BOX", 1, 5, {{1, 1, 50, 0, 5}, {2, 1, 47, 0, 0}});
   Game("BOX2.BOX", 1, 6, {{1, 1, 50, 0, 1}, {2, 1, 49, 0, 1}});
@@ -172,8 +180,9 @@ TEST_F(GameLogsTest, TheSeasonSeriesRunsGameByGameAndPairsSumUpEvenPastTeam80) {
   p.league.Teams[700].City = "Beta";
   p.league.Teams[700].Abbreviation = "BET";
   p.league.Teams[1].City = "Alpha";
+  Result("B0.BOX", 0, 7, 80, 70, 1, 2);
   Result("B1.BOX", 11, 1, 100, 90, 1, 700);
-  Result("B2.BOX", 11, 3, 90, 95, 1, 700);
+  Result("B2.BOX", 13, 3, 90, 95, 1, 700);  // a month outside 1..12 keeps the month before it
   Result("B3.BOX", 11, 5, 99, 98, 1, 700);
   Result("B4.BOX", 11, 6, 70, 60, 1, 2);
   ZQLOAD::SaveScores(p);
@@ -189,6 +198,7 @@ TEST_F(GameLogsTest, TheSeasonSeriesRunsGameByGameAndPairsSumUpEvenPastTeam80) {
   EXPECT_EQ(l.games[2].cells[7], "Alpha 2 Beta 1");
   EXPECT_EQ(l.games[2].boxFile, "B3.BOX");
   EXPECT_EQ(l.games[0].cells[0], "November 1");
+  EXPECT_EQ(l.games[1].cells[0], "November 3");
   ASSERT_EQ(l.pairs.size(), 2u);
   EXPECT_EQ(l.pairs[0][0], "Alpha 2");
   EXPECT_EQ(l.pairs[0][2], "ATL 2  BET 1");
@@ -196,6 +206,13 @@ TEST_F(GameLogsTest, TheSeasonSeriesRunsGameByGameAndPairsSumUpEvenPastTeam80) {
   EXPECT_EQ(l.pairs[0][4], "289-283");
   EXPECT_EQ(l.pairs[1][2], "BET 0  ATL 0");
   EXPECT_EQ(l.pairs[1][3], "BET 1  ATL 2");
+
+  // The first game's month outside 1..12 keeps a current month order that names no month.
+  p.session.game.CurrentMonthOrder = 40;
+  const ZqTeamVsTeam::Listing two = ZqTeamVsTeam::Search(p, {1, 2}, 0, {1, 2});
+  ASSERT_EQ(two.games.size(), 2u);
+  EXPECT_EQ(two.games[0].cells[0], " 7");
+  EXPECT_EQ(two.games[1].cells[0], "November 6");
 
   const ZqTeamVsTeam::Listing none = ZqTeamVsTeam::Search(p, {1, 700}, 2, {1, 700});
   EXPECT_EQ(none.message, "No matches found!");

@@ -158,7 +158,9 @@ TEST_F(GameLogWindowsTest, BoxSearchPlayersListsLinesLimitsThemAndOpensTheGraphi
   w.Command2->click();
   const std::size_t all = w.Rows().size();
   ASSERT_GT(all, 100u);
-  EXPECT_EQ(w.Grid->Rows(), static_cast<int>(all) + 1);
+  // The caption row, a hidden empty row 1, the lines from row 2 on.
+  EXPECT_EQ(w.Grid->Rows(), static_cast<int>(all) + 2);
+  EXPECT_TRUE(w.Grid->isRowHidden(1));
   EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
   EXPECT_EQ(w.Grid->TextMatrix(0, 17), "  Pts");
 
@@ -171,15 +173,17 @@ TEST_F(GameLogWindowsTest, BoxSearchPlayersListsLinesLimitsThemAndOpensTheGraphi
   EXPECT_EQ(w.Rows().size(), all);
 
   PressCaption(*w.Grid, 17);
-  ASSERT_GE(w.Grid->Rows(), 3);
-  EXPECT_GE(std::stoi(w.Grid->TextMatrix(1, 17)), std::stoi(w.Grid->TextMatrix(2, 17))) << "descending";
+  ASSERT_GE(w.Grid->Rows(), 4);
+  EXPECT_GE(std::stoi(w.Grid->TextMatrix(2, 17)), std::stoi(w.Grid->TextMatrix(3, 17))) << "descending";
+  EXPECT_TRUE(w.Grid->isRowHidden(1));
+  EXPECT_EQ(w.Grid->TextMatrix(1, 17), "") << "the hidden row stays empty through a sort";
 
   p->settings.QXsetup.BoxViewMarker = 222;
   p->settings.QXsetup.BoxViewTab = 1;
   // Back from the box view the window is activated again: "All Teams" chosen, the grid kept.
   w.TeamList->setCurrentIndex(2);
   ASSERT_GT(w.PlayerList->count(), 1);
-  DoubleClickRow(*w.Grid, 1);
+  DoubleClickRow(*w.Grid, 2);
   EXPECT_EQ(w.TeamList->currentIndex(), 0);
   EXPECT_EQ(w.PlayerList->count(), 0);
   EXPECT_EQ(p->teamSlots.CurrentTeam, 0);
@@ -204,7 +208,7 @@ TEST_F(GameLogWindowsTest, BoxSearchPlayersListsLinesLimitsThemAndOpensTheGraphi
   pg.FilmPlayCount = 1;
   ZQshowPBP::WriteFilm(*p, ZQSTATREPORT::ShownGameFilmName(*p));
   p->settings.QXsetup.BoxViewTab = 8;
-  DoubleClickRow(*w.Grid, 1);
+  DoubleClickRow(*w.Grid, 2);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[1].tab, "Game Film");
   ASSERT_EQ(shown[1].cells.size(), 3u) << "the play of the game's film";
@@ -230,6 +234,8 @@ TEST_F(GameLogWindowsTest, BoxSearchTeamsListsEachClubsLinePrintsAndOpensItsGame
   w.Command2->click();
   ASSERT_GE(w.Rows().size(), 20u);
   EXPECT_EQ(w.Rows().size() % 2, 0u) << "a line per club and game";
+  EXPECT_EQ(w.Grid->Rows(), static_cast<int>(w.Rows().size()) + 2);
+  EXPECT_TRUE(w.Grid->isRowHidden(1));
   EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
   w.findChild<QLineEdit*>("PTSText_1")->setText("400");
   w.Command2->click();

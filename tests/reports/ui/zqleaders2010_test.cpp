@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@
 #include "league/autoplay/autoplay_run.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
+#include "program/report_windows.h"
 #include "reports/ui/zqleaderboard.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
@@ -41,6 +43,16 @@ namespace {
 
 using window_checks::ColoursDrawn;
 using window_checks::Find;
+
+// A report viewer that runs `shown` while it shows.
+class HookedViewer final : public ReportWindows {
+ public:
+  std::function<void(Program&)> shown;
+  bool ViewerVisible(const Program&) const override { return false; }
+  void ShowViewer(Program& p) override { shown(p); }
+  void ResetViewerWheel(Program&) override {}
+  bool OpenDocument(Program&, const std::string&) override { return true; }
+};
 
 class Leaders2010Test : public ::testing::Test {
  protected:
@@ -190,6 +202,23 @@ TEST_F(Leaders2010Test, TheLeaderBoardsRankTheDaysPlayersAndBuildTheirReports) {
       ASSERT_NE(heading, report.end());
       ASSERT_NE(heading + 1, report.end());
       EXPECT_EQ((heading + 1)->substr(0, 3), " 1 ");
+
+      // Back from the report viewer the window is activated again: it reads the settings file anew and
+      // shows the current report, here with a cell that the file was given while the viewer showed.
+      Find<QComboBox>(*board, "ReportList")->setCurrentIndex(7);
+      const int stored = p->settings.QXsetup.LeaderLayoutColumns(8, 1);
+      std::unique_ptr<ReportWindows> recording = std::move(p->reportWindows);
+      auto hooked = std::make_unique<HookedViewer>();
+      hooked->shown = [](Program& q) {
+        q.settings.QXsetup.LeaderLayoutColumns(8, 1) = 2;
+        ZQLOAD::SaveSetup(q);
+      };
+      p->reportWindows = std::move(hooked);
+      Find<QPushButton>(*board, "BuildViewCommand")->click();
+      p->reportWindows = std::move(recording);
+      EXPECT_EQ(board->LeaderGrid->TextMatrix(1, 1), p->settings.StatisticNames[2]);
+      p->settings.QXsetup.LeaderLayoutColumns(8, 1) = static_cast<std::int16_t>(stored);
+      ZQLOAD::SaveSetup(*p);
       board->hide();
     };
     Find<QPushButton>(*leaders, "CustomCommand")->click();
