@@ -26,17 +26,20 @@ using Bytes = std::vector<std::uint8_t>;
 // Bytes of a slot that a write must leave alone.
 constexpr std::uint8_t kFill = 0xEE;
 
-// A whole file in one read (the tests that take a league's files before and after each write read many
-// megabytes); a missing file reads as no bytes.
-inline Bytes ReadFileBytes(const std::string& path) {
+// A whole file in one read, as bytes or as a string (the tests that take a league's files before and
+// after each write read many megabytes); a missing file reads as empty.
+template <class Container = Bytes>
+Container ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return {};
-  Bytes bytes(static_cast<std::size_t>(in.tellg()));
+  Container bytes(static_cast<std::size_t>(in.tellg()), 0);
   in.seekg(0);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
 }
+
+inline Bytes ReadFileBytes(const std::string& path) { return ReadWholeFile<Bytes>(path); }
 
 inline void WriteFileBytes(const std::string& path, const Bytes& data) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -35,6 +35,7 @@
 #include "support/child_process.h"
 #include "support/fixture_league_files.h"
 #include "support/free_space.h"
+#include "support/record_bytes.h"
 #include "support/result_rows.h"
 #include "support/zip_maker.h"
 
@@ -49,10 +50,7 @@ std::set<std::string> Entries(const std::string& folder) {
   return out;
 }
 
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string Bytes(const std::string& path) { return record_bytes::ReadWholeFile<std::string>(path); }
 
 // Every file and folder below a folder, by its path there, with its bytes (a folder with none).
 constexpr const char* kFolderMark = "(folder)";

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,10 +33,8 @@ class TeamPlayerImportTest : public fixture_league::LeagueFileTest {
   // Every file of a folder with its bytes.
   static std::map<std::string, std::string> FolderBytes(const std::string& folder) {
     std::map<std::string, std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) {
-      std::ifstream in(e.path(), std::ios::binary);
-      out[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+      out[e.path().filename().string()] = record_bytes::ReadWholeFile<std::string>(e.path().string());
     return out;
   }
   std::string other;
