@@ -265,8 +265,11 @@ bool Command1_Click(Program& p, const std::vector<std::string>& boxes,
   SetupRecord& s = p.settings.QXsetup;
   for (int i = 1; i <= 10; ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1);
-    const std::string text = at < boxes.size() ? numtext::Trim(boxes[at]) : "";
-    if (text.empty()) continue;
+    const std::string typed = at < boxes.size() ? boxes[at] : "";
+    if (numtext::Trim(typed).empty()) continue;
+    // The name is the text as typed, cut to 20 characters.
+    const std::string name = numtext::Left(typed, 20);
+    const std::string text = numtext::Trim(name);
     if (!ValidName(text)) {
       const std::string message = "\"" + text +
                                   "\" cannot be an encyclopedia name: a name is 1 to 20 "
@@ -274,7 +277,7 @@ bool Command1_Click(Program& p, const std::vector<std::string>& boxes,
       p.prompts->Message(message, "Edit Encyclopedia Names");
       continue;
     }
-    s.EncName[i].set(text);
+    s.EncName[i].set(name);
   }
   ZQLOAD::SaveSetup(p);
   for (int i = 1; i <= 10; ++i) {

@@ -289,12 +289,12 @@ TEST_F(EncyclopediaTest, ARenameCarriesThePlayerFileAloneAndNeverOverwritesOne) 
   boxes[1] = " Classics ";
   boxes[2] = "1";    // a short name is a name
   boxes[3] = "a/b";  // not one file name: kept as it was
-  boxes[4] = std::string(21, 'x');
+  boxes[4] = std::string(20, 'x') + "yz";  // cut to its first 20 characters
   ASSERT_TRUE(ZqEncEditNames::Command1_Click(p, boxes, shown));
-  EXPECT_EQ(p.settings.QXsetup.EncName[2].trimmed(), "Classics");
+  EXPECT_EQ(p.settings.QXsetup.EncName[2].str(), " Classics" + std::string(11, ' '));  // as typed
   EXPECT_EQ(p.settings.QXsetup.EncName[3].trimmed(), "1");
   EXPECT_EQ(p.settings.QXsetup.EncName[4].trimmed(), shown[3]);
-  EXPECT_EQ(p.settings.QXsetup.EncName[5].trimmed(), shown[4]);
+  EXPECT_EQ(p.settings.QXsetup.EncName[5].str(), std::string(20, 'x'));
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(ZQENCYCLOPEDIA::PlayerFilePathOf(p, "Classics")), 2);
   EXPECT_FALSE(fs::exists(ZQENCYCLOPEDIA::TeamFilePathOf(p, "Classics"))) << "the team file keeps its name";
   EXPECT_TRUE(fs::exists(oldPlayers));
