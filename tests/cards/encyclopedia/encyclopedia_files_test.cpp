@@ -267,6 +267,16 @@ TEST_F(EncyclopediaTest, AddingTwoSeasonsAppendsThemInOrderAndWritesNothingIntoT
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(players()), 0);
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(teams()), 2);
   EXPECT_EQ(ZQENCYCLOPEDIA::SeasonLabels(p), std::vector<std::string>{"2001 (Team))"});
+
+  // A season folder without league files gets both made empty, and adds nothing.
+  const std::string bare = base::JoinPath(p.folders.SeasonsFolder, "bare");
+  fs::create_directories(bare);
+  ASSERT_EQ(ZQENCADD::AddDataCommand_Click(p, {bare}, true, true, false), ZQENCADD::AddResult::Added);
+  for (const char* file : {"ZQPLAYER", "ZQTEAMS"}) {
+    ASSERT_TRUE(fs::exists(base::JoinPath(bare, file))) << file;
+    EXPECT_EQ(fs::file_size(base::JoinPath(bare, file)), 0u) << file;
+  }
+  EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(teams()), 2);
 }
 
 TEST_F(EncyclopediaTest, AddRefusesWithoutAFolderOrADataKind) {
