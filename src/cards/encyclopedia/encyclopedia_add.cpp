@@ -12,6 +12,7 @@
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
+#include "storage/records/team_record.h"
 #include "storage/team_file.h"
 
 namespace ZQENCADD {
@@ -22,6 +23,16 @@ namespace fs = std::filesystem;
 std::string FolderLower(std::string s) {
   for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   return s;
+}
+
+// A season's teams, from its team file, which opening makes empty where it is missing (one that cannot be
+// made reads as empty).
+std::vector<TeamRecord> SeasonTeams(const std::string& folder) {
+  try {
+    base::CreateIfMissing(ZQLOAD::LeagueFilePath(folder, kTeamFileName));
+  } catch (const base::FileError&) {
+  }
+  return ZQLOAD::ReadFolderTeams(folder);
 }
 
 }  // namespace
@@ -55,7 +66,7 @@ void AddPlayerData(Program& p, const std::vector<std::string>& seasonFolders) {
   const std::string target = ZQENCYCLOPEDIA::PlayerFilePath(p);
   const bool playoffLeague = p.league.LeagueRules.PlayoffModule == 1;
   for (const std::string& folder : seasonFolders) {
-    const std::vector<TeamRecord> teams = ZQLOAD::ReadFolderTeams(folder);
+    const std::vector<TeamRecord> teams = SeasonTeams(folder);
     std::vector<PlayerRecord> players =
         ZQENCYCLOPEDIA::ReadPlayerFile(base::ResolveCase(ZQLOAD::LeagueFilePath(folder, kPlayerFileName)));
     for (PlayerRecord& r : players) {
@@ -73,7 +84,7 @@ void AddPlayerData(Program& p, const std::vector<std::string>& seasonFolders) {
 void AddTeamData(Program& p, const std::vector<std::string>& seasonFolders) {
   const std::string target = ZQENCYCLOPEDIA::TeamFilePath(p);
   for (const std::string& folder : seasonFolders) {
-    const std::vector<TeamRecord> teams = ZQLOAD::ReadFolderTeams(folder);
+    const std::vector<TeamRecord> teams = SeasonTeams(folder);
     std::vector<TeamRecord> inUse;
     for (int t = 1; t <= kLeagueTeams; ++t)
       if (teams[static_cast<std::size_t>(t)].InUse == 1) inUse.push_back(teams[static_cast<std::size_t>(t)]);

@@ -55,7 +55,7 @@ void AppendRecords(const std::string& path, const std::vector<R>& records) {
   file.write(count + 1, bytes.data(), bytes.size());
 }
 
-// Replaces the file with an empty one (nothing is made where no file is).
+// Replaces the file with an empty one, making it where it is missing.
 void EmptyFile(const std::string& path) {
   if (path.empty()) return;
   base::RewriteRecordFile(path, kEncRecordLength, false, [](base::RecordFile&) {});
@@ -181,7 +181,15 @@ bool CLEANENCYCLOPEDIA_Click(Program& p, const std::function<void(bool working)>
   const char* question = "Clean encyclopedia and remove duplicate entries?";
   if (!p.prompts->AskYesNo(question, question)) return false;
   const std::string path = PlayerFilePath(p);
-  if (path.empty() || base::FileLength(path) <= 999) return false;
+  if (path.empty()) return false;
+  // The look at the length makes a missing file empty; one that cannot be made holds nothing to clean.
+  try {
+    base::CreateIfMissing(path);
+  } catch (const base::FileError&) {
+    return false;
+  }
+  if (base::FileLength(path) <= 999) return false;
+  // Kept (b): holding the file in AllPlayers would let the draft room save its seasons as league players.
   const std::vector<PlayerRecord> records = ReadPlayerFile(path);
   if (working) working(true);
   std::vector<DuplicateKey> keys;
@@ -208,8 +216,8 @@ bool ERASEENCYCLOPEDIA_Click(Program& p) {
   if (!AskTwice(p, "Delete the entire encyclopedia?", "Confirm...Delete the entire encyclopedia?"))
     return false;
   const std::string players = PlayerFilePath(p), teams = TeamFilePath(p);
-  if (base::PathExists(players)) EmptyFile(players);
-  if (base::PathExists(teams)) EmptyFile(teams);
+  EmptyFile(players);
+  EmptyFile(teams);
   return true;
 }
 
@@ -221,11 +229,11 @@ bool DELETEFOUNDRECORDS_Click(Program& p) {
   }
   if (!AskTwice(p, "Delete all found records?", "Confirm..Delete all found records?")) return false;
   const std::string path = e.FoundInTeamFile ? TeamFilePath(p) : PlayerFilePath(p);
-  const std::int64_t count = RecordCount(path);
-  if (count > 0) {
+  // A number past the end of the file (one shortened since the search) writes a deleted record there.
+  if (!path.empty()) {
     base::RecordFile file(path, kEncRecordLength);
     for (const std::int32_t r : e.FoundRecords) {
-      if (r < 1 || r > count) continue;
+      if (r < 1) continue;
       if (e.FoundInTeamFile) {
         TeamRecord t{};
         file.readRecord(r, t);
@@ -257,8 +265,11 @@ bool Command1_Click(Program& p, const std::vector<std::string>& boxes,
   SetupRecord& s = p.settings.QXsetup;
   for (int i = 1; i <= 10; ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1);
-    const std::string text = at < boxes.size() ? numtext::Trim(boxes[at]) : "";
-    if (text.empty()) continue;
+    const std::string typed = at < boxes.size() ? boxes[at] : "";
+    if (numtext::Trim(typed).empty()) continue;
+    // The name is the text as typed, cut to 20 characters.
+    const std::string name = numtext::Left(typed, 20);
+    const std::string text = numtext::Trim(name);
     if (!ValidName(text)) {
       const std::string message = "\"" + text +
                                   "\" cannot be an encyclopedia name: a name is 1 to 20 "
@@ -266,7 +277,7 @@ bool Command1_Click(Program& p, const std::vector<std::string>& boxes,
       p.prompts->Message(message, "Edit Encyclopedia Names");
       continue;
     }
-    s.EncName[i].set(text);
+    s.EncName[i].set(name);
   }
   ZQLOAD::SaveSetup(p);
   for (int i = 1; i <= 10; ++i) {

@@ -187,6 +187,7 @@ SearchResult DisplayPlayerData(Program& p, const SearchFilter& f) {
     out.rows[0][1] = out.rows[0][2] = "";
   }
   const int line = std::clamp(f.statLine, 1, 3);
+  // Kept (a): N left in AllPlayersCount would send the all-star ranking past the end of AllPlayers.
   const std::vector<PlayerRecord> records = ReadPlayerFile(PlayerFilePath(p));
   std::vector<std::string> keys;
   if (f.career) {

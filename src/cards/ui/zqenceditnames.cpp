@@ -40,7 +40,6 @@ ZqEncEditNames::ZqEncEditNames(Program& p, QWidget* parent) : QDialog(parent), p
     EncLabel[at] = platform::Label(this, "", 10, 10 + 28 * (i - 1), 30);
     EncLabel[at]->setObjectName(platform::Q("EncLabel" + std::to_string(i)));
     EncText[at] = NameEditorBox(this, "EncText" + std::to_string(i), 44, 10 + 28 * (i - 1), 240);
-    EncText[at]->setMaxLength(20);
   }
   Command1 = platform::Button(this, "Command1", "Save", 44, 300, 110);
   Command2 = platform::Button(this, "Command2", "Cancel", 174, 300, 110);

@@ -136,15 +136,26 @@ TEST_F(EncyclopediaTest, CleanUpKeepsTheFirstOfEachDuplicateGroupInOrder) {
   b2.Stats[3] = playoffs;
   PlayerRecord c2 = Season(" Cy", "C", 1990, 1);  // a leading blank: not a duplicate
   ZQENCYCLOPEDIA::AppendPlayers(players(), {a, b, a2, c, b2, c2});
+  p.league.AllPlayers.resize(2);
+  p.league.AllPlayers[1].LastName.set("League");
+  p.league.AllPlayersCount = 1;
   EXPECT_TRUE(ZQENCYCLOPEDIA::CLEANENCYCLOPEDIA_Click(p));
   EXPECT_EQ(lastNames(), (std::vector<std::string>{"A", "B", "C", "C"}));
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(players()), 4);
   EXPECT_EQ(prompts().shown.back().text, "Cleanup Complete!");
+  // The league's player table is not the work area: a later save of it writes the league's players.
+  EXPECT_EQ(p.league.AllPlayersCount, 1);
+  EXPECT_EQ(p.league.AllPlayers[1].LastName.trimmed(), "League");
 
-  // A No changes nothing; a small file is left without a message.
+  // A No changes nothing; a missing file is made empty and left without a message.
   prompts().yesNo.push_back(false);
   EXPECT_FALSE(ZQENCYCLOPEDIA::CLEANENCYCLOPEDIA_Click(p));
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(players()), 4);
+  fs::remove(players());
+  const std::size_t shown = prompts().shown.size();
+  EXPECT_FALSE(ZQENCYCLOPEDIA::CLEANENCYCLOPEDIA_Click(p));
+  EXPECT_EQ(fs::file_size(players()), 0u);
+  EXPECT_EQ(prompts().shown.size(), shown + 1);  // the question alone
 }
 
 // The key reads the names as text: zero bytes in a name field (never written past the name) are blanks,
@@ -161,14 +172,13 @@ TEST_F(EncyclopediaTest, CleanUpReadsZeroBytesOfANameAsBlanks) {
 
 TEST_F(EncyclopediaTest, EraseAsksTwiceAndEmptiesBothFiles) {
   ZQENCYCLOPEDIA::AppendPlayers(players(), {Season("A", "B", 1999, 1)});
-  ZQENCYCLOPEDIA::AppendTeams(teams(), {TeamSeason("Avon", "AVO", 1999)});
   prompts().yesNo = {true, false};
   EXPECT_FALSE(ZQENCYCLOPEDIA::ERASEENCYCLOPEDIA_Click(p));
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(players()), 1);
   prompts().yesNo = {true, true};
   EXPECT_TRUE(ZQENCYCLOPEDIA::ERASEENCYCLOPEDIA_Click(p));
   EXPECT_EQ(fs::file_size(players()), 0u);
-  EXPECT_EQ(fs::file_size(teams()), 0u);
+  EXPECT_EQ(fs::file_size(teams()), 0u);  // the missing team file is made empty
   EXPECT_EQ(prompts().shown[2].text, "Delete the entire encyclopedia?");
   EXPECT_EQ(prompts().shown[3].text, "Confirm...Delete the entire encyclopedia?");
 }
@@ -201,6 +211,15 @@ TEST_F(EncyclopediaTest, DeleteFoundRecordsMarksOnlyTheFileTheSearchListed) {
   EXPECT_EQ(after[8].LastName.trimmed(), "9");
   EXPECT_EQ(p.encyclopedia.EncPlayerSeasons[1995 - kEncFirstSeason], 0);  // its only record went
   EXPECT_EQ(p.encyclopedia.EncPlayerSeasons[1990 - kEncFirstSeason], 1);
+
+  // A number past the end of a file shortened since the search writes a deleted record there; the
+  // records before it keep their bytes.
+  const std::string kept = base::ReadWholeFile(players());
+  p.encyclopedia.FoundRecords = {12};
+  EXPECT_TRUE(ZQENCYCLOPEDIA::DELETEFOUNDRECORDS_Click(p));
+  EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(players()), 12);
+  EXPECT_EQ(base::ReadWholeFile(players()).substr(0, kept.size()), kept);
+  EXPECT_EQ(static_cast<int>(ZQENCYCLOPEDIA::ReadPlayerFile(players())[11].TeamNumber), 0);
 }
 
 TEST_F(EncyclopediaTest, AddingTwoSeasonsAppendsThemInOrderAndWritesNothingIntoThem) {
@@ -248,6 +267,16 @@ TEST_F(EncyclopediaTest, AddingTwoSeasonsAppendsThemInOrderAndWritesNothingIntoT
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(players()), 0);
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(teams()), 2);
   EXPECT_EQ(ZQENCYCLOPEDIA::SeasonLabels(p), std::vector<std::string>{"2001 (Team))"});
+
+  // A season folder without league files gets both made empty, and adds nothing.
+  const std::string bare = base::JoinPath(p.folders.SeasonsFolder, "bare");
+  fs::create_directories(bare);
+  ASSERT_EQ(ZQENCADD::AddDataCommand_Click(p, {bare}, true, true, false), ZQENCADD::AddResult::Added);
+  for (const char* file : {"ZQPLAYER", "ZQTEAMS"}) {
+    ASSERT_TRUE(fs::exists(base::JoinPath(bare, file))) << file;
+    EXPECT_EQ(fs::file_size(base::JoinPath(bare, file)), 0u) << file;
+  }
+  EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(teams()), 2);
 }
 
 TEST_F(EncyclopediaTest, AddRefusesWithoutAFolderOrADataKind) {
@@ -270,12 +299,12 @@ TEST_F(EncyclopediaTest, ARenameCarriesThePlayerFileAloneAndNeverOverwritesOne) 
   boxes[1] = " Classics ";
   boxes[2] = "1";    // a short name is a name
   boxes[3] = "a/b";  // not one file name: kept as it was
-  boxes[4] = std::string(21, 'x');
+  boxes[4] = std::string(20, 'x') + "yz";  // cut to its first 20 characters
   ASSERT_TRUE(ZqEncEditNames::Command1_Click(p, boxes, shown));
-  EXPECT_EQ(p.settings.QXsetup.EncName[2].trimmed(), "Classics");
+  EXPECT_EQ(p.settings.QXsetup.EncName[2].str(), " Classics" + std::string(11, ' '));  // as typed
   EXPECT_EQ(p.settings.QXsetup.EncName[3].trimmed(), "1");
   EXPECT_EQ(p.settings.QXsetup.EncName[4].trimmed(), shown[3]);
-  EXPECT_EQ(p.settings.QXsetup.EncName[5].trimmed(), shown[4]);
+  EXPECT_EQ(p.settings.QXsetup.EncName[5].str(), std::string(20, 'x'));
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(ZQENCYCLOPEDIA::PlayerFilePathOf(p, "Classics")), 2);
   EXPECT_FALSE(fs::exists(ZQENCYCLOPEDIA::TeamFilePathOf(p, "Classics"))) << "the team file keeps its name";
   EXPECT_TRUE(fs::exists(oldPlayers));

@@ -8,6 +8,7 @@
 #include "cards/encyclopedia/encyclopedia_files.h"
 #include "cards/encyclopedia/team_search.h"
 #include "program/program.h"
+#include "reports/league/allstar_teams.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -162,8 +163,14 @@ TEST_F(RecordBooksTest, TheTeamBookRanksDefenceLowestFirstAndSeparatesItsCategor
 }
 
 TEST_F(RecordBooksTest, TheBooksAndSearchesReadTheirOwnCopiesAndLeaveTheOpenLeague) {
-  ZQENCYCLOPEDIA::AppendPlayers(ZQENCYCLOPEDIA::PlayerFilePath(p), {BookSeason("Full", 1990, 62)});
+  ZQENCYCLOPEDIA::AppendPlayers(ZQENCYCLOPEDIA::PlayerFilePath(p),
+                                {BookSeason("Full", 1990, 62), BookSeason("Half", 1991, 41)});
+  ZQENCYCLOPEDIA::AppendTeams(ZQENCYCLOPEDIA::TeamFilePath(p), std::vector<TeamRecord>(3));
   p.league.Teams[1].City.set("Open");
+  p.league.AllPlayers.resize(2);
+  p.league.AllPlayers[1].TeamNumber = 1;
+  p.league.AllPlayers[1].PrimaryPosition = 1;
+  p.league.AllPlayersCount = 1;
   p.teamSlots.Player(Side::Visitor, 1).LastName.set("Kept");
   ZQENCYCLOPEDIA::DisplayPlayerRecords(p, {}, 3);
   ZQENCYCLOPEDIA::DisplayTeamRecords(p, {}, 3);
@@ -171,6 +178,9 @@ TEST_F(RecordBooksTest, TheBooksAndSearchesReadTheirOwnCopiesAndLeaveTheOpenLeag
   ZQENCYCLOPEDIA::DisplayTeamData(p, {});
   EXPECT_EQ(p.league.Teams[1].City.trimmed(), "Open");
   EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 1).LastName.trimmed(), "Kept");
+  // The league's player count stays its own: the all-star ranking reads only the league's players.
+  EXPECT_EQ(p.league.AllPlayersCount, 1);
+  ZQLEAGUEREPORTS::AllStarTeams(p);
 }
 
 }  // namespace

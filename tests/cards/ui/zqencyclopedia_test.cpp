@@ -238,6 +238,8 @@ TEST_F(ZqEncyclopediaTest, TheEditorsRenameAnEncyclopediaAndChangeAnAbbreviation
       EXPECT_EQ(names->EncLabel[3]->text(), "3");
       EXPECT_EQ(names->EncText[1]->text(), "ZQencyclopedia");
       names->EncText[1]->setText("Classics");
+      names->EncText[2]->setText("Old Times Of The Twenties");
+      EXPECT_EQ(names->EncText[2]->text().toStdString(), "Old Times Of The Twenties");
       names->Command1->click();
       named = !names->isVisible();
     } else if (auto* abbrevs = dynamic_cast<ui::ZqEditEncyclopediaTeamAbbreviations*>(&window)) {
@@ -261,6 +263,7 @@ TEST_F(ZqEncyclopediaTest, TheEditorsRenameAnEncyclopediaAndChangeAnAbbreviation
   ASSERT_TRUE(named);
   ASSERT_TRUE(changed);
   EXPECT_EQ(p.settings.QXsetup.EncName[1].trimmed(), "Classics");
+  EXPECT_EQ(p.settings.QXsetup.EncName[2].str(), "Old Times Of The Twe");
   EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p.folders.DataRoot, "ZQencyclopedia")));
   const std::vector<PlayerRecord> records = ZQENCYCLOPEDIA::ReadPlayerFile(ZQENCYCLOPEDIA::PlayerFilePath(p));
   ASSERT_EQ(records.size(), 3u);
