@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QString>
 #include <exception>
 
 #include "base/index.h"
@@ -189,9 +192,12 @@ void ZQVIEWDATAPLAYER::Activate() {
   TakeOwnerIcon(*this);
   DisplayLeagueLogo();
   ZQLOAD::LoadSetup(p_);
+  const QColor labelBack = MainCurrentLabelBack(palette().color(QPalette::Window));
+  DATAgrid->SetFixedColors(labelBack, DATAgrid->palette().color(QPalette::ButtonText));
   const bool playoffs = p_.league.LeagueRules.PlayoffModule == 1;
   SeasonModeLabel->setText(playoffs ? "Playoffs" : "Regular Season");
-  SeasonModeLabel->setStyleSheet(playoffs ? "background-color: rgb(255, 0, 0);" : "");
+  SeasonModeLabel->setStyleSheet(
+      QString("background-color: %1;").arg(playoffs ? QColor(255, 0, 0).name() : labelBack.name()));
   loading_ = true;
   {
     const QSignalBlocker a(ReportList), b(TeamList);

@@ -1,6 +1,9 @@
 #include "shell/ui/window_texture.h"
 
+#include <QApplication>
 #include <QBrush>
+#include <QColor>
+#include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QString>
@@ -26,6 +29,15 @@ void SetWindowTexture(QWidget& window, const Program& p) {
 
 void TakeOwnerIcon(QWidget& window) {
   if (QWidget* owner = window.parentWidget()) window.setWindowIcon(owner->window()->windowIcon());
+}
+
+QColor MainCurrentLabelBack(const QColor& fallback) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() != "ZQMAINMENU") continue;
+    if (const auto* label = top->findChild<QLabel*>("CurrentLabel"))
+      return label->palette().color(label->backgroundRole());
+  }
+  return fallback;
 }
 
 }  // namespace ui

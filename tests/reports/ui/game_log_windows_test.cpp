@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
+#include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
@@ -400,8 +403,15 @@ TEST_F(GameLogWindowsTest, TheDatabaseShownAgainAfterAPrintedReportReloadsItsRep
   ZQLOAD::SaveSetup(*p);
 }
 
-TEST_F(GameLogWindowsTest, TheDatabaseShowsTheLeagueLogoWhenItsFileDecodes) {
+TEST_F(GameLogWindowsTest, TheDatabaseShowsTheLeagueLogoAndTheMainWindowsLabelColour) {
   ZQMAINMENU::LoadPlayerTable(*p);
+  QWidget main;
+  main.setObjectName("ZQMAINMENU");
+  auto* label = new QLabel(&main);
+  label->setObjectName("CurrentLabel");
+  QPalette colours = label->palette();
+  colours.setColor(label->backgroundRole(), QColor(10, 200, 30));
+  label->setPalette(colours);
   QImage picture(8, 8, QImage::Format_RGB32);
   picture.fill(Qt::green);
   ASSERT_TRUE(picture.save(QString::fromStdString(p->folders.LogoFolder + "DbLogo.bmp"), "BMP"));
@@ -414,6 +424,10 @@ TEST_F(GameLogWindowsTest, TheDatabaseShowsTheLeagueLogoWhenItsFileDecodes) {
     EXPECT_FALSE(w.LeagueLogoImage->isHidden());
     EXPECT_FALSE(w.LeagueLogoImage->pixmap().isNull());
     EXPECT_EQ(w.LeagueLogoImage->width(), w.LeagueLogoImage->height());
+    // The grid's headings and the season label take the background of the main window's label.
+    EXPECT_EQ(w.DATAgrid->item(0, 1)->background().color(), QColor(10, 200, 30));
+    EXPECT_EQ(w.SeasonModeLabel->text(), "Regular Season");
+    EXPECT_EQ(w.SeasonModeLabel->grab().toImage().pixelColor(1, 1), QColor(10, 200, 30));
   }
   p->league.LeagueRules.LeagueLogo.set("Missing.bmp");
   {

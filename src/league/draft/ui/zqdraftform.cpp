@@ -1,6 +1,5 @@
 #include "league/draft/ui/zqdraftform.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -73,17 +72,6 @@ QLineEdit* Box(QWidget* parent, const char* name, int maxLength, int x, int y, i
 void SetChecked(QRadioButton* option) {
   option->setChecked(true);
   emit option->clicked(true);
-}
-
-// The background of the main window's label of the active league, which the free agents' headings
-// borrow; `fallback` when no main window is open.
-QColor MainCurrentLabelBack(const QColor& fallback) {
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top->objectName() != "ZQMAINMENU") continue;
-    if (const auto* label = top->findChild<QLabel*>("CurrentLabel"))
-      return label->palette().color(label->backgroundRole());
-  }
-  return fallback;
 }
 
 }  // namespace
