@@ -276,9 +276,8 @@ void ZQVIEWDATAPLAYER::RowDoubleClicked(int row) {
   // The first player of the row's name.
   const int entry = ::ZQVIEWDATAPLAYER::RowPlayer(p_, grid_.rows[Ix(row - 1)][1]);
   if (entry == 0) return;
-  ::ZQMAINMENU::DashboardWindows windows;
-  windows.ShowPlayerCard = [this](Program& p) { card_(p, this); };
-  ::ZQMAINMENU::OpenPlayerCard(p_, entry, windows);
+  ::ZQVIEWDATAPLAYER::LoadRowPlayer(p_, entry);
+  card_(p_, this);
   Activate();
 }
 

@@ -369,9 +369,16 @@ TEST_F(GameLogWindowsTest, TheDatabaseShowsTheExpandedReportFiltersSortsAndPrint
   EXPECT_EQ(lines.size(), all + 1);
   EXPECT_EQ(lines[0].substr(5, 8), "Expanded");
 
+  // The card shows the entry as the table in memory holds it, the roster's one row.
+  p->league.AllPlayers[1].College = "Memory U";
   int card = 0;
-  w.SetPlayerCard([&card](Program& q, QWidget*) {
+  std::string college;
+  w.SetPlayerCard([&](Program& q, QWidget*) {
     card = q.teamSlots.Player(ZQMAINMENU::kDashboardTeamSlot, 1).PlayerId;
+    college = q.teamSlots.Player(ZQMAINMENU::kDashboardTeamSlot, 1).College.trimmed();
+    EXPECT_EQ(q.roster.RosterRowCount, 1);
+    EXPECT_EQ(q.roster.RosterOrder[1], 1);
+    EXPECT_EQ(q.roster.SelectedPlayer, 1);
   });
   int row = 0;
   for (int r = 0; r < static_cast<int>(w.Shown().rows.size()); ++r)
@@ -380,6 +387,7 @@ TEST_F(GameLogWindowsTest, TheDatabaseShowsTheExpandedReportFiltersSortsAndPrint
   emit w.DATAgrid->cellDoubleClicked(row, 1);
   EXPECT_EQ(card, static_cast<int>(p->league.AllPlayers[1].PlayerId));
   EXPECT_NE(card, static_cast<int>(p->league.AllPlayers[2].PlayerId));
+  EXPECT_EQ(college, "Memory U");
 }
 
 TEST_F(GameLogWindowsTest, TheDatabaseShownAgainAfterAPrintedReportReloadsItsReport) {
