@@ -135,6 +135,7 @@ ZQVIEWDATAPLAYER::ZQVIEWDATAPLAYER(Program& p, QWidget* parent) : QDialog(parent
   // The layout editor is made once and kept for the next opening.
   SetLayoutEditor([this](Program& p, QWidget* owner) {
     if (editor_ == nullptr) editor_ = new ZQVIEWDATAPREFERENCES(p, owner);
+    editor_->SetCurrentKeyReport(CurrentKeyReport());
     editor_->ShowModal();
   });
 
@@ -161,9 +162,11 @@ ZQVIEWDATAPLAYER::ZQVIEWDATAPLAYER(Program& p, QWidget* parent) : QDialog(parent
   });
   connect(PreferencesCommand, &QPushButton::clicked, this, [this] {
     if (!layout_) return;
-    if (p_.settings.QXsetup.PlayerViewLayout == 0) p_.settings.QXsetup.PlayerViewLayout = 1;
+    // A default report raised to 9 keeps the editor's lists from refusing it while the editor loads.
+    raisedKeyReport_ = std::max(CurrentKeyReport(), 9);
     ZQLOAD::SaveSetup(p_);
     layout_(p_, this);
+    raisedKeyReport_ = 0;
     Activate();
   });
   connect(DATAgrid, &platform::FlexGrid::CellPressed, this, [this](int row, int column) {
@@ -171,6 +174,10 @@ ZQVIEWDATAPLAYER::ZQVIEWDATAPLAYER(Program& p, QWidget* parent) : QDialog(parent
   });
   connect(DATAgrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RowDoubleClicked(row); });
   loading_ = false;
+}
+
+int ZQVIEWDATAPLAYER::CurrentKeyReport() const {
+  return raisedKeyReport_ > 0 ? raisedKeyReport_ : ReportList->currentIndex() + 1;
 }
 
 void ZQVIEWDATAPLAYER::SetPlayerCard(DatabaseHook hook) { card_ = std::move(hook); }

@@ -478,6 +478,7 @@ TEST_F(GameLogWindowsTest, TheLayoutEditorFillsASlotOfReport12AndTheViewerShowsI
   ui::ZQVIEWDATAPLAYER w(*p);
   bool edited = false;
   w.SetLayoutEditor([&](Program& program, QWidget* owner) {
+    EXPECT_EQ(w.CurrentKeyReport(), 12);
     ui::ZQVIEWDATAPREFERENCES editor(program, owner);
     editor.show();
     QApplication::processEvents();
@@ -509,6 +510,23 @@ TEST_F(GameLogWindowsTest, TheLayoutEditorFillsASlotOfReport12AndTheViewerShowsI
   EXPECT_EQ(w.DATAgrid->TextMatrix(0, 1), "Scorers");
   EXPECT_EQ(w.DATAgrid->TextMatrix(0, 3), "    Pts");
   EXPECT_FALSE(w.DATAgrid->TextMatrix(1, 3).empty());
+
+  // A default report is raised to 9 while the editor opens; the editor then shows the report shown.
+  w.ReportList->setCurrentIndex(2);
+  int raised = 0;
+  QString shownName;
+  w.SetLayoutEditor([&](Program& program, QWidget* owner) {
+    raised = w.CurrentKeyReport();
+    ui::ZQVIEWDATAPREFERENCES editor(program, owner);
+    editor.SetCurrentKeyReport(raised);
+    editor.show();
+    QApplication::processEvents();
+    shownName = editor.ReportText->text();
+  });
+  w.PreferencesCommand->click();
+  EXPECT_EQ(raised, 9);
+  EXPECT_EQ(shownName, QString::fromStdString(p->settings.QXsetup.PlayerViewLayoutNames[3].rtrimmed()));
+  EXPECT_EQ(w.CurrentKeyReport(), 3);
 }
 
 }  // namespace
