@@ -1,10 +1,8 @@
 #include "folders/active_season.h"
 
-#include <algorithm>
 #include <cctype>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -89,13 +87,11 @@ void ReportNotOpened(Program& p, const std::string& folder, const std::string& w
                      "Active Season");
 }
 
-// "" when the file is there, holds at least `minimum` bytes and can be read; otherwise why not.
+// "" when the file is there and holds at least `minimum` bytes; otherwise why not.
 std::string FileProblem(const std::string& path, const std::string& what, std::uintmax_t minimum) {
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return "it holds no " + what;
   if (fs::file_size(path, ec) < minimum || ec) return "its " + what + " is empty";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "its " + what + " cannot be read";
   return "";
 }
 
@@ -181,6 +177,7 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
     ZQLOAD::LoadSchedule(p);
     ZQLOAD::LoadRecordBook(p);
   } catch (const std::exception& e) {
+    // Kept (a): a league file that cannot be read would end the program with the loader's error.
     before.RestoreInto(p);
     if (settingsSaved) PutBackSettings(p, storedSettings);
     ReportNotOpened(p, folder, e.what());
@@ -210,11 +207,6 @@ SeasonFolderList ListSeasonFolders(const Program& p) {
       if (it->is_directory(typeError) && !ZQINSTALLFORM::IsStagingFolderName(name)) out.names.push_back(name);
     }
   }
-  std::sort(out.names.begin(), out.names.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = Lower(a);
-    const std::string lb = Lower(b);
-    return la != lb ? la < lb : a < b;
-  });
   for (int k = 1; k <= static_cast<int>(out.names.size()) && k <= kListedNames; ++k) {
     out.SeasonFolderNames[static_cast<std::size_t>(k)] = out.names[static_cast<std::size_t>(k - 1)];
   }

@@ -12,7 +12,7 @@ namespace ZQMAINMENU {
 
 // The main window's list of league folders.
 struct SeasonFolderList {
-  std::vector<std::string> names;  // every folder of the seasons folder, by name
+  std::vector<std::string> names;  // every folder of the seasons folder, in the file system's order
   // Entry k holds the k-th name for k = 1 to 998; entries 0 and 999 and those past the count stay empty.
   std::array<std::string, 1000> SeasonFolderNames;
   // The list's text when no entry is picked: the open league's path below the seasons folder, or ""
@@ -21,7 +21,7 @@ struct SeasonFolderList {
 };
 
 // Lists the folders of p.folders.SeasonsFolder (plain files and installations' staging folders are
-// left out), sorted by name without regard to case. A missing or unreadable seasons folder gives
+// left out), in the order the file system returns them. A missing or unreadable seasons folder gives
 // the names found so far.
 SeasonFolderList ListSeasonFolders(const Program& p);
 
@@ -39,7 +39,7 @@ namespace ZQSETUPFORM {
 bool NamesSeasonsFolder(const std::string& path);
 
 // Why the folder cannot be opened as a league ("" when it can): it must be a folder holding the team
-// file with at least one team and the rules file, both readable.
+// file with at least one team and the rules file.
 std::string LeagueFolderProblem(const std::string& folder);
 
 // Makes the league in `folder` (a full path) the open league: the settings file keeps it as the last

@@ -79,19 +79,24 @@ class PlayedLeagueTest : public ActiveSeasonTest {
   }
 };
 
-TEST_F(ActiveSeasonTest, ListsFoldersOnlySortedAndShowsTheOpenLeague) {
+TEST_F(ActiveSeasonTest, ListsFoldersOnlyInTheFileSystemsOrderAndShowsTheOpenLeague) {
   MakeLeague("beta", "Beta");
   const std::string alpha = MakeLeague("Alpha", "Alpha");
-  base::EnsureFolder(LeaguePath("carl"));
+  for (const char* name : {"carl", "dora", "Emil", "fred", "Gus", "hugo"})
+    base::EnsureFolder(LeaguePath(name));
   std::ofstream(LeaguePath("notes.txt")) << "a plain file";
   p->folders.LeagueFolder = alpha;
+  std::vector<std::string> folders;
+  for (const fs::directory_entry& e : fs::directory_iterator(p->folders.SeasonsFolder))
+    if (e.is_directory()) folders.push_back(e.path().filename().string());
+  ASSERT_EQ(folders.size(), 8u);
 
   ZQMAINMENU::SeasonFolderList list = ZQMAINMENU::ListSeasonFolders(*p);
-  EXPECT_EQ(list.names, (std::vector<std::string>{"Alpha", "beta", "carl"}));
+  EXPECT_EQ(list.names, folders);
   EXPECT_EQ(list.SeasonFolderNames[0], "");
-  EXPECT_EQ(list.SeasonFolderNames[1], "Alpha");
-  EXPECT_EQ(list.SeasonFolderNames[3], "carl");
-  EXPECT_EQ(list.SeasonFolderNames[4], "");
+  EXPECT_EQ(list.SeasonFolderNames[1], folders[0]);
+  EXPECT_EQ(list.SeasonFolderNames[8], folders[7]);
+  EXPECT_EQ(list.SeasonFolderNames[9], "");
   EXPECT_EQ(list.text, "Alpha");
 
   // A league outside the seasons folder gives no text; neither does the seasons folder itself.
@@ -119,9 +124,8 @@ TEST_F(ActiveSeasonTest, TheTableKeepsTheFirst998OfAThousandFolders) {
   }
   ZQMAINMENU::SeasonFolderList list = ZQMAINMENU::ListSeasonFolders(*p);
   ASSERT_EQ(list.names.size(), 1000u);
-  EXPECT_EQ(list.names[999], "L0999");
-  EXPECT_EQ(list.SeasonFolderNames[1], "L0000");
-  EXPECT_EQ(list.SeasonFolderNames[998], "L0997");
+  EXPECT_EQ(list.SeasonFolderNames[1], list.names[0]);
+  EXPECT_EQ(list.SeasonFolderNames[998], list.names[997]);
   EXPECT_EQ(list.SeasonFolderNames[999], "");
 }
 

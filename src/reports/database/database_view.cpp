@@ -13,6 +13,7 @@
 #include "reports/gamelogs/game_logs.h"
 #include "storage/setup_file.h"
 #include "teams/man_inside_defense.h"
+#include "teams/team_left.h"
 
 namespace ZQVIEWDATAPLAYER {
 
@@ -320,6 +321,18 @@ int RowPlayer(const Program& p, const std::string& name) {
     if (r.LastName.trimmed() + "," + r.FirstName.trimmed() == wanted) return i;
   }
   return 0;
+}
+
+void LoadRowPlayer(Program& p, int entry) {
+  constexpr TeamSlot slot{1};
+  const PlayerRecord& player = p.league.AllPlayers.at(Ix(entry));
+  const int team = player.TeamNumber;
+  ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, team);
+  p.teamSlots.SlotTeam[slot] = static_cast<std::int16_t>(team);
+  p.teamSlots.Player(slot, 1) = player;
+  p.roster.RosterRowCount = 1;
+  p.roster.RosterOrder[1] = 1;
+  p.roster.SelectedPlayer = 1;
 }
 
 }  // namespace ZQVIEWDATAPLAYER

@@ -82,6 +82,9 @@ std::vector<std::string> PrintLines(const Grid& grid, const std::string& reportN
 int RowEntry(const Grid& grid, int row);
 // The entry of AllPlayers a row's name ("Last,First") names: the first such entry, 0 for none.
 int RowPlayer(const Program& p, const std::string& name);
+// Team slot 1 holds AllPlayers entry `entry` as it stands in memory, alone, as the roster's one row and
+// its picked player, for the player card.
+void LoadRowPlayer(Program& p, int entry);
 
 }  // namespace ZQVIEWDATAPLAYER
 

@@ -81,10 +81,9 @@ bool ShowLoggedBoxScore(Program& p, LogWindow window, int result, const std::str
   } else {
     if (result < 1 || result > p.league.ResultCount || Ix(result) >= p.league.Results.size()) return false;
     setup::ChooseGameBox(p, result, p.league.Results[Ix(result)].BoxFile.rtrimmed());
-    const bool statsOnly = box.BoxStatsOnly;
     box.BoxStatsOnly = true;
     const bool loaded = ZQBOXTOOLS::LoadBoxScore(p);
-    box.BoxStatsOnly = statsOnly;
+    box.BoxStatsOnly = false;
     if (!loaded) return false;
     for (Side side : kSides) {
       p.teamSlots.SlotTeam[side] = box.BoxScores.TeamNumbers[SideNumber(side)];
@@ -105,8 +104,8 @@ bool ShowLoggedBoxScore(Program& p, LogWindow window, int result, const std::str
   }
   try {
     reports::WriteReportFile(p, lines);
-  } catch (const base::FileError& e) {
-    p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Box Score");
+  } catch (const base::FileError&) {
+    // Kept (c): the router would show the earlier report file as this game's box.
     return false;
   }
   p.reports.ReportType = ReportKind::Box;

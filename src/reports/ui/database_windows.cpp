@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QString>
 #include <exception>
 
 #include "base/index.h"
@@ -132,6 +135,7 @@ ZQVIEWDATAPLAYER::ZQVIEWDATAPLAYER(Program& p, QWidget* parent) : QDialog(parent
   // The layout editor is made once and kept for the next opening.
   SetLayoutEditor([this](Program& p, QWidget* owner) {
     if (editor_ == nullptr) editor_ = new ZQVIEWDATAPREFERENCES(p, owner);
+    editor_->SetCurrentKeyReport(CurrentKeyReport());
     editor_->ShowModal();
   });
 
@@ -158,9 +162,11 @@ ZQVIEWDATAPLAYER::ZQVIEWDATAPLAYER(Program& p, QWidget* parent) : QDialog(parent
   });
   connect(PreferencesCommand, &QPushButton::clicked, this, [this] {
     if (!layout_) return;
-    if (p_.settings.QXsetup.PlayerViewLayout == 0) p_.settings.QXsetup.PlayerViewLayout = 1;
+    // A default report raised to 9 keeps the editor's lists from refusing it while the editor loads.
+    raisedKeyReport_ = std::max(CurrentKeyReport(), 9);
     ZQLOAD::SaveSetup(p_);
     layout_(p_, this);
+    raisedKeyReport_ = 0;
     Activate();
   });
   connect(DATAgrid, &platform::FlexGrid::CellPressed, this, [this](int row, int column) {
@@ -168,6 +174,10 @@ ZQVIEWDATAPLAYER::ZQVIEWDATAPLAYER(Program& p, QWidget* parent) : QDialog(parent
   });
   connect(DATAgrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RowDoubleClicked(row); });
   loading_ = false;
+}
+
+int ZQVIEWDATAPLAYER::CurrentKeyReport() const {
+  return raisedKeyReport_ > 0 ? raisedKeyReport_ : ReportList->currentIndex() + 1;
 }
 
 void ZQVIEWDATAPLAYER::SetPlayerCard(DatabaseHook hook) { card_ = std::move(hook); }
@@ -189,9 +199,12 @@ void ZQVIEWDATAPLAYER::Activate() {
   TakeOwnerIcon(*this);
   DisplayLeagueLogo();
   ZQLOAD::LoadSetup(p_);
+  const QColor labelBack = MainCurrentLabelBack(palette().color(QPalette::Window));
+  DATAgrid->SetFixedColors(labelBack, DATAgrid->palette().color(QPalette::ButtonText));
   const bool playoffs = p_.league.LeagueRules.PlayoffModule == 1;
   SeasonModeLabel->setText(playoffs ? "Playoffs" : "Regular Season");
-  SeasonModeLabel->setStyleSheet(playoffs ? "background-color: rgb(255, 0, 0);" : "");
+  SeasonModeLabel->setStyleSheet(
+      QString("background-color: %1;").arg(playoffs ? QColor(255, 0, 0).name() : labelBack.name()));
   loading_ = true;
   {
     const QSignalBlocker a(ReportList), b(TeamList);
@@ -270,9 +283,8 @@ void ZQVIEWDATAPLAYER::RowDoubleClicked(int row) {
   // The first player of the row's name.
   const int entry = ::ZQVIEWDATAPLAYER::RowPlayer(p_, grid_.rows[Ix(row - 1)][1]);
   if (entry == 0) return;
-  ::ZQMAINMENU::DashboardWindows windows;
-  windows.ShowPlayerCard = [this](Program& p) { card_(p, this); };
-  ::ZQMAINMENU::OpenPlayerCard(p_, entry, windows);
+  ::ZQVIEWDATAPLAYER::LoadRowPlayer(p_, entry);
+  card_(p_, this);
   Activate();
 }
 

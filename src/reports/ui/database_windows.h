@@ -70,6 +70,9 @@ class ZQVIEWDATAPLAYER : public QDialog {
   QPushButton* PreferencesCommand = nullptr;
 
   const ::ZQVIEWDATAPLAYER::Grid& Shown() const { return grid_; }
+  // The key report shown (ReportList's position + 1), or the one the layout command raised it to while
+  // the layout editor is open.
+  int CurrentKeyReport() const;
   // The refresh (RefreshReport).
   void RefreshReport();
   // The league's logo beside the command row, hidden when the league has none.
@@ -90,6 +93,7 @@ class ZQVIEWDATAPLAYER : public QDialog {
   ::ZQVIEWDATAPLAYER::Grid grid_;
   int sortToggle_ = 0;
   bool loading_ = false;
+  int raisedKeyReport_ = 0;  // 0 unless the layout command raised the current key report
   DatabaseHook card_, csv_, layout_;
   QPointer<ZQVIEWDATAPREFERENCES> editor_;
 };
@@ -104,6 +108,8 @@ class ZQVIEWDATAPREFERENCES : public QDialog {
   void DisplayKeyReport();
   // Activation: the settings written, the viewer's report made current, the lists filled.
   void Activate();
+  // The current report (CurrentKeyReport) the viewer hands over before the editor shows.
+  void SetCurrentKeyReport(int report) { editor_.report = report; }
 
   QComboBox* ReportList = nullptr;
   QLineEdit* ReportText = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QColor>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>

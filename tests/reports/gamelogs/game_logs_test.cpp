@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/index.h"
 #include "base/paths.h"
+#include "base/scripted_prompts.h"
 #include "dashboard/season_aggregates.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "storage/builtin_phrases.h"
+#include "storage/report_output/report_file.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_windows.h"
@@ -254,8 +257,10 @@ TEST_F(GameLogsTest, TheBoxViewWritesTheStoredTextAndTheScoringPlaysWithTheWindo
   Game("BOX1.BOX", 1, 5, {{1, 1, 2, 0, 0}});
   testsupport::RecordingReportWindows& windows = testsupport::RecordReports(p);
 
+  p.session.box.BoxStatsOnly = true;
   ASSERT_TRUE(gamelogs::ShowLoggedBoxScore(p, gamelogs::LogWindow::Players, 1, ""));
   EXPECT_NE(std::find(windows.calls.begin(), windows.calls.end(), "viewer BOX"), windows.calls.end());
+  EXPECT_FALSE(p.session.box.BoxStatsOnly) << "the box loads in full again after the view";
   std::vector<std::string> lines = testsupport::ReportFileLines(p);
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[lines.size() - 3], " Q   Time NY -BOS Scoring") << "abbreviations as stored";
@@ -293,6 +298,17 @@ TEST_F(GameLogsTest, TheBoxViewWritesTheStoredTextAndTheScoringPlaysWithTheWindo
   EXPECT_EQ(p.session.game.Score[Side::Home], 77);
   EXPECT_EQ(p.session.possession.BoxFileName, "LIVE.BOX");
   EXPECT_EQ(p.session.game.CurrentGame, 9);
+}
+
+TEST_F(GameLogsTest, ABoxViewWhoseReportFileCannotBeWrittenShowsNoMessageAndNoEarlierReport) {
+  Game("BOX1.BOX", 1, 5, {{1, 1, 2, 0, 0}});
+  testsupport::RecordingReportWindows& windows = testsupport::RecordReports(p);
+  std::filesystem::remove(reports::ReportFilePath(p));
+  std::filesystem::create_directory(reports::ReportFilePath(p));
+
+  EXPECT_FALSE(gamelogs::ShowLoggedBoxScore(p, gamelogs::LogWindow::Players, 1, ""));
+  EXPECT_TRUE(windows.calls.empty());
+  EXPECT_TRUE(static_cast<base::ScriptedPrompts&>(*p.prompts).Messages().empty());
 }
 
 }  // namespace

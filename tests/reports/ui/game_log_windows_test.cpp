@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
+#include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
@@ -428,9 +431,16 @@ TEST_F(GameLogWindowsTest, TheDatabaseShowsTheExpandedReportFiltersSortsAndPrint
   EXPECT_EQ(lines.size(), all + 1);
   EXPECT_EQ(lines[0].substr(5, 8), "Expanded");
 
+  // The card shows the entry as the table in memory holds it, the roster's one row.
+  p->league.AllPlayers[1].College = "Memory U";
   int card = 0;
-  w.SetPlayerCard([&card](Program& q, QWidget*) {
+  std::string college;
+  w.SetPlayerCard([&](Program& q, QWidget*) {
     card = q.teamSlots.Player(ZQMAINMENU::kDashboardTeamSlot, 1).PlayerId;
+    college = q.teamSlots.Player(ZQMAINMENU::kDashboardTeamSlot, 1).College.trimmed();
+    EXPECT_EQ(q.roster.RosterRowCount, 1);
+    EXPECT_EQ(q.roster.RosterOrder[1], 1);
+    EXPECT_EQ(q.roster.SelectedPlayer, 1);
   });
   int row = 0;
   for (int r = 0; r < static_cast<int>(w.Shown().rows.size()); ++r)
@@ -439,6 +449,7 @@ TEST_F(GameLogWindowsTest, TheDatabaseShowsTheExpandedReportFiltersSortsAndPrint
   emit w.DATAgrid->cellDoubleClicked(row, 1);
   EXPECT_EQ(card, static_cast<int>(p->league.AllPlayers[1].PlayerId));
   EXPECT_NE(card, static_cast<int>(p->league.AllPlayers[2].PlayerId));
+  EXPECT_EQ(college, "Memory U");
 }
 
 TEST_F(GameLogWindowsTest, TheDatabaseShownAgainAfterAPrintedReportReloadsItsReport) {
@@ -462,8 +473,15 @@ TEST_F(GameLogWindowsTest, TheDatabaseShownAgainAfterAPrintedReportReloadsItsRep
   ZQLOAD::SaveSetup(*p);
 }
 
-TEST_F(GameLogWindowsTest, TheDatabaseShowsTheLeagueLogoWhenItsFileDecodes) {
+TEST_F(GameLogWindowsTest, TheDatabaseShowsTheLeagueLogoAndTheMainWindowsLabelColour) {
   ZQMAINMENU::LoadPlayerTable(*p);
+  QWidget main;
+  main.setObjectName("ZQMAINMENU");
+  auto* label = new QLabel(&main);
+  label->setObjectName("CurrentLabel");
+  QPalette colours = label->palette();
+  colours.setColor(label->backgroundRole(), QColor(10, 200, 30));
+  label->setPalette(colours);
   QImage picture(8, 8, QImage::Format_RGB32);
   picture.fill(Qt::green);
   ASSERT_TRUE(picture.save(QString::fromStdString(p->folders.LogoFolder + "DbLogo.bmp"), "BMP"));
@@ -476,6 +494,10 @@ TEST_F(GameLogWindowsTest, TheDatabaseShowsTheLeagueLogoWhenItsFileDecodes) {
     EXPECT_FALSE(w.LeagueLogoImage->isHidden());
     EXPECT_FALSE(w.LeagueLogoImage->pixmap().isNull());
     EXPECT_EQ(w.LeagueLogoImage->width(), w.LeagueLogoImage->height());
+    // The grid's headings and the season label take the background of the main window's label.
+    EXPECT_EQ(w.DATAgrid->item(0, 1)->background().color(), QColor(10, 200, 30));
+    EXPECT_EQ(w.SeasonModeLabel->text(), "Regular Season");
+    EXPECT_EQ(w.SeasonModeLabel->grab().toImage().pixelColor(1, 1), QColor(10, 200, 30));
   }
   p->league.LeagueRules.LeagueLogo.set("Missing.bmp");
   {
@@ -518,6 +540,7 @@ TEST_F(GameLogWindowsTest, TheLayoutEditorFillsASlotOfReport12AndTheViewerShowsI
   ui::ZQVIEWDATAPLAYER w(*p);
   bool edited = false;
   w.SetLayoutEditor([&](Program& program, QWidget* owner) {
+    EXPECT_EQ(w.CurrentKeyReport(), 12);
     ui::ZQVIEWDATAPREFERENCES editor(program, owner);
     editor.show();
     QApplication::processEvents();
@@ -549,6 +572,23 @@ TEST_F(GameLogWindowsTest, TheLayoutEditorFillsASlotOfReport12AndTheViewerShowsI
   EXPECT_EQ(w.DATAgrid->TextMatrix(0, 1), "Scorers");
   EXPECT_EQ(w.DATAgrid->TextMatrix(0, 3), "    Pts");
   EXPECT_FALSE(w.DATAgrid->TextMatrix(1, 3).empty());
+
+  // A default report is raised to 9 while the editor opens; the editor then shows the report shown.
+  w.ReportList->setCurrentIndex(2);
+  int raised = 0;
+  QString shownName;
+  w.SetLayoutEditor([&](Program& program, QWidget* owner) {
+    raised = w.CurrentKeyReport();
+    ui::ZQVIEWDATAPREFERENCES editor(program, owner);
+    editor.SetCurrentKeyReport(raised);
+    editor.show();
+    QApplication::processEvents();
+    shownName = editor.ReportText->text();
+  });
+  w.PreferencesCommand->click();
+  EXPECT_EQ(raised, 9);
+  EXPECT_EQ(shownName, QString::fromStdString(p->settings.QXsetup.PlayerViewLayoutNames[3].rtrimmed()));
+  EXPECT_EQ(w.CurrentKeyReport(), 3);
 }
 
 }  // namespace

@@ -539,8 +539,9 @@ TEST_F(ZqMainMenuTest, TheSeasonChooserListsTheLeaguesAndAPickOpensOne) {
   QComboBox* list = window->OpeningSeasonList;
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->count(), 2);
-  EXPECT_EQ(list->itemText(0), "Alpha");
-  EXPECT_EQ(list->itemText(1), "Beta");
+  const int alphaEntry = list->findText("Alpha");
+  ASSERT_GE(alphaEntry, 0);
+  EXPECT_GE(list->findText("Beta"), 0);
   EXPECT_EQ(list->currentText(), "");  // the seasons folder itself is open
   EXPECT_EQ(window->Label1->text(), "Seasons");
   EXPECT_FALSE(window->OpeningPicture->isHidden());
@@ -550,8 +551,8 @@ TEST_F(ZqMainMenuTest, TheSeasonChooserListsTheLeaguesAndAPickOpensOne) {
   // A pick puts its name behind the open league folder's first characters: from a league of the
   // seasons folder, that folder's path.
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, base::JoinPath(p->folders.SeasonsFolder, "Beta")));
-  list->setCurrentIndex(0);
-  emit list->activated(0);
+  list->setCurrentIndex(alphaEntry);
+  emit list->activated(alphaEntry);
   EXPECT_EQ(p->folders.LeagueFolder, alpha);
   EXPECT_EQ(window->CurrentLabel->text().toStdString(), " " + alpha + " ");
   EXPECT_TRUE(list->isEnabled());

@@ -436,8 +436,9 @@ void ZQAUTOPLAY::BuildControls() {
           [this] { ::ZQAUTOPLAY::SetAllCoaches(p_, true); });
 
   // The window's three columns: the date, range buttons, lists and calendar on the left at their
-  // designed places; the panels above the schedule grid in the middle; the standings and the side tabs
-  // on the right. The middle and right columns grow with the window.
+  // designed places; the panels above the schedule grid in the middle; the standings options and the
+  // side tabs on the right. The middle and right columns grow with the window; the standings lie under
+  // the columns.
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);
@@ -595,27 +596,43 @@ void ZQAUTOPLAY::BuildControls() {
   options->addWidget(TickerCheck);
   options->addStretch(1);
   right->addLayout(options);
-  SSTab1 = new QTabBar(body);
+  SSTab1 = new QTabBar(this);
   SSTab1->setObjectName("SSTab1");
-  // The six captions, each over two lines, so that the six tabs stand whole side by side over the
-  // standings.
   for (const char* t : {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24",
                         "Divisions 25-30", "Divisions 31-36"})
-    SSTab1->addTab(QString(t).replace(' ', '\n'));
+    SSTab1->addTab(t);
   platform::CompactTabs(*SSTab1);
   SSTab1->setExpanding(false);
   SSTab1->setUsesScrollButtons(true);
   connect(SSTab1, &QTabBar::currentChanged, this, [this] { DisplayStandings(); });
-  right->addWidget(SSTab1);
-  StandingsGrid = new platform::FlexGrid(body);
+  StandingsGrid = new platform::FlexGrid(this);
   StandingsGrid->setObjectName("StandingsGrid");
   StandingsGrid->setMinimumHeight(160);
   StandingsGrid->SetRows(::ZQAUTOPLAY::kStandingsRows);
   StandingsGrid->SetCols(::ZQAUTOPLAY::kStandingsColumns);
   StandingsGrid->SetFixedRows(1);
-  for (int c = 0; c < ::ZQAUTOPLAY::kStandingsColumns; ++c)
-    StandingsGrid->SetColWidthTwips(c, ::ZQAUTOPLAY::kStandingsGroupWidths[static_cast<std::size_t>(c % 4)]);
-  right->addWidget(StandingsGrid, 290);
+  int standingsTwips = 0;
+  for (int c = 0; c < ::ZQAUTOPLAY::kStandingsColumns; ++c) {
+    const int width = ::ZQAUTOPLAY::kStandingsGroupWidths[static_cast<std::size_t>(c % 4)];
+    StandingsGrid->SetColWidthTwips(c, width);
+    standingsTwips += width;
+  }
+  // The standings under the columns: the tabs over the grid, as wide as the grid's columns, centred in
+  // the window.
+  const int standingsWidth = Px(standingsTwips) + 2 * StandingsGrid->frameWidth() +
+                             StandingsGrid->verticalScrollBar()->sizeHint().width();
+  SSTab1->setFixedWidth(standingsWidth);
+  StandingsGrid->setFixedWidth(standingsWidth);
+  auto* standings = new QVBoxLayout;
+  standings->setContentsMargins(0, 0, 0, 6);
+  standings->setSpacing(0);
+  standings->addWidget(SSTab1);
+  standings->addWidget(StandingsGrid);
+  auto* band = new QHBoxLayout;
+  band->addStretch(1);
+  band->addLayout(standings);
+  band->addStretch(1);
+  outer->addLayout(band);
 
   SSTab2 = new QTabWidget(body);
   SSTab2->setObjectName("SSTab2");

@@ -213,6 +213,11 @@ TEST_F(ZqAutoPlayTest, EveryButtonIsShownWholeAtTheOpeningSizeOnEachSideTab) {
   QApplication::processEvents();
   EXPECT_TRUE(window->ContinueCommand->isVisible());
   EXPECT_GT(window_checks::ColoursDrawn(*window), 20);
+  // The standings tabs, their captions on one line, stand centred in the window with the grid below.
+  EXPECT_EQ(window->SSTab1->tabText(4).toStdString(), "Divisions 25-30");
+  const int centredLeft = window->width() / 2 - window->SSTab1->width() / 2;
+  EXPECT_NEAR(window->SSTab1->mapTo(window.get(), QPoint(0, 0)).x(), centredLeft, 1);
+  EXPECT_NEAR(window->StandingsGrid->mapTo(window.get(), QPoint(0, 0)).x(), centredLeft, 1);
   // The frame grows with the window and keeps every button whole.
   const QSize frame = window->NowPlayingFrame->size();
   window->resize(window->size() + QSize(300, 200));
