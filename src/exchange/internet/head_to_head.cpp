@@ -181,9 +181,8 @@ bool Connection::Handle(const Message& message) {
     events_.CallAccepted(p_);
     return true;
   }
-  // The game start needs the client's acceptance first.
+  // A game is taken whether or not the acceptance came first: its receiver marks the client's side.
   if (code == "GAMEDATA") {
-    if (!p_.exchange.NetClientSide) return false;
     events_.HideGameWindows(p_);
     return ZQINTGETDATA::ReceiveGameData(p_, message.Payload);
   }

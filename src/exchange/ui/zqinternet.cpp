@@ -239,7 +239,6 @@ void ZQINTERNEThost::AcceptCall() {
   p_.exchange.NetHostSide = true;
   p_.exchange.NetClientSide = false;
   connection_->connection().Send(ZQINTERNET::FrameMessage("CALLACCEPTED"));
-  if (host_ != nullptr) host_->connectionEnded();
   ACCEPTCommand->setEnabled(false);
   DECLINECommand->setEnabled(false);
   hide();

@@ -167,6 +167,20 @@ TEST_F(GameStartTest, ButtonOneGivesTheVisitorToTheOpponentAndTheClientPreparesT
   }
 }
 
+// The host's game that comes before its acceptance of the call is prepared as any other, and marks the
+// client's side.
+TEST_F(GameStartTest, AGameThatArrivesBeforeTheAcceptanceIsPrepared) {
+  ZQINTCHOOSETEAM::TeamCommand_Click(p, Side::Visitor);
+  ASSERT_FALSE(client.exchange.NetClientSide);
+  channel.in = StartMessages();
+  connection.DataArrived();
+  ASSERT_TRUE(connection.open());
+  EXPECT_TRUE(client.exchange.NetClientSide);
+  EXPECT_TRUE(client.session.flags.GameInProgress);
+  EXPECT_EQ(client.session.flow.NetHostTeam, Side::Visitor);
+  for (Side side : kSides) EXPECT_EQ(client.teamSlots.SlotTeam[side], p.teamSlots.SlotTeam[side]);
+}
+
 TEST_F(GameStartTest, AGameDataValueOutsideItsTableEndsTheConnectionWithNothingStored) {
   ZQINTCHOOSETEAM::TeamCommand_Click(p, Side::Home);
   const std::string good = ZQINTSENDDATA::GameDataPayload(p);

@@ -135,7 +135,7 @@ TEST_F(HeadToHeadTest, AnUnknownCodeOrACodeForTheOtherSideEndsTheConnection) {
   }
 }
 
-TEST_F(HeadToHeadTest, TheClientTakesTheGameOnlyAfterTheCallWasAccepted) {
+TEST_F(HeadToHeadTest, TheClientMarksItsSideWhenTheCallIsAccepted) {
   ArrivedBytes bytes;
   CountedEvents told;
   Connection client(p, Role::Client, bytes, told);
@@ -143,13 +143,6 @@ TEST_F(HeadToHeadTest, TheClientTakesTheGameOnlyAfterTheCallWasAccepted) {
   client.DataArrived();
   EXPECT_TRUE(p.exchange.NetClientSide);
   EXPECT_EQ(told.accepted, 1);
-
-  Program early;
-  ArrivedBytes wire2;
-  Connection unaccepted(early, Role::Client, wire2, told);
-  wire2.in = FrameMessage("GAMEDATA", std::string(1000, '\0'));
-  unaccepted.DataArrived();
-  EXPECT_FALSE(unaccepted.open());
 }
 
 // The host's update after the play that ended the game comes behind its game-done message, in the same

@@ -202,9 +202,13 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
   ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(*host, "ACCEPTCommand")->isEnabled(); }));
   EXPECT_EQ(Text(*client, "MESSAGELABEL"), "Locating host computer...");
 
+  // The host's main window shows its connection line at its next activation, not at the acceptance.
+  int hostLineShown = 0;
+  QObject::connect(hostBar, &ui::MainMenuBar::connectionClosed, [&hostLineShown] { ++hostLineShown; });
   Find<QPushButton>(*host, "ACCEPTCommand")->click();
   EXPECT_TRUE(p.exchange.NetHostSide);
   EXPECT_FALSE(host->isVisible());
+  EXPECT_EQ(hostLineShown, 0);
   ASSERT_TRUE(RunUntil([&] { return q.exchange.NetClientSide; }));
   EXPECT_EQ(Text(*client, "MESSAGELABEL"), "Call Accepted!");
   EXPECT_FALSE(client->isVisible());
@@ -242,6 +246,7 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
   // The host disconnects: the client's connection ends and its league comes back; its menus and its
   // connection line stay as they are.
   ASSERT_TRUE(hostBar->runCommand("InternetDisconnect"));
+  EXPECT_FALSE(p.exchange.NetHostSide);  // the host's next activation shows no connection line
   ASSERT_TRUE(RunUntil([&] { return !q.exchange.NetClientSide && client.isNull(); }));
   EXPECT_FALSE(ClientMenusEnabled());
   EXPECT_EQ(line->text(), QString("Connected To Internet Opponent"));
