@@ -683,9 +683,8 @@ void ZQROSTER::ApplyMenuState() {
   set("DailyLineupsMenu", menus_.DailyLineups);
   PLAYERMENU->menuAction()->setEnabled(menus_.PlayerMenu);
   EDITROSTER->menuAction()->setEnabled(menus_.PlayerMenu);
-  for (const char* name :
-       {"MoveMultiplePlayersMenu", "CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER", "DRAFTMENU",
-        "RELEASEPLAYER", "COPYPLAYER", "ImportPlayerMenu", "TRADEPLAYER", "CreateFictionalPlayerMenu"})
+  for (const char* name : {"MoveMultiplePlayersMenu", "CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER",
+                           "DRAFTMENU", "RELEASEPLAYER", "COPYPLAYER", "ImportPlayerMenu", "TRADEPLAYER"})
     set(name, menus_.PlayerEntries);
   set("ActiveInactiveMenu", menus_.ActiveInactive);
   set("PlayerUsageandAvailabilityMenu2", menus_.PlayerUsage);
