@@ -20,4 +20,11 @@ inline QWidget* SharedKeeper(QWidget* w) {
   return w->parentWidget() != nullptr ? w->parentWidget()->window() : w;
 }
 
+// The keeper of the windows that are one for the whole run, whichever window opens them: the topmost
+// widget above `w` (the main window), or `w` itself when it has no parent.
+inline QWidget* RunKeeper(QWidget* w) {
+  while (w->parentWidget() != nullptr) w = w->parentWidget();
+  return w;
+}
+
 }  // namespace platform

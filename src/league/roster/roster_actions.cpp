@@ -48,6 +48,19 @@ PlayerRecord* Highlighted(Program& p, TeamSlot slot, int team,
   return &p.teamSlots.Player(slot, place);
 }
 
+// The highlighted player for an action that writes him, nullptr (told) when none is.
+PlayerRecord* HighlightedToWrite(Program& p, TeamSlot slot, int team,
+                                 const std::string& text = "You must highlight a player!",
+                                 const std::string& title = "") {
+  PlayerRecord* player = Highlighted(p, slot, team, text, title);
+  // Kept (b): a place left highlighted by a delete would write him over a player created since on his record.
+  if (player != nullptr && player->TeamNumber != team) {
+    p.prompts->Message(text, title);
+    return nullptr;
+  }
+  return player;
+}
+
 // False (told) when the change failed.
 bool Written(Program& p, const std::optional<std::string>& failure) {
   if (failure) {
@@ -130,7 +143,7 @@ void CreatePlayerDone(Program& p, TeamSlot slot, int team) {
 }
 
 bool COPYPLAYER_Click(Program& p, TeamSlot slot, int team) {
-  const PlayerRecord* selected = Highlighted(p, slot, team);
+  const PlayerRecord* selected = HighlightedToWrite(p, slot, team);
   if (selected == nullptr) return false;
   TeamRecord& shown = ShownTeam(p, team);
   int target = 0;
@@ -165,7 +178,7 @@ bool COPYPLAYER_Click(Program& p, TeamSlot slot, int team) {
 }
 
 bool DELETEPLAYER_Click(Program& p, TeamSlot slot, int team) {
-  const PlayerRecord* selected = Highlighted(p, slot, team);
+  const PlayerRecord* selected = HighlightedToWrite(p, slot, team);
   if (selected == nullptr) return false;
   const std::string name = selected->ShortName.rtrimmed();
   if (selected->Stats[kReplaySet].Games > 0) {
@@ -185,7 +198,7 @@ bool DELETEPLAYER_Click(Program& p, TeamSlot slot, int team) {
 
 bool RELEASEPLAYER_Click(Program& p, TeamSlot slot, int team) {
   const PlayerRecord* selected =
-      Highlighted(p, slot, team, "You must highlight a player to release!", "No player highlighted!");
+      HighlightedToWrite(p, slot, team, "You must highlight a player to release!", "No player highlighted!");
   if (selected == nullptr) return false;
   const std::string question = "Release " + FirstAndLast(*selected) + "?";
   if (!p.prompts->AskYesNoStop(question, question)) return false;
@@ -256,7 +269,7 @@ bool AllowComputerGM_Click(Program& p, int team) {
 }
 
 int TRADEPLAYER_Click(Program& p, TeamSlot slot, int team) {
-  return Highlighted(p, slot, team) == nullptr ? 0 : p.roster.SelectedPlayer;
+  return HighlightedToWrite(p, slot, team) == nullptr ? 0 : p.roster.SelectedPlayer;
 }
 
 void TradeDone(Program& p, const RosterTeam& shown) {

@@ -128,7 +128,7 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
   });
 
   // "Team Information": the team editor on any team of the league, each picked team saved on a switch.
-  registry.Register(command::TeamInformationMenu, [editor = KeptWindow<ZQMODIFYTEAM>()](CommandHost& host) {
+  registry.Register(command::TeamInformationMenu, [](CommandHost& host) {
     Program& p = host.program();
     try {
       ZQLOAD::LoadAllTeams(p);
@@ -138,7 +138,8 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
     }
     // The editor opens on no team of its own (it takes the team left current): the first city listed.
     ::ZQLOADTEAM::LeaveCurrentTeam(p, 0);
-    ZQMODIFYTEAM& form = editor.Get(host);
+    // The one team editor of the run, which the league organisation window and the roster show too.
+    ZQMODIFYTEAM& form = platform::KeptChild<ZQMODIFYTEAM>(platform::RunKeeper(host.owner()), p);
     host.runModal(form, [&form] { form.ShowFor(true); });
     host.refreshNews();
   });

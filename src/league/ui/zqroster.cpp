@@ -235,9 +235,9 @@ void ZQROSTER::ShowFor(Program& p, TeamSlot slot, int team, QWidget* owner) {
   children.ImportSpreadsheet = [](Program& q, TeamSlot s, int t, QWidget* o) {
     OpenImportSpreadsheet(q, s, t, o);
   };
-  // The team editor on the roster's team: one window, made at its first showing and shown again.
+  // The team editor on the roster's team: the one window of the run, made at its first showing.
   children.ModifyTeam = [](Program& program, QWidget* parent) {
-    platform::KeptChild<ZQMODIFYTEAM>(platform::SharedKeeper(parent), program).ShowFor(false);
+    platform::KeptChild<ZQMODIFYTEAM>(platform::RunKeeper(parent), program).ShowFor(false);
   };
   ZQROSTER window(p, slot, team, owner, std::move(children));
   window.exec();
@@ -683,9 +683,8 @@ void ZQROSTER::ApplyMenuState() {
   set("DailyLineupsMenu", menus_.DailyLineups);
   PLAYERMENU->menuAction()->setEnabled(menus_.PlayerMenu);
   EDITROSTER->menuAction()->setEnabled(menus_.PlayerMenu);
-  for (const char* name :
-       {"MoveMultiplePlayersMenu", "CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER", "DRAFTMENU",
-        "RELEASEPLAYER", "COPYPLAYER", "ImportPlayerMenu", "TRADEPLAYER", "CreateFictionalPlayerMenu"})
+  for (const char* name : {"MoveMultiplePlayersMenu", "CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER",
+                           "DRAFTMENU", "RELEASEPLAYER", "COPYPLAYER", "ImportPlayerMenu", "TRADEPLAYER"})
     set(name, menus_.PlayerEntries);
   set("ActiveInactiveMenu", menus_.ActiveInactive);
   set("PlayerUsageandAvailabilityMenu2", menus_.PlayerUsage);

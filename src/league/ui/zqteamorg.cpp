@@ -16,6 +16,7 @@
 #include "league/ui/zqroster.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
+#include "platform/kept_child.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "program/team_slot.h"
@@ -157,10 +158,7 @@ void ZQTEAMORG::Child(const std::function<void()>& show) {
   if (isVisible()) Form_Activate();
 }
 
-ZQMODIFYTEAM& ZQTEAMORG::Editor() {
-  if (editor_ == nullptr) editor_ = new ZQMODIFYTEAM(p_, this);
-  return *editor_;
-}
+ZQMODIFYTEAM& ZQTEAMORG::Editor() { return platform::KeptChild<ZQMODIFYTEAM>(platform::RunKeeper(this), p_); }
 
 void ZQTEAMORG::CreateCommand_Click() {
   if (!::ZQTEAMORG::CreateCommand_Click(p_, team_)) return;

@@ -72,7 +72,6 @@ class ZQTEAMORG : public QDialog {
 
   Program& p_;
   ModalRunner runModal_;
-  ZQMODIFYTEAM* editor_ = nullptr;
   ZQMOVETEAM* move_ = nullptr;
   int team_ = 0;  // the slot selected
   bool filling_ = false;

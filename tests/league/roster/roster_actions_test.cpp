@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +147,41 @@ TEST_F(RosterActionsTest, DeletePlayerRefusesAPlayerWhoPlayedAndKeepsTheSelectio
   EXPECT_EQ(p.league.Teams[kTeam].Roster[3], 0);
   EXPECT_FALSE(std::filesystem::exists(path("league/ZQTEAMS")));
   EXPECT_EQ(p.roster.SelectedPlayer, 3);
+}
+
+// A delete leaves its emptied place highlighted, and a created player may take the deleted record on
+// another place: the actions that write the highlighted player treat the emptied place as none.
+TEST_F(RosterActionsTest, APlaceEmptiedByADeleteIsNoPlayerForTheActionsThatWriteHim) {
+  p.roster.SelectedPlayer = 2;
+  prompts->yesNo.push_back(true);
+  ASSERT_TRUE(ZQROSTER::RELEASEPLAYER_Click(p, TeamSlot{1}, kTeam));  // place 2 free, record 102 kept
+  p.roster.SelectedPlayer = 3;
+  prompts->yesNo.push_back(true);
+  ASSERT_TRUE(ZQROSTER::DELETEPLAYER_Click(p, TeamSlot{1}, kTeam));  // record 103 free
+  ASSERT_EQ(ZQROSTER::CREATEPLAYER_Click(p, TeamSlot{1}, kTeam), 2);
+  ASSERT_EQ(p.league.Teams[kTeam].Roster[2], 103);
+  ASSERT_EQ(p.roster.SelectedPlayer, 3);
+  const struct {
+    const char* action;
+    std::function<bool()> run;
+    const char* told;
+  } cases[] = {
+      {"delete", [&] { return ZQROSTER::DELETEPLAYER_Click(p, TeamSlot{1}, kTeam); },
+       "You must highlight a player!"},
+      {"copy", [&] { return ZQROSTER::COPYPLAYER_Click(p, TeamSlot{1}, kTeam); },
+       "You must highlight a player!"},
+      {"trade", [&] { return ZQROSTER::TRADEPLAYER_Click(p, TeamSlot{1}, kTeam) != 0; },
+       "You must highlight a player!"},
+      {"release", [&] { return ZQROSTER::RELEASEPLAYER_Click(p, TeamSlot{1}, kTeam); },
+       "You must highlight a player to release!"},
+  };
+  for (const auto& c : cases) {
+    prompts->yesNo = {true};
+    EXPECT_FALSE(c.run()) << c.action;
+    EXPECT_EQ(prompts->shown.back().text, c.told) << c.action;
+    EXPECT_EQ(teamInFile(103), kTeam) << c.action;
+    EXPECT_EQ(fileRecords(), 200u) << c.action;
+  }
 }
 
 TEST_F(RosterActionsTest, CreatePlayerTakesTheFirstFreePlaceAndTheLowestFreeRecord) {

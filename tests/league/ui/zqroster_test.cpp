@@ -763,6 +763,8 @@ TEST_F(ZqRosterTest, TheGameScreensTeamHeadingOpensThatSidesRosterWhoseExitSaves
                               EXPECT_FALSE(roster.PLAYERMENU->menuAction()->isEnabled());
                               EXPECT_FALSE(roster.MenuEntry("DailyLineupsMenu")->isEnabled());
                               EXPECT_FALSE(roster.MenuEntry("ActiveInactiveMenu")->isEnabled());
+                              // Not one of the entries a game turns off (its menu is, though).
+                              EXPECT_TRUE(roster.MenuEntry("CreateFictionalPlayerMenu")->isEnabled());
                               roster.Grids->Command1->click();  // "Clear Depth", in memory only
                               roster.OkCommand->click();
                               EXPECT_FALSE(roster.isVisible());

@@ -264,6 +264,7 @@ TEST_F(ZqTeamOrgTest, ItsRosterReleasesAPlayerAndTeamInformationEditsAnyTeam) {
   for (int t = 1; t <= 720 && team == 0; ++t)
     if (p.league.Teams[static_cast<std::size_t>(t)].InUse == 1) team = t;
   int released = 0;
+  const ui::ZQMODIFYTEAM* teamEditor = nullptr;
   bool shown = false;
   OrgOnModal<ui::ZQTEAMORG>(
       [&](ui::ZQTEAMORG& org) {
@@ -285,6 +286,16 @@ TEST_F(ZqTeamOrgTest, ItsRosterReleasesAPlayerAndTeamInformationEditsAnyTeam) {
               OrgOnModal<ui::ZqCreateFictionalPlayer>([&](ui::ZqCreateFictionalPlayer&) {}, fiction);
               roster.MenuEntry("CreateFictionalPlayerMenu")->trigger();
               EXPECT_TRUE(fiction);
+              bool modified = false;
+              OrgOnModal<ui::ZQMODIFYTEAM>(
+                  [&](ui::ZQMODIFYTEAM& editor) {
+                    teamEditor = &editor;
+                    editor.SSTab1->setCurrentIndex(6);  // "Arena"
+                    editor.Command2->click();
+                  },
+                  modified);
+              roster.MenuEntry("MODIFYTEAMMENU")->trigger();
+              EXPECT_TRUE(modified);
               const QPoint cell = roster.RosterGrid->visualItemRect(roster.RosterGrid->item(0, 2)).center();
               OrgClickAt(roster.RosterGrid->viewport(), cell);
               ASSERT_GT(p.roster.SelectedPlayer, 0);
@@ -315,6 +326,9 @@ TEST_F(ZqTeamOrgTest, ItsRosterReleasesAPlayerAndTeamInformationEditsAnyTeam) {
   int secondTeam = 0;
   OrgOnModal<ui::ZQMODIFYTEAM>(
       [&](ui::ZQMODIFYTEAM& editor) {
+        // The team editor is one window for the run: the one the roster left on its tab.
+        EXPECT_EQ(&editor, teamEditor);
+        EXPECT_EQ(editor.SSTab1->currentIndex(), 6);
         EXPECT_TRUE(editor.TeamList->isEnabled());
         ASSERT_GE(editor.TeamList->count(), 30);
         QListWidgetItem* item = editor.TeamList->item(1);

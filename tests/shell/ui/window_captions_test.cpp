@@ -57,6 +57,7 @@
 #include "league/roster/roster_actions.h"
 #include "postgame/box_tools.h"
 #include "postgame/ui/zqgamedone.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "reports/ui/box_page_view.h"
 #include "reports/ui/zqstatreport.h"
@@ -69,6 +70,7 @@
 #include "storage/report_output/report_router.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
+#include "storage/team_file.h"
 #include "support/build_folders.h"
 #include "support/fixture_league_files.h"
 #include "support/sample_league.h"
@@ -198,11 +200,15 @@ class WindowCaptionsTest : public ::testing::Test {
     for (int g = 1; g <= 2; ++g) fixture_league::PlayScheduledComputerGame(first, g);
     // Two players of the league's thirtieth team released, so that the draft room lists free agents and
     // their figures.
-    fixture_league::LoadIntoSlot(first, 30, TeamSlot{1});
+    ZQLOAD::LoadAllTeams(first);
+    int thirtieth = 0;
+    for (int t = 1, inUse = 0; t <= kLeagueTeams && inUse < 30; ++t)
+      if (first.league.Teams[static_cast<std::size_t>(t)].InUse == 1 && ++inUse == 30) thirtieth = t;
+    fixture_league::LoadIntoSlot(first, thirtieth, TeamSlot{1});
     scripted.yesNo = {true, true};
     for (int place = 1; place <= 2; ++place) {
       first.roster.SelectedPlayer = static_cast<std::int16_t>(place);
-      released += ZQROSTER::RELEASEPLAYER_Click(first, TeamSlot{1}, 30) ? 1 : 0;
+      released += ZQROSTER::RELEASEPLAYER_Click(first, TeamSlot{1}, thirtieth) ? 1 : 0;
     }
   }
   // Texts the machine makes (its folders, its voices) and the rules of dashes that drop-down lists
