@@ -188,6 +188,8 @@ SearchResult DisplayPlayerData(Program& p, const SearchFilter& f) {
   }
   const int line = std::clamp(f.statLine, 1, 3);
   // Kept (a): N left in AllPlayersCount would send the all-star ranking past the end of AllPlayers.
+  // Kept (b): seasons read into team slot 1 (SlotIndex left at 1) would be written over that team's first
+  // player by the roster's save of the team left there.
   const std::vector<PlayerRecord> records = ReadPlayerFile(PlayerFilePath(p));
   std::vector<std::string> keys;
   if (f.career) {

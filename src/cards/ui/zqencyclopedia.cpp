@@ -205,7 +205,6 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
     Guarded([this] {
       if (::ZQENCYCLOPEDIA::DELETEFOUNDRECORDS_Click(p_)) {
         Grid->SetRows(1);
-        HeaderGrid->hide();
         ShowSeasons(::ZQENCYCLOPEDIA::BuildSeasonsIncludedList(p_));
       }
     });

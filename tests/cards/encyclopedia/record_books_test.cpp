@@ -174,7 +174,12 @@ TEST_F(RecordBooksTest, TheBooksAndSearchesReadTheirOwnCopiesAndLeaveTheOpenLeag
   p.teamSlots.Player(Side::Visitor, 1).LastName.set("Kept");
   ZQENCYCLOPEDIA::DisplayPlayerRecords(p, {}, 3);
   ZQENCYCLOPEDIA::DisplayTeamRecords(p, {}, 3);
+  p.teamSlots.SlotIndex = TeamSlot{2};
   ZQENCYCLOPEDIA::DisplayPlayerData(p, {});
+  // The team left in a slot is what the roster saves on closing: the player search leaves the slot that
+  // is left and the first player of slot 1 as they were, so no season read is saved into a team.
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{2});
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 1).LastName.trimmed(), "Kept");
   ZQENCYCLOPEDIA::DisplayTeamData(p, {});
   EXPECT_EQ(p.league.Teams[1].City.trimmed(), "Open");
   EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 1).LastName.trimmed(), "Kept");

@@ -90,6 +90,11 @@ TEST_F(ZqEncyclopediaTest, AddDataListsTheLeaguesSeasonAndTheSearchAndCsvShowIt)
       EXPECT_FALSE(enc->HeaderGrid->isHidden());
       EXPECT_EQ(enc->HeaderGrid->TextMatrix(0, 0), "Total");
       enc->CsvCommand->click();
+      // Delete Found Records empties the grid to its heading row; the totals strip stays as it was.
+      enc->DELETEFOUNDRECORDS->trigger();
+      EXPECT_EQ(enc->Grid->Rows(), 1);
+      EXPECT_FALSE(enc->HeaderGrid->isHidden());
+      EXPECT_EQ(enc->HeaderGrid->TextMatrix(0, 0), "Total");
       enc->Command1->click();
     }
   };
