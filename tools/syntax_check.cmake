@@ -8,18 +8,18 @@
 # header either includes first) is left out. It is incremental: a file is checked again only when it
 # or one of its includes changes.
 #
-#   cmake -DBUILD_DIR=<test build> -DSOURCE_DIR=<source tree> [-DHOURS=4] -P tools/syntax_check.cmake
+#   cmake -DBUILD_DIR=<test build> -DSOURCE_DIR=<source tree> [-DHOURS=3] -P tools/syntax_check.cmake
 #
-# "Changed" is the files of the commits made in the HOURS before the newest one (the work of one sitting,
-# whatever the history before it) and every file the work tree changes or adds; a file outside a git
-# work tree checks nothing.
+# "Changed" is the files of the commits made in the HOURS before the newest one (the work of one sitting of
+# three hours, whatever the history before it; an earlier sitting's files were checked by its own run)
+# and every file the work tree changes or adds; a file outside a git work tree checks nothing.
 cmake_minimum_required(VERSION 3.20)
 
 if(NOT BUILD_DIR OR NOT SOURCE_DIR)
   message(FATAL_ERROR "BUILD_DIR and SOURCE_DIR are required")
 endif()
 if(NOT HOURS)
-  set(HOURS 4)
+  set(HOURS 3)
 endif()
 find_program(GIT git)
 find_program(NINJA NAMES ninja ninja-build)
