@@ -342,7 +342,7 @@ void NarrateLineupChanges(Program& p) {
   AppendLine(n, "..", 0);
 
   for (Side side : NarrateSides(l)) {
-    SideNarration s{p, side, was, is};
+    SideNarration s{p, side, was, is, false, {}};
     const int newcomers = s.Newcomers();
     if (s.WholeUnit(newcomers)) {
       s.WholeUnitLines(newcomers);

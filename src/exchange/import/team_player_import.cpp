@@ -40,7 +40,7 @@ constexpr const char* kTitle = "Import Team";
 
 }  // namespace
 
-std::vector<exchange_import::TeamRow> FillTeamList(const Program& p, const std::string& folder) {
+std::vector<exchange_import::TeamRow> FillTeamList(const Program&, const std::string& folder) {
   std::vector<exchange_import::TeamRow> rows;
   const std::vector<TeamRecord> teams = exchange_import::ReadLeagueTeams(folder);
   for (int t = 1; t <= kLeagueTeams; ++t) {
@@ -136,7 +136,7 @@ std::string Caption(const Program& p, int held) {
   return "Import A Player To " + name;
 }
 
-std::vector<exchange_import::TeamRow> FillTeamList(const Program& p, const std::string& folder) {
+std::vector<exchange_import::TeamRow> FillTeamList(const Program&, const std::string& folder) {
   std::vector<exchange_import::TeamRow> rows;
   const std::vector<TeamRecord> teams = exchange_import::ReadLeagueTeams(folder);
   std::vector<int> order;

@@ -492,7 +492,10 @@ TEST_F(ImportGamesTest, EachResultCountsInTheRecordsAsTheBoxGivesIt) {
 // kept.
 TEST_F(ImportGamesTest, AGameWhoseBookingFailsLeavesTheLeagueAsItWas) {
   BoxScoreRecord box = MadeGame(q, 1, 2, 90, 80);
-  box.GameLines(1, 1) = StatLine{1, 1, 30};
+  box.GameLines(1, 1) = StatLine{};
+  box.GameLines(1, 1).Games = 1;
+  box.GameLines(1, 1).GamesStarted = 1;
+  box.GameLines(1, 1).Minutes = 30;
   box.PlayingTime(1, 1) = 18000;
   WriteGames(exchange(), {box});
   // The box file of the game's results row cannot be written.

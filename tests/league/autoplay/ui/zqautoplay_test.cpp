@@ -259,7 +259,9 @@ TEST_F(ZqAutoPlayTest, TheLeaderGridsStandInTwoColumnsUnderOrangeHeadings) {
   const auto at = [this](int k) { return window->LeaderGrid[static_cast<std::size_t>(k)]->geometry(); };
   for (int k = 1; k <= 8; ++k) {
     EXPECT_EQ(at(k).left(), at(k <= 4 ? 1 : 5).left()) << k;
-    if (k != 1 && k != 5) EXPECT_GT(at(k).top(), at(k - 1).top()) << k;
+    if (k != 1 && k != 5) {
+      EXPECT_GT(at(k).top(), at(k - 1).top()) << k;
+    }
   }
   EXPECT_GT(at(5).left(), at(1).right());
   EXPECT_EQ(at(5).top(), at(1).top());
