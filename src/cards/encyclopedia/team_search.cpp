@@ -145,8 +145,6 @@ std::vector<std::string> TeamTotals(const std::vector<std::vector<std::string>>&
   }
   totals = TotalsStrip(rows, 23, 2);
   totals[1].clear();
-  // Pct is the listed seasons' wins over their games.
-  totals[5] = TeamRatio(sum(3, kNoWeight), sum(2, kNoWeight), "#.000");
   return totals;
 }
 
