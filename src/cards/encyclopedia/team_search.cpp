@@ -145,8 +145,6 @@ std::vector<std::string> TeamTotals(const std::vector<std::vector<std::string>>&
   }
   totals = TotalsStrip(rows, 23, 2);
   totals[1].clear();
-  // Pct is the listed seasons' wins over their games.
-  totals[5] = TeamRatio(sum(3, kNoWeight), sum(2, kNoWeight), "#.000");
   return totals;
 }
 
@@ -180,8 +178,10 @@ SearchResult DisplayTeamData(Program& p, const SearchFilter& f) {
     out.widths = {450, 1900, 460, 460, 460, 470, 600, 720, 600, 600, 600, 600, 600,
                   600, 600,  600, 600, 600, 600, 600, 540, 540, 480, 720, 600};
   }
-  // Kept (a): N left in AllPlayersCount would send the all-star ranking past the end of AllPlayers.
   const std::vector<TeamRecord> records = ReadTeamFile(TeamFilePath(p));
+  // Kept (a): a count past the end of AllPlayers would send the all-star ranking past the table's end.
+  p.league.AllPlayersCount = std::min(static_cast<int>(records.size()),
+                                      std::max(0, static_cast<int>(p.league.AllPlayers.size()) - 1));
   for (std::size_t i = 0; i < records.size(); ++i) {
     const TeamRecord& t = records[i];
     if (!TeamPasses(t, f)) continue;

@@ -6,10 +6,13 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "base/record_file.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
 #include "reports/league/allstar_teams.h"
+#include "storage/league_file_path.h"
 #include "storage/records/schedule_record.h"
+#include "storage/records/top40_record.h"
 #include "storage/schedule_file.h"
 
 namespace ZQMAINMENU {
@@ -149,8 +152,10 @@ std::vector<TeamHigh> TeamHighs(const Program& p, int stat, int start, int limit
 void DisplayOpeningBest(Program& p, const ViewArea& a) {
   NewsLabels& news = p.dashboard.News;
   ViewCells cells(news);
-  if (ShowNoGamesPlayed(p, cells, a)) return;
+  // Opening the top-40 file makes a missing one empty; its record is read before the results are tested.
+  base::CreateIfMissing(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kTop40FileName));
   const Top40Record top = ZQGAMEDONEMODULE::ReadTop40(p);
+  if (ShowNoGamesPlayed(p, cells, a)) return;
   const double w = a.NewsWidth;
   cells.SetIndex(1);
   news.LayoutY = 298;

@@ -74,7 +74,8 @@ void StyleHeading(NewsLabel& label) {
 bool ShowNoGamesPlayed(Program& p, ViewCells& cells, const ViewArea& a) {
   constexpr std::uint64_t kPlayedScoresBytes = 10;
   const std::string scores = ZQLOAD::ResultsFilePath(p);
-  const std::uint64_t length = base::PathExists(scores) ? base::FileLength(scores) : 0;
+  base::CreateIfMissing(scores);  // opening the results file makes a missing one empty
+  const std::uint64_t length = base::FileLength(scores);
   if (length >= kPlayedScoresBytes) return false;
   NewsLabels& news = p.dashboard.News;
   cells.SetIndex(1);

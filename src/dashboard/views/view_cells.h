@@ -70,7 +70,7 @@ void StyleHeading(NewsLabel& label);
 // background, its home background as text. Nothing for a team number outside 1..720.
 void ColorFavorite(const Program& p, NewsLabel& label, int team);
 // While the results file holds less than 10 bytes: label 1 alone, "No Games Played" at the top of the
-// page, and true.
+// page, and true. A missing results file is made empty first; one that cannot be made is a FileError.
 bool ShowNoGamesPlayed(Program& p, ViewCells& cells, const ViewArea& area);
 
 // True when `team` is a league team number the rules mark as a favourite.

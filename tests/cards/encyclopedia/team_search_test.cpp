@@ -11,6 +11,7 @@
 #include "base/scripted_prompts.h"
 #include "cards/encyclopedia/encyclopedia_files.h"
 #include "program/program.h"
+#include "reports/league/allstar_teams.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -146,7 +147,8 @@ TEST_F(TeamSearchTest, OpponentStatsNameTheTeamAndAddTheOpponentsTeamReboundsAnd
   EXPECT_EQ(r.widths[23], 720);
   EXPECT_EQ(r.totals[0], "Total");
   EXPECT_EQ(r.totals[2], "164");
-  EXPECT_EQ(r.totals[5], ".671");  // 110 wins in 164 games
+  // Pct is summed as any other column, rounded after each season: .732 gives 1, then 1 + .610 gives 2.
+  EXPECT_EQ(r.totals[5], "2");
   EXPECT_EQ(r.totals[24], "76.0");
 }
 
@@ -166,6 +168,23 @@ TEST_F(TeamSearchTest, GameAveragesHideThePointsAndTheStripAveragesPointsOverGam
   // With nothing listed the points' column keeps its width.
   f.abbrevs = {"XXX", "XXX", "XXX", "XXX"};
   EXPECT_EQ(ZQENCYCLOPEDIA::DisplayTeamData(p, f).widths[23], 720);
+}
+
+// The search leaves the team file's record count (6) in AllPlayersCount, but never a count past the end
+// of the league-wide player table, which the all-star ranking reads up to that count.
+TEST_F(TeamSearchTest, TheSearchLeavesTheTeamFilesCountInAllPlayersCountWithinThePlayerTable) {
+  const struct {
+    std::size_t players;
+    int count;
+  } cases[] = {{10, 6}, {2, 2}, {0, 0}};
+  for (const auto& c : cases) {
+    p.league.AllPlayers.assign(c.players == 0 ? 0 : c.players + 1, PlayerRecord{});
+    for (PlayerRecord& r : p.league.AllPlayers) r.PrimaryPosition = 1;
+    p.league.AllPlayersCount = static_cast<int>(c.players);
+    ZQENCYCLOPEDIA::DisplayTeamData(p, ZQENCYCLOPEDIA::SearchFilter{});
+    EXPECT_EQ(p.league.AllPlayersCount, c.count) << c.players;
+    ZQLEAGUEREPORTS::AllStarTeams(p);
+  }
 }
 
 TEST_F(TeamSearchTest, DeleteFoundRecordsAfterATeamSearchMarksTeamsAndLeavesThePlayerFile) {

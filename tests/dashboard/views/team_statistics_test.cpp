@@ -7,6 +7,7 @@
 
 #include "base/index.h"
 #include "base/paths.h"
+#include "base/record_file.h"
 #include "dashboard/news_frame.h"
 #include "program/program.h"
 #include "support/temp_folder.h"
@@ -71,6 +72,15 @@ TEST_F(TeamStatisticsTest, NineBytesOfResultsAreNoGamesPlayed) {
   p.dashboard.News.LabelIndex = 0;
   DisplayOpeningTeams(p, ViewArea{}, "Team Statistics");
   EXPECT_EQ(L(2).Caption, "  Team Stats");
+}
+
+TEST_F(TeamStatisticsTest, AMissingResultsFileIsMadeEmptyAndShowsNoGamesPlayed) {
+  DisplayOpeningTeams(p, ViewArea{}, "Team - Offense");
+  EXPECT_EQ(p.dashboard.News.LabelIndex, 1);
+  EXPECT_EQ(L(1).Caption, "No Games Played");
+  const std::string scores = base::JoinPath(league.path(), "SCORES");
+  ASSERT_TRUE(base::PathExists(scores));
+  EXPECT_EQ(base::FileLength(scores), 0u);
 }
 
 TEST_F(TeamStatisticsTest, TheOffenseTableListsTeamsByPointsWithTheBestInBold) {

@@ -61,6 +61,19 @@ class TheBestTest : public ::testing::Test {
   Program p;
 };
 
+// A league folder without results shows the notice alone and leaves the results and top-40 files behind,
+// both empty.
+TEST_F(TheBestTest, AFolderWithoutResultsShowsNoGamesPlayedAndMakesBothFilesEmpty) {
+  DisplayOpeningBest(p, ViewArea{});
+  EXPECT_EQ(p.dashboard.News.LabelIndex, 1);
+  EXPECT_EQ(L(1).Caption, "No Games Played");
+  for (const char* name : {"SCORES", "ZqTop40"}) {
+    const std::string path = base::JoinPath(league.path(), name);
+    ASSERT_TRUE(base::PathExists(path)) << name;
+    EXPECT_EQ(base::FileLength(path), 0u) << name;
+  }
+}
+
 TEST_F(TheBestTest, AGameGivesARowForEachSideBestFirst) {
   AddResult(1, 2, 98, 104, "G1.BOX");
   AddResult(2, 1, 90, 90, "G2.BOX");
