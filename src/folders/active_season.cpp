@@ -150,27 +150,24 @@ void SetLeagueFolder(Program& p, const std::string& folder) {
 }
 
 bool OpenLeagueFolder(Program& p, const std::string& folder) {
-  if (std::string problem = LeagueFolderProblem(folder); !problem.empty()) {
-    ReportNotOpened(p, folder, problem);
-    return false;
-  }
   const std::string target = base::ResolveCase(folder);
   OpenLeagueState before(p);
   // A league that does not open leaves the settings file as it found it.
   const std::optional<std::string> storedSettings = StoredSettings(p);
   bool settingsSaved = false;
   try {
-    // The rules open first: the settings keep the folder only when its league opened. The rules
-    // loader falls back to the data root's rules when the league's own cannot be read or written.
+    // The loaders open any folder: a missing one is made, missing league files are made empty, and
+    // rules that cannot be read or written come from the data root, which then is the league opened.
     p.folders.LeagueFolder = target;
-    ZQLOAD::LoadRules(p);
-    if (p.folders.LeagueFolder != target) throw base::FileError("its rules cannot be read or written");
     ZQLOAD::SaveSetup(p);
     settingsSaved = true;
     ZQLOAD::LoadSetup(p);
-    if (p.folders.LeagueFolder != target) throw base::FileError("the settings cannot keep its folder");
-    // The record book of the new league, not the one of the league open before.
-    p.sideFiles.RecordsFolder = target;
+    // Settings that cannot be read back name no folder, and the league would be the program folder.
+    if (p.folders.LeagueFolder != target && p.folders.LeagueFolder != p.folders.DataRoot)
+      throw base::FileError("the settings cannot keep its folder");
+    ZQLOAD::LoadRules(p);
+    // The record book of the league opened, not the one of the league open before.
+    p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
     ZQLOAD::LoadAllTeams(p);
     // Kept (b): a folder chosen in the active-season window would keep the schedule of the league open
     // before in memory, and the next booking of a scheduled game writes it into this league's schedule.
