@@ -87,14 +87,6 @@ void ReportNotOpened(Program& p, const std::string& folder, const std::string& w
                      "Active Season");
 }
 
-// "" when the file is there and holds at least `minimum` bytes; otherwise why not.
-std::string FileProblem(const std::string& path, const std::string& what, std::uintmax_t minimum) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return "it holds no " + what;
-  if (fs::file_size(path, ec) < minimum || ec) return "its " + what + " is empty";
-  return "";
-}
-
 // The settings file's bytes as they stand; nothing when it cannot be read.
 std::optional<std::string> StoredSettings(const Program& p) {
   try {
@@ -130,18 +122,6 @@ bool NamesSeasonsFolder(const std::string& path) {
     c = c == '\\' ? '/' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   return last == "/SEASONS" || last == "SEASONS/";
-}
-
-std::string LeagueFolderProblem(const std::string& folder) {
-  if (folder.empty()) return "no folder is named";
-  const std::string resolved = base::ResolveCase(folder);
-  std::error_code ec;
-  if (!fs::is_directory(resolved, ec)) return "the folder does not exist";
-  std::string problem = FileProblem(base::ResolveCase(base::JoinPath(resolved, kTeamFileName)),
-                                    std::string("team file ") + kTeamFileName, kTeamRecordLength);
-  if (!problem.empty()) return problem;
-  return FileProblem(base::ResolveCase(base::JoinPath(resolved, kRulesFileName)),
-                     std::string("rules file ") + kRulesFileName, 1);
 }
 
 void SetLeagueFolder(Program& p, const std::string& folder) {

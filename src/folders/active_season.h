@@ -38,10 +38,6 @@ namespace ZQSETUPFORM {
 // separator): the seasons folder itself rather than a league in it.
 bool NamesSeasonsFolder(const std::string& path);
 
-// Why the folder cannot be opened as a league ("" when it can): it must be a folder holding the team
-// file with at least one team and the rules file.
-std::string LeagueFolderProblem(const std::string& folder);
-
 // Makes the league in `folder` (a full path) the open league: the settings file keeps it as the last
 // league, and the rules, all teams, the schedule and the record book are loaded from it. NewsRefresh is
 // set, DashboardPaintBlocked 0 and GameInProgress cleared; leading blanks leave the league name.
