@@ -87,14 +87,6 @@ void ReportNotOpened(Program& p, const std::string& folder, const std::string& w
                      "Active Season");
 }
 
-// "" when the file is there and holds at least `minimum` bytes; otherwise why not.
-std::string FileProblem(const std::string& path, const std::string& what, std::uintmax_t minimum) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return "it holds no " + what;
-  if (fs::file_size(path, ec) < minimum || ec) return "its " + what + " is empty";
-  return "";
-}
-
 // The settings file's bytes as they stand; nothing when it cannot be read.
 std::optional<std::string> StoredSettings(const Program& p) {
   try {
@@ -132,45 +124,30 @@ bool NamesSeasonsFolder(const std::string& path) {
   return last == "/SEASONS" || last == "SEASONS/";
 }
 
-std::string LeagueFolderProblem(const std::string& folder) {
-  if (folder.empty()) return "no folder is named";
-  const std::string resolved = base::ResolveCase(folder);
-  std::error_code ec;
-  if (!fs::is_directory(resolved, ec)) return "the folder does not exist";
-  std::string problem = FileProblem(base::ResolveCase(base::JoinPath(resolved, kTeamFileName)),
-                                    std::string("team file ") + kTeamFileName, kTeamRecordLength);
-  if (!problem.empty()) return problem;
-  return FileProblem(base::ResolveCase(base::JoinPath(resolved, kRulesFileName)),
-                     std::string("rules file ") + kRulesFileName, 1);
-}
-
 void SetLeagueFolder(Program& p, const std::string& folder) {
   p.folders.LeagueFolder = folder;
   p.sideFiles.RecordsFolder = folder;
 }
 
 bool OpenLeagueFolder(Program& p, const std::string& folder) {
-  if (std::string problem = LeagueFolderProblem(folder); !problem.empty()) {
-    ReportNotOpened(p, folder, problem);
-    return false;
-  }
   const std::string target = base::ResolveCase(folder);
   OpenLeagueState before(p);
   // A league that does not open leaves the settings file as it found it.
   const std::optional<std::string> storedSettings = StoredSettings(p);
   bool settingsSaved = false;
   try {
-    // The rules open first: the settings keep the folder only when its league opened. The rules
-    // loader falls back to the data root's rules when the league's own cannot be read or written.
+    // The loaders open any folder: a missing one is made, missing league files are made empty, and
+    // rules that cannot be read or written come from the data root, which then is the league opened.
     p.folders.LeagueFolder = target;
-    ZQLOAD::LoadRules(p);
-    if (p.folders.LeagueFolder != target) throw base::FileError("its rules cannot be read or written");
     ZQLOAD::SaveSetup(p);
     settingsSaved = true;
     ZQLOAD::LoadSetup(p);
-    if (p.folders.LeagueFolder != target) throw base::FileError("the settings cannot keep its folder");
-    // The record book of the new league, not the one of the league open before.
-    p.sideFiles.RecordsFolder = target;
+    // Settings that cannot be read back name no folder, and the league would be the program folder.
+    if (p.folders.LeagueFolder != target && p.folders.LeagueFolder != p.folders.DataRoot)
+      throw base::FileError("the settings cannot keep its folder");
+    ZQLOAD::LoadRules(p);
+    // The record book of the league opened, not the one of the league open before.
+    p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
     ZQLOAD::LoadAllTeams(p);
     // Kept (b): a folder chosen in the active-season window would keep the schedule of the league open
     // before in memory, and the next booking of a scheduled game writes it into this league's schedule.

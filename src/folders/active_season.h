@@ -38,16 +38,13 @@ namespace ZQSETUPFORM {
 // separator): the seasons folder itself rather than a league in it.
 bool NamesSeasonsFolder(const std::string& path);
 
-// Why the folder cannot be opened as a league ("" when it can): it must be a folder holding the team
-// file with at least one team and the rules file.
-std::string LeagueFolderProblem(const std::string& folder);
-
 // Makes the league in `folder` (a full path) the open league: the settings file keeps it as the last
 // league, and the rules, all teams, the schedule and the record book are loaded from it. NewsRefresh is
 // set, DashboardPaintBlocked 0 and GameInProgress cleared; leading blanks leave the league name.
-// A folder that cannot be opened is reported to the user and changes nothing: the league open before
-// stays open (also in memory), no folder is created and the settings file is left as it was found.
-// Returns true when the league was opened.
+// Any folder opens as the loaders open it: a missing folder is made and its league files are made empty,
+// and rules that cannot be read or written open the data root as the league instead. A league file that
+// cannot be read is reported to the user and changes nothing: the league open before stays open (also
+// in memory) and the settings file is left as it was found. Returns true when a league was opened.
 bool OpenLeagueFolder(Program& p, const std::string& folder);
 
 // Points the league folder, and the record book with it, at `folder` without loading anything: the

@@ -187,39 +187,35 @@ TEST_F(ActiveSeasonTest, APickFormsItsPathFromTheFirstCharactersOfTheOpenLeagueF
   EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Formed");
 }
 
-TEST_F(ActiveSeasonTest, ALeagueThatCannotBeOpenedLeavesTheOpenOne) {
+// A folder that holds no league opens as the loaders open it: a missing folder is made, missing league
+// files are made empty, a short team file is read as it stands; the settings keep the folder.
+TEST_F(ActiveSeasonTest, AFolderWithoutALeagueOpensAsTheLoadersMakeIt) {
   const std::string alpha = MakeLeague("Alpha", "Alpha");
   base::EnsureFolder(LeaguePath("Empty"));
-  const std::string noRules = LeaguePath("NoRules");
   MakeLeague("NoRules", "x");
-  fs::remove(base::JoinPath(noRules, kRulesFileName));
-  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
-  p->dashboard.NewsRefresh = false;
+  fs::remove(base::JoinPath(LeaguePath("NoRules"), kRulesFileName));
+  MakeLeague("ShortTeams", "Short");
+  fs::resize_file(base::JoinPath(LeaguePath("ShortTeams"), kTeamFileName), kTeamRecordLength / 2);
 
-  struct Case {
+  const struct {
     const char* name;
-    std::string why;
-  };
-  const Case cases[] = {
-      {"Missing", "the folder does not exist"},
-      {"Empty", "it holds no team file ZQTEAMS"},
-      {"NoRules", "it holds no rules file ZQRULES"},
-  };
-  for (const Case& c : cases) {
-    scripted->shown.clear();
-    EXPECT_FALSE(ZQMAINMENU::SwitchToSeason(*p, c.name)) << c.name;
-    ASSERT_EQ(scripted->Messages().size(), 1u) << c.name;
-    EXPECT_NE(scripted->Messages()[0].find(c.why), std::string::npos) << scripted->Messages()[0];
-    EXPECT_EQ(scripted->shown[0].title, "Active Season");
-    EXPECT_EQ(p->folders.LeagueFolder, alpha);
-    EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Alpha");
-    EXPECT_EQ(StoredLastLeague(), alpha);
-    EXPECT_FALSE(p->dashboard.NewsRefresh);
+    const char* league;  // the league name its rules give
+  } cases[] = {{"Missing", ""}, {"Empty", ""}, {"NoRules", ""}, {"ShortTeams", "Short"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
+    p->dashboard.NewsRefresh = false;
+    const std::string folder = LeaguePath(c.name);
+    EXPECT_TRUE(ZQMAINMENU::SwitchToSeason(*p, c.name));
+    EXPECT_TRUE(scripted->Messages().empty()) << scripted->Messages()[0];
+    EXPECT_EQ(p->folders.LeagueFolder, folder);
+    EXPECT_EQ(StoredLastLeague(), folder);
+    EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), c.league);
+    EXPECT_EQ(p->league.LeagueRules.PeriodsPerGame, 4);  // the rules' defaults, written
+    EXPECT_TRUE(p->dashboard.NewsRefresh);
+    EXPECT_TRUE(fs::is_regular_file(base::JoinPath(folder, kTeamFileName)));
+    EXPECT_TRUE(fs::is_regular_file(base::JoinPath(folder, kRulesFileName)));
   }
-  // Nothing was made where no league was.
-  EXPECT_FALSE(fs::exists(LeaguePath("Missing")));
-  EXPECT_TRUE(fs::is_empty(LeaguePath("Empty")));
-  EXPECT_FALSE(fs::exists(base::JoinPath(noRules, kRulesFileName)));
 }
 
 TEST_F(ActiveSeasonTest, AFailingLoadPutsTheOpenLeagueBackInMemoryAndInTheSettings) {
@@ -362,18 +358,21 @@ TEST_F(PlayedLeagueTest, OpeningALeagueChangesNoByteAfterItsFirstUpgrade) {
 }
 
 // A league the user may not write cannot save its rules at the opening, which then falls back to the data
-// root's rules: the league is not opened, the open one stays and nothing is written into the league. A
-// change to it is refused with an error that names the file and says why.
-TEST_F(PlayedLeagueTest, ALeagueThatMayNotBeWrittenIsNotOpened) {
+// root's rules: the data root is the league opened, and the settings keep it; nothing is written into the
+// league. A change to it is refused with an error that names the file and says why.
+TEST_F(PlayedLeagueTest, ALeagueThatMayNotBeWrittenOpensTheDataRootInstead) {
   const std::string played = MakePlayedLeague("Played");
   const std::string other = MakeLeague("Other", "Other");
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, played));
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, other));
   const FolderState before = StateOf(played);
-  // The program folder stays the user's own: the settings keep the league opened.
+  // The program folder and the data root stay the user's own.
   for (const auto& entry : fs::recursive_directory_iterator(p->folders.ProgramFolder))
     fs::permissions(entry.path(), entry.is_directory() ? fs::perms::all : fs::perms(0666));
   fs::permissions(p->folders.ProgramFolder, fs::perms::all);
+  for (const auto& entry : fs::directory_iterator(p->folders.DataRoot))
+    if (entry.is_regular_file()) fs::permissions(entry.path(), fs::perms(0666));
+  fs::permissions(p->folders.DataRoot, fs::perms::all);
   const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(p->folders.SeasonsFolder, [&] {
     auto refused = [&](const std::function<void()>& change, const char* file) {
       try {
@@ -387,13 +386,11 @@ TEST_F(PlayedLeagueTest, ALeagueThatMayNotBeWrittenIsNotOpened) {
         ADD_FAILURE() << "not a refusal: " << e.what();
       }
     };
-    EXPECT_FALSE(ZQMAINMENU::SwitchToSeason(*p, "Played"));
-    ASSERT_EQ(scripted->Messages().size(), 1u);
-    EXPECT_EQ(
-        scripted->Messages()[0].find("The league in the folder \"" + played + "\" could not be opened: "), 0u)
-        << scripted->Messages()[0];
-    EXPECT_EQ(p->folders.LeagueFolder, other);
-    EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Other");
+    EXPECT_TRUE(ZQMAINMENU::SwitchToSeason(*p, "Played"));
+    EXPECT_TRUE(scripted->Messages().empty()) << scripted->Messages()[0];
+    EXPECT_EQ(p->folders.LeagueFolder, p->folders.DataRoot);
+    EXPECT_EQ(StoredLastLeague(), p->folders.DataRoot);
+    EXPECT_NE(p->league.LeagueRules.LeagueName.trimmed(), "Played League");
     p->folders.LeagueFolder = played;
     p->league.LeagueRules.MinutesPerPeriod = 10;
     refused([&] { ZQLOAD::SaveRules(*p); }, kRulesFileName);

@@ -201,15 +201,13 @@ std::string CopyWhatThePackageLacks(const std::string& from, const std::string& 
 }
 
 // Why the package `package`, unpacked in `league`, is not installed, as the message's first sentence
-// ("" when it is installed): the league folder's checks, then the loaders of an opening, run on a copy
-// in `check` by a program of their own that writes its data-root files into `root` and tells nobody, so
-// that the league's files, the open league and the user are not touched; at least one team must be in
-// use, and the rosters must name the players its player file holds (ZQLOAD::PlayerFileProblem).
+// ("" when it is installed): the loaders of an opening, run on a copy in `check` by a program of their
+// own that writes its data-root files into `root` and tells nobody, so that the league's files, the open
+// league and the user are not touched; at least one team must be in use, and the rosters must name the
+// players its player file holds (ZQLOAD::PlayerFileProblem).
 std::string StagedLeagueRefusal(const Program& p, const std::string& package, const std::string& league,
                                 const std::string& check, const std::string& root) {
   const std::string opens = "The package \"" + package + "\" holds no league that opens: ";
-  if (std::string problem = ZQSETUPFORM::LeagueFolderProblem(league); !problem.empty())
-    return opens + problem + ".";
   // The check's copy and what its loaders write are no part of the package: a disk too full for them is
   // told as such.
   const auto noRoom = [&package](const std::string& reason) {

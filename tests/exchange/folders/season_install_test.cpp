@@ -257,8 +257,7 @@ TEST_F(InstallOverLeagueTest, APackageThatCannotOpenLeavesTheOldFolderByteForByt
   const struct {
     std::string member, bytes, why;
   } cases[] = {
-      {kTeamFileName, "", "holds no league that opens: its team file ZQTEAMS is empty"},
-      {kRulesFileName, "", "holds no league that opens: its rules file ZQRULES is empty"},
+      {kTeamFileName, "", "holds no league that opens: no team of its team file is in use"},
       {kTeamFileName, noTeamInUse, "holds no league that opens: no team of its team file is in use"},
       // A cut player file is the package's damage: the user's league and its player file are not named.
       {kPlayerFileName, players.substr(0, 47 * kPlayerRecordLength + 700),
@@ -283,6 +282,20 @@ TEST_F(InstallOverLeagueTest, APackageThatCannotOpenLeavesTheOldFolderByteForByt
     ExpectTheOldLeague();
     EXPECT_EQ(Entries(p->folders.SeasonsFolder), seasons);
   }
+}
+
+// An empty rules file in a package is opened as the loaders open any: its rules get their defaults, and
+// the package installs.
+TEST_F(InstallOverLeagueTest, APackageWithAnEmptyRulesFileInstallsWithTheRulesDefaults) {
+  const auto result = InstallOver(PackWith(kRulesFileName, ""));
+  EXPECT_TRUE(result.installed);
+  EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"Installation Complete!"});
+  EXPECT_EQ(p->folders.LeagueFolder, openLeague);
+  EXPECT_EQ(StoredLastLeague(), openLeague);
+  EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "");
+  EXPECT_EQ(p->league.LeagueRules.PeriodsPerGame, 4);
+  EXPECT_EQ(p->league.Teams[4].InUse, 1);  // the package's teams
+  EXPECT_GT(base::FileLength(base::JoinPath(openLeague, kRulesFileName)), 0u);  // the defaults, written
 }
 
 // On a disk with room to unpack a sound package but not to copy its league for the check, the user is told

@@ -323,10 +323,11 @@ TEST_F(MainMenuBarTest, GameRecapsOpensTheRecapsWindow) {
   EXPECT_EQ(shownWindows, std::vector<QString>{"ZqGameRecaps"});
 }
 
-TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOpened) {
+TEST_F(MainMenuBarTest, ActiveSeasonSaveOpensTheChosenFolderEvenWithoutLeagueFiles) {
   const std::string alpha = MakeLeague("Alpha", "Alpha");
   const std::string beta = MakeLeague("Beta", "Beta");
-  base::EnsureFolder(LeaguePath("Broken"));  // no league files
+  const std::string bare = LeaguePath("Bare");
+  base::EnsureFolder(bare);  // no league files
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
   scripted->shown.clear();
 
@@ -345,16 +346,22 @@ TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOp
     ASSERT_EQ(scripted->Messages().size(), 1u);
     EXPECT_EQ(scripted->Messages()[0], "Please select a season or hit cancel.");
 
-    // A folder without a league: told, the window stays, the league stays.
-    form->SetFolderPath(Q(LeaguePath("Broken")));
+    // A folder without league files opens as the loaders make it.
+    form->SetFolderPath(Q(bare));
     form->SaveCommand->click();
-    ASSERT_EQ(scripted->Messages().size(), 2u);
-    EXPECT_NE(scripted->Messages()[1].find("could not be opened"), std::string::npos);
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(p->folders.LeagueFolder, alpha);
-    EXPECT_EQ(StoredLastLeague(), alpha);
-    EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Alpha");
+    EXPECT_EQ(scripted->Messages().size(), 1u);
+    EXPECT_FALSE(form->isVisible());
+  };
+  EXPECT_TRUE(bar->runCommand("SETUP"));
+  EXPECT_EQ(p->folders.LeagueFolder, bare);
+  EXPECT_EQ(StoredLastLeague(), bare);
+  EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "");
+  EXPECT_TRUE(std::filesystem::is_regular_file(base::JoinPath(bare, kTeamFileName)));
 
+  work = [&](QDialog& w) {
+    EXPECT_EQ(&w, form.data());
+    form->show();
+    EXPECT_EQ(form->Label2->text(), Q(" " + bare));
     // Opening "Beta" in the folder list, from the seasons folder, and saving switches.
     form->SetFolderPath(Q(p->folders.SeasonsFolder));
     const QList<QListWidgetItem*> items = form->Dir1->findItems("Beta", Qt::MatchExactly);
