@@ -142,7 +142,8 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
     ZQLOAD::SaveSetup(p);
     settingsSaved = true;
     ZQLOAD::LoadSetup(p);
-    // Settings that cannot be read back name no folder, and the league would be the program folder.
+    // Kept (c): settings that cannot be read back name no folder, so the program folder would open as
+    // the league and an install behind this switch would report "Installation Complete!".
     if (p.folders.LeagueFolder != target && p.folders.LeagueFolder != p.folders.DataRoot)
       throw base::FileError("the settings cannot keep its folder");
     ZQLOAD::LoadRules(p);
