@@ -168,6 +168,7 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/shell/startup.cpp", "gameStart"},
       {"src/shell/ui/zqmainmenu.cpp", "gameStart"},
       // league, owned by league
+      {"src/cards/encyclopedia/team_search.cpp", "league"},
       {"src/dashboard/click_actions.cpp", "league"},
       {"src/dashboard/game_lists.cpp", "league"},
       {"src/dashboard/news_frame.cpp", "league"},
@@ -593,6 +594,7 @@ const std::map<std::pair<std::string, std::string>, std::string>& WriterReasons(
       {{"gameStart", "exchange"}, "a head-to-head game sets the screen shown"},
       {{"gameStart", "league"}, "auto-play and playoff games set the game screen shown"},
       {{"gameStart", "shell"}, "the main menu installs the start hooks; start-up clears the resume"},
+      {{"league", "cards"}, "the encyclopedia's searches leave the league's player count at the records they read"},
       {{"league", "dashboard"}, "the dashboard binds teams and division tables and fills the player table"},
       {{"league", "engine"}, "the game start and chances bind the sides' team records"},
       {{"league", "exchange"},
