@@ -17,6 +17,7 @@
 #include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/schedule_file.h"
+#include "teams/team_left.h"
 
 namespace ZQPLAYERCARD {
 
@@ -157,6 +158,9 @@ bool ShowLogBox(Program& p, Card& card, const GridView& log, int row) {
   const bool shown =
       ZQMAINMENU::ShowClickedBox(p, name, !p.session.flags.GameInProgress, ZQMAINMENU::BoxRead::FiguresOnly);
   dashboard::ReleasePaint(p);
+  // Outside a game the program's current team is then slot 1's.
+  if (!p.session.flags.GameInProgress)
+    ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, p.teamSlots.SlotTeam[TeamSlot{1}]);
   if (!shown) card.SkipNextDisplay = false;
   return shown;
 }
