@@ -141,6 +141,15 @@ TEST_F(GameLogTest, TheBoxViewNamesTheGamesTeamsAndScoreThenLeavesSlotOneCurrent
   }
 }
 
+TEST_F(GameLogTest, TheLogsColumnsHaveTheirWidths) {
+  const GridView log = DisplayLogGrid(p, Side::Visitor, RosterPlace{1}, true, true);
+  std::vector<int> widths(18, 470);
+  widths[0] = 0;
+  widths[1] = 1200;
+  widths[2] = 500;
+  EXPECT_EQ(log.Widths, widths);
+}
+
 TEST_F(GameLogTest, SortingByAColumnAndTheReportLines) {
   GridView log(1, 18);
   log.Set(0, 17, "  Pts");

@@ -28,7 +28,7 @@ using base::Ix;
 constexpr std::array<const char*, 18> kLogHeadings = {"",     "Date",  "Opp",    " Min",  "FGM",    " FGA",
                                                       " F3M", "  F3A", " FTM",   "  FTA", " Reb",   "  Off",
                                                       " Ast", "   To", "    St", "   Bk", "    Pf", "  Pts"};
-constexpr std::array<int, 18> kLogWidths = {0,   1200, 500, 470, 470, 470, 470, 480, 470,
+constexpr std::array<int, 18> kLogWidths = {0,   1200, 500, 470, 470, 470, 470, 470, 470,
                                             470, 470,  470, 470, 470, 470, 470, 470, 470};
 
 int TeamOrNone(int team) { return team >= 0 && team <= kLeagueTeams ? team : 0; }
