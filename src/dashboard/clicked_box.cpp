@@ -1,6 +1,8 @@
 #include "dashboard/clicked_box.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "postgame/box_tools.h"
 #include "postgame/viewed_box_keeper.h"
 #include "program/program.h"
+#include "program/side.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
@@ -24,6 +27,26 @@ bool EndsInBox(const std::string& name) {
   return name.size() >= 4 && numtext::UCase(name.substr(name.size() - 4)) == ".BOX";
 }
 
+// The teams and game points of slots 1 and 2, put back when the keeper goes.
+struct SlotScoresKeeper {
+  explicit SlotScoresKeeper(Program& p)
+      : p(p),
+        teams{p.teamSlots.SlotTeam[Side::Visitor], p.teamSlots.SlotTeam[Side::Home]},
+        score{p.session.game.Score[Side::Visitor], p.session.game.Score[Side::Home]} {}
+  ~SlotScoresKeeper() {
+    p.teamSlots.SlotTeam[Side::Visitor] = teams[0];
+    p.teamSlots.SlotTeam[Side::Home] = teams[1];
+    setup::SetScore(p, Side::Visitor, score[0]);
+    setup::SetScore(p, Side::Home, score[1]);
+  }
+  SlotScoresKeeper(const SlotScoresKeeper&) = delete;
+  SlotScoresKeeper& operator=(const SlotScoresKeeper&) = delete;
+
+  Program& p;
+  std::array<std::int16_t, 2> teams;
+  std::array<std::int16_t, 2> score;
+};
+
 }  // namespace
 
 bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays, BoxRead read) {
@@ -33,12 +56,20 @@ bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays, BoxR
   const bool figuresOnly = read == BoxRead::FiguresOnly || p.session.flags.GameInProgress;
   std::optional<ZQBOXTOOLS::ViewedBoxKeeper> keep;
   if (figuresOnly) keep.emplace(p);
+  std::optional<SlotScoresKeeper> keepSlots;
+  if (read == BoxRead::FiguresOnly) keepSlots.emplace(p);
   setup::NameBoxFile(p, name);
   if (figuresOnly) p.session.box.BoxStatsOnly = true;
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return false;
 
-  // The summary lists the record's own scoring plays, whether or not a game is in progress.
   const BoxScoreRecord& box = p.session.box.BoxScores;
+  // The report names the box's own teams and final points.
+  if (read == BoxRead::FiguresOnly)
+    for (Side side : kSides) {
+      p.teamSlots.SlotTeam[side] = box.TeamNumbers[SideNumber(side)];
+      setup::SetScore(p, side, box.FinalScore[SideNumber(side)]);
+    }
+  // The summary lists the record's own scoring plays, whether or not a game is in progress.
   const int plays = scoringPlays && box.ScoringMarker == kBoxMarker
                         ? std::clamp<int>(box.ScoringPlayTotal, 0, kBoxScoringPlays)
                         : 0;

@@ -10,8 +10,9 @@ struct Program;
 namespace ZQMAINMENU {
 
 // How a clicked box is read: viewed (the game restored from it, its teams and score with it) or for its
-// figures only (the game state, the box record and scoring plays in memory and BoxFileName as they were
-// afterwards).
+// figures only (the box's teams and final points in slots 1 and 2 while its report is routed; the game
+// state, the slots' teams and points, the box record and scoring plays in memory and BoxFileName as they
+// were afterwards).
 enum class BoxRead { Viewed, FiguresOnly };
 
 // Shows the box score of the box file `name` of the league folder: the record's text lines and, when

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "engine/flow/clock.h"
+#include "postgame/box_tools.h"
+#include "program/report_windows.h"
+#include "reports/report_header.h"
 #include "storage/builtin_phrases.h"
+#include "storage/records/box_record.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_windows.h"
 
@@ -78,22 +83,71 @@ TEST_F(GameLogTest, EachGameOfThePlayerIsListedFromItsBoxAndOneWithoutABoxIsNot)
   EXPECT_EQ(prompts().Messages().back(), "No games played!");
 }
 
-TEST_F(GameLogTest, TheBoxViewGivesTheCardBackItsOwnSlotAndTeam) {
-  PlayGame();
-  auto& windows = testsupport::RecordReports(p);
-  // The card shows a home player; the box is of a game whose visitors are slot 1.
-  p.teamSlots.SlotIndex = Side::Home;
-  p.teamSlots.CurrentTeam = 2;
-  const GridView log = DisplayLogGrid(p, Side::Home, RosterPlace{1}, true, true);
-  ASSERT_EQ(log.Rows(), 2);
-  Card card;
-  EXPECT_FALSE(ShowLogBox(p, card, log, 0));
-  EXPECT_TRUE(ShowLogBox(p, card, log, 1));
-  EXPECT_EQ(windows.calls.front(), "viewer BOX");
-  EXPECT_TRUE(card.SkipNextDisplay);
-  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 2);
-  EXPECT_EQ(p.teamSlots.CurrentTeam, 2);
-  EXPECT_EQ(p.dashboard.DashboardPaintBlocked, 0);
+// A report viewer that keeps the headline of each page it is asked to show.
+class HeadlineViewer final : public ReportWindows {
+ public:
+  std::vector<std::string> headlines;
+  bool ViewerVisible(const Program&) const override { return false; }
+  void ShowViewer(Program& p) override {
+    headlines.push_back(reports::ReportPageHeader(p, reports::HeaderWindow{}).headline.caption);
+  }
+  void ResetViewerWheel(Program&) override {}
+  bool OpenDocument(Program&, const std::string&) override { return true; }
+};
+
+// The box report names the game's teams and final score; the slots' teams and points come back after it,
+// and outside a game slot 1 and its team are left current.
+TEST_F(GameLogTest, TheBoxViewNamesTheGamesTeamsAndScoreThenLeavesSlotOneCurrent) {
+  PlayGame();  // team 1 at team 2
+  BoxScoreRecord box;
+  ASSERT_TRUE(ZQBOXTOOLS::ReadBoxRecord(p, p.league.Results[1].BoxFile.rtrimmed(), box));
+  const std::string headline = p.league.Teams[1].City.trimmed() + " " + std::to_string(box.FinalScore[1]) +
+                               " " + p.league.Teams[2].City.trimmed() + " " +
+                               std::to_string(box.FinalScore[2]);
+  const struct {
+    bool inGame;
+    int slot, team;  // left current afterwards
+  } cases[] = {{false, 1, 3}, {true, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.inGame);
+    auto owned = std::make_unique<HeadlineViewer>();
+    HeadlineViewer& viewer = *owned;
+    p.reportWindows = std::move(owned);
+    // The card shows a home player.
+    p.teamSlots.SlotTeam[Side::Home] = 2;
+    p.teamSlots.SlotIndex = Side::Home;
+    p.teamSlots.CurrentTeam = 2;
+    const GridView log = DisplayLogGrid(p, Side::Home, RosterPlace{1}, true, true);
+    ASSERT_EQ(log.Rows(), 2);
+    // Slot 1 holds another team, and the points in memory are another game's.
+    p.teamSlots.SlotTeam[Side::Visitor] = 3;
+    p.session.game.Score[Side::Visitor] = 7;
+    p.session.game.Score[Side::Home] = 9;
+    p.session.flags.GameInProgress = c.inGame;
+    Card card;
+    EXPECT_FALSE(ShowLogBox(p, card, log, 0));
+    EXPECT_TRUE(ShowLogBox(p, card, log, 1));
+    p.session.flags.GameInProgress = false;
+    ASSERT_EQ(viewer.headlines.size(), 1u);
+    EXPECT_EQ(viewer.headlines[0], headline);
+    EXPECT_TRUE(card.SkipNextDisplay);
+    EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
+    EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 2);
+    EXPECT_EQ(p.session.game.Score[Side::Visitor], 7);
+    EXPECT_EQ(p.session.game.Score[Side::Home], 9);
+    EXPECT_EQ(p.teamSlots.SlotIndex.Number(), c.slot);
+    EXPECT_EQ(p.teamSlots.CurrentTeam, c.team);
+    EXPECT_EQ(p.dashboard.DashboardPaintBlocked, 0);
+  }
+}
+
+TEST_F(GameLogTest, TheLogsColumnsHaveTheirWidths) {
+  const GridView log = DisplayLogGrid(p, Side::Visitor, RosterPlace{1}, true, true);
+  std::vector<int> widths(18, 470);
+  widths[0] = 0;
+  widths[1] = 1200;
+  widths[2] = 500;
+  EXPECT_EQ(log.Widths, widths);
 }
 
 TEST_F(GameLogTest, SortingByAColumnAndTheReportLines) {

@@ -17,6 +17,7 @@
 #include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/schedule_file.h"
+#include "teams/team_left.h"
 
 namespace ZQPLAYERCARD {
 
@@ -27,7 +28,7 @@ using base::Ix;
 constexpr std::array<const char*, 18> kLogHeadings = {"",     "Date",  "Opp",    " Min",  "FGM",    " FGA",
                                                       " F3M", "  F3A", " FTM",   "  FTA", " Reb",   "  Off",
                                                       " Ast", "   To", "    St", "   Bk", "    Pf", "  Pts"};
-constexpr std::array<int, 18> kLogWidths = {0,   1200, 500, 470, 470, 470, 470, 480, 470,
+constexpr std::array<int, 18> kLogWidths = {0,   1200, 500, 470, 470, 470, 470, 470, 470,
                                             470, 470,  470, 470, 470, 470, 470, 470, 470};
 
 int TeamOrNone(int team) { return team >= 0 && team <= kLeagueTeams ? team : 0; }
@@ -157,6 +158,9 @@ bool ShowLogBox(Program& p, Card& card, const GridView& log, int row) {
   const bool shown =
       ZQMAINMENU::ShowClickedBox(p, name, !p.session.flags.GameInProgress, ZQMAINMENU::BoxRead::FiguresOnly);
   dashboard::ReleasePaint(p);
+  // Outside a game the program's current team is then slot 1's.
+  if (!p.session.flags.GameInProgress)
+    ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, p.teamSlots.SlotTeam[TeamSlot{1}]);
   if (!shown) card.SkipNextDisplay = false;
   return shown;
 }

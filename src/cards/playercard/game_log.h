@@ -33,9 +33,10 @@ std::vector<std::string> GameLogReportLines(const Program& p, const GridView& lo
 bool ViewPrintGameLogs(Program& p, const GridView& log, TeamSlot slot, int place,
                        const std::string& cityLabel);
 
-// LogGrid_DblClick on `row`: the box score of that game, read for viewing only (the game state, the
-// slots and their teams stay as they are), its scoring summary unless a game is in progress; the card's
-// next display is skipped. Nothing for a row without a game. True when a report was routed.
+// LogGrid_DblClick on `row`: the box score of that game, read for its figures only (the report names the
+// box's teams and final points; the game state, the slots' teams and points come back afterwards), its
+// scoring summary unless a game is in progress; the card's next display is skipped. Outside a game slot 1
+// and its team are then left current. Nothing for a row without a game. True when a report was routed.
 bool ShowLogBox(Program& p, Card& card, const GridView& log, int row);
 
 }  // namespace ZQPLAYERCARD

@@ -85,7 +85,9 @@ void SetUpLineScore(Program& p, BoxPage& page) {
   grid = LineScore{};
   // One column per period played, within the box record's ten.
   const int periods = std::clamp<int>(box.Period, 1, 10);
-  const double periodWidth = page.window.screenRatio + 1 > 2.0 ? Round(500 * 1.1) : 500;
+  // Wider period columns on a screen more than twice as wide as high (in twips).
+  const double periodWidth =
+      page.window.screenWidth / (page.window.screenHeight + 1) > 2.0 ? Round(500 * 1.1) : 500;
   // The line score names the box record's own teams.
   grid.columns.push_back({"", "  " + LineScoreName(NumberedTeam(p, box.TeamNumbers[1])),
                           "  " + LineScoreName(NumberedTeam(p, box.TeamNumbers[2])), ""});

@@ -77,8 +77,9 @@ struct BoxWindow {
   double scrollBarWidth = 255;     // VScroll1
   Rect header{0, 0, 15000, 1800};  // HeaderShape, the band across the top
   std::array<Rect, 2> teamImage{Rect{200, 200, 1500, 1410}, Rect{13300, 200, 1500, 1410}};
-  double buttonHeight = 400;        // BoxButton
-  double screenRatio = 16.0 / 9.0;  // screen width / screen height
+  double buttonHeight = 400;   // BoxButton
+  double screenWidth = 28800;  // the screen's width and height
+  double screenHeight = 16200;
   double lineScoreHeight = 900;
   Rect logo{0, 0, 2400, 1200};  // OvgImage's size
   std::string searchText;       // SearchText

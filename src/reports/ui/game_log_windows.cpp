@@ -54,6 +54,9 @@ platform::FlexGrid* MakeLogGrid(QWidget* parent, const char* name, int x, int y,
   grid->setGeometry(x / kLogTwips, y / kLogTwips, w / kLogTwips, h / kLogTwips);
   grid->SetRows(1);
   grid->SetFixedRows(1);
+  // The caption row on the colour of the main window's season-mode label.
+  grid->SetFixedColors(MainSeasonModeLabelBack(grid->palette().button().color()),
+                       grid->palette().buttonText().color());
   return grid;
 }
 

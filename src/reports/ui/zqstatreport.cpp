@@ -223,7 +223,8 @@ void ZQSTATREPORT::ShowBoxScore(const reports::PageHeader& header) {
   }
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QSize size = screen->size();
-    if (size.height() > 0) w.screenRatio = static_cast<double>(size.width()) / size.height();
+    w.screenWidth = size.width() * kTwipsPerPixel;
+    w.screenHeight = size.height() * kTwipsPerPixel;
   }
   w.searchText = BoxView->SearchText->text().toStdString();
   ::ZQSTATREPORT::SetupBoxScore2014(p_, boxPage_);

@@ -31,14 +31,26 @@ void SetWindowTexture(QWidget& window, const Program& p, const std::string& text
   window.setAutoFillBackground(true);
 }
 
-QColor MainCurrentLabelBack(const QColor& fallback) {
+namespace {
+
+// The background colour of the main window's label named `name`, or `fallback`.
+QColor MainLabelBack(const char* name, const QColor& fallback) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (top->objectName() != "ZQMAINMENU") continue;
-    if (const auto* label = top->findChild<QLabel*>("CurrentLabel"))
+    if (auto* label = top->findChild<QLabel*>(name)) {
+      // A colour set by a style sheet reaches the palette when the label is polished.
+      label->ensurePolished();
       return label->palette().color(label->backgroundRole());
+    }
   }
   return fallback;
 }
+
+}  // namespace
+
+QColor MainCurrentLabelBack(const QColor& fallback) { return MainLabelBack("CurrentLabel", fallback); }
+
+QColor MainSeasonModeLabelBack(const QColor& fallback) { return MainLabelBack("SeasonModeLabel", fallback); }
 
 void TakeOwnerIcon(QWidget& window) {
   if (QWidget* owner = window.parentWidget()) window.setWindowIcon(owner->window()->windowIcon());

@@ -17,6 +17,8 @@ void SetWindowTexture(QWidget& window, const Program& p, const std::string& file
 // The background colour of the main window's label of the active league; `fallback` when no main window
 // is open.
 QColor MainCurrentLabelBack(const QColor& fallback);
+// The background colour of the main window's season-mode label; `fallback` when no main window is open.
+QColor MainSeasonModeLabelBack(const QColor& fallback);
 
 // The window takes the icon of its owner's window, when it has an owner.
 void TakeOwnerIcon(QWidget& window);

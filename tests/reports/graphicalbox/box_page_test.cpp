@@ -162,10 +162,29 @@ TEST_F(BoxPageTest, TheLineScoreHasAColumnPerPeriodPlayedAndTheFinalScore) {
   EXPECT_EQ(grid.columns[5][0], "   Final");
   EXPECT_EQ(grid.columns[5][1], "     110");
   EXPECT_EQ(grid.leftAlignedColumn, 4);
-  EXPECT_EQ(grid.widths[1], 550) << "a wide screen";
   EXPECT_EQ(p.reports.BoxTabCaption, "Player Statistics");
   EXPECT_TRUE(page.BoxButton[2].chosen);
   EXPECT_EQ(page.BoxButton[3].caption, teamOf(Side::Visitor).City.trimmed());
+}
+
+TEST_F(BoxPageTest, PeriodColumnsWidenOnlyOnAScreenMoreThanTwiceAsWideAsHigh) {
+  WriteAndLoad();
+  const struct {
+    double width, height;  // twips
+    double period;
+  } screens[] = {{28800, 16200, 500},   // 16:9
+                 {38400, 19200, 500},   // exactly twice
+                 {51600, 21600, 550}};  // 43:18
+  for (const auto& s : screens) {
+    SCOPED_TRACE(s.width);
+    page.window.screenWidth = s.width;
+    page.window.screenHeight = s.height;
+    Draw(2);
+    const graphicalbox::LineScore& grid = page.ScoreGrid;
+    ASSERT_EQ(grid.widths.size(), 6u);
+    for (int period = 1; period <= 4; ++period) EXPECT_EQ(grid.widths[Ix(period)], s.period);
+    EXPECT_EQ(grid.box.width, 2000 + 4 * s.period + 1000 + 100);
+  }
 }
 
 TEST_F(BoxPageTest, TheLineScoreNamesTheBoxRecordsTeamsWhateverTheTeamSlotsHold) {

@@ -290,6 +290,37 @@ TEST_F(GameLogWindowsTest, TheBoxSearchesLeaveTheTeamChosenInTheirListCurrent) {
   }
 }
 
+// Both box searches put their grid's caption row on the colour of the main window's season-mode label.
+TEST_F(GameLogWindowsTest, TheBoxSearchesCaptionRowTakesTheMainWindowsSeasonModeColour) {
+  ZQLOAD::LoadAllTeams(*p);
+  QWidget main;
+  main.setObjectName("ZQMAINMENU");
+  auto* label = new QLabel(&main);
+  label->setObjectName("SeasonModeLabel");
+  label->setStyleSheet("color: black; background-color: #ff0000;");  // as a playoff league shows it
+  ui::ZQPLAYERGAMELOGS players(*p);
+  ui::ZqTeamGameLogs teams(*p);
+  const struct {
+    const char* name;
+    QWidget* window;
+    platform::FlexGrid* grid;
+    QPushButton* refresh;
+  } searches[] = {{"players", &players, players.Grid, players.Command2},
+                  {"teams", &teams, teams.Grid, teams.Command2}};
+  for (const auto& s : searches) {
+    SCOPED_TRACE(s.name);
+    s.window->show();
+    QApplication::processEvents();
+    s.refresh->click();
+    ASSERT_GT(s.grid->Rows(), 2);
+    for (int c = 0; c < s.grid->Cols(); ++c)
+      EXPECT_EQ(s.grid->item(0, c)->background().color(), QColor(Qt::red));
+    EXPECT_NE(s.grid->item(2, 0)->background().color(), QColor(Qt::red))
+        << "a listed line keeps its own colour";
+    s.window->hide();
+  }
+}
+
 TEST_F(GameLogWindowsTest, TeamVsTeamListsTheGamesAmongTheChosenTeamsPrintsAndOpensThem) {
   ui::ZqTeamVsTeam w(*p);
   w.show();

@@ -378,11 +378,11 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   // Every text is whole, but those that a column width the window is given cuts by a few pixels in these
   // fonts: a long name in the positions editor's 1500-twip name column, the database's 385-twip "Drv",
   // the player card's headings and shot kinds in the shares of their grids' widths that each column is
-  // given, a perfect percentage ("1.000") in the card's fixed percentage columns, the longest
-  // statistics in the custom leader boards' 2000-twip columns, a ten-letter name of the roster's photo
-  // strip in its 900-twip caption in 8.25-point bold, and the draft room's free-agent headings in the
-  // widths their columns are given. Each is allowed its pixels, and the other
-  // texts of its place that are cut as well.
+  // given, the card's game log heading "  F3A" in its 470-twip column, a perfect percentage ("1.000") in
+  // the card's fixed percentage columns, the longest statistics in the custom leader boards' 2000-twip
+  // columns, a ten-letter name of the roster's photo strip in its 900-twip caption in 8.25-point bold,
+  // and the draft room's free-agent headings in the widths their columns are given. Each is allowed its
+  // pixels, and the other texts of its place that are cut as well.
   struct GivenCut {
     int pixels, more;
   };
@@ -397,6 +397,7 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       {"ui::ZQPLAYERCARD QuarterPointsGrid column 2 \"      Avg\"", {1, 0}},
       {"ui::ZQPLAYERCARD HistoryGrid column 17 \"     St\"", {3, 0}},
       {"ui::ZQPLAYERCARD HistoryGrid column 18 \"    Bk\"", {1, 0}},
+      {"ui::ZQPLAYERCARD HeaderGrid column 7 \"  F3A\"", {1, 0}},
       {"ui::ZQPLAYERCARD Grid column 12 \"1.000\"", {1, 0}},
       {"ui::ZQPLAYERCARD HistoryGrid column 13 \"1.000\"", {1, 1}},
       {"ui::ZQLEADERBOARD LeaderGrid column 2 \"Free Throw Attempts/Game\"", {6, 1}},
