@@ -649,13 +649,12 @@ void ZQGAMESCREEN::BuildMenus() {
     if (!gs::LocalSideDecides(p_)) return;
     Modal([this] { ZQGAMERATINGS::ShowForGame(p_, this); });
   });
-  // The translation table is the user's own; a network game's peer may not change it from here.
+  // Gated as the Setup menu: nothing while the other computer decides, a beep before the opening tip.
   EditNarratorTranslationsMenu =
       item(tools, "EditNarratorTranslationsMenu", "Edit Narrator Translations", [this] {
-        if (p_.exchange.NetHostSide || p_.exchange.NetClientSide) {
-          QApplication::beep();
-          return;
-        }
+        const gs::CommandGate gate = gs::SetupMenuGate(p_);
+        if (gate == gs::CommandGate::Beep) QApplication::beep();
+        if (gate != gs::CommandGate::Run) return;
         Modal([this] { ShowTranslationEditor(p_, sound_->Voice(), this); });
       });
   ChatMenu = item(tools, "ChatMenu", "Chat", [this] {

@@ -1052,3 +1052,37 @@ TEST_F(GameScreenWindowTest, TheScoreboardNamesKeepTheirWidthWhenThePreferencesC
 }
 
 }  // namespace
+
+namespace {
+
+// "Edit Narrator Translations" in an internet game: a beep before the opening tip; after it the editor
+// opens on the computer whose side decides, and nothing happens on the other.
+TEST_F(GameScreenWindowTest, TheTranslationEditorOpensInAnInternetGameAfterTheTipForTheDecidingSide) {
+  struct Case {
+    bool underway;
+    Side deciding;
+    bool opens;
+  } cases[] = {{false, Side::Visitor, false}, {true, Side::Visitor, true}, {true, Side::Home, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.underway) + " " + std::to_string(SideNumber(c.deciding)));
+    ui::ZQGAMESCREEN w(p);
+    p.exchange.NetHostSide = true;
+    p.session.flow.NetHostTeam = Side::Visitor;
+    p.session.flow.GameUnderway = c.underway;
+    g.DecidingSide = c.deciding;
+    bool opened = false;
+    QTimer::singleShot(0, &w, [&] {
+      if (auto* editor = w.findChild<QDialog*>("ZqTranslationEditor")) {
+        opened = true;
+        editor->reject();
+      }
+    });
+    w.EditNarratorTranslationsMenu->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(opened, c.opens);
+    p.exchange.NetHostSide = false;
+    p.session.flow.NetHostTeam = std::nullopt;
+  }
+}
+
+}  // namespace
