@@ -1754,7 +1754,8 @@ void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
   gs::MouseOverInput in;
   in.Side = p_.playAids.MouseOverSide.value_or(Side::Visitor);  // set by the move just made
   in.Slot = p_.playAids.MouseOverSlot;
-  const CourtControl& m = offense ? s.Olab[slot] : s.Dlab[slot];
+  // A defender's card goes by the label of the slot the matchups gave, not the hovered one.
+  const CourtControl& m = offense ? s.Olab[slot] : s.Dlab[in.Slot];
   in.Marker = {m.Left, m.Top, m.Width, m.Height};
   in.OffenseForeColor = s.Olab[1].ForeColor;
   in.OffenseBackColor = s.OlabShape[1].BackColor;

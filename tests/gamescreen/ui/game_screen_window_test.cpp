@@ -1086,3 +1086,31 @@ TEST_F(GameScreenWindowTest, TheTranslationEditorOpensInAnInternetGameAfterTheTi
 }
 
 }  // namespace
+
+namespace {
+
+// A defender's card is placed below the label of the court slot that the matchups give for the hovered
+// label: with the guards of slots 3 and 4 switched, the third label's card stands under the fourth.
+TEST_F(GameScreenWindowTest, ADefendersCardStandsUnderTheLabelOfTheSlotTheMatchupsGive) {
+  g.Situation = Situation::Offense;
+  g.BallHandler = 1;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.PlaceCourtMarkers();
+  auto& matchups = p.session.coach.ActiveMatchups[g.DefenseSide];
+  matchups[3] = 4;
+  matchups[4] = 3;
+  const CourtControl& fourth = p.courtMarkers.Dlab[4];
+  // Far enough from the court's right and bottom edges that the card is not pulled back.
+  ASSERT_LT(fourth.Left + 4200 + 130, base::PixelsToTwips(w.CourtPicture->width()));
+  ASSERT_LT(fourth.Top + fourth.Height + 1500 + 350, base::PixelsToTwips(w.CourtPicture->height()));
+  const QPoint third = w.Court->mapFromScene(w.Court->DefenseMarker(3).sceneBoundingRect().center());
+  SendMouse(w.Court->viewport(), QEvent::MouseMove, third);
+  ASSERT_TRUE(w.MouseOverPicture->isVisible());
+  EXPECT_EQ(p.playAids.MouseOverSlot, 4);
+  const base::PixelRect at = base::TwipsRectToPixels(fourth.Left, fourth.Top + fourth.Height, 4200, 1500);
+  EXPECT_EQ(w.MouseOverPicture->pos(), QPoint(at.left, at.top));
+}
+
+}  // namespace
