@@ -839,9 +839,14 @@ TEST_F(GameScreenWindowTest, APhotoThatDoesNotLoadGivesThePositionsPicture) {
   ASSERT_TRUE(photo.save(QString::fromStdString(root.path() + "/good.jpg")));
   PlayerRecord& first = player(g.OffenseSide, g.OnCourt[g.OffenseSide][base::Ix(1)]);
   PlayerRecord& second = player(g.OffenseSide, g.OnCourt[g.OffenseSide][base::Ix(2)]);
+  PlayerRecord& third = player(g.OffenseSide, g.OnCourt[g.OffenseSide][base::Ix(3)]);
   first.PhotoFile.set("broken.jpg");
   first.PrimaryPosition = 3;
   second.PhotoFile.set("good.jpg");
+  // A "\" in the name names a subfolder of the photo folder.
+  std::filesystem::create_directories(root.path() + "/Pro");
+  ASSERT_TRUE(photo.save(QString::fromStdString(root.path() + "/Pro/good.jpg")));
+  third.PhotoFile.set("Pro\\good.jpg");
   ui::ZQGAMESCREEN w(p);
   // The screen reads the files while it is shown.
   QTimer::singleShot(0, &w, [&] {
@@ -853,6 +858,7 @@ TEST_F(GameScreenWindowTest, APhotoThatDoesNotLoadGivesThePositionsPicture) {
   EXPECT_TRUE(broken.File.empty());
   EXPECT_EQ(broken.Generic, 3);
   EXPECT_NE(p.courtMarkers.PlayerImage[2].File.find("good.jpg"), std::string::npos);
+  EXPECT_EQ(p.courtMarkers.PlayerImage[3].File, root.path() + "/Pro/good.jpg");
 }
 
 TEST_F(GameScreenWindowTest, APlayersPictureOnTheCourtShowsHisNameUnderThePointer) {
