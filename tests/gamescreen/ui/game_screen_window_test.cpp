@@ -318,6 +318,23 @@ TEST_F(GameScreenWindowTest, TheStarPopupWithThePauseThreeClosesOnTheThirdTimerT
   EXPECT_EQ(pop.NameLabel->textFormat(), Qt::PlainText);
 }
 
+// The pop-up closes by Ok, its timer or its close box; Esc does not close it, in any game.
+TEST_F(GameScreenWindowTest, EscapeLeavesTheStarPopupOpen) {
+  p.session.booking.MilestonePlayer = 2;
+  p.session.booking.MilestoneSide = Side::Visitor;
+  for (const bool internet : {false, true}) {
+    p.exchange.NetHostSide = internet;
+    ui::ZqStarPlayer pop(p);
+    pop.Open();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&pop, &escape);
+    EXPECT_TRUE(pop.isVisible()) << internet;
+    pop.ClickOkButton();
+    EXPECT_FALSE(pop.isVisible()) << internet;
+  }
+  p.exchange.NetHostSide = false;
+}
+
 // A star without a photo, or with a photo file that does not load, shows his position's generic picture.
 TEST_F(GameScreenWindowTest, TheStarPopupShowsThePositionsPictureWithoutAPhoto) {
   p.session.booking.MilestonePlayer = 2;
