@@ -43,8 +43,8 @@ bool InFive(const Program& p, Side side, int player) {
 }
 
 // The photo shown: the player's picture, or the logo of the team the panel was built for when his photo
-// name names no picture, looked up in the photo folder; empty when the name is not a bare file name
-// there or no such file exists.
+// name names no picture, looked up in the photo folder (a "\" in the name names a subfolder of it);
+// empty when the name would leave the folder or no such file exists.
 std::string CardPhoto(const Program& p, const PlayerRecord& r) {
   std::string name = r.PhotoFile.trimmed();
   const std::string ext = numtext::UCase(numtext::Right(name, 3));
@@ -54,8 +54,7 @@ std::string CardPhoto(const Program& p, const PlayerRecord& r) {
                ? p.league.Teams[Ix(team)].LogoFile.trimmed()
                : "";
   }
-  if (!base::IsBareFileName(name)) return "";
-  return base::ExistingPath(numtext::Trim(p.folders.PhotoFolder + name));
+  return base::ExistingPath(base::PathInFolder(p.folders.PhotoFolder, name));
 }
 
 void StoreSwitch(Program& p, ZQGAMECALLS::SideOption option, bool checked) {

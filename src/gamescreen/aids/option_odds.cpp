@@ -75,9 +75,6 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
   ZQGAMECALLS::SetWhatIfMode(p, 1);
   const OffenseCall savedCall = g.OffenseCall;
   const int savedBallHandler = g.BallHandler;
-  // The chance procedures judge the defender against the ball handler's slot: for the run it is the
-  // evaluated player's, and the possession's own is put back after.
-  const int savedBallHandlerSlot = s.BallHandlerSlot;
 
   p.session.playCall.OptionOddsLines.fill("");
 
@@ -109,7 +106,8 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
       break;
   }
 
-  ZQGAMECALLS::GiveBallTo(p, RosterPlace{player}, aids.OddsSlot);
+  // The ball handler's slot stays the possession's: the chance procedures judge him against it.
+  ZQGAMECALLS::GiveBallTo(p, player);
   const int defenderSlot = IsSlot(aids.OddsSlot) ? p.session.coach.ActiveMatchups[def][aids.OddsSlot] : 0;
   ZQGAMECALLS::SetBallDefender(p, IsSlot(defenderSlot) ? g.OnCourt[def][defenderSlot] : 0);
 
@@ -128,7 +126,7 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
                                     s.TurnoverChance, s.FoulChance, aids.OddsOpenFactor);
   p.session.playCall.OptionOddsLines[Ix(aids.OddsSlot)] = line;
 
-  ZQGAMECALLS::EndWhatIf(p, RosterPlace{savedBallHandler}, savedBallHandlerSlot, savedCall);
+  ZQGAMECALLS::EndWhatIf(p, RosterPlace{savedBallHandler}, s.BallHandlerSlot, savedCall);
   return line;
 }
 

@@ -1,7 +1,5 @@
 #include "gamescreen/court/court_geometry.h"
 
-#include <algorithm>
-
 #include "gamescreen/court/court_common.h"
 #include "gamescreen/court/full_court_spots.h"
 
@@ -98,11 +96,7 @@ void PlaceOffenseLabels(Program& p) {
     // A range outside 1..3 (no shot option yet, or a rebound that is not put back) is the deepest spot.
     if (b < 1 || b > 3) b = 3;
     if (court::HalfCourt(p)) {
-      double left = s.HalfCourtSpotX[j][b] + shift;
-      // Kept (e): a visitor's wing brought up a third of the court to the right stands past the court's
-      // right edge, and his marker, his defender's and the ball are drawn nowhere.
-      if (shift > 0) left = std::min(left, std::max(0.0, s.CourtWidth - s.Olab[j].Width));
-      court::Move(s.Olab[j], left, s.HalfCourtSpotY[j][b]);
+      court::Move(s.Olab[j], s.HalfCourtSpotX[j][b] + shift, s.HalfCourtSpotY[j][b]);
       court::Move(s.OlabShape[j], s.Olab[j].Left - s.OlabShape[j].BorderWidth / 2,
                   s.Olab[j].Top - s.OlabShape[j].BorderWidth / 2);
     }

@@ -198,7 +198,7 @@ void ShowPlayerPictures(Program& p, int n, Side side, RosterPlace place) {
   P.Visible = false;
   const Situation sit = p.session.game.Situation;
   if (q.UniformInsteadOfPhoto != 1) {
-    const std::string photo = ZqGameDisplay::PictureFile(p.folders.PhotoFolder, r.PhotoFile.trimmed(), 1);
+    const std::string photo = ZqGameDisplay::PhotoFile(p.folders.PhotoFolder, r.PhotoFile.trimmed(), 1);
     // A photo file that does not read as a picture gives the generic picture.
     if (!photo.empty() && p.presentation->PictureLoads(p, photo)) {
       P.File = photo;

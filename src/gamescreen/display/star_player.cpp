@@ -52,7 +52,7 @@ StarPlayerView Activate(Program& p, double width, double height, double screenWi
   const std::string photo = player.PhotoFile.trimmed();
   const std::string ext = numtext::UCase(numtext::Right(photo, 4));
   if (!MarkedNoPhoto(photo) && (ext == ".BMP" || ext == ".GIF" || ext == ".JPG" || ext == "JPEG"))
-    v.Photo = ZqGameDisplay::PictureFile(p.folders.PhotoFolder, photo, 51);
+    v.Photo = ZqGameDisplay::PhotoFile(p.folders.PhotoFolder, photo, 51);
   if (player.PrimaryPosition >= 1 && player.PrimaryPosition <= 5) v.GenericPosition = player.PrimaryPosition;
 
   SetupRecord& setup = p.settings.QXsetup;

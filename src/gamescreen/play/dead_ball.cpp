@@ -82,6 +82,8 @@ void ContinueChosen(Program& p, std::optional<Side> pressing) {
     if (PlayAnthemIfDue(p, *pressing)) return;
     AnnounceLineupsIfDue(p, *pressing, false);
   }
+  // While the computer plays on for the user, the court is drawn afresh.
+  if (g.ComputerPlaysUntil != StopPoint::None) p.presentation->LoadCourtImage(p);
   c.PbpLinesShown = 0;
   const bool advance = p.session.possession.InboundPhase == 1 || p.session.flow.BackcourtPhase == 1;
   if (advance && IsOffenseSetUp(g.Situation)) {

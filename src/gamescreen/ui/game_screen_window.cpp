@@ -649,13 +649,12 @@ void ZQGAMESCREEN::BuildMenus() {
     if (!gs::LocalSideDecides(p_)) return;
     Modal([this] { ZQGAMERATINGS::ShowForGame(p_, this); });
   });
-  // The translation table is the user's own; a network game's peer may not change it from here.
+  // Gated as the Setup menu: nothing while the other computer decides, a beep before the opening tip.
   EditNarratorTranslationsMenu =
       item(tools, "EditNarratorTranslationsMenu", "Edit Narrator Translations", [this] {
-        if (p_.exchange.NetHostSide || p_.exchange.NetClientSide) {
-          QApplication::beep();
-          return;
-        }
+        const gs::CommandGate gate = gs::SetupMenuGate(p_);
+        if (gate == gs::CommandGate::Beep) QApplication::beep();
+        if (gate != gs::CommandGate::Run) return;
         Modal([this] { ShowTranslationEditor(p_, sound_->Voice(), this); });
       });
   ChatMenu = item(tools, "ChatMenu", "Chat", [this] {
@@ -1755,7 +1754,8 @@ void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
   gs::MouseOverInput in;
   in.Side = p_.playAids.MouseOverSide.value_or(Side::Visitor);  // set by the move just made
   in.Slot = p_.playAids.MouseOverSlot;
-  const CourtControl& m = offense ? s.Olab[slot] : s.Dlab[slot];
+  // A defender's card goes by the label of the slot the matchups gave, not the hovered one.
+  const CourtControl& m = offense ? s.Olab[slot] : s.Dlab[in.Slot];
   in.Marker = {m.Left, m.Top, m.Width, m.Height};
   in.OffenseForeColor = s.Olab[1].ForeColor;
   in.OffenseBackColor = s.OlabShape[1].BackColor;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -108,6 +109,14 @@ void ZqStarPlayer::closeEvent(QCloseEvent* event) {
   }
   Timer1->stop();
   QDialog::closeEvent(event);
+}
+
+void ZqStarPlayer::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void ZqStarPlayer::paintEvent(QPaintEvent* event) {

@@ -8,6 +8,7 @@
 #include "gamescreen/display/star_player.h"
 
 class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -36,6 +37,8 @@ class ZqStarPlayer : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Esc closes nothing: the pop-up has no cancel button.
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

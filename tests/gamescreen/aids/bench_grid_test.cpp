@@ -178,12 +178,19 @@ TEST_F(BenchGridTest, ThePhotoIsThePlayersPictureOrTheTeamLogoInThePhotoFolder) 
   p.playAids.GameGridRowPlayer[2][1] = 1;
   ASSERT_TRUE(ZQGAMESCREEN::GameGrid_Click(p, Side::Home, 1).Open);
   EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).PhotoPath, folder + "hawks.gif");
+  // A name whose "\" names a subfolder of the photo folder is looked up there.
+  std::filesystem::create_directories(folder + "Pro");
+  std::ofstream(folder + "Pro/ann.jpg") << "x";
+  r.PhotoFile = "Pro\\ann.jpg";
+  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).PhotoPath, folder + "Pro/ann.jpg");
   // A missing file, or a name that leaves the folder, shows no picture.
   r.PhotoFile = "nobody.jpg";
   EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).PhotoPath, "");
   std::ofstream(root.path() + "/secret.jpg") << "x";
-  r.PhotoFile = "../secret.jpg";
-  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).PhotoPath, "");
+  for (const char* away : {"../secret.jpg", "..\\secret.jpg"}) {
+    r.PhotoFile = away;
+    EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).PhotoPath, "") << away;
+  }
 }
 
 TEST_F(BenchGridTest, TheSwitchesStoreForTheDecidingSide) {

@@ -96,6 +96,24 @@ TEST_F(OptionOddsTest, ARunPutsTheCallBackAndLeavesTheEvaluatedPlayersDefender) 
   EXPECT_EQ(steps, 0);
 }
 
+// The run makes the player the ball handler and leaves the possession's ball-handler slot as it stands:
+// the chance procedures judge a wing's shot by that slot's coverage norms, the same as for the player
+// who stands in it.
+TEST_F(OptionOddsTest, TheChancesAreJudgedAgainstThePossessionsBallHandlerSlot) {
+  PossessionState& s = p.session.possession;
+  const int wing = g.OnCourt[Side::Visitor][3];
+  for (const int slot : {1, 5}) {
+    const int own = g.OnCourt[Side::Visitor][Ix(slot)];
+    for (const int player : {wing, own}) g.ShotOption[Side::Visitor][Ix(player)] = 2;
+    s.BallHandlerSlot = slot;
+    ZqSetHelpList::BuildOptionOddsText(p, own);
+    const auto norms = s.CoverageTermNorm;
+    ZqSetHelpList::BuildOptionOddsText(p, wing);
+    EXPECT_EQ(s.CoverageTermNorm, norms) << slot;
+    EXPECT_EQ(s.BallHandlerSlot, slot);
+  }
+}
+
 TEST_F(OptionOddsTest, ACoverageByTheShotKindAndTheRescaledChances) {
   PossessionState& s = p.session.possession;
   const int player = g.OnCourt[Side::Visitor][2];

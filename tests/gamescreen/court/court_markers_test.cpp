@@ -243,10 +243,10 @@ TEST_F(CourtMarkersTest, AfterAStealTheHalfCourtOffenseStandsInItsSetSpots) {
   EXPECT_EQ(s.UseSetSpots, 0);
 }
 
-// A ball brought up shifts the point and the wing of the offense a third of the half court toward the
-// side's own end: the home side's to the left, the visitor's to the right, where the wing's set spot
-// would put him past the edge, so he stands at the edge instead.
-TEST_F(CourtMarkersTest, ABallBroughtUpShiftsThePointAndTheWingAndKeepsThemOnTheCourt) {
+// A ball brought up shifts the point and the wing of the offense a third of the court width toward the
+// side's own end, the home side's to the left, the visitor's to the right, whatever the court's edge:
+// the visitor's wing then stands past the right edge.
+TEST_F(CourtMarkersTest, ABallBroughtUpShiftsThePointAndTheWingAThirdOfTheCourt) {
   g.Situation = Situation::Offense;
   p.session.flow.BackcourtPhase = 1;
   CourtMarkersState& s = p.courtMarkers;
@@ -257,14 +257,10 @@ TEST_F(CourtMarkersTest, ABallBroughtUpShiftsThePointAndTheWingAndKeepsThemOnThe
     ASSERT_EQ(s.UseSetSpots, 1);
     const double shift = (side == Side::Visitor ? 0.33 : -0.33) * s.CourtWidth;
     EXPECT_DOUBLE_EQ(s.Olab[1].Left, s.HalfCourtSpotX[1][3] + shift);
-    const double wing = s.HalfCourtSpotX[2][2] + shift;
-    EXPECT_DOUBLE_EQ(s.Olab[2].Left, side == Side::Visitor ? s.CourtWidth - s.Olab[2].Width : wing);
+    EXPECT_DOUBLE_EQ(s.Olab[2].Left, s.HalfCourtSpotX[2][2] + shift);
+    if (side == Side::Visitor) EXPECT_GT(s.Olab[2].Left + s.Olab[2].Width, s.CourtWidth);
     EXPECT_EQ(s.Olab[3].Left, s.HalfCourtSpotX[3][2]);
-    for (int j = 1; j <= 5; ++j) {
-      EXPECT_GE(s.Olab[j].Left, 0) << j;
-      EXPECT_LE(s.Olab[j].Left + s.Olab[j].Width, s.CourtWidth) << j;
-      EXPECT_EQ(s.Dlab[j].Left, s.Olab[j].Left) << j;
-    }
+    for (int j = 1; j <= 5; ++j) EXPECT_EQ(s.Dlab[j].Left, s.Olab[j].Left) << j;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -77,6 +78,14 @@ TEST_F(StarPlayerTest, ShowsTheNameLineAndPhotoInTheTeamsHomeColours) {
   EXPECT_EQ(v.ShapeFillColor, 33);
   EXPECT_NE(v.Photo, "");
   EXPECT_EQ(v.GenericPosition, 4);  // shown should the photo not load
+}
+
+// A photo name whose "\" names a subfolder of the photo folder is looked up there.
+TEST_F(StarPlayerTest, APhotoInASubfolderOfThePhotoFolderIsShown) {
+  std::filesystem::create_directories(photos + "/Pro");
+  std::ofstream(photos + "/Pro/ann.jpg") << std::string(51, 'x');
+  player(Side::Visitor, 2).PhotoFile.set("Pro\\ann.jpg");
+  EXPECT_EQ(ZqStarPlayer::Activate(p, 3000, 2000, 20000, 15000).Photo, photos + "/Pro/ann.jpg");
 }
 
 TEST_F(StarPlayerTest, FallsBackToThePositionsPictureForAMarkedShortOrOtherPhoto) {

@@ -25,6 +25,7 @@
 #include "program/coach_draws.h"
 #include "program/codes.h"
 #include "program/play_result.h"
+#include "program/stop_point.h"
 #include "support/fixture_league.h"
 #include "support/pbp_text.h"
 #include "support/recording_presentation.h"
@@ -399,6 +400,21 @@ TEST_F(PlayCallingTest, TheComputersCallForAUserOffenseIsAnsweredOnlyAfterAPick)
       if (answered) ++answers;
     }
     EXPECT_EQ(answers > 0, c.answered) << (c.kind ? c.kind : "") << " " << c.player;
+  }
+}
+
+// While the computer plays on for the user up to a stop point, Continue first redraws the court picture;
+// with no stop point set it leaves the picture to the game loop.
+TEST_F(PlayCallingTest, ContinueRedrawsTheCourtWhileTheComputerPlaysToAStopPoint) {
+  for (const StopPoint until : {StopPoint::None, StopPoint::EndPeriod4}) {
+    Prepare();
+    RecordSteps();
+    testsupport::RecordingPresentation& shown = testsupport::Record(p);
+    g.ComputerPlaysUntil = until;
+    g.Situation = Situation::DeadBallDefense;
+    ZQGAMESCREEN::ContinueChosen(p);
+    const bool redrawn = !shown.calls.empty() && shown.calls.front() == "court image";
+    EXPECT_EQ(redrawn, until != StopPoint::None) << StopPointCode(until);
   }
 }
 

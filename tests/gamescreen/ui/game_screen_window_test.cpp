@@ -318,6 +318,23 @@ TEST_F(GameScreenWindowTest, TheStarPopupWithThePauseThreeClosesOnTheThirdTimerT
   EXPECT_EQ(pop.NameLabel->textFormat(), Qt::PlainText);
 }
 
+// The pop-up closes by Ok, its timer or its close box; Esc does not close it, in any game.
+TEST_F(GameScreenWindowTest, EscapeLeavesTheStarPopupOpen) {
+  p.session.booking.MilestonePlayer = 2;
+  p.session.booking.MilestoneSide = Side::Visitor;
+  for (const bool internet : {false, true}) {
+    p.exchange.NetHostSide = internet;
+    ui::ZqStarPlayer pop(p);
+    pop.Open();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&pop, &escape);
+    EXPECT_TRUE(pop.isVisible()) << internet;
+    pop.ClickOkButton();
+    EXPECT_FALSE(pop.isVisible()) << internet;
+  }
+  p.exchange.NetHostSide = false;
+}
+
 // A star without a photo, or with a photo file that does not load, shows his position's generic picture.
 TEST_F(GameScreenWindowTest, TheStarPopupShowsThePositionsPictureWithoutAPhoto) {
   p.session.booking.MilestonePlayer = 2;
@@ -839,9 +856,14 @@ TEST_F(GameScreenWindowTest, APhotoThatDoesNotLoadGivesThePositionsPicture) {
   ASSERT_TRUE(photo.save(QString::fromStdString(root.path() + "/good.jpg")));
   PlayerRecord& first = player(g.OffenseSide, g.OnCourt[g.OffenseSide][base::Ix(1)]);
   PlayerRecord& second = player(g.OffenseSide, g.OnCourt[g.OffenseSide][base::Ix(2)]);
+  PlayerRecord& third = player(g.OffenseSide, g.OnCourt[g.OffenseSide][base::Ix(3)]);
   first.PhotoFile.set("broken.jpg");
   first.PrimaryPosition = 3;
   second.PhotoFile.set("good.jpg");
+  // A "\" in the name names a subfolder of the photo folder.
+  std::filesystem::create_directories(root.path() + "/Pro");
+  ASSERT_TRUE(photo.save(QString::fromStdString(root.path() + "/Pro/good.jpg")));
+  third.PhotoFile.set("Pro\\good.jpg");
   ui::ZQGAMESCREEN w(p);
   // The screen reads the files while it is shown.
   QTimer::singleShot(0, &w, [&] {
@@ -853,6 +875,7 @@ TEST_F(GameScreenWindowTest, APhotoThatDoesNotLoadGivesThePositionsPicture) {
   EXPECT_TRUE(broken.File.empty());
   EXPECT_EQ(broken.Generic, 3);
   EXPECT_NE(p.courtMarkers.PlayerImage[2].File.find("good.jpg"), std::string::npos);
+  EXPECT_EQ(p.courtMarkers.PlayerImage[3].File, root.path() + "/Pro/good.jpg");
 }
 
 TEST_F(GameScreenWindowTest, APlayersPictureOnTheCourtShowsHisNameUnderThePointer) {
@@ -1049,6 +1072,68 @@ TEST_F(GameScreenWindowTest, TheScoreboardNamesKeepTheirWidthWhenThePreferencesC
     });
     EXPECT_TRUE(finished);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// "Edit Narrator Translations" in an internet game: a beep before the opening tip; after it the editor
+// opens on the computer whose side decides, and nothing happens on the other.
+TEST_F(GameScreenWindowTest, TheTranslationEditorOpensInAnInternetGameAfterTheTipForTheDecidingSide) {
+  struct Case {
+    bool underway;
+    Side deciding;
+    bool opens;
+  } cases[] = {{false, Side::Visitor, false}, {true, Side::Visitor, true}, {true, Side::Home, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.underway) + " " + std::to_string(SideNumber(c.deciding)));
+    ui::ZQGAMESCREEN w(p);
+    p.exchange.NetHostSide = true;
+    p.session.flow.NetHostTeam = Side::Visitor;
+    p.session.flow.GameUnderway = c.underway;
+    g.DecidingSide = c.deciding;
+    bool opened = false;
+    QTimer::singleShot(0, &w, [&] {
+      if (auto* editor = w.findChild<QDialog*>("ZqTranslationEditor")) {
+        opened = true;
+        editor->reject();
+      }
+    });
+    w.EditNarratorTranslationsMenu->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(opened, c.opens);
+    p.exchange.NetHostSide = false;
+    p.session.flow.NetHostTeam = std::nullopt;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A defender's card is placed below the label of the court slot that the matchups give for the hovered
+// label: with the guards of slots 3 and 4 switched, the third label's card stands under the fourth.
+TEST_F(GameScreenWindowTest, ADefendersCardStandsUnderTheLabelOfTheSlotTheMatchupsGive) {
+  g.Situation = Situation::Offense;
+  g.BallHandler = 1;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.PlaceCourtMarkers();
+  auto& matchups = p.session.coach.ActiveMatchups[g.DefenseSide];
+  matchups[3] = 4;
+  matchups[4] = 3;
+  const CourtControl& fourth = p.courtMarkers.Dlab[4];
+  // Far enough from the court's right and bottom edges that the card is not pulled back.
+  ASSERT_LT(fourth.Left + 4200 + 130, base::PixelsToTwips(w.CourtPicture->width()));
+  ASSERT_LT(fourth.Top + fourth.Height + 1500 + 350, base::PixelsToTwips(w.CourtPicture->height()));
+  const QPoint third = w.Court->mapFromScene(w.Court->DefenseMarker(3).sceneBoundingRect().center());
+  SendMouse(w.Court->viewport(), QEvent::MouseMove, third);
+  ASSERT_TRUE(w.MouseOverPicture->isVisible());
+  EXPECT_EQ(p.playAids.MouseOverSlot, 4);
+  const base::PixelRect at = base::TwipsRectToPixels(fourth.Left, fourth.Top + fourth.Height, 4200, 1500);
+  EXPECT_EQ(w.MouseOverPicture->pos(), QPoint(at.left, at.top));
 }
 
 }  // namespace
