@@ -95,7 +95,7 @@ void LeaderLines(Program& p, Side side) {
 void NarratePeriodHorn(Program& p, bool freeThrowsToCome) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  n.DisplayOffenseSide = std::nullopt;
+  n.JumpBallCircle = 0;
   n.PeriodEnded = 1;
   if (freeThrowsToCome) return;
 

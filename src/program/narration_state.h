@@ -215,10 +215,10 @@ struct NarrationState {
   std::string ReceiverLocationPhrase;  // where the pass receiver stands
   int PeriodEnded = 0;                 // 1 once the step ran the period out
   OffenseCall EndingPlayCall = OffenseCall::None;  // the call of the play that ended the period
-  // The side whose attack the full-court display shows, if any: set by the step just before it draws
-  // whether a held ball ends the play, cleared when a period ends. The full court holds a jump ball at
-  // this side's free-throw circle, at the centre one when none (the court's JumpBallCircle).
-  std::optional<Side> DisplayOffenseSide;  // (JumpBallCircle; the play message's JumpBallSpot)
+  // Where the coming jump ball is held: 0 the centre circle, 1 the left free-throw circle, 2 the right
+  // one. The step sets the number of the side on offense just before it draws whether a held ball ends
+  // the play; a period's end clears it. The play message carries it as it stands (JumpBallSpot).
+  std::int16_t JumpBallCircle = 0;
   // 1 = after a kick-out pass the possession goes on in the half court: the next step's lead-in tells
   // no bring-up and clears it. (The booking's words for it are PassCommandUsed, which is also the game
   // screen's PassCalled, kept for the whole game; the narration keeps its own.)

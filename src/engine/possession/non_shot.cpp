@@ -1,12 +1,14 @@
 #include "engine/possession/non_shot.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
 #include "engine/coach/find_fouler.h"
 #include "engine/possession/step_values.h"
 #include "program/codes.h"
+#include "program/side.h"
 #include "storage/random_number.h"
 
 namespace ZQPLAYBYPLAY {
@@ -186,7 +188,7 @@ bool CheckBeforeDraw(Program& p) {
     if (At(s.CourtDefenseTotal, def) >= 24 + a) odds *= 0.7;
     const int b = Roll(p, 10);
     if (At(s.CourtRatingTotal, off) <= 24 - b) odds *= 0.7;
-    if (g.FastMode != 1) p.session.narration.DisplayOffenseSide = off;  // a held ball's jump is at its circle
+    if (g.FastMode != 1) p.session.narration.JumpBallCircle = static_cast<std::int16_t>(SideNumber(off));
     if (Roll(p, numtext::CLng(odds)) == 1) {
       result = PlayResult::JumpBall;
       return true;

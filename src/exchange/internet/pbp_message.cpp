@@ -119,7 +119,7 @@ std::string BuildPlayByPlay(const Program& p) {
   r.TipDirection = NetWireByte(f.TipReceiverSlot);
   for (Side side : kSides) r.JumpBallPlayer[SideNumber(side)] = NetWireByte(f.JumpBallPlayer[side]);
   r.ReboundKind = NetWireByte(p.session.coach.ReboundAnimationCode);
-  r.JumpBallSpot = NetWireByte(SideNumberOrZero(n.DisplayOffenseSide));
+  r.JumpBallSpot = NetWireByte(n.JumpBallCircle);
   r.FullCourtMarkerIndex = NetWireByte(b.FreeThrowMarkerSlot);
   // The full court's per-line values: the line's ball move or turnover code, the defender cutting off
   // its drive, and whether the ball handler drives on it.
@@ -175,7 +175,7 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
       !NetWithin(r.PlayOffenseSide, 0, 2) || !NetWithin(r.PlayDefenseSide, 0, 2) ||
       !NetWithin(r.MilestoneSide, 0, 2) || !NetIsPlace(r.MilestonePlayer) ||
       !NetWithin(r.TipWinnerSide, 0, 2) || !NetIsCourtSlot(r.TipOffFlag) || !NetWithin(r.TipSide, 0, 2) ||
-      !NetIsCourtSlot(r.TipDirection) || !NetWithin(r.JumpBallSpot, 0, 2) ||
+      !NetIsCourtSlot(r.TipDirection) ||
       !NetIsCourtSlot(r.FullCourtMarkerIndex) || !NetIsPlace(r.IncidentPlayer) ||
       !NetWithin(r.IncidentSide, 0, 2) || !NetIsCourtSlot(r.DeflectorSlot) ||
       !NetWithin(r.DeflectorSide, 0, 2) || !NetIsPlace(r.BringUpPlayer) || !NetIsCourtSlot(r.PassToSlot) ||
@@ -217,7 +217,7 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
   }
   ZQGAMECALLS::ApplyPeerPlay(p, r, *situation, blocked == 'Y', lastBlocked == 'Y', *result);
   p.session.playCall.PbpLinesShown = r.PbpLinePosition;
-  n.DisplayOffenseSide = SideFromNumber(r.JumpBallSpot);
+  n.JumpBallCircle = r.JumpBallSpot;
   n.LastTouchSlot = r.DeflectorSlot;
   n.LastTouchSide = SideFromNumber(r.DeflectorSide);
   n.BallBringer = r.BringUpPlayer;

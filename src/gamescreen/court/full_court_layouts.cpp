@@ -367,13 +367,13 @@ void PlaceFullCourtJumpBall(Program& p) {
   s.NameLabelWidth = Nearest(s.Olab[1].Width);
   s.NameLabelHeight = Nearest(s.Olab[1].Height);
   // The jump is held at the free-throw circle of the side whose attack the held ball stopped (side 1's
-  // on the left), at the centre circle after a period's end.
-  const std::optional<Side> circle = p.session.narration.DisplayOffenseSide;
-  if (!circle) {
+  // on the left), at the centre circle after a period's end; any other circle leaves the spot as it was.
+  const int circle = p.session.narration.JumpBallCircle;
+  if (circle == 0) {
     s.JumpBallX = s.MidCourtX;
-  } else if (*circle == Side::Visitor) {
+  } else if (circle == 1) {
     s.JumpBallX = s.LeftFoulLineX - s.BallHalfWidth;
-  } else {
+  } else if (circle == 2) {
     s.JumpBallX = s.RightFoulLineX + s.BallHalfWidth;
   }
   const double H = s.NameLabelHeight;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "base/index.h"
 #include "base/numtext.h"
@@ -39,16 +40,19 @@ void FullCourtPreparation(Program& p, PbpScreen& screen) {
   const PossessionState& s = p.session.possession;
   const BookingState& b = p.session.booking;
   screen.HideCourtExtras(p);
-  if (p.session.narration.PbpLines[1] != "Lineup Changes.." && setup.VideoChalkboard == 1 &&
-      setup.FullCourtIcon[0] != setup.FullCourtIcon[1]) {
-    const int savedSlot = s.BallHandlerSlot;
-    const Situation savedSituation = g.Situation;
-    ZQGAMECALLS::SetBallHandlerSlot(p, b.PlayBallHandlerSlot);
-    ZQGAMECALLS::SetSituation(p, b.PlaySituation);
-    screen.RefreshGameScreen(p);
-    ZQGAMECALLS::SetBallHandlerSlot(p, savedSlot);
-    ZQGAMECALLS::SetSituation(p, savedSituation);
+  // A chalkboard play shown in other icons than the play calling's is laid out again in them, by its
+  // situation; a lineup change is not.
+  if (p.session.narration.PbpLines[1] == "Lineup Changes.." || setup.VideoChalkboard != 1 ||
+      setup.FullCourtIcon[0] == setup.FullCourtIcon[1]) {
+    return;
   }
+  const int savedSlot = s.BallHandlerSlot;
+  const Situation savedSituation = g.Situation;
+  ZQGAMECALLS::SetBallHandlerSlot(p, b.PlayBallHandlerSlot);
+  ZQGAMECALLS::SetSituation(p, b.PlaySituation);
+  screen.RefreshGameScreen(p);
+  ZQGAMECALLS::SetBallHandlerSlot(p, savedSlot);
+  ZQGAMECALLS::SetSituation(p, savedSituation);
   const std::string_view situation = SituationCode(b.PlaySituation);
   if (situation.starts_with("JUMP")) screen.PlaceFullCourtJumpBall(p);
   if (situation.starts_with("FAST")) screen.PlaceFullCourtFastbreak(p);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -12,6 +13,9 @@
 #include "engine/flow/play_box.h"
 #include "exchange/internet/net_play_fixture.h"
 #include "gamescreen/bench/quick_sub.h"
+#include "gamescreen/court/court_geometry.h"
+#include "gamescreen/court/full_court_layouts.h"
+#include "program/court_markers_state.h"
 
 namespace {
 
@@ -257,35 +261,59 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheTipAndTheLastBlockWhereTheGuestsS
 TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheFullCourtSpotsOfTheSideOnOffense) {
   const struct {
     Side offense;
-    std::optional<Side> circle;
+    int circle;
     int marker;
-  } cases[] = {{Side::Home, Side::Visitor, 3}, {Side::Visitor, std::nullopt, 0}, {Side::Home, Side::Home, 5}};
+  } cases[] = {{Side::Home, 1, 3}, {Side::Visitor, 0, 0}, {Side::Home, 2, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(SideNumber(c.offense));
     BookingState& b = host.session.booking;
     b.PlayOffenseSide = c.offense;
     b.PlayDefenseSide = Opposite(c.offense);
     b.FreeThrowMarkerSlot = static_cast<std::int16_t>(c.marker);
-    host.session.narration.DisplayOffenseSide = c.circle;
+    host.session.narration.JumpBallCircle = static_cast<std::int16_t>(c.circle);
     PossessionState& ps = host.session.possession;
     ps.FastbreakSpot[c.offense][1] = 203;
     ps.FastbreakSpot[c.offense][30] = 309;
     ps.FastbreakSpot[Opposite(c.offense)][7] = 102;  // the defense's spots stay behind
     const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
-    EXPECT_EQ(ByteAt(play, 5387), c.circle ? SideNumber(*c.circle) : 0);
+    EXPECT_EQ(ByteAt(play, 5387), c.circle);
     EXPECT_EQ(ByteAt(play, 5400), c.marker);
     EXPECT_EQ(Int16At(play, 5704 + 2), 203);
     EXPECT_EQ(Int16At(play, 5704 + 2 * 30), 309);
     EXPECT_EQ(Int16At(play, 5704 + 2 * 7), 0);
 
-    client.session.narration.DisplayOffenseSide = Side::Home;
+    client.session.narration.JumpBallCircle = 2;
     client.session.possession.FastbreakSpot[c.offense][30] = 0;
     ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBYPLAY", play));
-    EXPECT_EQ(client.session.narration.DisplayOffenseSide, c.circle);
+    EXPECT_EQ(client.session.narration.JumpBallCircle, c.circle);
     EXPECT_EQ(client.session.booking.FreeThrowMarkerSlot, c.marker);
     EXPECT_EQ(client.session.possession.FastbreakSpot[c.offense][1], 203);
     EXPECT_EQ(client.session.possession.FastbreakSpot[c.offense][30], 309);
     ps.FastbreakSpot = {};
+  }
+}
+
+// The client holds the coming jump at the circle the host sends; a circle other than 0, 1 and 2 leaves
+// the client's jump spot where the last jump ball put it.
+TEST_F(NetMessagesTest, AJumpCircleOutsideTheThreeLeavesTheClientsJumpSpotWhereItWas) {
+  client.settings.QXsetup.CourtSize = 1;  // the full court
+  CourtMarkersState& s = client.courtMarkers;
+  s.CourtPicture.Width = s.CourtImage.Width = 9066;
+  s.CourtPicture.Height = s.CourtImage.Height = 4790;
+  s.ZqBall.Width = s.ZqBall.Height = 240;
+  ZqGameDisplayCourtPlayers::MeasureCourt(client);
+  const int left = s.LeftFoulLineX - 120, right = s.RightFoulLineX + 120;
+  const struct {
+    char circle;
+    int jumpX;
+  } cases[] = {{1, left}, {3, left}, {0, s.MidCourtX}, {3, s.MidCourtX}, {2, right}, {7, right}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.circle));
+    std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+    play[5387] = c.circle;
+    ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBYPLAY", play));
+    ZqGameDisplayFullCourt::PlaceFullCourtJumpBall(client);
+    EXPECT_EQ(s.JumpBallX, c.jumpX);
   }
 }
 
@@ -692,7 +720,6 @@ TEST_F(NetMessagesTest, ABadPayloadIsRefusedBeforeAnythingIsStored) {
       {"play tip receiver 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5394, 6},
       {"play tip touch side 3", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5393, 3},
       {"play last block flag X", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5326, 'X'},
-      {"play jump circle 3", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5387, 3},
       {"play cut-off slot 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5502 + 9, 6},
       {"play grid column 7", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 3168, 7},
       {"play grid row 6", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 3173 + 4, 6},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "gamescreen/playbyplay/show_pbp.h"
 #include "gamescreen/playbyplay/spoken_calls.h"
 #include "program/program.h"
+#include "program/situation.h"
 
 namespace {
 
@@ -223,6 +225,59 @@ TEST(ShowPlayByPlayTest, AWatchedPlayFillsTheBoxAndLaterPlaysContinueIt) {
   ZQshowPBP::ShowPlayByPlay(p, screen);
   EXPECT_EQ(p.pbp.Box[2].Caption, " third");
   EXPECT_EQ(p.session.playCall.PbpLinesShown, 3);
+}
+
+// A screen that records the full court's preparation of a play, up to the box background.
+class CourtScreen final : public ZQshowPBP::PbpScreen {
+ public:
+  std::vector<std::string> calls;
+  bool boxShown = false;
+  void Sleep(Program&, int ms) override { Record("sleep " + std::to_string(ms)); }
+  void RefreshGameScreen(Program&) override { Record("refresh"); }
+  void PlaceFullCourtJumpBall(Program&) override { Record("jump ball"); }
+  void PlaceFullCourtFastbreak(Program&) override { Record("fast break"); }
+  void PlaceFullCourtFreeThrow(Program&) override { Record("free throw"); }
+  void ShowBoxBackground(Program&) override { boxShown = true; }
+
+ private:
+  void Record(const std::string& call) {
+    if (!boxShown) calls.push_back(call);
+  }
+};
+
+// The full court is laid out again by the play's situation, with its half-second wait, only for a play
+// shown on the chalkboard in other icons than the play calling's, and never for a lineup change.
+TEST(ShowPlayByPlayTest, TheFullCourtIsLaidAgainOnlyForAChalkboardPlayInItsOwnIcons) {
+  const struct {
+    const char* first;
+    int chalkboard;
+    int callIcons;
+    bool laid;
+  } cases[] = {{"Lineup Changes..", 1, 2, false},
+               {"Smith and Jones jump", 0, 2, false},
+               {"Smith and Jones jump", 1, 1, false},
+               {"Smith and Jones jump", 1, 2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " " + std::to_string(c.chalkboard) + std::to_string(c.callIcons));
+    Program p;
+    CourtScreen screen;
+    p.session.game.FastMode = 0;
+    SetupRecord& setup = p.settings.QXsetup;
+    setup.CourtSize = 1;
+    setup.VideoChalkboard = static_cast<std::uint8_t>(c.chalkboard);
+    setup.FullCourtIcon[0] = static_cast<std::uint8_t>(c.callIcons);
+    setup.FullCourtIcon[1] = 1;
+    p.session.booking.PlaySituation = Situation::JumpBall1;
+    p.session.narration.PbpLines[1] = c.first;
+    p.session.narration.PbpLineCount = 1;
+    ZQshowPBP::ShowPlayByPlay(p, screen);
+    std::vector<std::string> want;
+    if (c.laid) {
+      want = {"refresh", "jump ball"};
+      want.insert(want.end(), 10, "sleep 50");
+    }
+    EXPECT_EQ(screen.calls, want);
+  }
 }
 
 }  // namespace

@@ -959,10 +959,18 @@ void ZQAUTOPLAY::Activate() {
     UnselectTeamList->addItem(Q(name));
   }
   SeasonCompleteLabel->setVisible(v.SeasonComplete);
-  ShowDate();
+  ShowDate(true);
   UpdateAutoplayCalendarDates();
   DisplaySked();
   DisplayStandings();
+  // Last, the calendar takes the year of the season that the activation found.
+  if (v.CalendarYear != 0) {
+    const QDate shown = MonthView->selectedDate();
+    const int year = v.CalendarYear, month = shown.isValid() ? shown.month() : v.Month;
+    const QSignalBlocker block(MonthView);
+    MonthView->setSelectedDate(
+        QDate(year, month, std::clamp(shown.day(), 1, QDate(year, month, 1).daysInMonth())));
+  }
 }
 
 // --- drawing ---------------------------------------------------------------------------------------
@@ -1071,13 +1079,13 @@ void ZQAUTOPLAY::ShowGameNowPlaying(int panel) {
 }
 
 // The calendar, the date label, the range captions and the two range lists follow the shown day.
-void ZQAUTOPLAY::ShowDate() {
+void ZQAUTOPLAY::ShowDate(bool keepYear) {
   const AutoPlayState& a = p_.autoplay;
   if (a.ShownMonth >= 1 && a.ShownMonth <= 12) {
     const int seasonYear = p_.league.Teams.size() > 1 ? p_.league.Teams[1].SeasonYear : 0;
     int year =
         MonthView->selectedDate().isValid() ? MonthView->selectedDate().year() : QDate::currentDate().year();
-    if (seasonYear > 1900) year = a.ShownMonth >= 7 ? seasonYear : seasonYear + 1;
+    if (!keepYear && seasonYear > 1900) year = a.ShownMonth >= 7 ? seasonYear : seasonYear + 1;
     const QDate date(year, a.ShownMonth,
                      std::clamp(a.ShownDay, 1, QDate(year, a.ShownMonth, 1).daysInMonth()));
     const QSignalBlocker block(MonthView);

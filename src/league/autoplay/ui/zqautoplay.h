@@ -110,7 +110,8 @@ class ZQAUTOPLAY : public QDialog {
   void DisplaySked();
   void DisplayStandings();
   void ShowGameNowPlaying(int panel);
-  void ShowDate();
+  // The calendar goes to the shown day, in the season of team 1 unless `keepYear` keeps its own year.
+  void ShowDate(bool keepYear = false);
   void EnablePanelButtons();
   void ShowNowPlayingFrame(bool visible);
   // The calendar's date becomes the shown day (unless a window over this one holds it off): the rules

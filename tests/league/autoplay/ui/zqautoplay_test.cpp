@@ -19,6 +19,7 @@
 #include <QTableWidgetItem>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,6 +48,7 @@
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
+#include "storage/team_file.h"
 #include "support/recording_report_windows.h"
 #include "support/shown_whole.h"
 #include "support/window_checks.h"
@@ -320,6 +322,28 @@ TEST_F(ZqAutoPlayTest, TheBulkFrameHoldsTheStandingsStill) {
   window->BulkFrame->hide();
   window->DisplayStandings();
   EXPECT_EQ(window->StandingsGrid->TextMatrix(1, 0), before);
+}
+
+// The calendar shows the season of the lowest-numbered team in use that has a season year: its year from
+// July on, the next from January to June. A team out of use does not count, whatever year it holds.
+TEST_F(ZqAutoPlayTest, TheCalendarTakesTheSeasonOfTheLowestTeamInUseWithAYear) {
+  const struct {
+    int teamOneInUse, teamOneYear, month, year;
+  } cases[] = {{0, 2030, 11, 2012}, {0, 2030, 3, 2013}, {1, 2014, 3, 2015}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.teamOneInUse) + " " + std::to_string(c.teamOneYear) + " " +
+                 std::to_string(c.month));
+    window.reset();
+    schedule({{2, 3, c.month, 5}});
+    ZQLOAD::LoadAllTeams(p);
+    p.league.Teams[1].InUse = static_cast<std::int16_t>(c.teamOneInUse);
+    p.league.Teams[1].SeasonYear = static_cast<std::int16_t>(c.teamOneYear);
+    for (int t = 2; t <= 4; ++t) p.league.Teams[static_cast<std::size_t>(t)].SeasonYear = 2012;
+    ZQLOAD::SaveAllTeams(p);
+    open();
+    EXPECT_EQ(window->MonthView->selectedDate().toString(Qt::ISODate).toStdString(),
+              QDate(c.year, c.month, 5).toString(Qt::ISODate).toStdString());
+  }
 }
 
 // Loaded and not yet activated: the range lists hold their fixed items, the calendar stands on 1 April
