@@ -453,6 +453,7 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/cards/playercard/card_grids.cpp", "teamSlots"},
       {"src/cards/playercard/card_header.cpp", "teamSlots"},
       {"src/dashboard/click_actions.cpp", "teamSlots"},
+      {"src/dashboard/clicked_box.cpp", "teamSlots"},
       {"src/dashboard/game_lists.cpp", "teamSlots"},
       {"src/dashboard/views/favorite_team.cpp", "teamSlots"},
       {"src/engine/booking/build_up.cpp", "teamSlots"},
