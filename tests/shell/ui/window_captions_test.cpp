@@ -380,9 +380,9 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   // the player card's headings and shot kinds in the shares of their grids' widths that each column is
   // given, a perfect percentage ("1.000") in the card's fixed percentage columns, the longest
   // statistics in the custom leader boards' 2000-twip columns, a ten-letter name of the roster's photo
-  // strip in its 900-twip caption in 8.25-point bold, and the draft room's free-agent headings in the
-  // widths their columns are given. Each is allowed its pixels, and the other
-  // texts of its place that are cut as well.
+  // strip in its 900-twip caption in 8.25-point bold, the draft room's free-agent headings in the
+  // widths their columns are given, and the league totals' "Avg" heading in its 550-twip column. Each is
+  // allowed its pixels, and the other texts of its place that are cut as well.
   struct GivenCut {
     int pixels, more;
   };
@@ -410,7 +410,8 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       {"ui::ZQDRAFTFORM HeaderGrid column 11 \"DReb\"", {2, 0}},
       {"ui::ZQDRAFTFORM HeaderGrid column 13 \"DOut\"", {1, 0}},
       {"ui::ZQDRAFTFORM HeaderGrid column 17 \"  Avg\"", {4, 0}},
-      {"ui::ZQDRAFTFORM HeaderGrid column 18 \" Rating\"", {5, 0}}};
+      {"ui::ZQDRAFTFORM HeaderGrid column 18 \" Rating\"", {5, 0}},
+      {"ui::ZQLEAGUEREPORTS Grid column 22 \"       Avg\"", {1, 0}}};
   QStringList cut;
   for (const Cut& c : shown.cuts) {
     const auto given = givenWidthCuts.find(c.Place() + " \"" + c.text + "\"");
