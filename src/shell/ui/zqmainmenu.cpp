@@ -917,7 +917,7 @@ void ZQMAINMENU::ShowGameLists() {
     }
   };
   fill(RecentGamesGrid, p_.dashboard.RecentGamesGrid, {0, 0.13, 0.87});
-  fill(UpcomingGamesGrid, p_.dashboard.UpcomingGamesGrid, {0.14, 0.60, 0.26, 0, 0});
+  fill(UpcomingGamesGrid, p_.dashboard.UpcomingGamesGrid, {0.13, 0.61, 0.26, 0, 0});
 }
 
 void ZQMAINMENU::ShowLeaderImages() {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/numtext.h"
@@ -151,6 +152,20 @@ TEST_F(DashboardWindowTest, TheGameListsDrawTheirHeadingsWhiteOnBlack) {
   // The standings scroll bar lies on the panel without taking its colour.
   const QImage bar = window->StandingsScroll->grab().toImage();
   EXPECT_NE(QColor(bar.pixel(bar.width() / 2, bar.height() / 2)), panel);
+}
+
+// Each game list's column is its share of the list's width, to the nearest twip; a share of 0 hides it.
+TEST_F(DashboardWindowTest, TheGameListsShareTheirWidthsAmongTheirColumns) {
+  const std::pair<platform::FlexGrid*, std::vector<double>> lists[] = {
+      {window->RecentGamesGrid, {0, 0.13, 0.87}}, {window->UpcomingGamesGrid, {0.13, 0.61, 0.26, 0, 0}}};
+  for (const auto& [grid, shares] : lists) {
+    SCOPED_TRACE(grid->objectName().toStdString());
+    ASSERT_EQ(grid->Cols(), static_cast<int>(shares.size()));
+    for (int c = 0; c < grid->Cols(); ++c) {
+      const long twips = std::lround(grid->WidthTwips() * shares[static_cast<std::size_t>(c)]);
+      EXPECT_EQ(grid->columnWidth(c), twips / 15) << c;
+    }
+  }
 }
 
 // The standings as of a date reach the dashboard for one paint; the team records stay as stored.
