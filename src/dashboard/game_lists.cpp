@@ -28,6 +28,21 @@ std::string NameOf(const Program& p, int team) {
   return t ? t->City.trimmed() : std::string();
 }
 
+// The main window's hourglass from construction to destruction, so also when a file error ends the refresh.
+class BusyPointer {
+ public:
+  explicit BusyPointer(Program& p) : p_(p) { Show(true); }
+  ~BusyPointer() { Show(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  void Show(bool busy) const {
+    if (p_.dashboard.ShowBusyPointer) p_.dashboard.ShowBusyPointer(busy);
+  }
+  Program& p_;
+};
+
 }  // namespace
 
 std::string GameDateText(const Program& p, int month, int day, bool fullMonth) {
@@ -112,6 +127,7 @@ void FillUpcomingGames(Program& p) {
 
 void SetNews(Program& p) {
   if (p.session.flags.GameInProgress || !p.dashboard.NewsRefresh) return;
+  const BusyPointer busy(p);
   RefreshPlayerAggregates(p);
   RefreshTeamAggregates(p);
   FillRecentGames(p);

@@ -94,6 +94,8 @@ int ChooseStatSet(const Program& p) {
 
 void LoadPlayerTable(Program& p) {
   const std::string path = PlayerFilePath(p);
+  // A missing player file is opened as an empty one, and so made.
+  base::CreateIfMissing(path);
   const double length = static_cast<double>(base::FileLength(path));
   // A last record one byte short (1499 bytes of its 1500-byte slot) still counts.
   const int n = std::min(static_cast<int>(std::floor(length / kPlayerRecordLength + 0.5)), kAllPlayersLimit);

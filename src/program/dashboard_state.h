@@ -99,6 +99,8 @@ struct DashboardState {
   std::function<void()> RepaintDashboard;
   // The main window's season-mode label shown at once with a caption on red (nothing otherwise).
   std::function<void(const std::string&)> PaintSeasonModeNotice;
+  // The main window's pointer: the hourglass (true) or the default one (false), while the window exists.
+  std::function<void(bool)> ShowBusyPointer;
   // One row of per-game averages for each player the refresh keeps (columns "PLAYER-ID" .. "BK/G").
   DashboardTable PlayerGrid;
   // One row per team in use with its standings key and season figures, ordered by the key.

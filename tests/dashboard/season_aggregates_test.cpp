@@ -118,6 +118,20 @@ TEST_F(SeasonAggregatesTest, AnEmptyLeagueListsOnlyTheViews) {
   EXPECT_EQ(ChooseStatSet(p), kReplaySet);
 }
 
+// A league without a player file gets an empty one: no player is loaded and the grid keeps its headings.
+TEST_F(SeasonAggregatesTest, AMissingPlayerFileIsMadeEmpty) {
+  Team(1, "A");
+  WriteTeams();
+  RefreshPlayerAggregates(p);
+  const std::filesystem::path players = base::JoinPath(folder.path(), kPlayerFileName);
+  ASSERT_TRUE(std::filesystem::is_regular_file(players));
+  EXPECT_EQ(std::filesystem::file_size(players), 0u);
+  EXPECT_EQ(p.dashboard.PlayerFileCount, 0);
+  EXPECT_EQ(p.league.AllPlayersCount, 0);
+  EXPECT_EQ(p.dashboard.PlayerGrid.Rows(), 1);
+  EXPECT_EQ(p.dashboard.PlayerGrid.At(0, 9), "BK/G");
+}
+
 TEST_F(SeasonAggregatesTest, OneTeamWithAWinSwitchesToTheReplayLine) {
   Team(1, "A");
   Team(2, "B", 0, 0);

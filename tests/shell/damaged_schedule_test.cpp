@@ -19,6 +19,7 @@
 #include "folders/active_season.h"
 #include "shell/season_league_fixture.h"
 #include "shell/startup.h"
+#include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/schedule_record.h"
 #include "storage/schedule_file.h"
@@ -39,10 +40,11 @@ std::map<std::string, record_bytes::Bytes> FolderBytes(const std::string& folder
 
 class DamagedScheduleTest : public season_test::SeasonLeagueTest {
  protected:
-  // A league of two teams in use with a schedule of 60 games, its copy SKED the same bytes; gives the
-  // schedule's bytes.
+  // A league of two teams in use, an empty player file and a schedule of 60 games, its copy SKED the same
+  // bytes; gives the schedule's bytes.
   record_bytes::Bytes MakeScheduledLeague() {
     folder = MakeLeague("Alpha", "Alpha");
+    base::CreateIfMissing(File(kPlayerFileName));
     for (int t = 1; t <= 2; ++t) {
       TeamRecord team{};
       team.InUse = 1;

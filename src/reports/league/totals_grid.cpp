@@ -22,7 +22,7 @@ constexpr TotalsColumn kTotalsLayout[kTotalsColumns] = {
     {"   F3M", 540},  {"   F3A", 540},   {"F3%", 440},      {"   FTM", 570},  {"   FTA", 570},
     {"FT%", 440},     {" RebO", 550},    {"   Reb", 550},   {"    Ast", 520}, {"     To", 520},
     {"    St", 480},  {"    Bk", 480},   {"     Pf", 500},  {"Dq", 350},      {"  To%", 550},
-    {"Pts/100", 630}, {"     Pts", 550}, {"     Avg", 570},
+    {"Pts/100", 630}, {"     Pts", 550}, {"     Avg", 550},
 };
 
 double Ratio(double a, double b) { return b < 1 ? 0.0 : a / b; }

@@ -162,6 +162,7 @@ ZQMAINMENU::ZQMAINMENU(Program& p, const ::ZQMAINMENU::StartupOptions& startup, 
 ZQMAINMENU::~ZQMAINMENU() {
   dashboard::SetPainter(p_, nullptr);
   dashboard::SetSeasonModeNoticePainter(p_, nullptr);
+  p_.dashboard.ShowBusyPointer = nullptr;
   p_.reportWindows.reset();
   p_.gameStart.ShowGamePreferences = nullptr;
   p_.gameStart.ShowGameScreen = nullptr;
@@ -172,6 +173,12 @@ void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
   if (startup) ::ZQMAINMENU::InitializeProgram(p_, *startup);
   setObjectName("ZQMAINMENU");
   dashboard::SetPainter(p_, [this] { PaintNews(); });
+  p_.dashboard.ShowBusyPointer = [this](bool busy) {
+    if (busy)
+      setCursor(Qt::WaitCursor);
+    else
+      unsetCursor();
+  };
   dashboard::SetSeasonModeNoticePainter(p_, [this](const std::string& caption) {
     if (SeasonModeLabel == nullptr) return;
     const QString red = ColorOf(::ZQMAINMENU::kPlayoffModeColor).name();
@@ -917,7 +924,7 @@ void ZQMAINMENU::ShowGameLists() {
     }
   };
   fill(RecentGamesGrid, p_.dashboard.RecentGamesGrid, {0, 0.13, 0.87});
-  fill(UpcomingGamesGrid, p_.dashboard.UpcomingGamesGrid, {0.14, 0.60, 0.26, 0, 0});
+  fill(UpcomingGamesGrid, p_.dashboard.UpcomingGamesGrid, {0.13, 0.61, 0.26, 0, 0});
 }
 
 void ZQMAINMENU::ShowLeaderImages() {

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QObject>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/numtext.h"
@@ -151,6 +154,54 @@ TEST_F(DashboardWindowTest, TheGameListsDrawTheirHeadingsWhiteOnBlack) {
   // The standings scroll bar lies on the panel without taking its colour.
   const QImage bar = window->StandingsScroll->grab().toImage();
   EXPECT_NE(QColor(bar.pixel(bar.width() / 2, bar.height() / 2)), panel);
+}
+
+// Each game list's column is its share of the list's width, to the nearest twip; a share of 0 hides it.
+TEST_F(DashboardWindowTest, TheGameListsShareTheirWidthsAmongTheirColumns) {
+  const std::pair<platform::FlexGrid*, std::vector<double>> lists[] = {
+      {window->RecentGamesGrid, {0, 0.13, 0.87}}, {window->UpcomingGamesGrid, {0.13, 0.61, 0.26, 0, 0}}};
+  for (const auto& [grid, shares] : lists) {
+    SCOPED_TRACE(grid->objectName().toStdString());
+    ASSERT_EQ(grid->Cols(), static_cast<int>(shares.size()));
+    for (int c = 0; c < grid->Cols(); ++c) {
+      const long twips = std::lround(grid->WidthTwips() * shares[static_cast<std::size_t>(c)]);
+      EXPECT_EQ(grid->columnWidth(c), twips / 15) << c;
+    }
+  }
+}
+
+// The shapes the main window's pointer takes, in turn (a change can be told more than once).
+class PointerChanges : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::CursorChange) return false;
+    const Qt::CursorShape shape = static_cast<QWidget*>(watched)->cursor().shape();
+    if (shapes.empty() || shapes.back() != shape) shapes.push_back(shape);
+    return false;
+  }
+  std::vector<Qt::CursorShape> shapes;
+};
+
+// A refresh shows the hourglass until it ends; a refresh skipped (a game on, or no refresh asked for)
+// leaves the pointer alone.
+TEST_F(DashboardWindowTest, TheRefreshShowsTheHourglassUntilItEnds) {
+  struct Case {
+    bool gameInProgress, refresh;
+    std::vector<Qt::CursorShape> shapes;
+  };
+  const Case cases[] = {
+      {false, true, {Qt::WaitCursor, Qt::ArrowCursor}}, {true, true, {}}, {false, false, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gameInProgress << " " << c.refresh);
+    p->session.flags.GameInProgress = c.gameInProgress;
+    p->dashboard.NewsRefresh = c.refresh;
+    PointerChanges changes;
+    window->installEventFilter(&changes);
+    window->SetNews();
+    window->removeEventFilter(&changes);
+    EXPECT_EQ(changes.shapes, c.shapes);
+  }
+  p->session.flags.GameInProgress = false;
 }
 
 // The standings as of a date reach the dashboard for one paint; the team records stay as stored.

@@ -188,6 +188,10 @@ TEST(TotalsGridTest, OpponentTotalsWidthsAndTheLeagueRow) {
   ASSERT_EQ(grid.Rows(), 2);
   ASSERT_EQ(grid.Cols(), 23);
   EXPECT_EQ(grid.Cells[0][22], "       Avg");
+  // The designed widths, each widened by 16215 / 12840 to the nearest twip.
+  const std::vector<int> widened = {1579, 505, 720, 720, 556, 682, 682, 556, 720, 720, 556, 695,
+                                    695,  657, 657, 606, 606, 631, 442, 695, 796, 695, 695};
+  EXPECT_EQ(grid.Widths, widened);
   EXPECT_EQ(grid.Cells[1][22], "109.8");
   EXPECT_EQ(grid.Cells[1][12], "0");
   const int rebounds = r.OpponentTeamRebounds;  // a packed field: copied, not bound

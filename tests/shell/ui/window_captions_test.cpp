@@ -381,8 +381,9 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   // given, the card's game log heading "  F3A" in its 470-twip column, a perfect percentage ("1.000") in
   // the card's fixed percentage columns, the longest statistics in the custom leader boards' 2000-twip
   // columns, a ten-letter name of the roster's photo strip in its 900-twip caption in 8.25-point bold,
-  // and the draft room's free-agent headings in the widths their columns are given. Each is allowed its
-  // pixels, and the other texts of its place that are cut as well.
+  // the draft room's free-agent headings in the widths their columns are given, the league totals' "Avg"
+  // heading in its 550-twip column, and the dashboard's upcoming dates in their 0.13 of the list's width.
+  // Each is allowed its pixels, and the other texts of its place that are cut as well.
   struct GivenCut {
     int pixels, more;
   };
@@ -411,7 +412,9 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       {"ui::ZQDRAFTFORM HeaderGrid column 11 \"DReb\"", {2, 0}},
       {"ui::ZQDRAFTFORM HeaderGrid column 13 \"DOut\"", {1, 0}},
       {"ui::ZQDRAFTFORM HeaderGrid column 17 \"  Avg\"", {4, 0}},
-      {"ui::ZQDRAFTFORM HeaderGrid column 18 \" Rating\"", {5, 0}}};
+      {"ui::ZQDRAFTFORM HeaderGrid column 18 \" Rating\"", {5, 0}},
+      {"ui::ZQLEAGUEREPORTS Grid column 22 \"       Avg\"", {1, 0}},
+      {"ui::ZQMAINMENU UpcomingGamesGrid column 0 \"Nov 11\"", {2, 112}}};
   QStringList cut;
   for (const Cut& c : shown.cuts) {
     const auto given = givenWidthCuts.find(c.Place() + " \"" + c.text + "\"");
