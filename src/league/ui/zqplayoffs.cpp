@@ -21,6 +21,7 @@
 #include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "reports/league/tournament_rankings.h"
+#include "shell/ui/window_texture.h"
 #include "storage/playoff_file.h"
 #include "storage/records/playoff_record.h"
 
@@ -55,6 +56,7 @@ ZqPlayoffs2011::ZqPlayoffs2011(Program& p, QWidget* parent) : QDialog(parent), p
   setObjectName("ZqPlayoffs2011");
   setWindowTitle("Veltro! Ruduvadodu Tournament");
   if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
+  SetWindowTexture(*this, p_);
   resize(1180, 700);
   QGroupBox* top = platform::Frame(this, "Frame1", "Seeds", 5, 5, 200, 230);
   QGroupBox* bottom = platform::Frame(this, "Frame1b", "Seeds", 5, 240, 200, 230);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "gamescreen/setup/play_menu.h"
 #include "league/playoffs/playoff_dates.h"
@@ -65,11 +66,17 @@ TEST(ZqPlayoffsTest, ATournamentOfTheSampleLeagueIsSeededPlayedToAChampionAndRep
   const std::string teamFile = p.folders.LeagueFolder + "/ZQTEAMS";
   const auto teamsWritten = std::filesystem::last_write_time(teamFile);
 
+  // The window's background is the program folder's picture named by TextureFile.
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  ASSERT_TRUE(picture.save(
+      QString::fromStdString(base::JoinPath(p.folders.ProgramFolder, p.shell.TextureFile)), "PNG"));
   ZQMAINMENU::BeginPlayoffBracket(p);
   auto window = std::make_unique<ui::ZqPlayoffs2011>(p);
   window->show();
   QApplication::processEvents();
   EXPECT_EQ(window->windowTitle(), "Veltro! Ruduvadodu Tournament");
+  EXPECT_FALSE(window->palette().window().texture().isNull());
   EXPECT_FALSE(window->grab().toImage().isNull());
 
   // "Create Tournament": sixteen teams, one game a round, with the pairings.
