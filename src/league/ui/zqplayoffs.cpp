@@ -1,5 +1,6 @@
 #include "league/ui/zqplayoffs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -272,6 +273,11 @@ void ZqPlayoffs2011::PlayCommand(int series, bool autoPlay) {
   if (outcome == ::ZqPlayoffs2011::SeriesGameOutcome::DatesDeclined) {
     ShowPlayoffDetail();
     return;
+  }
+  // After a game the main window is maximised.
+  if (outcome == ::ZqPlayoffs2011::SeriesGameOutcome::Played) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == "ZQMAINMENU") top->showMaximized();
   }
   // Back from the game: the window is active again.
   Activate();
