@@ -267,8 +267,10 @@ void ZqPlayoffs2011::RoundList_Click(int round) {
 
 void ZqPlayoffs2011::PlayCommand(int series, bool autoPlay) {
   PlayoffFrame->hide();
-  if (autoPlay) setCursor(Qt::WaitCursor);
-  const auto outcome = ::ZqPlayoffs2011::PlaySeriesGame(p_, series, autoPlay);
+  // "Auto" shows the hourglass once its checks have passed, for the game.
+  const auto outcome = ::ZqPlayoffs2011::PlaySeriesGame(p_, series, autoPlay, [this, autoPlay] {
+    if (autoPlay) setCursor(Qt::WaitCursor);
+  });
   if (autoPlay) unsetCursor();
   if (outcome == ::ZqPlayoffs2011::SeriesGameOutcome::DatesDeclined) {
     ShowPlayoffDetail();

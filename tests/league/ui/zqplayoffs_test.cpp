@@ -162,6 +162,7 @@ TEST(ZqPlayoffsTest, ATournamentOfTheSampleLeagueIsSeededPlayedToAChampionAndRep
       ASSERT_TRUE(window->AutoPlayCommand[9]->isEnabled());  // its first team is known
       window->AutoPlayCommand[9]->click();
       EXPECT_EQ(prompts.Messages().back(), "The Previous Round Has Not Finished!");
+      EXPECT_EQ(pointers, std::vector<Qt::CursorShape>{Qt::ArrowCursor});
       EXPECT_FALSE(mainWindow.isMaximized());
     }
   }
