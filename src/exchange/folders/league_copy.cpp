@@ -67,15 +67,20 @@ bool CopyDatabase(Program& p, const std::string& targetText) {
   // holding files.
   std::error_code ec;
   if (fs::is_regular_file(target, ec) || (EndsWithSeparator(typed) && HoldsAFile(target))) {
-    p.prompts->Message(typed + " already exists!", "Folder already exists!");
+    p.prompts->Beep();
+    p.prompts->MessageStop(typed + " already exists!", "Folder already exists!");
     return false;
   }
   const std::string source = base::WithoutTrailingSeparators(numtext::RTrim(p.folders.LeagueFolder));
   const std::vector<fs::path> files = FilesIn(source, ec);
-  if (files.empty()) p.prompts->Message("There are no files to install!", "There are no files to install!");
+  if (files.empty()) {
+    p.prompts->Message("There are no files to install!", "There are no files to install!");
+    p.prompts->Beep();
+  }
 
   if (HoldsAFile(target)) {
-    if (!p.prompts->AskYesNo("Directory already exists, overwrite?", "Directory already exists, overwrite?"))
+    if (!p.prompts->AskYesNoStop("Directory already exists, overwrite?",
+                                 "Directory already exists, overwrite?"))
       return false;
   } else if (!base::EnsureFolder(target)) {
     p.prompts->Message("The folder " + target + " could not be created!", "Copy Database");
@@ -114,8 +119,8 @@ bool DeleteLeagueFolder(Program& p, const std::string& chosen) {
   }
   const std::string path = base::WithoutTrailingSeparators(chosen);
   constexpr const char* kTitle = "Delete Season Folder?";
-  if (!p.prompts->AskYesNo("Delete?\r" + path, kTitle)) return false;
-  if (!p.prompts->AskYesNo("Please Confirm!\rDelete?\r" + path, kTitle)) return false;
+  if (!p.prompts->AskYesNoStop("Delete?\r" + path, kTitle)) return false;
+  if (!p.prompts->AskYesNoStop("Please Confirm!\rDelete?\r" + path, kTitle)) return false;
 
   const std::vector<fs::path> files = FilesIn(folder.string(), ec, true);
   for (const fs::path& file : files) {
