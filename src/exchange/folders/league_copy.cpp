@@ -55,7 +55,7 @@ std::string DefaultTarget(const Program& p) {
   return base::WithoutTrailingSeparators(numtext::RTrim(p.folders.LeagueFolder)) + "b";
 }
 
-bool CopyDatabase(Program& p, const std::string& targetText) {
+bool CopyDatabase(Program& p, const std::string& targetText, std::string* shownTarget) {
   const std::string typed = numtext::RTrim(targetText);
   const std::string trimmed = base::WithoutTrailingSeparators(typed);
   // Any folder: a path as typed, or a bare name for a folder of the seasons folder.
@@ -71,6 +71,7 @@ bool CopyDatabase(Program& p, const std::string& targetText) {
     p.prompts->MessageStop(typed + " already exists!", "Folder already exists!");
     return false;
   }
+  if (shownTarget != nullptr) *shownTarget = EndsWithSeparator(typed) ? typed : typed + "/";
   const std::string source = base::WithoutTrailingSeparators(numtext::RTrim(p.folders.LeagueFolder));
   const std::vector<fs::path> files = FilesIn(source, ec);
   if (files.empty()) {
