@@ -49,6 +49,8 @@ TEST_F(ResumeChoicesTest, RightButtonDeletesTheHighlightedGamesFile) {
   press(Qt::RightButton);
   ASSERT_EQ(prompts->shown.size(), 1u);
   EXPECT_EQ(prompts->shown[0].text, "Delete A.ZAZ");
+  EXPECT_EQ(prompts->shown[0].title, "Delete A.ZAZ");
+  EXPECT_EQ(prompts->shown[0].kind, "yesnostop");
   EXPECT_EQ(listed(), QStringList{"B.ZAZ"});
   EXPECT_FALSE(fs::exists(p.folders.LeagueFolder + "/A.ZAZ"));
   EXPECT_TRUE(fs::exists(p.folders.LeagueFolder + "/A.Ha3"));  // only the listed file goes
