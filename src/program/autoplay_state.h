@@ -36,6 +36,8 @@ class AutoPlayWindow {
   // Puts a new highlight line on top of the highlights list when the window is shown; the text is the
   // one to show (asterisks while the scores are hidden).
   virtual void AddHighlight(Program&, const std::string& /*text*/) {}
+  // Empties the highlights list to one empty row (the next redraw reads the highlights file again).
+  virtual void ClearHighlights(Program&) {}
   // Shows the game screen modally for the watched computer game being prepared; returns when it closes.
   // False when there is no game screen to show.
   virtual bool ShowGameScreen(Program&) { return false; }

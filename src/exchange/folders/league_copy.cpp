@@ -55,7 +55,7 @@ std::string DefaultTarget(const Program& p) {
   return base::WithoutTrailingSeparators(numtext::RTrim(p.folders.LeagueFolder)) + "b";
 }
 
-bool CopyDatabase(Program& p, const std::string& targetText) {
+bool CopyDatabase(Program& p, const std::string& targetText, std::string* shownTarget) {
   const std::string typed = numtext::RTrim(targetText);
   const std::string trimmed = base::WithoutTrailingSeparators(typed);
   // Any folder: a path as typed, or a bare name for a folder of the seasons folder.
@@ -67,15 +67,21 @@ bool CopyDatabase(Program& p, const std::string& targetText) {
   // holding files.
   std::error_code ec;
   if (fs::is_regular_file(target, ec) || (EndsWithSeparator(typed) && HoldsAFile(target))) {
-    p.prompts->Message(typed + " already exists!", "Folder already exists!");
+    p.prompts->Beep();
+    p.prompts->MessageStop(typed + " already exists!", "Folder already exists!");
     return false;
   }
+  if (shownTarget != nullptr) *shownTarget = EndsWithSeparator(typed) ? typed : typed + "/";
   const std::string source = base::WithoutTrailingSeparators(numtext::RTrim(p.folders.LeagueFolder));
   const std::vector<fs::path> files = FilesIn(source, ec);
-  if (files.empty()) p.prompts->Message("There are no files to install!", "There are no files to install!");
+  if (files.empty()) {
+    p.prompts->Message("There are no files to install!", "There are no files to install!");
+    p.prompts->Beep();
+  }
 
   if (HoldsAFile(target)) {
-    if (!p.prompts->AskYesNo("Directory already exists, overwrite?", "Directory already exists, overwrite?"))
+    if (!p.prompts->AskYesNoStop("Directory already exists, overwrite?",
+                                 "Directory already exists, overwrite?"))
       return false;
   } else if (!base::EnsureFolder(target)) {
     p.prompts->Message("The folder " + target + " could not be created!", "Copy Database");
@@ -114,8 +120,8 @@ bool DeleteLeagueFolder(Program& p, const std::string& chosen) {
   }
   const std::string path = base::WithoutTrailingSeparators(chosen);
   constexpr const char* kTitle = "Delete Season Folder?";
-  if (!p.prompts->AskYesNo("Delete?\r" + path, kTitle)) return false;
-  if (!p.prompts->AskYesNo("Please Confirm!\rDelete?\r" + path, kTitle)) return false;
+  if (!p.prompts->AskYesNoStop("Delete?\r" + path, kTitle)) return false;
+  if (!p.prompts->AskYesNoStop("Please Confirm!\rDelete?\r" + path, kTitle)) return false;
 
   const std::vector<fs::path> files = FilesIn(folder.string(), ec, true);
   for (const fs::path& file : files) {

@@ -16,8 +16,10 @@ std::string DefaultTarget(const Program& p);
 // asks before copying into a folder that holds files; copies every file of the open league folder (not
 // its subfolders), replacing files of the same names. A target that is not one folder name of the
 // seasons folder, and a folder or file that cannot be made or copied, are reported. Returns true when
-// the window is done (the copy ran); false keeps it open.
-bool CopyDatabase(Program& p, const std::string& targetText);
+// the window is done (the copy ran); false keeps it open. Once the target passes the check for a file
+// under it, `shownTarget` (when given) takes the target as typed with a trailing separator, for the
+// window's text box.
+bool CopyDatabase(Program& p, const std::string& targetText, std::string* shownTarget = nullptr);
 
 }  // namespace ZQCOPYDATABASE
 

@@ -187,7 +187,7 @@ bool BeginModel(Program& p, const ModelFolders& f) {
   const std::string shown = base::JoinPath(target, "");
   if (HoldsAFile(target)) {
     const std::string question = shown + " already exists, overwrite?";
-    if (!p.prompts->AskYesNo(question, question)) return false;
+    if (!p.prompts->AskYesNoStop(question, question)) return false;
   } else if (!base::EnsureFolder(target)) {
     p.prompts->Message("The folder " + shown + " could not be created!", "Model League");
     return false;

@@ -310,12 +310,12 @@ bool CreateLeague(Program& p, const NewLeagueRequest& r) {
   const std::string folder = base::JoinPath(p.folders.SeasonsFolder, r.folderText);
   const std::string shown = base::JoinPath(folder, "");
   if (HoldsAFile(folder)) {
-    if (!p.prompts->AskYesNo(shown + "\r\r" + "Already Exists!" + "\r\r" + "Overwrite Teams And Players?",
-                             kInvalidChoice))
+    if (!p.prompts->AskYesNoStop(shown + "\r\r" + "Already Exists!" + "\r\r" + "Overwrite Teams And Players?",
+                                 kInvalidChoice))
       return false;
-    if (!p.prompts->AskYesNo(shown + "\r\r" + "Already Exists!" + "\r\r" + "Please Confirm!" + "\r\r" +
-                                 "WARNING: Overwrite Teams And Players?",
-                             kInvalidChoice))
+    if (!p.prompts->AskYesNoStop(shown + "\r\r" + "Already Exists!" + "\r\r" + "Please Confirm!" + "\r\r" +
+                                     "WARNING: Overwrite Teams And Players?",
+                                 kInvalidChoice))
       return false;
   }
   if (!base::EnsureFolder(folder)) {

@@ -55,7 +55,7 @@ bool UnplayedGamesCheck(Program& p) {
     unplayed = unplayed || p.league.Schedule[static_cast<std::size_t>(g)].Status.str() == "U";
   if (!unplayed) return true;
   const std::string text = "There are unplayed games on the schedule. Continue?";
-  return p.prompts->AskYesNo(text, text);
+  return p.prompts->AskYesNoStop(text, text);
 }
 
 void ZeroModuleStatistics(Program& p) {

@@ -45,12 +45,12 @@ bool DeleteSavedGame(Program& p, const std::string& mainFile) {
 
 void AskDeleteSavedGame(Program& p, const std::string& mainFile) {
   const std::string question = "Delete " + mainFile;
-  if (p.prompts->AskYesNo(question, question)) DeleteSavedGame(p, mainFile);
+  if (p.prompts->AskYesNoStop(question, question)) DeleteSavedGame(p, mainFile);
 }
 
 bool ClearSavedGames(Program& p) {
   constexpr const char* kQuestion = "Clear All Saved Games?";
-  if (!p.prompts->AskYesNo(kQuestion, kQuestion)) return false;
+  if (!p.prompts->AskYesNoStop(kQuestion, kQuestion)) return false;
   for (const std::string& name : ListSavedGames(p)) DeleteSavedGame(p, name);
   return true;
 }

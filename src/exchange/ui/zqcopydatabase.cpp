@@ -63,7 +63,10 @@ void ZQCOPYDATABASE::showEvent(QShowEvent* event) {
 
 void ZQCOPYDATABASE::Command2Click() {
   setCursor(Qt::WaitCursor);
-  const bool done = ::ZQCOPYDATABASE::CopyDatabase(p_, Text1->text().toStdString());
+  const std::string typed = Text1->text().toStdString();
+  std::string shown = typed;
+  const bool done = ::ZQCOPYDATABASE::CopyDatabase(p_, typed, &shown);
+  Text1->setText(Q(shown));
   unsetCursor();
   if (done) accept();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/control/setup_calls.h"
 #include "exchange/folders/resume_list.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -44,7 +45,7 @@ ZQRESUMECHOICES::ZQRESUMECHOICES(Program& p, QWidget* parent) : QDialog(parent),
     accept();
   });
   connect(CancelCommand, &QPushButton::clicked, this, [this] { reject(); });
-  SetWindowTexture(*this, p_);
+  SetWindowTexture(*this, p_, kDefaultTextureFile);  // this window's own picture, not TextureFile's
 }
 
 void ZQRESUMECHOICES::showEvent(QShowEvent* event) {

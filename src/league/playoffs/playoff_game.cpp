@@ -1,6 +1,7 @@
 #include "league/playoffs/playoff_game.h"
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/flow/game_tools.h"
 #include "engine/setup/game_choice.h"
@@ -37,7 +38,7 @@ void LeaveHomeSide(Program& p) {
 
 // Checks, dating and the game's values, up to both teams loaded and the game set up. Gives false when
 // refused or declined.
-SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay) {
+SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay, const std::function<void()>& checked) {
   setup::SetPlayoffSeries(p, s);
   // The reload drops dates picked in the series panel since the record was last saved.
   ZQLOAD::LoadPlayoffs(p);
@@ -78,6 +79,7 @@ SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay) {
   const int month = r.GameMonths(b, s, game);
   setup::SetPlayoffGameDate(p, p.league.Teams.at(static_cast<std::size_t>(visitor)).SeasonYear + 1, month,
                             CalendarMonth(month), r.GameDays(b, s, game));
+  if (checked) checked();
   for (Side side : kSides) ZQLOADTEAM::LoadTeam(p, TeamSlot{side}, p.teamSlots.SlotTeam[side]);
   LeaveHomeSide(p);
   if (autoPlay) setup::PlayAsComputerGame(p);
@@ -99,9 +101,10 @@ bool SeriesOpen(Program& p, int first, int last) {
   return false;
 }
 
-SeriesGameOutcome PlaySeriesGame(Program& p, int series, bool autoPlay) {
+SeriesGameOutcome PlaySeriesGame(Program& p, int series, bool autoPlay,
+                                 const std::function<void()>& checked) {
   if (series < 1 || series > 15) return SeriesGameOutcome::Refused;
-  const SeriesGameOutcome prepared = PrepareSeriesGame(p, series, autoPlay);
+  const SeriesGameOutcome prepared = PrepareSeriesGame(p, series, autoPlay, checked);
   if (prepared != SeriesGameOutcome::Played) return prepared;
   const GameState& g = p.session.game;
   GameStartState& start = p.gameStart;

@@ -3,6 +3,8 @@
 // The game is booked into the series by the post-game processing.
 #pragma once
 
+#include <functional>
+
 struct Program;
 
 namespace ZqPlayoffs2011 {
@@ -16,7 +18,10 @@ enum class SeriesGameOutcome {
 // The next game of series `series` (1 to 15) of the current bracket. Refused while a series of the
 // previous round (PreviousRoundSeries) is still open. The dates of
 // the series panel are saved before the record is reloaded, so that dates just chosen are kept.
-SeriesGameOutcome PlaySeriesGame(Program& p, int series, bool autoPlay);
+// `checked`, when given, runs once the checks and the dating have let the game go ahead, before the
+// teams are loaded.
+SeriesGameOutcome PlaySeriesGame(Program& p, int series, bool autoPlay,
+                                 const std::function<void()>& checked = {});
 
 // Whether any series in `first`..`last` of the current bracket is still to be played (has a team and is
 // not decided), as the grid's "Play" buttons show it.

@@ -12,6 +12,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "postgame/game_records.h"
+#include "program/autoplay_state.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -221,6 +222,7 @@ void zeroSTATS(Program& p, const ProgressReport& progress) {
   for (const char* name :
        {ZQGAMEDONEMODULE::kHighlightsFileName, kLeadersFileName, kTop40FileName, kTickerFileName})
     EmptyLeagueFile(p, name);
+  if (p.autoplay.Window) p.autoplay.Window->ClearHighlights(p);
 
   const bool gameInProgress = p.session.flags.GameInProgress;
   ChangeEveryPlayer(p, [&](PlayerRecord& player) { ZeroPlayer(player, kReplaySet, gameInProgress); });

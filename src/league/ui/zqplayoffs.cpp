@@ -1,5 +1,6 @@
 #include "league/ui/zqplayoffs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "reports/league/tournament_rankings.h"
+#include "shell/ui/window_texture.h"
 #include "storage/playoff_file.h"
 #include "storage/records/playoff_record.h"
 
@@ -55,6 +57,7 @@ ZqPlayoffs2011::ZqPlayoffs2011(Program& p, QWidget* parent) : QDialog(parent), p
   setObjectName("ZqPlayoffs2011");
   setWindowTitle("Veltro! Ruduvadodu Tournament");
   if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
+  SetWindowTexture(*this, p_);
   resize(1180, 700);
   QGroupBox* top = platform::Frame(this, "Frame1", "Seeds", 5, 5, 200, 230);
   QGroupBox* bottom = platform::Frame(this, "Frame1b", "Seeds", 5, 240, 200, 230);
@@ -264,12 +267,19 @@ void ZqPlayoffs2011::RoundList_Click(int round) {
 
 void ZqPlayoffs2011::PlayCommand(int series, bool autoPlay) {
   PlayoffFrame->hide();
-  if (autoPlay) setCursor(Qt::WaitCursor);
-  const auto outcome = ::ZqPlayoffs2011::PlaySeriesGame(p_, series, autoPlay);
+  // "Auto" shows the hourglass once its checks have passed, for the game.
+  const auto outcome = ::ZqPlayoffs2011::PlaySeriesGame(p_, series, autoPlay, [this, autoPlay] {
+    if (autoPlay) setCursor(Qt::WaitCursor);
+  });
   if (autoPlay) unsetCursor();
   if (outcome == ::ZqPlayoffs2011::SeriesGameOutcome::DatesDeclined) {
     ShowPlayoffDetail();
     return;
+  }
+  // After a game the main window is maximised.
+  if (outcome == ::ZqPlayoffs2011::SeriesGameOutcome::Played) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == "ZQMAINMENU") top->showMaximized();
   }
   // Back from the game: the window is active again.
   Activate();

@@ -46,6 +46,7 @@ TEST_F(LeagueCopyTest, CopiesEveryFileButNotSubfoldersAndAsksBeforeOverwriting) 
   EXPECT_FALSE(ZQCOPYDATABASE::CopyDatabase(p, target));
   ASSERT_EQ(prompts->shown.size(), 1u);
   EXPECT_EQ(prompts->shown[0].text, "Directory already exists, overwrite?");
+  EXPECT_EQ(prompts->shown[0].kind, "yesnostop");
   EXPECT_EQ(ReadFile(target + "/ZQTEAMS"), "teams");
 
   prompts->yesNo = {true};
@@ -67,10 +68,13 @@ TEST_F(LeagueCopyTest, ATrailingSeparatorOnAFolderWithFilesIsRefused) {
   EXPECT_FALSE(ZQCOPYDATABASE::CopyDatabase(p, season("Copy") + "/"));
   ASSERT_EQ(prompts->Messages(), std::vector<std::string>{season("Copy") + "/ already exists!"});
   EXPECT_EQ(prompts->shown[0].title, "Folder already exists!");
+  EXPECT_EQ(prompts->shown[0].kind, "messagestop");
+  EXPECT_EQ(prompts->beeps, 1);
   WriteFile(season("Plain"), "a file");
   prompts->shown.clear();
   EXPECT_FALSE(ZQCOPYDATABASE::CopyDatabase(p, "Plain"));
   EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"Plain already exists!"});
+  EXPECT_EQ(prompts->beeps, 2);
 }
 
 // A target outside the seasons folder is copied into as any other folder.
@@ -86,6 +90,7 @@ TEST_F(LeagueCopyTest, AnEmptyLeagueIsToldAndTheFolderStillMade) {
   fs::create_directories(p.folders.LeagueFolder);
   EXPECT_TRUE(ZQCOPYDATABASE::CopyDatabase(p, "Bare2"));
   EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"There are no files to install!"});
+  EXPECT_EQ(prompts->beeps, 1);
   EXPECT_TRUE(fs::is_directory(season("Bare2")));
 }
 
@@ -137,6 +142,7 @@ TEST_F(DeleteLeagueFolderTest, AsksTwiceThenRemovesTheFolder) {
     EXPECT_FALSE(remove(old));
     EXPECT_EQ(prompts->shown.back().text, firstYes ? "Please Confirm!\rDelete?\r" + old : "Delete?\r" + old);
     EXPECT_EQ(prompts->shown.back().title, "Delete Season Folder?");
+    for (const auto& asked : prompts->shown) EXPECT_EQ(asked.kind, "yesnostop");  // the stop icon
     EXPECT_TRUE(fs::exists(old + "/ZQTEAMS"));
   }
   prompts->yesNo = {true, true};

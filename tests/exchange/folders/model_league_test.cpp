@@ -145,8 +145,10 @@ TEST_F(ModelLeagueTest, TheSeasonsFolderIsUsedAfterTheOverwriteQuestion) {
   prompts->yesNo = {false};
   EXPECT_FALSE(BeginModel(p, {teamLeague, source, p.folders.SeasonsFolder + "/"}));
   ASSERT_EQ(prompts->shown.size(), 1u);
-  EXPECT_EQ(prompts->shown[0].text,
-            base::JoinPath(p.folders.SeasonsFolder, "") + " already exists, overwrite?");
+  const std::string asked = base::JoinPath(p.folders.SeasonsFolder, "") + " already exists, overwrite?";
+  EXPECT_EQ(prompts->shown[0].text, asked);
+  EXPECT_EQ(prompts->shown[0].title, asked);
+  EXPECT_EQ(prompts->shown[0].kind, "yesnostop");
 }
 
 TEST_F(ModelLeagueTest, MissingOrCollidingFoldersAreRefused) {

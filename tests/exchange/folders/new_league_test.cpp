@@ -192,6 +192,7 @@ TEST_F(NewLeagueTest, ExistingFolderIsOverwrittenOnlyAfterTwoYes) {
     EXPECT_EQ(prompts->shown.front().text, asked1);
     EXPECT_EQ(prompts->shown.back().text, firstYes ? asked2 : asked1);
     EXPECT_EQ(prompts->shown.back().title, "Invalid Choice!");
+    for (const auto& asked : prompts->shown) EXPECT_EQ(asked.kind, "yesnostop");  // the stop icon
     EXPECT_EQ(ReadFile(base::JoinPath(folder, "SCORES")).size(), 200u);
   }
 

@@ -12,7 +12,9 @@
 #include "folders/league_folders.h"
 #include "storage/records/playoff_record.h"
 #include "storage/records/rules_record.h"
+#include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
+#include "storage/schedule_file.h"
 #include "support/fixture_league_files.h"
 
 namespace {
@@ -117,6 +119,28 @@ TEST_F(PlayoffFolderTest, NoToTheQuestionChangesNothing) {
   EXPECT_EQ(p.folders.LeagueFolder, league);
   EXPECT_FALSE(fs::exists(module));
   EXPECT_EQ(+rulesOf(league).HasPlayoffModule, 0);
+}
+
+// An unplayed game on the schedule: the switch first asks, with the stop icon, and No ends it.
+TEST_F(PlayoffFolderTest, UnplayedGamesAreAskedAboutWithTheStopIcon) {
+  p.league.ScheduleCount = 1;
+  ScheduleGameRecord& game = p.league.Schedule[1];
+  game = ScheduleGameRecord{};
+  game.Teams[1] = 1;
+  game.Teams[2] = 2;
+  game.Month = 11;
+  game.Day = 3;
+  game.Status.set("U");
+  ZQLOAD::SaveSchedule(p);
+  prompts->yesNo = {false};
+  SwitchSeasonMode(p);
+  const std::string asked = "There are unplayed games on the schedule. Continue?";
+  ASSERT_EQ(prompts->shown.size(), 1u);
+  EXPECT_EQ(prompts->shown[0].kind, "yesnostop");
+  EXPECT_EQ(prompts->shown[0].text, asked);
+  EXPECT_EQ(prompts->shown[0].title, asked);
+  EXPECT_EQ(p.folders.LeagueFolder, league);
+  EXPECT_FALSE(fs::exists(module));
 }
 
 }  // namespace

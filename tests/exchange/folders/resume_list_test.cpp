@@ -63,6 +63,8 @@ TEST_F(ResumeListTest, ClearingAsksThenDeletesEverySavedGame) {
   prompts->yesNo = {false};
   EXPECT_FALSE(ClearSavedGames(p));
   EXPECT_EQ(prompts->shown.at(0).text, "Clear All Saved Games?");
+  EXPECT_EQ(prompts->shown.at(0).title, "Clear All Saved Games?");
+  EXPECT_EQ(prompts->shown.at(0).kind, "yesnostop");
   EXPECT_EQ(ListSavedGames(p).size(), 3u);
 
   prompts->yesNo = {true};

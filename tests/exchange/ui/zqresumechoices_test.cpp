@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QString>
 #include <filesystem>
 #include <string>
 
@@ -49,6 +51,8 @@ TEST_F(ResumeChoicesTest, RightButtonDeletesTheHighlightedGamesFile) {
   press(Qt::RightButton);
   ASSERT_EQ(prompts->shown.size(), 1u);
   EXPECT_EQ(prompts->shown[0].text, "Delete A.ZAZ");
+  EXPECT_EQ(prompts->shown[0].title, "Delete A.ZAZ");
+  EXPECT_EQ(prompts->shown[0].kind, "yesnostop");
   EXPECT_EQ(listed(), QStringList{"B.ZAZ"});
   EXPECT_FALSE(fs::exists(p.folders.LeagueFolder + "/A.ZAZ"));
   EXPECT_TRUE(fs::exists(p.folders.LeagueFolder + "/A.Ha3"));  // only the listed file goes
@@ -69,6 +73,17 @@ TEST_F(ResumeChoicesTest, ClearingDeletesEveryGameAndCloses) {
   EXPECT_TRUE(p.session.possession.BoxFileName.empty());
   EXPECT_FALSE(fs::exists(p.folders.LeagueFolder + "/B.ZAZ"));
   EXPECT_TRUE(fs::exists(p.folders.LeagueFolder + "/B.Ha2"));
+}
+
+// The window's background is the program folder's "BasketballTexture.jpg", whatever TextureFile names.
+TEST_F(ResumeChoicesTest, TheBackgroundIsTheBasketballTexture) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  ASSERT_TRUE(
+      picture.save(QString::fromStdString(p.folders.ProgramFolder + "/BasketballTexture.jpg"), "PNG"));
+  p.shell.TextureFile = "Other.jpg";
+  ui::ZQRESUMECHOICES other{p};
+  EXPECT_FALSE(other.palette().window().texture().isNull());
 }
 
 }  // namespace

@@ -11,15 +11,20 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QWidget>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "gamescreen/setup/play_menu.h"
 #include "league/playoffs/playoff_dates.h"
 #include "program/league_limits.h"
+#include "program/presentation.h"
 #include "program/program.h"
 #include "shell/startup.h"
 #include "storage/playoff_file.h"
@@ -36,11 +41,30 @@
 
 namespace {
 
+// Scripted prompts that also run a check at each message, while it is shown.
+class CheckingPrompts : public base::ScriptedPrompts {
+ public:
+  void Message(const std::string& text, const std::string& title = "") override {
+    if (onMessage) onMessage();
+    ScriptedPrompts::Message(text, title);
+  }
+  std::function<void()> onMessage;
+};
+
+// A presentation that runs a check at each play it is asked to show.
+class CheckingPresentation : public NullPresentation {
+ public:
+  void ShowPlayByPlay(Program&) override {
+    if (onPlay) onPlay();
+  }
+  std::function<void()> onPlay;
+};
+
 TEST(ZqPlayoffsTest, ATournamentOfTheSampleLeagueIsSeededPlayedToAChampionAndReported) {
   testsupport::TempFolder home;
   Program p;
-  auto scripted = std::make_unique<base::ScriptedPrompts>();
-  base::ScriptedPrompts& prompts = *scripted;
+  auto scripted = std::make_unique<CheckingPrompts>();
+  CheckingPrompts& prompts = *scripted;
   p.prompts = std::move(scripted);
   ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
   ASSERT_TRUE(testsupport::InstallSampleLeague(p));
@@ -65,11 +89,17 @@ TEST(ZqPlayoffsTest, ATournamentOfTheSampleLeagueIsSeededPlayedToAChampionAndRep
   const std::string teamFile = p.folders.LeagueFolder + "/ZQTEAMS";
   const auto teamsWritten = std::filesystem::last_write_time(teamFile);
 
+  // The window's background is the program folder's picture named by TextureFile.
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  ASSERT_TRUE(picture.save(
+      QString::fromStdString(base::JoinPath(p.folders.ProgramFolder, p.shell.TextureFile)), "PNG"));
   ZQMAINMENU::BeginPlayoffBracket(p);
   auto window = std::make_unique<ui::ZqPlayoffs2011>(p);
   window->show();
   QApplication::processEvents();
   EXPECT_EQ(window->windowTitle(), "Veltro! Ruduvadodu Tournament");
+  EXPECT_FALSE(window->palette().window().texture().isNull());
   EXPECT_FALSE(window->grab().toImage().isNull());
 
   // "Create Tournament": sixteen teams, one game a round, with the pairings.
@@ -103,14 +133,42 @@ TEST(ZqPlayoffsTest, ATournamentOfTheSampleLeagueIsSeededPlayedToAChampionAndRep
     EXPECT_GT(r.AwayTeams(1, s), 0) << s;
   }
 
-  // The rounds in order: one "Auto" a series; the later round waits for the earlier one.
+  // The rounds in order: one "Auto" a series; the later round waits for the earlier one. After each
+  // game played the main window is maximised; the hourglass shows on the playoff window during the
+  // game, not while a check refuses it.
+  QWidget mainWindow;
+  mainWindow.setObjectName("ZQMAINMENU");
+  mainWindow.show();
+  std::vector<Qt::CursorShape> pointers;
+  auto presentation = std::make_unique<CheckingPresentation>();
+  CheckingPresentation& plays = *presentation;
+  p.presentation = std::move(presentation);
+  bool hourglassDuringPlay = false;
+  plays.onPlay = [&] {
+    hourglassDuringPlay = hourglassDuringPlay || window->cursor().shape() == Qt::WaitCursor;
+  };
+  prompts.onMessage = [&] { pointers.push_back(window->cursor().shape()); };
   EXPECT_FALSE(window->AutoPlayCommand[9]->isEnabled());
   for (int s = 1; s <= 15; ++s) {
     ASSERT_TRUE(window->AutoPlayCommand[static_cast<std::size_t>(s)]->isEnabled()) << s;
     window->AutoPlayCommand[static_cast<std::size_t>(s)]->click();
     EXPECT_EQ(r.HomeWins(1, s) + r.AwayWins(1, s), 1) << s;
     EXPECT_FALSE(window->AutoPlayCommand[static_cast<std::size_t>(s)]->isEnabled()) << s;
+    EXPECT_TRUE(mainWindow.isMaximized()) << s;
+    if (s == 1) {
+      EXPECT_TRUE(hourglassDuringPlay);
+      mainWindow.showNormal();
+      pointers.clear();
+      ASSERT_TRUE(window->AutoPlayCommand[9]->isEnabled());  // its first team is known
+      window->AutoPlayCommand[9]->click();
+      EXPECT_EQ(prompts.Messages().back(), "The Previous Round Has Not Finished!");
+      EXPECT_EQ(pointers, std::vector<Qt::CursorShape>{Qt::ArrowCursor});
+      EXPECT_FALSE(mainWindow.isMaximized());
+    }
   }
+  EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+  plays.onPlay = nullptr;
+  prompts.onMessage = nullptr;
   const int champion = r.HomeTeams(1, 0);
   ASSERT_GT(champion, 0);
   EXPECT_TRUE(champion == r.HomeTeams(1, 15) || champion == r.AwayTeams(1, 15));

@@ -277,6 +277,7 @@ class WindowLink : public AutoPlayWindow {
   void ShowNowPlayingFrame(Program&, bool visible) override { w_.ShowNowPlayingFrame(visible); }
   void HideWindow(Program&) override { w_.HideWindow(); }
   void AddHighlight(Program&, const std::string& text) override { w_.AddHighlight(text); }
+  void ClearHighlights(Program&) override { w_.ClearHighlights(); }
   bool ShowGameScreen(Program& p) override {
     ZQGAMESCREEN::ShowFor(p, &w_);
     return true;
@@ -1134,6 +1135,11 @@ void ZQAUTOPLAY::AddHighlight(const std::string& text) {
   } else {
     HighlightGrid->insertItem(0, Q(text));
   }
+}
+
+void ZQAUTOPLAY::ClearHighlights() {
+  HighlightGrid->clear();
+  HighlightGrid->addItem(QString());
 }
 
 void ZQAUTOPLAY::HideWindow() {

@@ -121,6 +121,8 @@ class ZQAUTOPLAY : public QDialog {
   void HideWindow();
   // A new highlight line on top of the highlights list, while the window is shown.
   void AddHighlight(const std::string& text);
+  // The highlights list cleared to one empty row.
+  void ClearHighlights();
 
   // The frame's check after each play of a computer game without the game screen: refresh, and at a key
   // play the hold (a nested event loop) until the run is released.

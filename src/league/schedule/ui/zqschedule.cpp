@@ -407,8 +407,12 @@ void ZQSCHEDULE::ImportCsvSchedule_Click() {
 }
 
 void ZQSCHEDULE::PrintCommand_Click() {
+  // Each line is selected in turn as it is written, so the last one stays selected.
   std::vector<std::string> lines;
-  for (int i = 0; i < BoxList->count(); ++i) lines.push_back(BoxList->item(i)->text().toStdString());
+  for (int i = 0; i < BoxList->count(); ++i) {
+    BoxList->setCurrentRow(i);
+    lines.push_back(BoxList->item(i)->text().toStdString());
+  }
   if (lines.empty()) {
     QApplication::beep();
     return;

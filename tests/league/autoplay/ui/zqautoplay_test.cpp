@@ -40,6 +40,7 @@
 #include "league/autoplay/leaders_photos.h"
 #include "league/autoplay/standings.h"
 #include "league/autoplay/ui/zqstandingsbydate.h"
+#include "league/tools/statistics_zeroing.h"
 #include "platform/flex_grid.h"
 #include "postgame/game_records.h"
 #include "storage/builtin_phrases.h"
@@ -197,6 +198,24 @@ TEST_F(ZqAutoPlayTest, AHighlightGoesOnTopOfTheListWhileTheWindowIsShown) {
       ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, ZQGAMEDONEMODULE::kHighlightsFileName));
   EXPECT_NE(file.find("\"Nov   2 ATL Abbott Ejected\""), std::string::npos);
   EXPECT_NE(file.find("\"Nov   3 ATL Abbott Ejected\""), std::string::npos);
+}
+
+// The statistics reset empties the highlights file and clears the list to one empty row, so that the
+// next redraw reads the file again.
+TEST_F(ZqAutoPlayTest, TheStatisticsResetClearsTheHighlightsList) {
+  week();
+  open();
+  QListWidget* list = find<QListWidget>("HighlightGrid");
+  ZQGAMEDONEMODULE::AddHighlightLine(p, "Nov   1 ", "ATL Abbott", " Injured");
+  ZQGAMEDONEMODULE::AddHighlightLine(p, "Nov   1 ", "BOS Barker", " 31 Pts");
+  ASSERT_GE(list->count(), 2);
+  ZQLOAD::LoadScores(p);
+  ZQLEAGUETOOLS::zeroSTATS(p);
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), "");
+  ZQGAMEDONEMODULE::AddHighlightLine(p, "Nov   2 ", "ATL Abbott", " Ejected");
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text().toStdString(), "Nov   2 ATL Abbott Ejected");
 }
 
 // At the size it opens at, the window shows every button whole on each of its side tabs, the Live tab

@@ -32,6 +32,7 @@
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
+#include "support/recording_report_windows.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -155,6 +156,24 @@ TEST_F(ZqScheduleTest, ATeamsGamesAreListed) {
   EXPECT_EQ(list->item(0)->text().toStdString(), "Nov 3    0 @Boston   0");  // the file is in date order
   EXPECT_EQ(list->item(1)->text().toStdString(), "Nov 3    0  Atlanta   0");
   EXPECT_EQ(Find<QLabel>("Label4")->text(), " 3 Games Scheduled For Denver");
+}
+
+// "Print" writes the team's game list, line by line, as the report and leaves the last line selected.
+TEST_F(ZqScheduleTest, PrintReportsTheTeamsGamesAndLeavesTheLastLineSelected) {
+  testsupport::RecordingReportWindows& reports = testsupport::RecordReports(*p);
+  auto* teams = Find<QComboBox>("SkedTeamList");
+  teams->setCurrentIndex(2);
+  emit teams->activated(2);  // Denver
+  auto* list = Find<QListWidget>("BoxList");
+  ASSERT_EQ(list->count(), 3);
+  list->setCurrentRow(0);
+  Find<QPushButton>("PrintCommand")->click();
+  ASSERT_FALSE(reports.calls.empty());
+  const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "Schedule");
+  EXPECT_EQ(lines[4], list->item(2)->text().toStdString());
+  EXPECT_EQ(list->currentRow(), 2);
 }
 
 // Returning from the generator window is an activation: the grid shows the new schedule's earliest
