@@ -24,13 +24,11 @@ void NamePasser(Program& p, Side side, int place) {
 
 }  // namespace
 
-// The booking calls it only after the pass to the scorer was told.
 void NarrateAssist(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  // Kept (e): nothing sets the play call's ShooterHasBall; testing it would drop the assist line and its
-  // game count from every assisted basket.
-  if (g.Assister == 0 || g.Assister == g.BallHandler || g.OffenseCall == OffenseCall::OffensiveRebound)
+  if (n.ShooterHasBall == 0 || g.Assister == 0 || g.Assister == g.BallHandler ||
+      g.OffenseCall == OffenseCall::OffensiveRebound)
     return;
   if (g.Assister < 1 || g.Assister > 30) return;
   if (p.session.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;

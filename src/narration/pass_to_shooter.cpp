@@ -277,7 +277,6 @@ BallDefenderFacts NarratePassToShooter(Program& p) {
 
   if (g.OffenseCall == OffenseCall::Fastbreak) {
     pass::Fastbreak(p, c);
-    n.AssistPassMade = 1;
     return facts;
   }
 
@@ -286,7 +285,6 @@ BallDefenderFacts NarratePassToShooter(Program& p) {
   AddCourtSoundEvent(p);
   if (p.settings.QXsetup.PbpStyle != 0) {
     pbp::NewLine(p, n.AssisterName, " passes to ", n.BallHandlerName);
-    n.AssistPassMade = 1;
     return facts;
   }
   if (n.PbpLineCount == 0) n.NarratedBallHolder = 0;
@@ -314,7 +312,6 @@ BallDefenderFacts NarratePassToShooter(Program& p) {
   pass::PickAndRollAndDrive(p, c);
   if (pass::FinalPass(p, c)) pass::Lob(p, c);
   facts.Add(pass::Closing(p, c));
-  n.AssistPassMade = 1;  // the pass to the scorer is told: the assist line may follow a make
   return facts;
 }
 

@@ -52,10 +52,10 @@ void AppendToHighlights(Program& p, const std::string& raw) {
 }
 
 // The highlight on top of the auto-play window's list, while the window is shown: its text, or 99
-// asterisks while the scores are hidden.
+// asterisks while the rules' "Ticker (Hide Scores)" is on.
 void ShowInAutoPlay(Program& p, const std::string& text) {
   if (p.autoplay.Window)
-    p.autoplay.Window->AddHighlight(p, HighlightShownText(text, p.dayDisplay.HideScores == 1));
+    p.autoplay.Window->AddHighlight(p, HighlightShownText(text, p.league.LeagueRules.ScoreTicker == 1));
 }
 
 }  // namespace

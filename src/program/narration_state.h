@@ -114,7 +114,6 @@ struct NarrationState {
   std::array<std::int16_t, 101> PbpLineCrowdSound{};  // the crowd sound of each step
   int DriveCutOff = 0;  // (the play message's DriveShotFlag)
   int ReboundKickedOut = 0;  // (KickOutPass in the kick-out narration)
-  int AssistPassMade = 0;    // 1 when the pass to the scorer was narrated
   int ShotWavedOff = 0;
   int ShortFoulCountLine = 0;
   // The lane violation the free-throw narration called on this attempt: on the defence (a miss is

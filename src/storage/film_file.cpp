@@ -28,6 +28,13 @@ void ReadPlays(base::RecordFile& file, int count, std::vector<R>& table) {
   }
 }
 
+// Kept (d): a film name with a separator, a zero byte, "." or ".." would name a file outside the league
+// folder or another file; a ":" from a club's name is an ordinary character of a name here.
+bool FilmNameInLeagueFolder(std::string name) {
+  std::replace(name.begin(), name.end(), ':', '_');
+  return base::IsBareFileName(name);
+}
+
 }  // namespace
 
 int FilmPlayCountFor(std::uint64_t length, std::uint64_t slot) {
@@ -40,7 +47,7 @@ bool LoadFilm(Program& p) {
   PbpState& pbp = p.pbp;
   pbp.FilmVersion = 0;
   pg.FilmPlayCount = 0;
-  if (!base::IsBareFileName(pg.FilmFileName)) return false;
+  if (!FilmNameInLeagueFolder(pg.FilmFileName)) return false;
   const std::string path = ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, pg.FilmFileName);
   try {
     if (!base::PathExists(path)) return false;
@@ -69,7 +76,7 @@ bool LoadFilm(Program& p) {
 
 void WriteFilm(Program& p, const std::string& name) {
   PostgameState& pg = p.session.postgame;
-  if (!base::IsBareFileName(name)) throw base::FileError("bad film file name " + name);
+  if (!FilmNameInLeagueFolder(name)) throw base::FileError("bad film file name " + name);
   const int held = pg.FilmPlays.empty() ? 0 : static_cast<int>(pg.FilmPlays.size()) - 1;
   const int count = std::clamp(pg.FilmPlayCount, 0, std::min(held, PostgameState::kFilmTable));
   // An existing film of the name keeps the records behind the new plays.

@@ -103,7 +103,6 @@ TEST(PassToShooter, ShortStyleIsOneLineWithNoBallSlot) {
   Script(p, {{2, 15}, {2, 2}});  // the name; the court sound
   booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   EXPECT_EQ(Lines(p), "Baker passes to Clark\n");
-  EXPECT_EQ(p.session.narration.AssistPassMade, 1);
   EXPECT_EQ(pbp::BallSlot(p, 1), 0);
   EXPECT_EQ(pbp::BallSlot(p, 2), 0);
   ExpectAllDrawn(p);
@@ -149,7 +148,6 @@ TEST(PassToShooter, HalfCourtPassWithPickAndRollEndsInOnePassInsideLine) {
   EXPECT_EQ(p.session.narration.PickAndRollSlot, 3);
   EXPECT_EQ(p.session.narration.PasserShownWithBall, 1);
   EXPECT_EQ(p.session.narration.AlleyOop, 0);
-  EXPECT_EQ(p.session.narration.AssistPassMade, 1);
   ExpectAllDrawn(p);
 }
 
@@ -534,7 +532,6 @@ TEST(PassToShooter, AShooterHoldingTheBallGetsOnlyHisSpot) {
   booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   EXPECT_EQ(Lines(p), "Clark in the lane\n");
   EXPECT_EQ(pbp::BallSlot(p, 2), 3);
-  EXPECT_EQ(p.session.narration.AssistPassMade, 0);
   ExpectAllDrawn(p);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "narration/flow_fixture.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
@@ -131,6 +133,34 @@ TEST(EndOfPeriod, HalfTimeHealsEveryInjuryAndLowersTheTimeoutsBeforeTheLastPerio
   EXPECT_EQ(pbp::Line(q, 3), "Chicago 62 Boston 60");
   EXPECT_EQ(q.session.game.TimeoutsLeft[Side::Visitor], 3);
   EXPECT_EQ(q.session.game.TimeoutsLeft[Side::Home], 2);
+}
+
+// The first half of a two-half game clears every player's energy and court stint; the first quarter
+// of four leaves them.
+TEST(EndOfPeriod, TheFirstOfTwoHalvesClearsEveryPlayersEnergyAndStint) {
+  struct Case {
+    int periods;
+    const char* text;
+    double energy;
+    int stint;
+  };
+  for (const Case& c :
+       {Case{2, "end of the first half", 0, 0}, Case{4, "end of the 1st quarter", 71, 9000}}) {
+    auto pp = FlowProgram();
+    Program& p = *pp;
+    p.league.LeagueRules.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
+    p.session.game.PlayResult = PlayResult::Missed;
+    p.session.game.Energy[Side::Visitor][4] = 71;
+    p.session.game.Energy[Side::Home][25] = 71;
+    p.session.flow.StintCourtTime[Side::Visitor][4] = 9000;
+    p.session.flow.StintCourtTime[Side::Home][25] = 9000;
+    booking::EndPeriod(p);
+    EXPECT_EQ(pbp::Line(p, 1), c.text);
+    EXPECT_EQ(p.session.game.Energy[Side::Visitor][4], c.energy) << c.periods;
+    EXPECT_EQ(p.session.game.Energy[Side::Home][25], c.energy) << c.periods;
+    EXPECT_EQ(p.session.flow.StintCourtTime[Side::Visitor][4], c.stint) << c.periods;
+    EXPECT_EQ(p.session.flow.StintCourtTime[Side::Home][25], c.stint) << c.periods;
+  }
 }
 
 TEST(EndOfPeriod, AHomeThreeAtTheHornWinsTheGame) {

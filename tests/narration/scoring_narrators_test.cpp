@@ -587,10 +587,10 @@ TEST(Dunk, HomeNicknameSlamAndAlleyOopFinish) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
-// The line is told with the play call's ShooterHasBall at 0, the only value any play call leaves.
 TEST(Assist, LineWithTheGameCountAndWhenNoneIsTold) {
   auto pp = ShotProgram();
   Program& p = *pp;
+  p.session.narration.ShooterHasBall = 1;
   p.settings.QXsetup.GameStatsInPbp = 1;
   p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.Assister = 2;
@@ -604,15 +604,22 @@ TEST(Assist, LineWithTheGameCountAndWhenNoneIsTold) {
   EXPECT_EQ(pbp::Event(p, 1), 4);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 
-  for (int assister : {0, 3}) {
+  // No assister, the shooter himself, or a play call that did not leave the shooter with the ball.
+  struct Case {
+    int assister, shooterHasBall;
+  };
+  for (const Case& c : {Case{0, 1}, Case{3, 1}, Case{2, 0}}) {
     auto qq = ShotProgram();
     Program& q = *qq;
-    q.session.game.Assister = assister;
+    q.session.game.Assister = c.assister;
+    q.session.narration.ShooterHasBall = c.shooterHasBall;
     ZQDESCRIPTIONS::NarrateAssist(q);
-    EXPECT_EQ(q.session.narration.PbpLineCount, 0);
+    EXPECT_EQ(q.session.narration.PbpLineCount, 0) << c.assister << " " << c.shooterHasBall;
+    EXPECT_EQ(q.rng.draws(), 0u);
   }
   auto qq = ShotProgram();
   Program& q = *qq;
+  q.session.narration.ShooterHasBall = 1;
   q.settings.QXsetup.PbpStyle = 1;
   q.session.game.Assister = 2;
   q.teamSlots.Player(Side::Visitor, 2).UseFirstName = 1;
@@ -626,6 +633,7 @@ TEST(Assist, LineWithTheGameCountAndWhenNoneIsTold) {
 TEST(Assist, ACutSurnameIsToldInFull) {
   auto pp = ShotProgram();
   Program& p = *pp;
+  p.session.narration.ShooterHasBall = 1;
   p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.Assister = 2;
   p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};

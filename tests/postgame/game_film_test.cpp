@@ -6,6 +6,7 @@
 
 #include "base/paths.h"
 #include "postgame_game.h"
+#include "storage/film_file.h"
 #include "support/record_bytes.h"
 
 namespace {
@@ -80,6 +81,26 @@ TEST_F(GameFilmTest, TheFilmIsWrittenWithVersion2017InEveryRecord) {
   EXPECT_EQ(bytes[31] | (bytes[32] << 8), 7);
   EXPECT_EQ(bytes[kFilmRecordLength + 31] | (bytes[kFilmRecordLength + 32] << 8), 200);
   EXPECT_EQ(bytes[2 * kFilmRecordLength + 31] | (bytes[2 * kFilmRecordLength + 32] << 8), 300);
+}
+
+// A club name with a colon keeps it in the film's name: the film is written under that name and read
+// back from it.
+TEST_F(GameFilmTest, AColonInAClubNameIsKeptInTheFilmsName) {
+  p.league.LeagueRules.FilmsComputerGames = 1;
+  teamOf(Side::Visitor).City = "Mary's: Gold";
+  Scores(88, 80);
+  p.session.postgame.FilmPlayCount = 2;
+  p.session.postgame.FilmPlays.assign(3, FilmPlayRecord{});
+  p.session.postgame.FilmPlays[2].PlayClock = 42;
+  ASSERT_NO_THROW(SaveGameFilm(p));
+  const std::string name = p.session.postgame.FilmFileName;
+  EXPECT_NE(name.find("Mary's: Gold 88"), std::string::npos) << name;
+  EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, name)));
+  p.session.postgame.FilmPlays.assign(3, FilmPlayRecord{});
+  ASSERT_TRUE(ZQshowPBP::LoadFilm(p));
+  EXPECT_EQ(p.session.postgame.FilmPlayCount, 2);
+  const int clock = p.session.postgame.FilmPlays[2].PlayClock;
+  EXPECT_EQ(clock, 42);
 }
 
 TEST_F(GameFilmTest, NoFileWhenTheFilmIsNotSavedAndAnEmptyOneWhenItHoldsNoPlay) {

@@ -121,7 +121,6 @@ void DriveKickOut(Program& p) {
   const Side off = g.OffenseSide;
   s.ShotBlocked = false;
   g.ShotBlocker = 0;
-  n.AssistPassMade = 0;
   const int driver = g.BallHandler;
   const int driverSlot = s.BallHandlerSlot;
 

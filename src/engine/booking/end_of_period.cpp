@@ -59,16 +59,20 @@ void HealShortInjuries(Program& p) {
   }
 }
 
-// Into the next period, unless the booking already sounded the final horn: a two-half game's second
-// half starts with every player rested (the clock works out the energy from the stints right after);
-// the timeouts left are cut to the last period's allowance before it, and overtime brings its own.
+// Into the next period, unless the booking already sounded the final horn: at the end of a two-half
+// game's first half every player's energy and court stint are cleared (the clock works the energy out
+// again from the stints after the play is shown); the timeouts left are cut to the last period's
+// allowance before it, and overtime brings its own.
 void CarryIntoNextPeriod(Program& p) {
   GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int periods = rules.PeriodsPerGame;
   if (g.FinalHorn == 1) return;
   if (g.Period < periods) {
-    if (g.Period == 1 && periods == 2) p.session.flow.StintCourtTime = {};
+    if (g.Period == 1 && periods == 2) {
+      g.Energy = {};
+      p.session.flow.StintCourtTime = {};
+    }
     if (periods == g.Period + 1) {
       for (Side side : kSides) {
         std::int16_t& left = g.TimeoutsLeft[side];

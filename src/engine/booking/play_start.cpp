@@ -160,7 +160,6 @@ void ResetPlayFlags(Program& p) {
   n.FoulOnShotNarrated = 0;
   n.NoLastShotLine = 0;
   n.HardFoul = 0;
-  n.AssistPassMade = 0;
   n.ShotWavedOff = 0;
   n.ReboundKickedOut = 0;
   n.ShotFoulerNamed = 0;

@@ -285,7 +285,7 @@ void NarrateResult(Program& p) {
       ZqSoundEffects::CrowdReactionsOn(p)) {
     ZqSoundEffects::SetCrowdForShotResult(p);
   }
-  if ((r == PlayResult::Made || r == PlayResult::MadeFouled) && g.ShotAssisted && n.AssistPassMade == 1)
+  if ((r == PlayResult::Made || r == PlayResult::MadeFouled) && g.ShotAssisted && n.ShooterHasBall == 1)
     ZQDESCRIPTIONS::NarrateAssist(p);
 
   n.ReactionToCall = 0;

@@ -119,6 +119,8 @@ void NewGameSession(Program& p) {
   // What outlives the game is taken out before the copy and put back after it.
   const bool playoffMode = s.flags.PlayoffMode;
   const bool endShown = s.flow.EndShown;
+  // A flagrant review once told keeps the booking's own flagrant line away for the rest of the run.
+  const int flagrantAnnounced = s.narration.FlagrantAnnounced;
   std::function<void(Program&)> runPlayStep = std::move(s.flow.RunPlayStep);
   std::function<bool(Program&)> finishGame = std::move(s.flow.FinishGame);
   // The calibration totals and the maker's test panel.
@@ -140,6 +142,7 @@ void NewGameSession(Program& p) {
   s.log.ScoringPlays = std::move(scoringPlays);
   s.flags.PlayoffMode = playoffMode;
   s.flow.EndShown = endShown;
+  s.narration.FlagrantAnnounced = flagrantAnnounced;
   s.flow.RunPlayStep = std::move(runPlayStep);
   s.flow.FinishGame = std::move(finishGame);
   PossessionState& now = s.possession;

@@ -10,6 +10,7 @@
 #include "engine/booking/result_booking.h"
 #include "engine/coach/find_tools.h"
 #include "engine/flow/game_loop.h"
+#include "engine/flow/game_tools.h"
 #include "engine/possession/hand_over.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
@@ -443,23 +444,27 @@ TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
 }
 
 // Once a review has told its ruling, the booking names no flagrant of its own for the rest of the run:
-// a later play step does not clear the mark.
+// neither a later play step nor the next game clears the mark.
 TEST(Flagrant, AfterAToldReviewLaterFlagrantsGetNoRulingLine) {
-  auto pp = GameProgram();
-  Program& p = *pp;
-  p.league.LeagueRules.ReplayReviews = 1;
-  p.session.booking.FlagrantLevel = 1;
-  ZQDESCRIPTIONS::NarrateFlagrantFoul(p);
-  booking::StartPlay(p);
-  HardFoulByReed(p);
-  // A flagrant 1 from the 1-in-300 draw, no upgrade, no drop, no review.
-  p.rng.script({Roll(1, 300), 0.5f, Roll(8, 8), Roll(2, 10), Roll(2, 3), Roll(6, 10), Roll(1, 5), Roll(2, 10),
-                Roll(2, 5), Roll(10, 10), Roll(10, 10)});
-  booking::GradeFlagrantFoul(p);
-  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(p.session.booking.FlagrantLevel, 1);
-  EXPECT_EQ(Lines(p), "");
-  EXPECT_EQ(p.session.narration.FlagrantNotes, "Reed, ");  // still booked
+  for (const bool nextGame : {false, true}) {
+    SCOPED_TRACE(nextGame);
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.league.LeagueRules.ReplayReviews = 1;
+    p.session.booking.FlagrantLevel = 1;
+    ZQDESCRIPTIONS::NarrateFlagrantFoul(p);
+    if (nextGame) ZQGAMETOOLS::NewGameSession(p);
+    booking::StartPlay(p);
+    HardFoulByReed(p);
+    // A flagrant 1 from the 1-in-300 draw, no upgrade, no drop, no review.
+    p.rng.script({Roll(1, 300), 0.5f, Roll(8, 8), Roll(2, 10), Roll(2, 3), Roll(6, 10), Roll(1, 5),
+                  Roll(2, 10), Roll(2, 5), Roll(10, 10), Roll(10, 10)});
+    booking::GradeFlagrantFoul(p);
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+    EXPECT_EQ(p.session.booking.FlagrantLevel, 1);
+    EXPECT_EQ(Lines(p), "");
+    EXPECT_EQ(p.session.narration.FlagrantNotes, "Reed, ");  // still booked
+  }
 }
 
 // A hard foul on a made shot or a missed three is never graded, yet its drop draws and its review draw

@@ -2,6 +2,7 @@
 // booking steps and check the lines together with the game state the step leaves.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <regex>
 #include <string>
 
@@ -140,6 +141,41 @@ TEST(FlowNarrationWiring, AFastBreakWhoseDefenseGetsBackTellsNoLongPassDownCourt
   }
   EXPECT_GT(backTold, 0);
   EXPECT_GT(longPassesWithoutDefense, 0);
+}
+
+// Whether the step told the assist line (or one of the praises that rewrite it).
+bool TellsAnAssist(const std::string& text) {
+  static const std::regex kAssist(
+      "gets the assist|assisted by|dazzling pass by|nice assist by|made that play happen");
+  return std::regex_search(text, kAssist);
+}
+
+// An assisted made two gets the assist line only when the play call left the shooter holding the ball.
+TEST(FlowNarrationWiring, TheAssistLineNeedsTheShooterHoldingTheBall) {
+  for (const int shooterHasBall : {0, 1}) {
+    int told = 0;
+    for (int seed = 1; seed <= 30; ++seed) {
+      auto pp = GameProgram();
+      Program& p = *pp;
+      p.rng.seed(static_cast<std::uint32_t>(seed));
+      p.session.game.OffenseCall = OffenseCall::Inside;
+      p.session.game.Situation = Situation::Offense;
+      p.session.game.PlayResult = PlayResult::Made;
+      // Every shot of the era is assisted.
+      p.teamSlots.Player(Side::Visitor, 3).BaseYear = 2016;
+      p.era.EraPro.at(2016).Ast = 40;
+      p.era.EraPro.at(2016).FGM = 40;
+      p.session.narration.ShooterHasBall = shooterHasBall;
+      ZQGAMETOOLS::BookPlayResult(p);
+      ASSERT_TRUE(p.session.game.ShotAssisted) << seed;
+      told += TellsAnAssist(Lines(p));
+    }
+    if (shooterHasBall == 0) {
+      EXPECT_EQ(told, 0);
+    } else {
+      EXPECT_GT(told, 0);
+    }
+  }
 }
 
 TEST(FlowNarrationWiring, ThrowInsKeepTheBookingsSpotRulesAfterTheNarrationConsumesTheSpot) {

@@ -285,7 +285,7 @@ TEST_F(RunPlayTest, AfterThePlayEachFiveHoldsFiveDifferentPlayersNoneFouledOut) 
                         {"an offensive player in two slots", Side::Visitor, 4, false},
                         {"a defender in two slots", Side::Home, 5, false}};
   p.league.LeagueRules.DisqualificationLevel = 6;
-  p.rng.seed(8);
+  p.rng.seed(9);
   for (const Case& c : cases) {
     GameState& g = p.session.game;
     // The fouls as the booking keeps them: in the step's table and in the player's game line.

@@ -922,7 +922,7 @@ void TypeInto(QWidget* box, const QString& text) {
 // is the result of every play, and its drive switch has the passer drive, while the frame is shown.
 // Its "X" hides it, and then neither counts.
 TEST_F(GameScreenWindowTest, TheMakersTestFrameForcesTheTypedResultAndTheDriveWhileItIsShown) {
-  p.rng.seed(1);  // one seeded game
+  p.rng.seed(3);  // one seeded game
   awaitVisitorsCall(Controller::Computer, 100, 1, 6000, 240);
   ui::ZQGAMESCREEN w(p);
   struct Step {

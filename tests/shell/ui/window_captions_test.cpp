@@ -379,11 +379,11 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   // fonts: a long name in the positions editor's 1500-twip name column, the database's 385-twip "Drv",
   // the player card's headings and shot kinds in the shares of their grids' widths that each column is
   // given, the card's game log heading "  F3A" in its 470-twip column, a perfect percentage ("1.000") in
-  // the card's fixed percentage columns, the longest statistics in the custom leader boards' 2000-twip
-  // columns, a ten-letter name of the roster's photo strip in its 900-twip caption in 8.25-point bold,
-  // the draft room's free-agent headings in the widths their columns are given, the league totals' "Avg"
-  // heading in its 550-twip column, and the dashboard's upcoming dates in their 0.13 of the list's width.
-  // Each is allowed its pixels, and the other texts of its place that are cut as well.
+  // the card's and the roster's fixed percentage columns, the longest statistics in the custom leader
+  // boards' 2000-twip columns, a ten-letter name of the roster's photo strip in its 900-twip caption in
+  // 8.25-point bold, the draft room's free-agent headings in the widths their columns are given, the
+  // league totals' "Avg" heading in its 550-twip column, and the dashboard's upcoming dates in their 0.13
+  // of the list's width. Each is allowed its pixels, and the other texts of its place that are cut as well.
   struct GivenCut {
     int pixels, more;
   };
@@ -403,7 +403,8 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       {"ui::ZQPLAYERCARD HistoryGrid column 13 \"1.000\"", {1, 1}},
       {"ui::ZQLEADERBOARD LeaderGrid column 2 \"Free Throw Attempts/Game\"", {6, 1}},
       {"ui::ZQLEADERBOARD LeaderGrid column 3 \"Three Point Attempts/Game\"", {8, 0}},
-      {"ui::ZQROSTER PlayerImageLabel_1 \"McLaughlin\nPG\n6.0\"", {4, 0}},
+      {"ui::ZQROSTER PlayerImageLabel_1 \"McLaughlin\nPG\n16.0\"", {4, 0}},
+      {"ui::ZQROSTER Grid column 6 \"1.000\"", {1, 0}},
       {"ui::ZQROSTER PlayerImageLabel_14 \"Richardson\nPF\n3.7\"", {4, 0}},
       {"ui::ZQDRAFTFORM HeaderGrid column 6 \"   Min\"", {3, 0}},
       {"ui::ZQDRAFTFORM HeaderGrid column 7 \"  FG%\"", {3, 0}},

@@ -174,7 +174,7 @@ TEST(ZqAutoPlaySeasonTest, ADayOfTheSampleLeagueHoldsEachGameAtItsEnd) {
   testsupport::TempFolder home;
   Program p;
   p.prompts = std::make_unique<base::ScriptedPrompts>();
-  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 201, ""});
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 204, ""});
   ASSERT_TRUE(testsupport::InstallSampleLeague(p));
 
   auto window = std::make_unique<ui::ZQAUTOPLAY>(p);

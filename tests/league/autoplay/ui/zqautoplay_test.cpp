@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QDate>
@@ -177,7 +178,8 @@ TEST_F(ZqAutoPlayTest, OpensOnTheEarliestOpenDayWithAPanelAndARowForEachGame) {
 }
 
 // A highlight of the league goes on top of the highlights list while the window is shown, as asterisks
-// while the scores are hidden; the file gets its text either way, also while the window is hidden.
+// once "Ticker (Hide Scores)" is ticked (whatever the shown date's games); the file gets its text
+// either way, also while the window is hidden.
 TEST_F(ZqAutoPlayTest, AHighlightGoesOnTopOfTheListWhileTheWindowIsShown) {
   week();
   open();
@@ -187,7 +189,9 @@ TEST_F(ZqAutoPlayTest, AHighlightGoesOnTopOfTheListWhileTheWindowIsShown) {
   ASSERT_GE(list->count(), 2);
   EXPECT_EQ(list->item(0)->text().toStdString(), "Nov   1 BOS Barker 31 Pts");
   EXPECT_EQ(list->item(1)->text().toStdString(), "Nov   1 ATL Abbott Injured");
-  p.dayDisplay.HideScores = 1;
+  find<QCheckBox>("TickerCheck")->click();
+  ASSERT_EQ(p.league.LeagueRules.ScoreTicker, 1);
+  ASSERT_EQ(p.dayDisplay.HideScores, 0);  // no game of the shown date is played yet
   ZQGAMEDONEMODULE::AddHighlightLine(p, "Nov   2 ", "ATL Abbott", " Ejected");
   EXPECT_EQ(list->item(0)->text().toStdString(), std::string(99, '*'));
   const int shown = list->count();
