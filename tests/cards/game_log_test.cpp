@@ -96,7 +96,8 @@ class HeadlineViewer final : public ReportWindows {
 };
 
 // The box report names the game's teams and final score; the slots' teams and points come back after it,
-// and outside a game slot 1 and its team are left current.
+// and outside a game slot 1 and its team are left current and the game becomes the current one. A game in
+// progress keeps its own current game, the schedule entry its booking marks played.
 TEST_F(GameLogTest, TheBoxViewNamesTheGamesTeamsAndScoreThenLeavesSlotOneCurrent) {
   PlayGame();  // team 1 at team 2
   BoxScoreRecord box;
@@ -106,8 +107,8 @@ TEST_F(GameLogTest, TheBoxViewNamesTheGamesTeamsAndScoreThenLeavesSlotOneCurrent
                                std::to_string(box.FinalScore[2]);
   const struct {
     bool inGame;
-    int slot, team;  // left current afterwards
-  } cases[] = {{false, 1, 3}, {true, 2, 2}};
+    int slot, team, game;  // left current afterwards
+  } cases[] = {{false, 1, 3, 1}, {true, 2, 2, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.inGame);
     auto owned = std::make_unique<HeadlineViewer>();
@@ -123,6 +124,7 @@ TEST_F(GameLogTest, TheBoxViewNamesTheGamesTeamsAndScoreThenLeavesSlotOneCurrent
     p.teamSlots.SlotTeam[Side::Visitor] = 3;
     p.session.game.Score[Side::Visitor] = 7;
     p.session.game.Score[Side::Home] = 9;
+    p.session.game.CurrentGame = 5;
     p.session.flags.GameInProgress = c.inGame;
     Card card;
     EXPECT_FALSE(ShowLogBox(p, card, log, 0));
@@ -137,6 +139,7 @@ TEST_F(GameLogTest, TheBoxViewNamesTheGamesTeamsAndScoreThenLeavesSlotOneCurrent
     EXPECT_EQ(p.session.game.Score[Side::Home], 9);
     EXPECT_EQ(p.teamSlots.SlotIndex.Number(), c.slot);
     EXPECT_EQ(p.teamSlots.CurrentTeam, c.team);
+    EXPECT_EQ(p.session.game.CurrentGame, c.game);
     EXPECT_EQ(p.dashboard.DashboardPaintBlocked, 0);
   }
 }

@@ -233,7 +233,8 @@ TEST_F(CardHeaderTest, ASkippedDisplayShowsNothingOnce) {
   EXPECT_TRUE(DisplayPlayer(p, card, Side::Visitor, team));
 }
 
-TEST_F(CardHeaderTest, ThePlayerListFollowsTheRosterOrderAndASinglePlayerListsNone) {
+// A single player's card lists the roster rows too: its openers leave the row count as it was.
+TEST_F(CardHeaderTest, ThePlayerListFollowsTheRosterOrderForASinglePlayerToo) {
   p.teamSlots.Player(Side::Visitor, 4).LastName.set("Jones");
   p.teamSlots.Player(Side::Visitor, 4).FirstName.set("Al");
   p.teamSlots.Player(Side::Visitor, 7).LastName.set("Nobody");
@@ -245,9 +246,8 @@ TEST_F(CardHeaderTest, ThePlayerListFollowsTheRosterOrderAndASinglePlayerListsNo
             (std::vector<std::string>{"Jones, Al", "Smith, John", "Nobody"}));
   EXPECT_EQ(PlayerListPlace(p, 2), 7);
   EXPECT_EQ(PlayerListPlace(p, 3), 0);
-  // A single player's opening lists no rows of the roster shown before.
   p.card.CardFromDashboard = 1;
-  EXPECT_TRUE(PlayerListEntries(p, card, Side::Visitor).empty());
+  EXPECT_EQ(PlayerListEntries(p, card, Side::Visitor).size(), 3u);
   p.card.CardFromDashboard = 0;
   p.roster.RosterRowCount = 1;
   EXPECT_TRUE(PlayerListEntries(p, card, Side::Visitor).empty());

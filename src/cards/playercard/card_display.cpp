@@ -78,9 +78,7 @@ UsageView DisplayUsage(Program& p, TeamSlot slot, int place) {
 std::vector<std::string> PlayerListEntries(const Program& p, const Card& card, TeamSlot slot) {
   std::vector<std::string> entries;
   const RosterScreenState& roster = p.roster;
-  // A single player fetched on his own belongs to no roster shown: the roster rows are another team's.
-  if (card.DraftRoomVisible || p.card.CardFromDashboard == 1 || roster.RosterRowCount <= 1 || !slot.InRange())
-    return entries;
+  if (card.DraftRoomVisible || roster.RosterRowCount <= 1 || !slot.InRange()) return entries;
   const int rows = roster.RosterRowCount < 100 ? roster.RosterRowCount : 100;
   for (int o = 1; o <= rows; ++o) {
     const int place = roster.RosterOrder[Ix(o)];

@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "dashboard/clicked_box.h"
+#include "engine/setup/game_choice.h"
 #include "postgame/box_tools.h"
 #include "program/dashboard_requests.h"
 #include "program/league_limits.h"
@@ -153,6 +154,8 @@ bool ShowLogBox(Program& p, Card& card, const GridView& log, int row) {
   const int game = static_cast<int>(value);
   if (game < 1 || game > std::min(p.league.ResultCount, kMaxGames)) return false;
   const std::string name = p.league.Results[Ix(game)].BoxFile.rtrimmed();
+  // Kept (b): in a game CurrentGame is the schedule entry its booking marks played; it keeps it.
+  if (!p.session.flags.GameInProgress) setup::ChooseScheduleGame(p, game);
   card.SkipNextDisplay = true;
   dashboard::HoldPaint(p);
   const bool shown =

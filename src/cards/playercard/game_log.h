@@ -35,8 +35,9 @@ bool ViewPrintGameLogs(Program& p, const GridView& log, TeamSlot slot, int place
 
 // LogGrid_DblClick on `row`: the box score of that game, read for its figures only (the report names the
 // box's teams and final points; the game state, the slots' teams and points come back afterwards), its
-// scoring summary unless a game is in progress; the card's next display is skipped. Outside a game slot 1
-// and its team are then left current. Nothing for a row without a game. True when a report was routed.
+// scoring summary unless a game is in progress; the card's next display is skipped. Outside a game the
+// row's result becomes CurrentGame, and slot 1 and its team are then left current. Nothing for a row
+// without a game. True when a report was routed.
 bool ShowLogBox(Program& p, Card& card, const GridView& log, int row);
 
 }  // namespace ZQPLAYERCARD

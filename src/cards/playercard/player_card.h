@@ -139,7 +139,7 @@ GridView SpecialGrid(Program& p, TeamSlot slot, RosterPlace place, int gridWidth
 UsageView DisplayUsage(Program& p, TeamSlot slot, int place);
 
 // PlayerList: the roster's players of `slot` in RosterOrder as "Last, First" (empty with the draft room
-// visible, one roster row, or a single player fetched by a main-window opener); PlayerList_Click: the place
+// visible or one roster row; a main-window opener leaves the rows as they were); PlayerList_Click: the place
 // of list entry `index` (0 for a row outside the list); PlayerListRow: the entry of `place` among the
 // first `entries` of the list, the one that marks the player shown (-1 when he has none).
 std::vector<std::string> PlayerListEntries(const Program& p, const Card& card, TeamSlot slot);

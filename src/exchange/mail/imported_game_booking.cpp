@@ -280,8 +280,8 @@ void BookPlayoffSeries(Program& p, const BoxScoreRecord& box) {
 void UpdateTeamAndPlayerData(Program& p, BoxScoreRecord& box) {
   // The record is a league game's (checked when it is read): the shared steps book it as one.
   ZQGAMECALLS::SetGameType(p, GameType::League);
-  // Guard (e): the team totals' minutes, which the record book's team minutes read, come from the
-  // players' times on court: they are taken before the tally, where they would be the last game's.
+  // The game's figures held in the game state, its players' times on court among them, are taken from
+  // the box first: the tally sums the team minutes from those times, so the team totals hold this game.
   ZQGAMECALLS::TakeImportedGameFigures(p, box);
   for (Side side : kSides) {
     for (int place = 1; place <= 30; ++place) BookPlayerLine(p, box, side, place);

@@ -25,6 +25,8 @@
 #include "reports/league/standings.h"
 #include "storage/league_file_path.h"
 #include "storage/record_book_file.h"
+#include "storage/records/leaders_record.h"
+#include "storage/records/top40_record.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_kind.h"
 #include "storage/schedule_file.h"
@@ -161,7 +163,15 @@ void TopBlocks(std::vector<std::string>& lines, const Top40Record& lists, const 
   }
 }
 
-Top40Record ReadTop40Lists(Program& p) { return ZQGAMEDONEMODULE::ReadTop40(p); }
+// A lists file of the league folder, opened as the reports open it: a missing one is made empty.
+void OpenListsFile(const Program& p, const char* name) {
+  base::CreateIfMissing(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name));
+}
+
+Top40Record ReadTop40Lists(Program& p) {
+  OpenListsFile(p, kTop40FileName);
+  return ZQGAMEDONEMODULE::ReadTop40(p);
+}
 
 // --- files of the league folder ---
 
@@ -345,6 +355,7 @@ std::vector<std::string> QuickLeagueReportLines(Program& p, const LeadersRecord&
 }
 
 void QuickLeagueReport(Program& p) {
+  OpenListsFile(p, kLeadersFileName);
   const LeadersRecord leaders = ZQGAMEDONEMODULE::ReadLeaders(p);
   const Top40Record top = ReadTop40Lists(p);
   const auto lines = QuickLeagueReportLines(p, leaders, top);

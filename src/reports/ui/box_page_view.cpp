@@ -161,9 +161,12 @@ void BoxPageView::paintEvent(QPaintEvent*) {
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const QRect line = Pixels(page_.ScoreGrid.box);
-    painter.drawText(QRect(0, 40 / 15, width(), line.top() - 40 / 15), Qt::AlignHCenter | Qt::AlignTop,
-                     QString::fromStdString(header_.headline.caption));
+    // Centred over the line score's centre, at top 40.
+    const graphicalbox::Rect& line = page_.ScoreGrid.box;
+    const int centre = static_cast<int>((line.left + line.width / 2) / kBoxViewTwips + 0.5);
+    const int top = static_cast<int>(40 / kBoxViewTwips + 0.5);
+    painter.drawText(QRect(centre - width(), top, 2 * width(), Pixels(line).top() - top),
+                     Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(header_.headline.caption));
   }
   // The line score.
   const graphicalbox::LineScore& grid = page_.ScoreGrid;

@@ -4,21 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
 #include "reports/league/injury_reports.h"
 #include "reports/league/totals_grid.h"
+#include "storage/records/leaders_record.h"
 #include "storage/records/record_book_record.h"
+#include "storage/records/top40_record.h"
 #include "storage/report_output/report_kind.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
+#include "support/recording_report_windows.h"
 
 namespace {
 
@@ -158,6 +163,31 @@ TEST_F(MenuReportsTest, RecordBookMarksKeepTheirLastDigits) {
   EXPECT_EQ(lines[3], "234 Holder(AAA vs BBB)" + std::string(29 - 22, ' ') + "3/5/16      " + "   " +
                           "1234 Holder(AAA)" + std::string(69 - 60, ' ') + "2016        ");
   EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "RECORDS");
+}
+
+// The top-performance and quick league reports open their lists files, which makes a missing one
+// empty; the reports still come out.
+TEST_F(MenuReportsTest, TheReportsMakeAMissingListsFileEmpty) {
+  const struct {
+    const char* name;
+    void (*report)(Program&);
+    std::vector<const char*> files;
+  } cases[] = {{"team", ZQMAINMENU::TopPerformancesTeam, {kTop40FileName}},
+               {"player", ZQMAINMENU::TopPerformancesPlayer, {kTop40FileName}},
+               {"quick", ZQMAINMENU::QuickLeagueReport, {kTop40FileName, kLeadersFileName}}};
+  testsupport::RecordingReportWindows& windows = testsupport::RecordReports(p);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* file : c.files) std::filesystem::remove(base::JoinPath(p.folders.LeagueFolder, file));
+    const std::size_t shown = windows.calls.size();
+    c.report(p);
+    EXPECT_GT(windows.calls.size(), shown);
+    for (const char* file : c.files) {
+      const std::string path = base::JoinPath(p.folders.LeagueFolder, file);
+      ASSERT_TRUE(base::PathExists(path)) << file;
+      EXPECT_EQ(base::FileLength(path), 0u) << file;
+    }
+  }
 }
 
 TEST(TopPerformancesTest, GameScoresAlignedInTheTop40AndNotInTheTop5) {

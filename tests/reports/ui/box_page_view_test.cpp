@@ -212,6 +212,28 @@ TEST_F(BoxPageViewTest, TheLineScoresPeriodHeadingsStandCentredOverTheirColumns)
   }
 }
 
+// The headline stands centred over the line score, which stands left of the window's middle by the
+// scroll bar's width.
+TEST_F(BoxPageViewTest, TheHeadlineStandsCentredOverTheLineScore) {
+  const ui::BoxPageView& view = *Open().BoxView;
+  ASSERT_TRUE(view.Header().headline.visible);
+  const graphicalbox::LineScore& grid = view.Page().ScoreGrid;
+  const QImage image = viewer->BoxView->grab().toImage();
+  const auto pixels = [](double twips) { return static_cast<int>(twips / 15 + 0.5); };
+  // The dark pixels of the headline's text, between its top and the line score, across the view.
+  long sum = 0, count = 0;
+  for (int y = pixels(40) + 1; y < pixels(grid.box.top) - 1; ++y)
+    for (int x = pixels(grid.box.left); x < pixels(grid.box.right()); ++x)
+      if (QColor(image.pixel(x, y)).lightness() < 100) {
+        sum += x;
+        ++count;
+      }
+  ASSERT_GT(count, 0);
+  const double centre = grid.box.left + grid.box.width / 2;
+  EXPECT_NE(pixels(centre), view.width() / 2) << "the line score stands off the view's middle";
+  EXPECT_NEAR(static_cast<double>(sum) / count, centre / 15, 3.0);
+}
+
 // The leaders' photos stand centred under their team's picture, the visitors' column 50 twips to the
 // left of the centre, wherever that puts them on a wide desktop.
 TEST_F(BoxPageViewTest, TheLeadersPhotosStandUnderTheirTeamsPicturesOnAWideDesktop) {
