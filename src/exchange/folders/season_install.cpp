@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -27,7 +26,6 @@
 #include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/scripted_prompts.h"
 #include "engine/control/setup_calls.h"
 #include "folders/active_season.h"
 #include "folders/league_folders.h"
@@ -35,7 +33,6 @@
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_journal.h"
-#include "storage/player_file.h"
 #include "storage/record_book_file.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
@@ -120,7 +117,7 @@ class StagingFolder {
 
 // Copies the file `from` to the new file `to`, each write asking the disk for its room first; the
 // system's reason when it cannot ("" when the file is copied).
-std::string CopyFileForCheck(const std::string& from, const std::string& to) {
+std::string CopyFileInto(const std::string& from, const std::string& to) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return std::strerror(errno);
   const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -156,7 +153,7 @@ std::string CopyFileForCheck(const std::string& from, const std::string& to) {
 
 // Copies the folder `from` with all it holds into the new folder `to`; the system's reason for the first
 // file or folder that cannot be copied ("" when all is copied).
-std::string CopyFolderForCheck(const std::string& from, const std::string& to) {
+std::string CopyFolderInto(const std::string& from, const std::string& to) {
   std::error_code ec;
   if (!fs::create_directory(to, ec) || ec) return ec ? ec.message() : std::strerror(EEXIST);
   for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
@@ -166,7 +163,7 @@ std::string CopyFolderForCheck(const std::string& from, const std::string& to) {
     if (it->is_directory(typeError)) {
       if (!fs::create_directory(target, ec) || ec) return ec ? ec.message() : std::strerror(EEXIST);
     } else if (it->is_regular_file(typeError)) {
-      if (std::string why = CopyFileForCheck(it->path().string(), target); !why.empty()) return why;
+      if (std::string why = CopyFileInto(it->path().string(), target); !why.empty()) return why;
     }
   }
   return ec ? ec.message() : "";
@@ -191,60 +188,13 @@ std::string CopyWhatThePackageLacks(const std::string& from, const std::string& 
     std::error_code typeError;
     std::string why;
     if (it->is_directory(typeError) && !it->is_symlink(typeError)) {
-      why = CopyFolderForCheck(it->path().string(), target);
+      why = CopyFolderInto(it->path().string(), target);
     } else if (it->is_regular_file(typeError)) {
-      why = CopyFileForCheck(it->path().string(), target);
+      why = CopyFileInto(it->path().string(), target);
     }
     if (!why.empty()) return name + ": " + why;
   }
   return ec ? ec.message() : "";
-}
-
-// Why the package `package`, unpacked in `league`, is not installed, as the message's first sentence
-// ("" when it is installed): the loaders of an opening, run on a copy in `check` by a program of their
-// own that writes its data-root files into `root` and tells nobody, so that the league's files, the open
-// league and the user are not touched; at least one team must be in use, and the rosters must name the
-// players its player file holds (ZQLOAD::PlayerFileProblem).
-std::string StagedLeagueRefusal(const Program& p, const std::string& package, const std::string& league,
-                                const std::string& check, const std::string& root) {
-  const std::string opens = "The package \"" + package + "\" holds no league that opens: ";
-  // The check's copy and what its loaders write are no part of the package: a disk too full for them is
-  // told as such.
-  const auto noRoom = [&package](const std::string& reason) {
-    return "The package \"" + package +
-           "\" cannot be checked: the seasons folder cannot hold a copy of its league (" + reason + ").";
-  };
-  const std::string copied = CopyFolderForCheck(league, check);
-  if (!copied.empty()) return noRoom(copied);
-  if (!base::EnsureFolder(root)) return noRoom(std::strerror(errno));
-  auto scratch = std::make_unique<Program>();
-  scratch->folders = p.folders;
-  scratch->folders.DataRoot = root;
-  scratch->folders.LeagueFolder = check;
-  scratch->settings = p.settings;
-  scratch->sideFiles.RecordsFolder = check;
-  auto silent = std::make_unique<base::ScriptedPrompts>();
-  silent->defaultYes = true;  // the opening of the installed league asks the user again
-  scratch->prompts = std::move(silent);
-  try {
-    ZQLOAD::LoadRules(*scratch);
-    if (scratch->folders.LeagueFolder != check) return opens + "its rules cannot be read or written.";
-    ZQLOAD::LoadAllTeams(*scratch);
-    // Read as the package holds them: the copy's path is no path the user knows.
-    if (const ZQLOAD::RosterProblem roster = ZQLOAD::PlayerFileProblem(*scratch); !roster.problem.empty())
-      return "The package \"" + package +
-             "\" holds a damaged league: " + ZQLOAD::RosterProblemText(roster, "") + ".";
-    ZQLOAD::LoadSchedule(*scratch);
-    ZQLOAD::LoadRecordBook(*scratch);
-  } catch (const base::DiskFull& e) {
-    return noRoom(e.reason());
-  } catch (const std::exception& e) {
-    return opens + e.what() + ".";
-  }
-  for (int t = 1; t <= kLeagueTeams; ++t) {
-    if (scratch->league.Teams[static_cast<std::size_t>(t)].InUse == 1) return "";
-  }
-  return opens + "no team of its team file is in use.";
 }
 
 // An installation over a league folder that holds files swaps the folder with the staged league, so
@@ -330,7 +280,7 @@ bool PutBackOldLeague(const std::string& seasons, const std::string& staging) {
   return true;
 }
 
-// Installs the checked league in `league` (the staging folder's kStagedLeagueName) in place of the
+// Installs the unpacked league in `league` (the staging folder's kStagedLeagueName) in place of the
 // league folder `target`, which holds files, and opens it there. Only a league that opened stays;
 // any failure puts the old league back, and a kill before the end leaves the marker for the next
 // start-up to put it back. Returns whether the league was installed and opened (the user told why
@@ -512,23 +462,17 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
     return {};
   }
   if (packagePath.empty()) return InstallNoPackage(p, name);
-  const std::string package = base::LastComponent(packagePath);
   const package_zip::Listing listing = package_zip::ListPackage(packagePath);
   if (!listing.problem.empty()) {
     Report(p, listing.problem + " Nothing was installed.");
     return {};
   }
-  for (const char* needed : kLeagueFileSet) {
-    const bool held = std::any_of(listing.names.begin(), listing.names.end(),
-                                  [&](const std::string& n) { return Lower(n) == Lower(needed); });
-    if (!held) {
-      Report(p, "The package \"" + package + "\" holds no league: " + needed +
-                    " is missing. Nothing was installed.");
-      return {};
-    }
-  }
+  const std::string target = base::ResolveCase(base::JoinPath(p.folders.SeasonsFolder, name));
+  std::error_code ec;
+  const bool existed = fs::is_directory(target, ec);
+  if (existed && HoldsAnyFile(target) && !p.prompts->AskYesNo(kOverwrite, kOverwrite)) return {};
 
-  // The package is unpacked and checked whole before the league folder is looked at.
+  // The package is unpacked whole before the league folder is touched.
   StagingFolder staging(base::ResolveCase(p.folders.SeasonsFolder));
   const std::string league = staging.sub(kStagedLeagueName);
   if (staging.path().empty() || !base::EnsureFolder(league)) {
@@ -541,15 +485,7 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
     return {};
   }
   // A journal in a package is another computer's: it belongs to no procedure of this league.
-  std::error_code ec;
   fs::remove(base::ResolveCase(base::JoinPath(league, storage::kLeagueJournalFileName)), ec);
-  // The package's league is checked as it came, before its players get their photo names.
-  if (std::string refusal =
-          StagedLeagueRefusal(p, package, league, staging.sub("check"), staging.sub("root"));
-      !refusal.empty()) {
-    Report(p, refusal + " Nothing was installed.");
-    return {};
-  }
   try {
     NamePhotos(base::ResolveCase(base::JoinPath(league, kPlayerFileName)));
   } catch (const base::FileError& e) {
@@ -558,11 +494,8 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
     return {};
   }
 
-  const std::string target = base::ResolveCase(base::JoinPath(p.folders.SeasonsFolder, name));
-  const bool existed = fs::is_directory(target, ec);
-  if (existed && HoldsAnyFile(target) && !p.prompts->AskYesNo(kOverwrite, kOverwrite)) return {};
   if (!existed || fs::is_empty(target, ec)) {
-    // A new folder: the checked league takes its place whole, at once.
+    // A new folder: the unpacked league takes its place whole, at once.
     fs::rename(league, target, ec);
     if (ec) {
       Report(p, "The league folder \"" + target + "\" cannot be created (" + ec.message() +
