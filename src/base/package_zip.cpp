@@ -77,12 +77,16 @@ struct Member {
   zip_uint64_t size;
 };
 
-// Opens the package and checks every member; on success `members` holds its file members.
-std::string OpenChecked(const std::string& packagePath, ZipHandle& zip, std::vector<Member>& members) {
+// Opens the package and checks every member; on success `members` holds its file members. `unreadable`,
+// when given, tells whether the package could not be read at all.
+std::string OpenChecked(const std::string& packagePath, ZipHandle& zip, std::vector<Member>& members,
+                        bool* unreadable = nullptr) {
   std::error_code ec;
+  if (unreadable != nullptr) *unreadable = true;
   if (!fs::is_regular_file(packagePath, ec)) return Refusal(packagePath, "it is not a file");
   int error = 0;
   zip.reset(zip_open(packagePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+  if (unreadable != nullptr) *unreadable = !zip;
   if (!zip) {
     zip_error_t ze;
     zip_error_init_with_code(&ze, error);
@@ -179,7 +183,9 @@ Listing ListPackage(const std::string& packagePath) {
   Listing out;
   ZipHandle zip;
   std::vector<Member> members;
-  out.problem = OpenChecked(packagePath, zip, members);
+  bool unreadable = false;
+  out.problem = OpenChecked(packagePath, zip, members, &unreadable);
+  out.unreadable = !out.problem.empty() && unreadable;
   if (out.problem.empty()) {
     for (const Member& m : members) out.names.push_back(m.name);
   }

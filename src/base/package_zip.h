@@ -15,10 +15,12 @@ inline constexpr std::uint64_t kLargestMember = std::uint64_t{512} << 20;
 inline constexpr std::uint64_t kLargestUnpacked = std::uint64_t{4} << 30;
 
 // The file members of a package, each by its base name (folder entries are left out), in the
-// package's order; or why the package cannot be unpacked, a text that names the package.
+// package's order; or why the package cannot be unpacked, a text that names the package, and whether
+// that is because it cannot be read at all (no file, or no zip).
 struct Listing {
   std::string problem;
   std::vector<std::string> names;
+  bool unreadable = false;  // the problem is that the package cannot be read at all
 };
 Listing ListPackage(const std::string& packagePath);
 

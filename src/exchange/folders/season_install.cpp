@@ -354,9 +354,15 @@ void FillAllPlayers(Program& p) {
 }
 
 // The end of an installation that opened its league: the player table, the message and the flags.
-InstallResult Complete(Program& p, const std::string& target) {
+// `unread`, when not empty, tells that the package could not be read, in place of the message.
+InstallResult Complete(Program& p, const std::string& target, const std::string& unread = "") {
   FillAllPlayers(p);
-  p.prompts->Message("Installation Complete!", "Season Installed!");
+  // Kept (c): a package that could not be read would be told installed by "Installation Complete!".
+  if (unread.empty()) {
+    p.prompts->Message("Installation Complete!", "Season Installed!");
+  } else {
+    Report(p, unread);
+  }
   dashboard::RequestRefresh(p);
   dashboard::ReleasePaint(p);
   ZQGAMECALLS::SetGameInProgress(p, false);
@@ -365,8 +371,8 @@ InstallResult Complete(Program& p, const std::string& target) {
 
 // A folder name with no package chosen: the folder (made when it is missing, after the question when it
 // holds files) opens as the league as it stands, as the loaders open any folder that lacks the league's
-// files, and the installation completes.
-InstallResult InstallNoPackage(Program& p, const std::string& name) {
+// files, and the installation completes; `unread` tells why a chosen package could not be read.
+InstallResult InstallNoPackage(Program& p, const std::string& name, const std::string& unread = "") {
   const std::string target = base::ResolveCase(base::JoinPath(p.folders.SeasonsFolder, name));
   if (HoldsAnyFile(target) && !p.prompts->AskYesNo(kOverwrite, kOverwrite)) return {};
   const std::string before = p.folders.LeagueFolder;
@@ -390,7 +396,7 @@ InstallResult InstallNoPackage(Program& p, const std::string& name) {
     ZQSETUPFORM::OpenLeagueFolder(p, before);
     return {};
   }
-  return Complete(p, target);
+  return Complete(p, target, unread);
 }
 
 }  // namespace
@@ -463,6 +469,8 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
   }
   if (packagePath.empty()) return InstallNoPackage(p, name);
   const package_zip::Listing listing = package_zip::ListPackage(packagePath);
+  // A package that cannot be read extracts nothing: its folder is installed as with no package chosen.
+  if (listing.unreadable) return InstallNoPackage(p, name, listing.problem + " Nothing of it was installed.");
   if (!listing.problem.empty()) {
     Report(p, listing.problem + " Nothing was installed.");
     return {};

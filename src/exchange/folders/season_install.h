@@ -62,12 +62,12 @@ struct InstallResult {
 // (blanks around it removed; one folder name) of the seasons folder and opens it as the league, with
 // every player's photo file name set from his names and the league-wide player table filled from its
 // player file; then "Installation Complete!". An empty name asks for a season; with no package the
-// folder (made when missing) opens as it stands; a package that cannot be unpacked whole is refused
-// before anything is touched; a folder that holds files takes the package's files in place of those of
-// the same name (its other files stay) only after "Directory already exists, overwrite?", asked before
-// the package is unpacked. A package lacking some of the league's files installs what it holds.
-// A journal in the package is not installed. Any failure is reported, installs nothing and keeps the
-// open league.
+// folder (made when missing) opens as it stands, and so it does for a package that cannot be read at
+// all, which is told in place of "Installation Complete!"; a package that cannot be unpacked whole is
+// refused before anything is touched; a folder that holds files takes the package's files in place of those
+// of the same name (its other files stay) only after "Directory already exists, overwrite?", asked before the
+// package is unpacked. A package lacking some of the league's files installs what it holds. A journal in the
+// package is not installed. Any failure is reported, installs nothing and keeps the open league.
 InstallResult InstallSeason(Program& p, const std::string& packagePath, const std::string& folderName);
 
 // The photo file name of a player: his trimmed first name, "_", his trimmed last name and ".jpg",

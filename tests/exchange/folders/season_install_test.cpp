@@ -210,6 +210,25 @@ TEST_F(SeasonInstallTest, APackageLackingALeagueFileInstallsWhatItHolds) {
   }
 }
 
+// A chosen package that cannot be read at all extracts nothing: the folder is made and opens as the
+// league, as with no package chosen, and the user is told that nothing of the package was installed in
+// place of "Installation Complete!".
+TEST_F(SeasonInstallTest, APackageThatCannotBeReadOpensItsFolderAndSaysNothingOfItWasInstalled) {
+  const std::string package = base::JoinPath(downloads, "ZQJunk.zip");
+  std::ofstream(package) << "not a zip at all";
+  const auto result = ZQINSTALLFORM::InstallSeason(*p, package, "Junk");
+  const std::string folder = LeaguePath("Junk");
+  EXPECT_TRUE(result.installed);
+  EXPECT_EQ(p->folders.LeagueFolder, folder);
+  EXPECT_EQ(StoredLastLeague(), folder);
+  ASSERT_EQ(scripted->Messages().size(), 1u);
+  const std::string told = scripted->Messages()[0];
+  EXPECT_EQ(told.rfind("The package \"ZQJunk.zip\" cannot be unpacked: it cannot be read (", 0), 0u) << told;
+  EXPECT_EQ(numtext::Right(told, 29), " Nothing of it was installed.") << told;
+  for (int t = 1; t <= kLeagueTeams; ++t) EXPECT_NE(p->league.Teams[static_cast<std::size_t>(t)].InUse, 1);
+  EXPECT_EQ(p->league.AllPlayersCount, 0);
+}
+
 // The open league's folder with more files than a package brings, as an installation over it finds it.
 class InstallOverLeagueTest : public SeasonInstallTest {
  protected:
