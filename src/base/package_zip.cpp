@@ -193,7 +193,7 @@ Listing ListPackage(const std::string& packagePath) {
 }
 
 static std::string Unpack(const std::string& packagePath, const std::string& folder,
-                          const std::vector<std::string>* names) {
+                          const std::vector<std::string>* names, bool goOn = false) {
   ZipHandle zip;
   std::vector<Member> members;
   if (std::string problem = OpenChecked(packagePath, zip, members); !problem.empty()) return problem;
@@ -201,6 +201,7 @@ static std::string Unpack(const std::string& packagePath, const std::string& fol
   std::error_code ec;
   if (!fs::is_directory(target, ec))
     return Refusal(packagePath, "the folder " + Quoted(folder) + " is missing");
+  std::string first;
   for (const Member& m : members) {
     if (names != nullptr && std::none_of(names->begin(), names->end(), [&](const std::string& n) {
           return strcasecmp(n.c_str(), m.name.c_str()) == 0;
@@ -208,10 +209,11 @@ static std::string Unpack(const std::string& packagePath, const std::string& fol
       continue;
     }
     if (std::string problem = UnpackMember(packagePath, zip.get(), m, target); !problem.empty()) {
-      return problem;
+      if (!goOn) return problem;
+      if (first.empty()) first = problem;
     }
   }
-  return "";
+  return first;
 }
 
 std::string UnpackPackage(const std::string& packagePath, const std::string& folder) {
@@ -221,6 +223,10 @@ std::string UnpackPackage(const std::string& packagePath, const std::string& fol
 std::string UnpackMembers(const std::string& packagePath, const std::string& folder,
                           const std::vector<std::string>& names) {
   return Unpack(packagePath, folder, &names);
+}
+
+std::string UnpackWhatCanBe(const std::string& packagePath, const std::string& folder) {
+  return Unpack(packagePath, folder, nullptr, true);
 }
 
 std::string WritePackage(const std::string& packagePath, const std::vector<std::string>& files) {

@@ -30,6 +30,10 @@ Listing ListPackage(const std::string& packagePath);
 // problem, naming the package; a package that fails the checks writes nothing.
 std::string UnpackPackage(const std::string& packagePath, const std::string& folder);
 
+// UnpackPackage going on past a member that cannot be read or written: every other member is unpacked,
+// and the first such member's problem is returned ("" when every member was written).
+std::string UnpackWhatCanBe(const std::string& packagePath, const std::string& folder);
+
 // UnpackPackage for the members whose base names are among `names` (in any case) only.
 std::string UnpackMembers(const std::string& packagePath, const std::string& folder,
                           const std::vector<std::string>& names);

@@ -354,10 +354,10 @@ void FillAllPlayers(Program& p) {
 }
 
 // The end of an installation that opened its league: the player table, the message and the flags.
-// `unread`, when not empty, tells that the package could not be read, in place of the message.
+// `unread`, when not empty, tells what of the package could not be read, in place of the message.
 InstallResult Complete(Program& p, const std::string& target, const std::string& unread = "") {
   FillAllPlayers(p);
-  // Kept (c): a package that could not be read would be told installed by "Installation Complete!".
+  // Kept (c): a package not read whole would be told installed by "Installation Complete!".
   if (unread.empty()) {
     p.prompts->Message("Installation Complete!", "Season Installed!");
   } else {
@@ -480,7 +480,7 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
   const bool existed = fs::is_directory(target, ec);
   if (existed && HoldsAnyFile(target) && !p.prompts->AskYesNo(kOverwrite, kOverwrite)) return {};
 
-  // The package is unpacked whole before the league folder is touched.
+  // The package is unpacked before the league folder is touched.
   StagingFolder staging(base::ResolveCase(p.folders.SeasonsFolder));
   const std::string league = staging.sub(kStagedLeagueName);
   if (staging.path().empty() || !base::EnsureFolder(league)) {
@@ -488,10 +488,9 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
                   "\" cannot be written. Nothing was installed.");
     return {};
   }
-  if (std::string problem = package_zip::UnpackPackage(packagePath, league); !problem.empty()) {
-    Report(p, problem + " Nothing was installed.");
-    return {};
-  }
+  // A member that cannot be unpacked is left out, as a member the package lacks.
+  std::string unpacked = package_zip::UnpackWhatCanBe(packagePath, league);
+  if (!unpacked.empty()) unpacked += " The rest of the package was installed.";
   // A journal in a package is another computer's: it belongs to no procedure of this league.
   fs::remove(base::ResolveCase(base::JoinPath(league, storage::kLeagueJournalFileName)), ec);
   try {
@@ -524,7 +523,7 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
     }
     if (!SwapIn(p, staging, league, target)) return {};
   }
-  return Complete(p, target);
+  return Complete(p, target, unpacked);
 }
 
 void RemoveStaleStagingFolders(const Program& p) {

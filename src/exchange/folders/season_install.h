@@ -63,11 +63,13 @@ struct InstallResult {
 // every player's photo file name set from his names and the league-wide player table filled from its
 // player file; then "Installation Complete!". An empty name asks for a season; with no package the
 // folder (made when missing) opens as it stands, and so it does for a package that cannot be read at
-// all, which is told in place of "Installation Complete!"; a package that cannot be unpacked whole is
-// refused before anything is touched; a folder that holds files takes the package's files in place of those
-// of the same name (its other files stay) only after "Directory already exists, overwrite?", asked before the
-// package is unpacked. A package lacking some of the league's files installs what it holds. A journal in the
-// package is not installed. Any failure is reported, installs nothing and keeps the open league.
+// all, which is told in place of "Installation Complete!". A package whose members are not safe to
+// unpack is refused before anything is touched. A folder that holds files takes the package's files in
+// place of those of the same name (its other files stay) only after "Directory already exists,
+// overwrite?", asked before the package is unpacked. A package lacking some of the league's files
+// installs what it holds; a member that cannot be unpacked is left out, which the user is told in place
+// of "Installation Complete!". A journal in the package is not installed. Any other failure is reported,
+// installs nothing and keeps the open league.
 InstallResult InstallSeason(Program& p, const std::string& packagePath, const std::string& folderName);
 
 // The photo file name of a player: his trimmed first name, "_", his trimmed last name and ".jpg",

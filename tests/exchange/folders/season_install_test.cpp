@@ -229,6 +229,36 @@ TEST_F(SeasonInstallTest, APackageThatCannotBeReadOpensItsFolderAndSaysNothingOf
   EXPECT_EQ(p->league.AllPlayersCount, 0);
 }
 
+// A member that cannot be unpacked (its bytes damaged in the package) is left out as a member the
+// package lacks: the rest of the package installs and opens, and the user is told which member failed in
+// place of "Installation Complete!".
+TEST_F(SeasonInstallTest, ADamagedMemberIsLeftOutAndTheRestOfThePackageInstalls) {
+  std::string coaches(3000, ' ');
+  std::uint32_t x = 12345;
+  for (char& c : coaches) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  std::vector<ZipMember> members = {{"ZQCOACHES", coaches}};
+  for (const auto& e : fs::directory_iterator(source))
+    members.push_back({e.path().filename(), Bytes(e.path())});
+  const std::string package = base::JoinPath(downloads, "ZQDamaged.zip");
+  testsupport::MakeZip(package, members);
+  std::string zip = Bytes(package);
+  const std::size_t at = zip.find(coaches.substr(1000, 64));  // stored as it is: it does not compress
+  ASSERT_NE(at, std::string::npos);
+  zip[at] = static_cast<char>(zip[at] ^ 0x55);
+  std::ofstream(package, std::ios::binary | std::ios::trunc) << zip;
+
+  ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "Damaged").installed);
+  const std::string folder = LeaguePath("Damaged");
+  EXPECT_EQ(
+      scripted->Messages(),
+      std::vector<std::string>{"The package \"ZQDamaged.zip\" cannot be unpacked: its member \"ZQCOACHES\" "
+                               "is damaged. The rest of the package was installed."});
+  EXPECT_EQ(p->folders.LeagueFolder, folder);
+  EXPECT_FALSE(fs::exists(folder + "/ZQCOACHES"));
+  EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Packed League");
+  EXPECT_EQ(p->league.AllPlayersCount, fixture_league::kTeams * fixture_league::kPlayersPerTeam);
+}
+
 // The open league's folder with more files than a package brings, as an installation over it finds it.
 class InstallOverLeagueTest : public SeasonInstallTest {
  protected:
