@@ -374,7 +374,7 @@ InstallResult Complete(Program& p, const std::string& target, const std::string&
 // files, and the installation completes; `unread` tells why a chosen package could not be read.
 InstallResult InstallNoPackage(Program& p, const std::string& name, const std::string& unread = "") {
   const std::string target = base::ResolveCase(base::JoinPath(p.folders.SeasonsFolder, name));
-  if (HoldsAnyFile(target) && !p.prompts->AskYesNo(kOverwrite, kOverwrite)) return {};
+  if (HoldsAnyFile(target) && !p.prompts->AskYesNoStop(kOverwrite, kOverwrite)) return {};
   const std::string before = p.folders.LeagueFolder;
   try {
     if (!base::EnsureFolder(target)) throw base::FileError(std::strerror(errno));
@@ -478,7 +478,7 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
   const std::string target = base::ResolveCase(base::JoinPath(p.folders.SeasonsFolder, name));
   std::error_code ec;
   const bool existed = fs::is_directory(target, ec);
-  if (existed && HoldsAnyFile(target) && !p.prompts->AskYesNo(kOverwrite, kOverwrite)) return {};
+  if (existed && HoldsAnyFile(target) && !p.prompts->AskYesNoStop(kOverwrite, kOverwrite)) return {};
 
   // The package is unpacked before the league folder is touched.
   StagingFolder staging(base::ResolveCase(p.folders.SeasonsFolder));

@@ -668,6 +668,7 @@ TEST_F(SeasonInstallTest, WithNoPackageTheFolderOpensAsItStands) {
     std::vector<std::string> shown;
     for (const auto& s : scripted->shown) shown.push_back(s.text);
     EXPECT_EQ(shown, c.shown);
+    if (c.shown.size() > 1) EXPECT_EQ(scripted->shown[0].kind, "yesnostop");  // the critical icon
     EXPECT_EQ(scripted->shown.back().title, "Season Installed!");
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(p->folders.LeagueFolder, folder);
@@ -690,7 +691,7 @@ TEST_F(SeasonInstallTest, AFolderHoldingFilesIsReplacedOnlyAfterTheQuestion) {
   scripted->yesNo = {false};
   EXPECT_FALSE(ZQINSTALLFORM::InstallSeason(*p, package, "Taken").installed);
   ASSERT_EQ(scripted->shown.size(), 1u);
-  EXPECT_EQ(scripted->shown[0].kind, "yesno");
+  EXPECT_EQ(scripted->shown[0].kind, "yesnostop");
   EXPECT_EQ(scripted->shown[0].text, "Directory already exists, overwrite?");
   ExpectNothingInstalled(before);
 
