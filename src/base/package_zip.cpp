@@ -77,12 +77,16 @@ struct Member {
   zip_uint64_t size;
 };
 
-// Opens the package and checks every member; on success `members` holds its file members.
-std::string OpenChecked(const std::string& packagePath, ZipHandle& zip, std::vector<Member>& members) {
+// Opens the package and checks every member; on success `members` holds its file members. `unreadable`,
+// when given, tells whether the package could not be read at all.
+std::string OpenChecked(const std::string& packagePath, ZipHandle& zip, std::vector<Member>& members,
+                        bool* unreadable = nullptr) {
   std::error_code ec;
+  if (unreadable != nullptr) *unreadable = true;
   if (!fs::is_regular_file(packagePath, ec)) return Refusal(packagePath, "it is not a file");
   int error = 0;
   zip.reset(zip_open(packagePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+  if (unreadable != nullptr) *unreadable = !zip;
   if (!zip) {
     zip_error_t ze;
     zip_error_init_with_code(&ze, error);
@@ -179,7 +183,9 @@ Listing ListPackage(const std::string& packagePath) {
   Listing out;
   ZipHandle zip;
   std::vector<Member> members;
-  out.problem = OpenChecked(packagePath, zip, members);
+  bool unreadable = false;
+  out.problem = OpenChecked(packagePath, zip, members, &unreadable);
+  out.unreadable = !out.problem.empty() && unreadable;
   if (out.problem.empty()) {
     for (const Member& m : members) out.names.push_back(m.name);
   }
@@ -187,7 +193,7 @@ Listing ListPackage(const std::string& packagePath) {
 }
 
 static std::string Unpack(const std::string& packagePath, const std::string& folder,
-                          const std::vector<std::string>* names) {
+                          const std::vector<std::string>* names, bool goOn = false) {
   ZipHandle zip;
   std::vector<Member> members;
   if (std::string problem = OpenChecked(packagePath, zip, members); !problem.empty()) return problem;
@@ -195,6 +201,7 @@ static std::string Unpack(const std::string& packagePath, const std::string& fol
   std::error_code ec;
   if (!fs::is_directory(target, ec))
     return Refusal(packagePath, "the folder " + Quoted(folder) + " is missing");
+  std::string first;
   for (const Member& m : members) {
     if (names != nullptr && std::none_of(names->begin(), names->end(), [&](const std::string& n) {
           return strcasecmp(n.c_str(), m.name.c_str()) == 0;
@@ -202,10 +209,11 @@ static std::string Unpack(const std::string& packagePath, const std::string& fol
       continue;
     }
     if (std::string problem = UnpackMember(packagePath, zip.get(), m, target); !problem.empty()) {
-      return problem;
+      if (!goOn) return problem;
+      if (first.empty()) first = problem;
     }
   }
-  return "";
+  return first;
 }
 
 std::string UnpackPackage(const std::string& packagePath, const std::string& folder) {
@@ -215,6 +223,10 @@ std::string UnpackPackage(const std::string& packagePath, const std::string& fol
 std::string UnpackMembers(const std::string& packagePath, const std::string& folder,
                           const std::vector<std::string>& names) {
   return Unpack(packagePath, folder, &names);
+}
+
+std::string UnpackWhatCanBe(const std::string& packagePath, const std::string& folder) {
+  return Unpack(packagePath, folder, nullptr, true);
 }
 
 std::string WritePackage(const std::string& packagePath, const std::vector<std::string>& files) {

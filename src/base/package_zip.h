@@ -15,10 +15,12 @@ inline constexpr std::uint64_t kLargestMember = std::uint64_t{512} << 20;
 inline constexpr std::uint64_t kLargestUnpacked = std::uint64_t{4} << 30;
 
 // The file members of a package, each by its base name (folder entries are left out), in the
-// package's order; or why the package cannot be unpacked, a text that names the package.
+// package's order; or why the package cannot be unpacked, a text that names the package, and whether
+// that is because it cannot be read at all (no file, or no zip).
 struct Listing {
   std::string problem;
   std::vector<std::string> names;
+  bool unreadable = false;  // the problem is that the package cannot be read at all
 };
 Listing ListPackage(const std::string& packagePath);
 
@@ -27,6 +29,10 @@ Listing ListPackage(const std::string& packagePath);
 // Each member lands whole or not at all. Returns "" when every member was written, otherwise the
 // problem, naming the package; a package that fails the checks writes nothing.
 std::string UnpackPackage(const std::string& packagePath, const std::string& folder);
+
+// UnpackPackage going on past a member that cannot be read or written: every other member is unpacked,
+// and the first such member's problem is returned ("" when every member was written).
+std::string UnpackWhatCanBe(const std::string& packagePath, const std::string& folder);
 
 // UnpackPackage for the members whose base names are among `names` (in any case) only.
 std::string UnpackMembers(const std::string& packagePath, const std::string& folder,

@@ -187,10 +187,12 @@ SearchResult DisplayPlayerData(Program& p, const SearchFilter& f) {
     out.rows[0][1] = out.rows[0][2] = "";
   }
   const int line = std::clamp(f.statLine, 1, 3);
-  // Kept (a): N left in AllPlayersCount would send the all-star ranking past the end of AllPlayers.
   // Kept (b): seasons read into team slot 1 (SlotIndex left at 1) would be written over that team's first
   // player by the roster's save of the team left there.
   const std::vector<PlayerRecord> records = ReadPlayerFile(PlayerFilePath(p));
+  // Kept (a): a count past the end of AllPlayers would send the all-star ranking past the table's end.
+  p.league.AllPlayersCount = std::min(static_cast<int>(records.size()),
+                                      std::max(0, static_cast<int>(p.league.AllPlayers.size()) - 1));
   std::vector<std::string> keys;
   if (f.career) {
     keys.reserve(records.size());

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -27,7 +26,6 @@
 #include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/scripted_prompts.h"
 #include "engine/control/setup_calls.h"
 #include "folders/active_season.h"
 #include "folders/league_folders.h"
@@ -35,7 +33,6 @@
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_journal.h"
-#include "storage/player_file.h"
 #include "storage/record_book_file.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
@@ -120,7 +117,7 @@ class StagingFolder {
 
 // Copies the file `from` to the new file `to`, each write asking the disk for its room first; the
 // system's reason when it cannot ("" when the file is copied).
-std::string CopyFileForCheck(const std::string& from, const std::string& to) {
+std::string CopyFileInto(const std::string& from, const std::string& to) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return std::strerror(errno);
   const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -156,7 +153,7 @@ std::string CopyFileForCheck(const std::string& from, const std::string& to) {
 
 // Copies the folder `from` with all it holds into the new folder `to`; the system's reason for the first
 // file or folder that cannot be copied ("" when all is copied).
-std::string CopyFolderForCheck(const std::string& from, const std::string& to) {
+std::string CopyFolderInto(const std::string& from, const std::string& to) {
   std::error_code ec;
   if (!fs::create_directory(to, ec) || ec) return ec ? ec.message() : std::strerror(EEXIST);
   for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
@@ -166,7 +163,7 @@ std::string CopyFolderForCheck(const std::string& from, const std::string& to) {
     if (it->is_directory(typeError)) {
       if (!fs::create_directory(target, ec) || ec) return ec ? ec.message() : std::strerror(EEXIST);
     } else if (it->is_regular_file(typeError)) {
-      if (std::string why = CopyFileForCheck(it->path().string(), target); !why.empty()) return why;
+      if (std::string why = CopyFileInto(it->path().string(), target); !why.empty()) return why;
     }
   }
   return ec ? ec.message() : "";
@@ -191,60 +188,13 @@ std::string CopyWhatThePackageLacks(const std::string& from, const std::string& 
     std::error_code typeError;
     std::string why;
     if (it->is_directory(typeError) && !it->is_symlink(typeError)) {
-      why = CopyFolderForCheck(it->path().string(), target);
+      why = CopyFolderInto(it->path().string(), target);
     } else if (it->is_regular_file(typeError)) {
-      why = CopyFileForCheck(it->path().string(), target);
+      why = CopyFileInto(it->path().string(), target);
     }
     if (!why.empty()) return name + ": " + why;
   }
   return ec ? ec.message() : "";
-}
-
-// Why the package `package`, unpacked in `league`, is not installed, as the message's first sentence
-// ("" when it is installed): the loaders of an opening, run on a copy in `check` by a program of their
-// own that writes its data-root files into `root` and tells nobody, so that the league's files, the open
-// league and the user are not touched; at least one team must be in use, and the rosters must name the
-// players its player file holds (ZQLOAD::PlayerFileProblem).
-std::string StagedLeagueRefusal(const Program& p, const std::string& package, const std::string& league,
-                                const std::string& check, const std::string& root) {
-  const std::string opens = "The package \"" + package + "\" holds no league that opens: ";
-  // The check's copy and what its loaders write are no part of the package: a disk too full for them is
-  // told as such.
-  const auto noRoom = [&package](const std::string& reason) {
-    return "The package \"" + package +
-           "\" cannot be checked: the seasons folder cannot hold a copy of its league (" + reason + ").";
-  };
-  const std::string copied = CopyFolderForCheck(league, check);
-  if (!copied.empty()) return noRoom(copied);
-  if (!base::EnsureFolder(root)) return noRoom(std::strerror(errno));
-  auto scratch = std::make_unique<Program>();
-  scratch->folders = p.folders;
-  scratch->folders.DataRoot = root;
-  scratch->folders.LeagueFolder = check;
-  scratch->settings = p.settings;
-  scratch->sideFiles.RecordsFolder = check;
-  auto silent = std::make_unique<base::ScriptedPrompts>();
-  silent->defaultYes = true;  // the opening of the installed league asks the user again
-  scratch->prompts = std::move(silent);
-  try {
-    ZQLOAD::LoadRules(*scratch);
-    if (scratch->folders.LeagueFolder != check) return opens + "its rules cannot be read or written.";
-    ZQLOAD::LoadAllTeams(*scratch);
-    // Read as the package holds them: the copy's path is no path the user knows.
-    if (const ZQLOAD::RosterProblem roster = ZQLOAD::PlayerFileProblem(*scratch); !roster.problem.empty())
-      return "The package \"" + package +
-             "\" holds a damaged league: " + ZQLOAD::RosterProblemText(roster, "") + ".";
-    ZQLOAD::LoadSchedule(*scratch);
-    ZQLOAD::LoadRecordBook(*scratch);
-  } catch (const base::DiskFull& e) {
-    return noRoom(e.reason());
-  } catch (const std::exception& e) {
-    return opens + e.what() + ".";
-  }
-  for (int t = 1; t <= kLeagueTeams; ++t) {
-    if (scratch->league.Teams[static_cast<std::size_t>(t)].InUse == 1) return "";
-  }
-  return opens + "no team of its team file is in use.";
 }
 
 // An installation over a league folder that holds files swaps the folder with the staged league, so
@@ -330,7 +280,7 @@ bool PutBackOldLeague(const std::string& seasons, const std::string& staging) {
   return true;
 }
 
-// Installs the checked league in `league` (the staging folder's kStagedLeagueName) in place of the
+// Installs the unpacked league in `league` (the staging folder's kStagedLeagueName) in place of the
 // league folder `target`, which holds files, and opens it there. Only a league that opened stays;
 // any failure puts the old league back, and a kill before the end leaves the marker for the next
 // start-up to put it back. Returns whether the league was installed and opened (the user told why
@@ -404,9 +354,15 @@ void FillAllPlayers(Program& p) {
 }
 
 // The end of an installation that opened its league: the player table, the message and the flags.
-InstallResult Complete(Program& p, const std::string& target) {
+// `unread`, when not empty, tells what of the package could not be read, in place of the message.
+InstallResult Complete(Program& p, const std::string& target, const std::string& unread = "") {
   FillAllPlayers(p);
-  p.prompts->Message("Installation Complete!", "Season Installed!");
+  // Kept (c): a package not read whole would be told installed by "Installation Complete!".
+  if (unread.empty()) {
+    p.prompts->Message("Installation Complete!", "Season Installed!");
+  } else {
+    Report(p, unread);
+  }
   dashboard::RequestRefresh(p);
   dashboard::ReleasePaint(p);
   ZQGAMECALLS::SetGameInProgress(p, false);
@@ -415,10 +371,10 @@ InstallResult Complete(Program& p, const std::string& target) {
 
 // A folder name with no package chosen: the folder (made when it is missing, after the question when it
 // holds files) opens as the league as it stands, as the loaders open any folder that lacks the league's
-// files, and the installation completes.
-InstallResult InstallNoPackage(Program& p, const std::string& name) {
+// files, and the installation completes; `unread` tells why a chosen package could not be read.
+InstallResult InstallNoPackage(Program& p, const std::string& name, const std::string& unread = "") {
   const std::string target = base::ResolveCase(base::JoinPath(p.folders.SeasonsFolder, name));
-  if (HoldsAnyFile(target) && !p.prompts->AskYesNo(kOverwrite, kOverwrite)) return {};
+  if (HoldsAnyFile(target) && !p.prompts->AskYesNoStop(kOverwrite, kOverwrite)) return {};
   const std::string before = p.folders.LeagueFolder;
   try {
     if (!base::EnsureFolder(target)) throw base::FileError(std::strerror(errno));
@@ -440,7 +396,7 @@ InstallResult InstallNoPackage(Program& p, const std::string& name) {
     ZQSETUPFORM::OpenLeagueFolder(p, before);
     return {};
   }
-  return Complete(p, target);
+  return Complete(p, target, unread);
 }
 
 }  // namespace
@@ -512,23 +468,19 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
     return {};
   }
   if (packagePath.empty()) return InstallNoPackage(p, name);
-  const std::string package = base::LastComponent(packagePath);
   const package_zip::Listing listing = package_zip::ListPackage(packagePath);
+  // A package that cannot be read extracts nothing: its folder is installed as with no package chosen.
+  if (listing.unreadable) return InstallNoPackage(p, name, listing.problem + " Nothing of it was installed.");
   if (!listing.problem.empty()) {
     Report(p, listing.problem + " Nothing was installed.");
     return {};
   }
-  for (const char* needed : kLeagueFileSet) {
-    const bool held = std::any_of(listing.names.begin(), listing.names.end(),
-                                  [&](const std::string& n) { return Lower(n) == Lower(needed); });
-    if (!held) {
-      Report(p, "The package \"" + package + "\" holds no league: " + needed +
-                    " is missing. Nothing was installed.");
-      return {};
-    }
-  }
+  const std::string target = base::ResolveCase(base::JoinPath(p.folders.SeasonsFolder, name));
+  std::error_code ec;
+  const bool existed = fs::is_directory(target, ec);
+  if (existed && HoldsAnyFile(target) && !p.prompts->AskYesNoStop(kOverwrite, kOverwrite)) return {};
 
-  // The package is unpacked and checked whole before the league folder is looked at.
+  // The package is unpacked before the league folder is touched.
   StagingFolder staging(base::ResolveCase(p.folders.SeasonsFolder));
   const std::string league = staging.sub(kStagedLeagueName);
   if (staging.path().empty() || !base::EnsureFolder(league)) {
@@ -536,20 +488,11 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
                   "\" cannot be written. Nothing was installed.");
     return {};
   }
-  if (std::string problem = package_zip::UnpackPackage(packagePath, league); !problem.empty()) {
-    Report(p, problem + " Nothing was installed.");
-    return {};
-  }
+  // A member that cannot be unpacked is left out, as a member the package lacks.
+  std::string unpacked = package_zip::UnpackWhatCanBe(packagePath, league);
+  if (!unpacked.empty()) unpacked += " The rest of the package was installed.";
   // A journal in a package is another computer's: it belongs to no procedure of this league.
-  std::error_code ec;
   fs::remove(base::ResolveCase(base::JoinPath(league, storage::kLeagueJournalFileName)), ec);
-  // The package's league is checked as it came, before its players get their photo names.
-  if (std::string refusal =
-          StagedLeagueRefusal(p, package, league, staging.sub("check"), staging.sub("root"));
-      !refusal.empty()) {
-    Report(p, refusal + " Nothing was installed.");
-    return {};
-  }
   try {
     NamePhotos(base::ResolveCase(base::JoinPath(league, kPlayerFileName)));
   } catch (const base::FileError& e) {
@@ -558,11 +501,8 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
     return {};
   }
 
-  const std::string target = base::ResolveCase(base::JoinPath(p.folders.SeasonsFolder, name));
-  const bool existed = fs::is_directory(target, ec);
-  if (existed && HoldsAnyFile(target) && !p.prompts->AskYesNo(kOverwrite, kOverwrite)) return {};
   if (!existed || fs::is_empty(target, ec)) {
-    // A new folder: the checked league takes its place whole, at once.
+    // A new folder: the unpacked league takes its place whole, at once.
     fs::rename(league, target, ec);
     if (ec) {
       Report(p, "The league folder \"" + target + "\" cannot be created (" + ec.message() +
@@ -583,7 +523,7 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
     }
     if (!SwapIn(p, staging, league, target)) return {};
   }
-  return Complete(p, target);
+  return Complete(p, target, unpacked);
 }
 
 void RemoveStaleStagingFolders(const Program& p) {

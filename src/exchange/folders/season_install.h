@@ -1,9 +1,10 @@
 // Season installation: a season package (a zip of one league folder) becomes a new league folder in the
-// seasons folder and the open league. The package is checked whole and unpacked into a staging folder
-// of its own first, where a copy of it must open as a league with a team in use; only then is the
-// league folder touched: a new one takes the staged league whole, and one that holds files changes
-// places with the staged league at once, once the staged league holds a copy of the folder's files that
-// the package does not bring, the old league waiting in the staging folder until the new one has opened.
+// seasons folder and the open league, opened as the loaders open any folder, whatever of the league's
+// files it holds. The package is checked whole and unpacked into a staging folder of its own first;
+// only then is the league folder touched: a new one takes the staged league whole, and one that holds
+// files changes places with the staged league at once, once the staged league holds a copy of the
+// folder's files that the package does not bring, the old league waiting in the staging folder until the
+// new one has opened.
 // Kept (b): unpacked straight into the folder, an installation killed halfway would leave a mix of the
 // old league's files and the new one's. A failed installation leaves the league folder byte for byte and
 // the open league as they were, and after a kill halfway the next start-up puts the old league back.
@@ -19,9 +20,6 @@ namespace ZQINSTALLFORM {
 
 // Program-folder packages at least this long stay where they are when the window opens.
 inline constexpr std::uintmax_t kCopiedPackageLimit = 1000000;
-
-// The files a league folder must hold once a package is unpacked into it.
-inline constexpr const char* kLeagueFileSet[] = {"ZQRULES", "ZQTEAMS", "ZQPLAYER"};
 
 // The staging folders of installations in the seasons folder (kStagingFolderPrefix, IsStagingFolderName)
 // are locked through their file kStagingLockName while an installation uses them.
@@ -64,12 +62,14 @@ struct InstallResult {
 // (blanks around it removed; one folder name) of the seasons folder and opens it as the league, with
 // every player's photo file name set from his names and the league-wide player table filled from its
 // player file; then "Installation Complete!". An empty name asks for a season; with no package the
-// folder (made when missing) opens as it stands; a package that does not hold a league that opens with a
-// team in use is refused before anything is touched; a folder that holds files takes the package's files
-// in place of those of the same name (its other files stay) only after "Directory already exists,
-// overwrite?".
-// A journal in the package is not installed. Any failure is reported, installs nothing and keeps the
-// open league.
+// folder (made when missing) opens as it stands, and so it does for a package that cannot be read at
+// all, which is told in place of "Installation Complete!". A package whose members are not safe to
+// unpack is refused before anything is touched. A folder that holds files takes the package's files in
+// place of those of the same name (its other files stay) only after "Directory already exists,
+// overwrite?", asked before the package is unpacked. A package lacking some of the league's files
+// installs what it holds; a member that cannot be unpacked is left out, which the user is told in place
+// of "Installation Complete!". A journal in the package is not installed. Any other failure is reported,
+// installs nothing and keeps the open league.
 InstallResult InstallSeason(Program& p, const std::string& packagePath, const std::string& folderName);
 
 // The photo file name of a player: his trimmed first name, "_", his trimmed last name and ".jpg",

@@ -9,6 +9,7 @@
 
 #include "cards/encyclopedia/encyclopedia_files.h"
 #include "program/program.h"
+#include "reports/league/allstar_teams.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -68,6 +69,24 @@ TEST_F(PlayerSearchTest, NamePrefixesCountTypedBlanks) {
   const ZQENCYCLOPEDIA::SearchResult none = ZQENCYCLOPEDIA::DisplayPlayerData(p, f);
   EXPECT_EQ(none.label, " No records found. ");
   EXPECT_TRUE(none.totals.empty());
+}
+
+// The search leaves the player file's record count (6) in AllPlayersCount, but never a count past the end
+// of the league-wide player table, which the all-star ranking reads up to that count.
+TEST_F(PlayerSearchTest, TheSearchLeavesThePlayerFilesCountInAllPlayersCountWithinThePlayerTable) {
+  Add(std::vector<PlayerRecord>(6, Found("Al", "Smith", 1990, 10, 10, 20, 5)));
+  const struct {
+    std::size_t players;
+    int count;
+  } cases[] = {{10, 6}, {2, 2}, {0, 0}};
+  for (const auto& c : cases) {
+    p.league.AllPlayers.assign(c.players == 0 ? 0 : c.players + 1, PlayerRecord{});
+    for (PlayerRecord& r : p.league.AllPlayers) r.PrimaryPosition = 1;
+    p.league.AllPlayersCount = static_cast<int>(c.players);
+    ZQENCYCLOPEDIA::DisplayPlayerData(p, ZQENCYCLOPEDIA::SearchFilter{});
+    EXPECT_EQ(p.league.AllPlayersCount, c.count) << c.players;
+    ZQLEAGUEREPORTS::AllStarTeams(p);
+  }
 }
 
 TEST_F(PlayerSearchTest, ACareerRowSumsTheFirstPassingRecordAndAllLaterOnes) {

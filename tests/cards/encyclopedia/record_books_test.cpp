@@ -183,7 +183,7 @@ TEST_F(RecordBooksTest, TheBooksAndSearchesReadTheirOwnCopiesAndLeaveTheOpenLeag
   ZQENCYCLOPEDIA::DisplayTeamData(p, {});
   EXPECT_EQ(p.league.Teams[1].City.trimmed(), "Open");
   EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 1).LastName.trimmed(), "Kept");
-  // The league's player count stays its own: the all-star ranking reads only the league's players.
+  // The count left stays within the league's player table, which the all-star ranking reads up to it.
   EXPECT_EQ(p.league.AllPlayersCount, 1);
   ZQLEAGUEREPORTS::AllStarTeams(p);
 }

@@ -158,7 +158,6 @@ TEST_F(SeasonInstallTest, ABadPackageIsRefusedWritesNothingAndKeepsTheOpenLeague
        "The package \"ZQBad.zip\" cannot be unpacked: its member \"/etc/x\" has an "
        "absolute path. "},
       {"ZQLINK", true, {}, "The package \"ZQBad.zip\" cannot be unpacked: its member \"ZQLINK\" is a link. "},
-      {"", false, {kPlayerFileName}, "The package \"ZQBad.zip\" holds no league: ZQPLAYER is missing. "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -183,16 +182,81 @@ TEST_F(SeasonInstallTest, ABadPackageIsRefusedWritesNothingAndKeepsTheOpenLeague
   }
 }
 
-// A package with the league's files that still is no league (an empty team file) is not opened, and
-// the folder made for it goes again.
-TEST_F(SeasonInstallTest, APackageThatDoesNotOpenLeavesNoFolder) {
-  std::vector<ZipMember> members = {
-      {"ZQRULES", Bytes(source + "/ZQRULES")}, {"ZQTEAMS", ""}, {"ZQPLAYER", Bytes(source + "/ZQPLAYER")}};
-  const std::string package = base::JoinPath(downloads, "ZQEmpty.zip");
+// A package that lacks one of the league's files installs what it holds: the folder opens as the
+// loaders open any folder that lacks the file, and the installation completes.
+TEST_F(SeasonInstallTest, APackageLackingALeagueFileInstallsWhatItHolds) {
+  const struct {
+    std::string leaveOut, folder;
+    int teamsInUse, players;
+  } cases[] = {
+      {kPlayerFileName, "NoPlayers", fixture_league::kTeams, 0},
+      {kTeamFileName, "NoTeams", 0, fixture_league::kTeams * fixture_league::kPlayersPerTeam},
+      {kRulesFileName, "NoRules", fixture_league::kTeams,
+       fixture_league::kTeams * fixture_league::kPlayersPerTeam},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.leaveOut);
+    scripted->shown.clear();
+    const std::string package = PackLeague("ZQLacking.zip", {c.leaveOut});
+    ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, c.folder).installed);
+    EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"Installation Complete!"});
+    const std::string folder = LeaguePath(c.folder);
+    EXPECT_EQ(p->folders.LeagueFolder, folder);
+    EXPECT_EQ(StoredLastLeague(), folder);
+    int inUse = 0;
+    for (int t = 1; t <= kLeagueTeams; ++t) inUse += p->league.Teams[static_cast<std::size_t>(t)].InUse == 1;
+    EXPECT_EQ(inUse, c.teamsInUse);
+    EXPECT_EQ(p->league.AllPlayersCount, c.players);
+  }
+}
+
+// A chosen package that cannot be read at all extracts nothing: the folder is made and opens as the
+// league, as with no package chosen, and the user is told that nothing of the package was installed in
+// place of "Installation Complete!".
+TEST_F(SeasonInstallTest, APackageThatCannotBeReadOpensItsFolderAndSaysNothingOfItWasInstalled) {
+  const std::string package = base::JoinPath(downloads, "ZQJunk.zip");
+  std::ofstream(package) << "not a zip at all";
+  const auto result = ZQINSTALLFORM::InstallSeason(*p, package, "Junk");
+  const std::string folder = LeaguePath("Junk");
+  EXPECT_TRUE(result.installed);
+  EXPECT_EQ(p->folders.LeagueFolder, folder);
+  EXPECT_EQ(StoredLastLeague(), folder);
+  ASSERT_EQ(scripted->Messages().size(), 1u);
+  const std::string told = scripted->Messages()[0];
+  EXPECT_EQ(told.rfind("The package \"ZQJunk.zip\" cannot be unpacked: it cannot be read (", 0), 0u) << told;
+  EXPECT_EQ(numtext::Right(told, 29), " Nothing of it was installed.") << told;
+  for (int t = 1; t <= kLeagueTeams; ++t) EXPECT_NE(p->league.Teams[static_cast<std::size_t>(t)].InUse, 1);
+  EXPECT_EQ(p->league.AllPlayersCount, 0);
+}
+
+// A member that cannot be unpacked (its bytes damaged in the package) is left out as a member the
+// package lacks: the rest of the package installs and opens, and the user is told which member failed in
+// place of "Installation Complete!".
+TEST_F(SeasonInstallTest, ADamagedMemberIsLeftOutAndTheRestOfThePackageInstalls) {
+  std::string coaches(3000, ' ');
+  std::uint32_t x = 12345;
+  for (char& c : coaches) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  std::vector<ZipMember> members = {{"ZQCOACHES", coaches}};
+  for (const auto& e : fs::directory_iterator(source))
+    members.push_back({e.path().filename(), Bytes(e.path())});
+  const std::string package = base::JoinPath(downloads, "ZQDamaged.zip");
   testsupport::MakeZip(package, members);
-  const auto before = Entries(p->folders.SeasonsFolder);
-  EXPECT_FALSE(ZQINSTALLFORM::InstallSeason(*p, package, "ZQEmpty").installed);
-  ExpectNothingInstalled(before);
+  std::string zip = Bytes(package);
+  const std::size_t at = zip.find(coaches.substr(1000, 64));  // stored as it is: it does not compress
+  ASSERT_NE(at, std::string::npos);
+  zip[at] = static_cast<char>(zip[at] ^ 0x55);
+  std::ofstream(package, std::ios::binary | std::ios::trunc) << zip;
+
+  ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "Damaged").installed);
+  const std::string folder = LeaguePath("Damaged");
+  EXPECT_EQ(
+      scripted->Messages(),
+      std::vector<std::string>{"The package \"ZQDamaged.zip\" cannot be unpacked: its member \"ZQCOACHES\" "
+                               "is damaged. The rest of the package was installed."});
+  EXPECT_EQ(p->folders.LeagueFolder, folder);
+  EXPECT_FALSE(fs::exists(folder + "/ZQCOACHES"));
+  EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Packed League");
+  EXPECT_EQ(p->league.AllPlayersCount, fixture_league::kTeams * fixture_league::kPlayersPerTeam);
 }
 
 // The open league's folder with more files than a package brings, as an installation over it finds it.
@@ -246,41 +310,38 @@ class InstallOverLeagueTest : public SeasonInstallTest {
   std::map<std::string, std::string> before;
 };
 
-// A package that does not hold a league that opens with a team in use is refused before anything is
-// touched: no question, and the folder it was to replace keeps every byte.
-TEST_F(InstallOverLeagueTest, APackageThatCannotOpenLeavesTheOldFolderByteForByte) {
+// A package whose league has no team in use or whose rosters and player file do not agree is installed
+// as it stands after the question, and opens as the loaders open it.
+TEST_F(InstallOverLeagueTest, APackageWithNoTeamInUseOrDamagedRostersIsInstalledAsItStands) {
   std::string noTeamInUse(2 * kTeamRecordLength, '\0');
   const std::string players = Bytes(source + "/" + kPlayerFileName);
   std::string teamNamingAnothersPlayer = Bytes(source + "/" + kTeamFileName);
   const std::int16_t boston = 14;  // the first player of team 2, at team 4's first place
   std::memcpy(&teamNamingAnothersPlayer[3 * kTeamRecordLength + 180], &boston, sizeof boston);
+  const int all = fixture_league::kTeams;
   const struct {
     std::string member, bytes, why;
+    int teamsInUse;
   } cases[] = {
-      {kTeamFileName, "", "holds no league that opens: no team of its team file is in use"},
-      {kTeamFileName, noTeamInUse, "holds no league that opens: no team of its team file is in use"},
-      // A cut player file is the package's damage: the user's league and its player file are not named.
+      {kTeamFileName, "", "an empty team file", 0},
+      {kTeamFileName, noTeamInUse, "no team in use", 0},
       {kPlayerFileName, players.substr(0, 47 * kPlayerRecordLength + 700),
-       "holds a damaged league: its player file ZQPLAYER is damaged: it ends inside player record 48, which "
-       "the "
-       "roster of team 4 (Denver) names at place 9"},
+       "a player file ending inside a record a roster names", all},
       {kPlayerFileName, players.substr(0, 40 * kPlayerRecordLength),
-       "holds a damaged league: its player file ZQPLAYER is damaged: the roster of team 4 (Denver) names "
-       "player 41 at place 2, but the file holds 40 player records"},
-      // A roster naming another team's player: the roster word is the damage, in the team file.
-      {kTeamFileName, teamNamingAnothersPlayer,
-       "holds a damaged league: its team file ZQTEAMS is damaged: the roster of team 4 (Denver) names player "
-       "14 "
-       "at place 1, a player of team 2 (Boston)"},
+       "a roster naming a record past the player file's end", all},
+      {kTeamFileName, teamNamingAnothersPlayer, "a roster naming another team's player", all},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    const auto seasons = Entries(p->folders.SeasonsFolder);
-    EXPECT_FALSE(InstallOver(PackWith(c.member, c.bytes)).installed);
-    EXPECT_EQ(scripted->Messages(),
-              std::vector<std::string>{"The package \"ZQBad.zip\" " + c.why + ". Nothing was installed."});
-    ExpectTheOldLeague();
-    EXPECT_EQ(Entries(p->folders.SeasonsFolder), seasons);
+    ASSERT_TRUE(InstallOver(PackWith(c.member, c.bytes)).installed);
+    EXPECT_EQ(scripted->shown.front().text, "Directory already exists, overwrite?");
+    EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"Installation Complete!"});
+    EXPECT_EQ(p->folders.LeagueFolder, openLeague);
+    EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Packed League");
+    int inUse = 0;
+    for (int t = 1; t <= kLeagueTeams; ++t) inUse += p->league.Teams[static_cast<std::size_t>(t)].InUse == 1;
+    EXPECT_EQ(inUse, c.teamsInUse);
+    EXPECT_EQ(Bytes(openLeague + "/notes.txt"), "mine");
   }
 }
 
@@ -294,13 +355,13 @@ TEST_F(InstallOverLeagueTest, APackageWithAnEmptyRulesFileInstallsWithTheRulesDe
   EXPECT_EQ(StoredLastLeague(), openLeague);
   EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "");
   EXPECT_EQ(p->league.LeagueRules.PeriodsPerGame, 4);
-  EXPECT_EQ(p->league.Teams[4].InUse, 1);  // the package's teams
+  EXPECT_EQ(p->league.Teams[4].InUse, 1);                                       // the package's teams
   EXPECT_GT(base::FileLength(base::JoinPath(openLeague, kRulesFileName)), 0u);  // the defaults, written
 }
 
-// On a disk with room to unpack a sound package but not to copy its league for the check, the user is told
-// that there is no room, not that the package holds no league; the old league keeps every byte.
-TEST_F(InstallOverLeagueTest, ADiskTooFullToCheckThePackageSaysSo) {
+// On a disk too full to install a sound package over a league, the user is told so after the question,
+// and the old league keeps every byte.
+TEST_F(InstallOverLeagueTest, ADiskTooFullToInstallLeavesTheOldLeagueByteForByte) {
   const std::string package = PackLeague("ZQ2016.zip");
   for (const std::int64_t space : {std::int64_t{0}, std::int64_t{60000}}) {
     SCOPED_TRACE(space);
@@ -309,11 +370,11 @@ TEST_F(InstallOverLeagueTest, ADiskTooFullToCheckThePackageSaysSo) {
       testsupport::LimitedFreeSpace full(space);
       EXPECT_FALSE(InstallOver(package).installed);
     }
-    EXPECT_EQ(
-        scripted->Messages(),
-        std::vector<std::string>{"The package \"ZQ2016.zip\" cannot be checked: the seasons folder cannot "
-                                 "hold a copy of its league (" +
-                                 std::string(std::strerror(ENOSPC)) + "). Nothing was installed."});
+    EXPECT_EQ(scripted->shown.front().text, "Directory already exists, overwrite?");
+    std::string told;
+    for (const std::string& text : scripted->Messages()) told += text + "\n";
+    EXPECT_NE(told.find(std::strerror(ENOSPC)), std::string::npos) << told;
+    EXPECT_EQ(numtext::Right(told, 23), "Nothing was installed.\n") << told;
     ExpectTheOldLeague();
     EXPECT_EQ(Entries(p->folders.SeasonsFolder), seasons);
   }
@@ -607,6 +668,7 @@ TEST_F(SeasonInstallTest, WithNoPackageTheFolderOpensAsItStands) {
     std::vector<std::string> shown;
     for (const auto& s : scripted->shown) shown.push_back(s.text);
     EXPECT_EQ(shown, c.shown);
+    if (c.shown.size() > 1) EXPECT_EQ(scripted->shown[0].kind, "yesnostop");  // the critical icon
     EXPECT_EQ(scripted->shown.back().title, "Season Installed!");
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(p->folders.LeagueFolder, folder);
@@ -629,7 +691,7 @@ TEST_F(SeasonInstallTest, AFolderHoldingFilesIsReplacedOnlyAfterTheQuestion) {
   scripted->yesNo = {false};
   EXPECT_FALSE(ZQINSTALLFORM::InstallSeason(*p, package, "Taken").installed);
   ASSERT_EQ(scripted->shown.size(), 1u);
-  EXPECT_EQ(scripted->shown[0].kind, "yesno");
+  EXPECT_EQ(scripted->shown[0].kind, "yesnostop");
   EXPECT_EQ(scripted->shown[0].text, "Directory already exists, overwrite?");
   ExpectNothingInstalled(before);
 
