@@ -68,6 +68,7 @@ bool IsStarter(const Program& p, Side side, int player) {
 std::string RecordText(Program& p, Side side) {
   if (p.session.flags.GameType != GameType::League || !p.session.game.GameOver) return "";
   std::string& shown = p.session.box.RecordShown[side];
+  // Kept (e): by the flags alone the write after the booking and before "TempBox" adds the game twice.
   if (!shown.empty()) return shown;
   const TeamRecord& team = TeamOf(p, side);
   int wins = team.Wins, losses = team.Losses;

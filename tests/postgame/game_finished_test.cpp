@@ -203,6 +203,21 @@ TEST_F(GameFinishedTest, ViewBoxRoutesTheGamesBoxAndCountsItsMvpOnce) {
             (std::vector<std::string>{"viewer BOX-OLD", "wheel", "viewer PLAY-BY-PLAY", "wheel"}));
 }
 
+// The booking adds the game to the clubs' records before the window writes the box again: each side's
+// row shows its record with this game counted once.
+TEST_F(GameFinishedTest, ViewBoxShowsEachSidesRecordWithTheGameCountedOnce) {
+  const int games = teamOf(Side::Visitor).Wins + teamOf(Side::Visitor).Losses;
+  PlayGame();
+  ASSERT_EQ(teamOf(Side::Visitor).Wins + teamOf(Side::Visitor).Losses, games + 1);
+  testsupport::RecordReports(p);
+  ZQGAMEDONE::ViewBox(p);
+  for (Side side : kSides) {
+    const std::string record = std::to_string(teamOf(side).Wins) + "-" + std::to_string(teamOf(side).Losses);
+    const std::string row = p.session.box.BoxScores.TextLines[Ix(3 + SideNumber(side))].str();
+    EXPECT_EQ(row.substr(16, record.size() + 1), record + " ") << row;
+  }
+}
+
 // The first write shows a month order past 12 as 9 and keeps 9: a later write is of the same game and
 // books nothing more into the clubs.
 TEST_F(GameFinishedTest, ViewBoxAfterAMonthOrderPastTwelveBooksTheGameNoMore) {
