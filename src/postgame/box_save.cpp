@@ -359,7 +359,6 @@ void ClearForNewGame(Program& p) {
   box.GameMvp = 0;
   box.GameMvpCounted = false;
   box.RecordShown = {};
-  box.BookedGame = {};
   box.BenchPoints = box.PaintPoints = box.SecondChancePoints = {};
 }
 

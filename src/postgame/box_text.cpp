@@ -1,5 +1,6 @@
 // The text box score of the game in sides 1 and 2, written to the report file "VLT.txt".
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ bool IsStarter(const Program& p, Side side, int player) {
 std::string RecordText(Program& p, Side side) {
   if (p.session.flags.GameType != GameType::League || !p.session.game.GameOver) return "";
   std::string& shown = p.session.box.RecordShown[side];
+  // Kept (e): by the flags alone the write after the booking and before "TempBox" adds the game twice.
   if (!shown.empty()) return shown;
   const TeamRecord& team = TeamOf(p, side);
   int wins = team.Wins, losses = team.Losses;
@@ -95,32 +97,10 @@ double MvpScore(const StatLine& l) {
          0.4 * l.PersonalFouls - l.Turnovers;
 }
 
-// What tells one finished game from another in the same run.
-std::array<int, 10> FinishedGameKey(const Program& p) {
-  const GameState& g = p.session.game;
-  return {p.teamSlots.SlotTeam[Side::Visitor],
-          p.teamSlots.SlotTeam[Side::Home],
-          g.CurrentYear,
-          g.CurrentMonthOrder,
-          g.CurrentDay,
-          g.Score[Side::Visitor],
-          g.Score[Side::Home],
-          g.Period,
-          p.session.log.EventLogCount,
-          p.session.log.ScoringPlayCount};
-}
-
 }  // namespace
 
 std::string WriteBoxScoreText(Program& p) {
   const GameState& g = p.session.game;
-  // The box state is kept for one finished game: another one starts afresh, so that it is booked and
-  // its MVP and records counted even where the game set-up did not clear the state.
-  if (g.GameOver) {
-    const std::array<int, 10> key = FinishedGameKey(p);
-    if (p.session.box.SeasonTotalsAdded && key != p.session.box.BookedGame) ClearForNewGame(p);
-    p.session.box.BookedGame = key;
-  }
   if (!p.session.box.SeasonTotalsAdded) TallyTeamGameTotals(p);
   p.reports.ReportType = ReportKind::BoxScore;
   const bool three = p.league.LeagueRules.ThreePointShot == 1;

@@ -37,9 +37,6 @@ struct BoxState {
   // The won-lost records the box text shows for the finished game, fixed at its first write after the
   // final buzzer so that the game is counted once however often the text is written; empty before.
   BySide<std::string> RecordShown{};
-  // The finished game these flags were kept for: its teams, date, score, periods and counts of events
-  // and scoring plays. A finished game that differs starts the box state afresh.
-  std::array<int, 10> BookedGame{};
   // (Each side's won-lost record after the game, which the box record copies, is
   // GameState::SideRecordText.)
 };

@@ -245,26 +245,4 @@ TEST_F(BoxSaveTest, EachGameAfterTheSetUpIsBookedIntoTheClubsOnce) {
   EXPECT_EQ(made(Side::Visitor) - before, first + second);
 }
 
-TEST_F(BoxSaveTest, AFinishedGameOtherThanTheLastIsBookedEvenWithoutTheSetUpClearingTheBoxState) {
-  const auto made = [&] {
-    return static_cast<int>(teamOf(Side::Visitor).SeasonTotals.get(1).FieldGoalsMade);
-  };
-  const int before = made();
-  int sum = 0;
-  for (unsigned seed : {41u, 42u}) {
-    p.rng.seed(seed);
-    p.session.game.FastMode = 1;
-    ZQGAMETOOLS::SetupGame(p);
-    for (Side side : kSides) {
-      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[side][Ix(slot)] = slot;
-    }
-    ZQGAMETOOLS::StartGame(p);
-    ZQBOXTOOLS::WriteBoxScoreText(p);
-    ZQBOXTOOLS::WriteBoxScoreText(p);
-    for (int place = 1; place <= 30; ++place)
-      sum += player(Side::Visitor, place).Stats[kGameSet].FieldGoalsMade;
-  }
-  EXPECT_EQ(made() - before, sum);
-}
-
 }  // namespace

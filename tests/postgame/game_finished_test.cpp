@@ -58,10 +58,10 @@ class GameFinishedTest : public FixtureLeagueTest {
     e.ScorerPoints = static_cast<std::uint8_t>(points);
   }
   // Plays a league game of the fixture league to its final buzzer, which books it.
-  void PlayGame() {
+  void PlayGame(int monthOrder = 7) {
     p.rng.seed(20161);
     p.session.game.FastMode = 1;
-    p.session.game.CurrentMonthOrder = 7;
+    p.session.game.CurrentMonthOrder = static_cast<std::int16_t>(monthOrder);
     p.session.game.CurrentDay = 14;
     p.session.game.CurrentYear = 2017;
     ZQGAMETOOLS::SetupGame(p);
@@ -201,6 +201,38 @@ TEST_F(GameFinishedTest, ViewBoxRoutesTheGamesBoxAndCountsItsMvpOnce) {
   ZQGAMEDONE::PlayByPlay(p);
   EXPECT_EQ(windows.calls,
             (std::vector<std::string>{"viewer BOX-OLD", "wheel", "viewer PLAY-BY-PLAY", "wheel"}));
+}
+
+// The booking adds the game to the clubs' records before the window writes the box again: each side's
+// row shows its record with this game counted once.
+TEST_F(GameFinishedTest, ViewBoxShowsEachSidesRecordWithTheGameCountedOnce) {
+  const int games = teamOf(Side::Visitor).Wins + teamOf(Side::Visitor).Losses;
+  PlayGame();
+  ASSERT_EQ(teamOf(Side::Visitor).Wins + teamOf(Side::Visitor).Losses, games + 1);
+  testsupport::RecordReports(p);
+  ZQGAMEDONE::ViewBox(p);
+  for (Side side : kSides) {
+    const std::string record = std::to_string(teamOf(side).Wins) + "-" + std::to_string(teamOf(side).Losses);
+    const std::string row = p.session.box.BoxScores.TextLines[Ix(3 + SideNumber(side))].str();
+    EXPECT_EQ(row.substr(16, record.size() + 1), record + " ") << row;
+  }
+}
+
+// The first write shows a month order past 12 as 9 and keeps 9: a later write is of the same game and
+// books nothing more into the clubs.
+TEST_F(GameFinishedTest, ViewBoxAfterAMonthOrderPastTwelveBooksTheGameNoMore) {
+  PlayGame(13);
+  ASSERT_EQ(p.session.game.CurrentMonthOrder, 9);
+  testsupport::RecordReports(p);
+  const Side side =
+      p.session.game.Score[Side::Visitor] < p.session.game.Score[Side::Home] ? Side::Home : Side::Visitor;
+  const int mvp = p.session.box.GameMvp;
+  ASSERT_GT(mvp, 0);
+  const int mvps = p.teamSlots.Player(side, mvp).Stats[kReplaySet].GameMvps;
+  const int made = teamOf(side).SeasonTotals[1].FieldGoalsMade;
+  ZQGAMEDONE::ViewBox(p);
+  EXPECT_EQ(teamOf(side).SeasonTotals[1].FieldGoalsMade, made);
+  EXPECT_EQ(p.teamSlots.Player(side, mvp).Stats[kReplaySet].GameMvps, mvps);
 }
 
 }  // namespace
