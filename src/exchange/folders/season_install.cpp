@@ -418,7 +418,7 @@ InstallResult Complete(Program& p, const std::string& target) {
 // files, and the installation completes.
 InstallResult InstallNoPackage(Program& p, const std::string& name) {
   const std::string target = base::ResolveCase(base::JoinPath(p.folders.SeasonsFolder, name));
-  if (HoldsAnyFile(target) && !p.prompts->AskYesNo(kOverwrite, kOverwrite)) return {};
+  if (HoldsAnyFile(target) && !p.prompts->AskYesNoStop(kOverwrite, kOverwrite)) return {};
   const std::string before = p.folders.LeagueFolder;
   try {
     if (!base::EnsureFolder(target)) throw base::FileError(std::strerror(errno));
@@ -560,7 +560,7 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
 
   const std::string target = base::ResolveCase(base::JoinPath(p.folders.SeasonsFolder, name));
   const bool existed = fs::is_directory(target, ec);
-  if (existed && HoldsAnyFile(target) && !p.prompts->AskYesNo(kOverwrite, kOverwrite)) return {};
+  if (existed && HoldsAnyFile(target) && !p.prompts->AskYesNoStop(kOverwrite, kOverwrite)) return {};
   if (!existed || fs::is_empty(target, ec)) {
     // A new folder: the checked league takes its place whole, at once.
     fs::rename(league, target, ec);

@@ -589,8 +589,8 @@ TEST_F(SeasonInstallTest, WithNoPackageTheFolderOpensAsItStands) {
     std::string name;
     std::vector<std::string> shown;
   } cases[] = {
-      {"  Empty ", {"Installation Complete!"}},
-      {"Taken", {"Directory already exists, overwrite?", "Installation Complete!"}},
+      {"  Empty ", {"message: Installation Complete!"}},
+      {"Taken", {"yesnostop: Directory already exists, overwrite?", "message: Installation Complete!"}},
   };
   const std::string package = PackLeague("ZQ2016.zip");
   for (const auto& c : cases) {
@@ -605,7 +605,7 @@ TEST_F(SeasonInstallTest, WithNoPackageTheFolderOpensAsItStands) {
     const auto result = ZQINSTALLFORM::InstallSeason(*p, "", c.name);
     ASSERT_TRUE(result.installed);
     std::vector<std::string> shown;
-    for (const auto& s : scripted->shown) shown.push_back(s.text);
+    for (const auto& s : scripted->shown) shown.push_back(s.kind + ": " + s.text);
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(scripted->shown.back().title, "Season Installed!");
     EXPECT_TRUE(fs::is_directory(folder));
@@ -629,7 +629,7 @@ TEST_F(SeasonInstallTest, AFolderHoldingFilesIsReplacedOnlyAfterTheQuestion) {
   scripted->yesNo = {false};
   EXPECT_FALSE(ZQINSTALLFORM::InstallSeason(*p, package, "Taken").installed);
   ASSERT_EQ(scripted->shown.size(), 1u);
-  EXPECT_EQ(scripted->shown[0].kind, "yesno");
+  EXPECT_EQ(scripted->shown[0].kind, "yesnostop");  // the critical icon
   EXPECT_EQ(scripted->shown[0].text, "Directory already exists, overwrite?");
   ExpectNothingInstalled(before);
 
