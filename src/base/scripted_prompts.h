@@ -13,8 +13,8 @@ namespace base {
 class ScriptedPrompts : public UserPrompts {
  public:
   struct Shown {
-    std::string kind;  // "message", "messagestop", "yesno", "yesnostop", "yesnocancel", "input", "file",
-                       // "textfile" (text: the path)
+    std::string kind;  // "message", "messagestop", "yesno", "yesnostop", "yesnowarning", "yesnocancel",
+                       // "input", "file", "textfile" (text: the path)
     std::string text;
     std::string title;
   };
@@ -34,6 +34,10 @@ class ScriptedPrompts : public UserPrompts {
   }
   bool AskYesNoStop(const std::string& text, const std::string& title = "") override {
     shown.push_back({"yesnostop", text, title});
+    return Pop(yesNo, defaultYes);
+  }
+  bool AskYesNoWarning(const std::string& text, const std::string& title = "") override {
+    shown.push_back({"yesnowarning", text, title});
     return Pop(yesNo, defaultYes);
   }
   Answer AskYesNoCancel(const std::string& text, const std::string& title = "") override {

@@ -19,8 +19,12 @@ class UserPrompts {
   virtual void MessageStop(const std::string& text, const std::string& title = "") { Message(text, title); }
   // A Yes/No question.
   virtual bool AskYesNo(const std::string& text, const std::string& title = "") = 0;
-  // A Yes/No question with the warning icon, for an act that cannot be undone.
+  // A Yes/No question with the stop (critical) icon, for an act that cannot be undone.
   virtual bool AskYesNoStop(const std::string& text, const std::string& title = "") {
+    return AskYesNo(text, title);
+  }
+  // A Yes/No question with the warning icon.
+  virtual bool AskYesNoWarning(const std::string& text, const std::string& title = "") {
     return AskYesNo(text, title);
   }
   // A Yes/No/Cancel question.

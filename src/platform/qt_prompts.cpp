@@ -33,7 +33,8 @@ const QString kProgramName = QStringLiteral("Ruduvadodu");
 QString TitleOr(const std::string& title) { return title.empty() ? kProgramName : Q(title); }
 
 // A message box of the prompt's kind: the information icon for a message, the question icon for a
-// question, the warning icon for a question before an act that cannot be undone. The box is at least
+// question, the critical icon for a refusal or a question before an act that cannot be undone, the
+// warning icon for a question that warns. The box is at least
 // as wide as its title needs, so that the window manager shows the whole title: the title's text in a
 // bold face and room for the title bar's icon and buttons, within the screen's width. A title that
 // only repeats the message, or that no title bar on the screen could show whole, gives way to the
@@ -104,6 +105,11 @@ bool QtPrompts::AskYesNo(const std::string& text, const std::string& title) {
 }
 
 bool QtPrompts::AskYesNoStop(const std::string& text, const std::string& title) {
+  return ShowBox(parent_, QMessageBox::Critical, title, text, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+bool QtPrompts::AskYesNoWarning(const std::string& text, const std::string& title) {
   return ShowBox(parent_, QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;
 }

@@ -17,6 +17,7 @@ class QtPrompts : public base::UserPrompts {
   void MessageStop(const std::string& text, const std::string& title = "") override;
   bool AskYesNo(const std::string& text, const std::string& title = "") override;
   bool AskYesNoStop(const std::string& text, const std::string& title = "") override;
+  bool AskYesNoWarning(const std::string& text, const std::string& title = "") override;
   base::Answer AskYesNoCancel(const std::string& text, const std::string& title = "") override;
   std::optional<std::string> InputText(const std::string& prompt, const std::string& title,
                                        const std::string& initial) override;

@@ -133,7 +133,7 @@ bool Form_QueryUnload(Program& p) {
   const bool crossFolder = p.session.possession.UnsavableGame;
   if (crossFolder)
     p.prompts->Message("Exhibition games between teams from different folders can not be saved!");
-  if (!p.prompts->AskYesNoStop("Are you sure?", "End The Game In Progress?")) return false;
+  if (!p.prompts->AskYesNoWarning("Are you sure?", "End The Game In Progress?")) return false;
   if (crossFolder) return true;
   ZQGAMECALLS::ClearSaveGameKind(p);
   ZqSaveGame::SaveUnfinishedGame(p);

@@ -124,7 +124,7 @@ TEST_F(ScreenCommandsTest, ClosingAGameWithAHumanSideAsksAndOnYesGoesIdle) {
   EXPECT_FALSE(ZQGAMESCREEN::Form_QueryUnload(p));
   EXPECT_TRUE(p.session.flags.GameInProgress);
   ASSERT_EQ(prompts->shown.size(), 1u);
-  EXPECT_EQ(prompts->shown[0].kind, "yesnostop");  // with the warning icon
+  EXPECT_EQ(prompts->shown[0].kind, "yesnowarning");  // with the warning icon
   EXPECT_EQ(prompts->shown[0].text, "Are you sure?");
   EXPECT_EQ(prompts->shown[0].title, "End The Game In Progress?");
 

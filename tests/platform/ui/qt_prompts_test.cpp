@@ -48,7 +48,7 @@ class QtPromptsTest : public ::testing::Test {
 };
 
 // Each kind of prompt shows its own icon: a message informs, a refusal is critical, a question asks, a
-// question before an act that cannot be undone warns.
+// question before an act that cannot be undone is critical, a warning question warns.
 TEST_F(QtPromptsTest, EachKindOfPromptShowsItsIcon) {
   EXPECT_EQ(
       Seen(QMessageBox::Ok, [this] { prompts.Message("Reinstall Complete!", "Reinstall Complete!"); }).icon,
@@ -72,8 +72,15 @@ TEST_F(QtPromptsTest, EachKindOfPromptShowsItsIcon) {
                                                   "Delete All Games From The Schedule?");
                  })
                 .icon,
-            QMessageBox::Warning);
+            QMessageBox::Critical);
   EXPECT_FALSE(deleted);
+
+  bool ended = true;
+  EXPECT_EQ(Seen(QMessageBox::No,
+                 [&] { ended = prompts.AskYesNoWarning("Are you sure?", "End The Game In Progress?"); })
+                .icon,
+            QMessageBox::Warning);
+  EXPECT_FALSE(ended);
 
   base::Answer answer = base::Answer::Yes;
   EXPECT_EQ(
