@@ -668,7 +668,9 @@ TEST_F(SeasonInstallTest, WithNoPackageTheFolderOpensAsItStands) {
     std::vector<std::string> shown;
     for (const auto& s : scripted->shown) shown.push_back(s.text);
     EXPECT_EQ(shown, c.shown);
-    if (c.shown.size() > 1) EXPECT_EQ(scripted->shown[0].kind, "yesnostop");  // the critical icon
+    if (c.shown.size() > 1) {
+      EXPECT_EQ(scripted->shown[0].kind, "yesnostop");  // the critical icon
+    }
     EXPECT_EQ(scripted->shown.back().title, "Season Installed!");
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(p->folders.LeagueFolder, folder);

@@ -258,7 +258,9 @@ TEST_F(CourtMarkersTest, ABallBroughtUpShiftsThePointAndTheWingAThirdOfTheCourt)
     const double shift = (side == Side::Visitor ? 0.33 : -0.33) * s.CourtWidth;
     EXPECT_DOUBLE_EQ(s.Olab[1].Left, s.HalfCourtSpotX[1][3] + shift);
     EXPECT_DOUBLE_EQ(s.Olab[2].Left, s.HalfCourtSpotX[2][2] + shift);
-    if (side == Side::Visitor) EXPECT_GT(s.Olab[2].Left + s.Olab[2].Width, s.CourtWidth);
+    if (side == Side::Visitor) {
+      EXPECT_GT(s.Olab[2].Left + s.Olab[2].Width, s.CourtWidth);
+    }
     EXPECT_EQ(s.Olab[3].Left, s.HalfCourtSpotX[3][2]);
     for (int j = 1; j <= 5; ++j) EXPECT_EQ(s.Dlab[j].Left, s.Olab[j].Left) << j;
   }
