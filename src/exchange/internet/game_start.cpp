@@ -190,6 +190,10 @@ bool ReceiveGameData(Program& p, std::string_view payload) {
   ReadNetSlot(payload, ZQINTSENDDATA::kGameDataSlot, 0, r);
   if (!NetGameDataSound(r)) return false;
   ZQGAMECALLS::SetGameInProgress(p, true);
+  // Kept (a): the game preferences' Ok outside a game leaves fast mode on for two unwatched computer
+  // coaches; this game is shown on the guest's screen, and in fast mode the guest would present no play
+  // and never say it was viewed, and the host would wait for that for good.
+  ZQGAMECALLS::SetFastMode(p, 0);
   ZQGAMETOOLS::SetupGame(p);
   TeamSlots& t = p.teamSlots;
   t.SlotTeam[Side::Visitor] = r.VisitorTeam;

@@ -20,18 +20,26 @@
 // (for his ball handler when his side has the ball). The host plays an exhibition, or with "scheduled"
 // the one game of his league's schedule, Chicago at Denver, from its panel of the auto-play window (Play
 // -> Scheduled League Game); his opponent coaches the visitors, or with "guesthome" the home side.
+// With "fresh" the home starts as a fresh install: its user takes the one season package the first
+// start offers, sets his preferences in the game preferences window (Setup, Game Preferences:
+// play-by-play speed 0, no pause, narrator, sound and anthem off) and only then calls or listens; the
+// league's rules take the game's length of the options, and the scheduled game is the day's game of
+// Dallas at Philadelphia ("SCHEDULED <visitor> at <home>").
 // With leave "tip" or "mid" its user ends the game in progress (closes the game screen and confirms) at
 // his side's first decision, or at his first decision from the middle of the first period on; that side
 // prints "LEFT" and ends once its screen is gone. The other side, once the connection has ended, plays
 // on for both sides (host) or ends when it shows no game screen any more (guest: "ALONE").
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>
@@ -83,6 +91,7 @@ struct Options {
   double pacing = 0;
   bool callAll = false, calls = false, inactive = false, prefs = false, subs = false;
   bool scheduled = false, guestHome = false;
+  bool fresh = false;
 };
 
 void Say(const std::string& line) {
@@ -140,6 +149,7 @@ class User {
         options_(std::move(options)) {}
 
   void Start() {
+    started_ = true;
     if (host_) {
       auto* window = new ui::ZQINTERNEThost(p_, main_.Menu, &main_, 0);
       window->show();
@@ -165,9 +175,25 @@ class User {
       ClickSoon(answer, boxPending_);
       return;
     }
-    // The first start offers the season packages: this user has a league and cancels.
+    // The first start offers the season packages: this user has a league and cancels, or on a fresh
+    // install takes the one package offered.
     if (auto* install = Shown<ui::ZQINSTALLFORM>()) {
+      if (options_.fresh && install->ZipFileList->count() == 1 && !boxPending_) {
+        Soon(boxPending_, [install = QPointer<ui::ZQINSTALLFORM>(install)] {
+          if (install == nullptr) return;
+          install->ZipFileList->setCurrentItem(install->ZipFileList->item(0));
+          emit install->ZipFileList->itemClicked(install->ZipFileList->item(0));
+          install->BeginInstallCommand->click();
+        });
+        return;
+      }
       ClickSoon(install->Command2, boxPending_);
+      return;
+    }
+    // A fresh install: once its league is open, the user sets his preferences in the game preferences
+    // window (Setup, Game Preferences), then calls or listens.
+    if (options_.fresh && !started_) {
+      FreshStep();
       return;
     }
     // The end of the game: the box score as this computer wrote it is kept for the test when the
@@ -228,6 +254,35 @@ class User {
     return ::Shown<W>(windows_);
   }
 
+  // A new user's preferences on a fresh install, set in the game preferences window before any game:
+  // play-by-play speed 0, no pause between plays, no narrator, sound or anthem. The league's rules then
+  // take the short game of the options.
+  void FreshStep() {
+    if (auto* prefs = Shown<ui::ZQGAMEsetup>()) {
+      if (!pending_) {
+        using ::ZQGAMEsetup::PrefCheck;
+        using ::ZQGAMEsetup::PrefScroll;
+        prefs->scrollControl(PrefScroll::PBPscroll)->setValue(0);
+        prefs->scrollControl(PrefScroll::PBPdelayscroll)->setValue(0);
+        for (PrefCheck check :
+             {PrefCheck::MasterNarratorCheck, PrefCheck::SoundCheck, PrefCheck::AnthemsCheck})
+          prefs->checkControl(check)->setChecked(false);
+      }
+      ClickSoon(prefs->Command1, pending_);
+      return;
+    }
+    if (pending_ || QApplication::activeModalWidget() != nullptr || p_.folders.LeagueFolder.empty()) return;
+    if (!prefsSet_) {
+      prefsSet_ = true;
+      Soon(pending_, [this] { main_.Menu->runCommand(::ZQMAINMENU::command::GAMEPREFERENCES); });
+      return;
+    }
+    p_.league.LeagueRules.MinutesPerPeriod = static_cast<std::int16_t>(options_.minutes);
+    p_.league.LeagueRules.PeriodsPerGame = static_cast<std::int16_t>(options_.periods);
+    ZQLOAD::SaveRules(p_);
+    Start();
+  }
+
   void HostStep() {
     if (auto* window = main_.findChild<ui::ZQINTERNEThost*>(); window != nullptr && window->isVisible()) {
       ClickSoon(window->ACCEPTCommand, pending_);
@@ -255,7 +310,17 @@ class User {
     if (auto* autoplay = Shown<ui::ZQAUTOPLAY>()) {
       if (!scheduledPlayed_) {
         scheduledPlayed_ = true;
-        ClickSoon(autoplay->Panel(0)->GamePlayCommand, pending_);
+        // The day's game of Dallas at Philadelphia when the day has one, else its first game.
+        ui::AutoPlayGamePanel* panel = autoplay->Panel(0);
+        for (int i = 0; i < autoplay->PanelsShown(); ++i) {
+          ui::AutoPlayGamePanel* each = autoplay->Panel(i);
+          if (each->VisitorLabel->text().contains("Dallas") &&
+              each->HomeLabel->text().contains("Philadelphia"))
+            panel = each;
+        }
+        Say("SCHEDULED " + panel->VisitorLabel->text().toStdString() + " at " +
+            panel->HomeLabel->text().toStdString());
+        ClickSoon(panel->GamePlayCommand, pending_);
       }
       return;
     }
@@ -389,7 +454,7 @@ class User {
   bool callAllPressed_ = false, prefsOpened_ = false, prefsPressed_ = false;
   bool pending_ = false, boxPending_ = false, gameChosen_ = false, finished_ = false,
        scheduledPlayed_ = false;
-  bool played_ = false, left_ = false, offerTold_ = false;
+  bool played_ = false, left_ = false, offerTold_ = false, started_ = false, prefsSet_ = false;
 };
 
 // The team number of a city of the fixture league.
@@ -472,6 +537,7 @@ int main(int argc, char** argv) {
     if (word == "subs") options.subs = true;
     if (word == "scheduled") options.scheduled = true;
     if (word == "guesthome") options.guestHome = true;
+    if (word == "fresh") options.fresh = true;
     if (word.starts_with("pacing=")) options.pacing = std::atof(word.c_str() + 7);
   }
   QApplication app(argc, argv);
@@ -481,7 +547,7 @@ int main(int argc, char** argv) {
   Program& p = *program;
   std::unique_ptr<ui::ZQMAINMENU> window = std::make_unique<ui::ZQMAINMENU>(
       p, ZQMAINMENU::StartupOptions{home, testsupport::DataDir(), host ? 5u : 6u, ""});
-  OpenLeague(p, base::JoinPath(home, host ? "Host League" : "Guest League"), options);
+  if (!options.fresh) OpenLeague(p, base::JoinPath(home, host ? "Host League" : "Guest League"), options);
   window->show();
 
   User user(p, *window, home, host, port, options);
@@ -510,7 +576,8 @@ int main(int argc, char** argv) {
         std::to_string(SideNumberOrZero(g.DecidingSide)) + ", prompt \"" +
         p.session.screen.PlayLabel.Caption + "\", situation " + std::string(SituationCode(g.Situation)) +
         ", presenting " + std::to_string(p.gameDisplay.PbpPresenting) + ", acknowledged " +
-        std::to_string(p.pbp.NetPbpReceived) + std::to_string(p.pbp.NetPbpViewed));
+        std::to_string(p.pbp.NetPbpReceived) + std::to_string(p.pbp.NetPbpViewed) + ", fast mode " +
+        std::to_string(g.FastMode));
     for (int line = 1; line <= p.session.narration.PbpLineCount; ++line)
       Say("  " + p.session.narration.PbpLines[static_cast<std::size_t>(line)]);
     std::_Exit(2);
@@ -518,7 +585,7 @@ int main(int argc, char** argv) {
   stuck.setSingleShot(true);
   stuck.start(kStuckMs);
   QTimer::singleShot(0, [&] {
-    user.Start();
+    if (!options.fresh) user.Start();
     steps.start(5);
   });
   const int code = app.exec();

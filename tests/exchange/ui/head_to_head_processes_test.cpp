@@ -252,6 +252,25 @@ TEST(HeadToHeadProcessesTest, AScheduledGameAndAGameWithTheGuestAtHomePlayToTheS
   }
 }
 
+// The first game after both programs started on a fresh install: each user installs the season package
+// the first start offers and sets his preferences in the game preferences window outside a game (which
+// leaves two computer coaches unwatched, the game to run without display); the host plays the day's
+// scheduled game of Dallas at Philadelphia from the auto-play window, the guest coaching the visitor.
+// The guest presents each play on its screen and tells the host so: the game goes on past the opening
+// tip to its final buzzer, with the same score on both sides.
+TEST(HeadToHeadProcessesTest, TheFirstGameOfAFreshInstallPlaysPastTheOpeningTip) {
+  testsupport::TempFolder root;
+  const PeerRun run = RunPeers(root.path(), {"fresh", "scheduled"}, {"fresh"});
+  ASSERT_TRUE(run.ended) << "host:\n" << run.hostOut << "guest:\n" << run.guestOut;
+  EXPECT_TRUE(HasPeerLine(run.hostOut, "SCHEDULED Dallas at Philadelphia")) << run.hostOut;
+  EXPECT_EQ(run.hostCode, 0) << run.hostOut;
+  EXPECT_EQ(run.guestCode, 0) << run.guestOut;
+  EXPECT_EQ(PeerLine(run.guestOut, "COURT"), "10") << run.guestOut;
+  const std::string score = PeerLine(run.hostOut, "SCORE");
+  ASSERT_FALSE(score.empty()) << run.hostOut;
+  EXPECT_EQ(PeerLine(run.guestOut, "SCORE"), score) << run.guestOut;
+}
+
 // The host's league marks the visitor's last player inactive: the host counts 12 active players of
 // Chicago under a limit of 12, and so does the guest, whose own league holds 13 active: neither asks
 // about Chicago, while the host's user is still asked about Denver's 13.
