@@ -632,6 +632,9 @@ bool RewriteHeldBackFile(const std::string& target, RollbackJournal& journal, st
 template <class Write>
 void RewriteUnderJournal(const std::string& target, RollbackJournal& journal, Write write) {
   journal.AcceptResolvedPath(target);
+  // A file that may not be written is refused before the journal counts it as written, so that the
+  // undo leaves it alone.
+  if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) ThrowWriteError("cannot write", target, errno);
   journal.BeforeRewrite(target);
   std::string now;
   try {

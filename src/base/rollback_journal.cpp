@@ -708,9 +708,12 @@ void ReleaseClaims(const std::vector<std::string>& folders, const std::string& n
 }
 
 // Recover's work; `filesBack` is set once every file is as it was before the procedure. With `check`, a
-// journal is put back only over files as its procedure could have left them (FilesNotAsLeft).
+// journal is put back only over files as its procedure could have left them (FilesNotAsLeft). With
+// `touched`, a file there at the start is put back only when it is among them (a file missing at the
+// start is removed whatever made it).
 JournalRecovery RecoverJournal(const std::vector<std::string>& folders, const std::string& name,
-                               const std::string& key, bool check, bool& filesBack) {
+                               const std::string& key, bool check, bool& filesBack,
+                               const std::set<FileKey>* touched = nullptr) {
   filesBack = false;
   JournalRecovery result;
   if (folders.empty() || folders.front().empty()) throw FileError("no folder for the journal " + name);
@@ -728,7 +731,7 @@ JournalRecovery RecoverJournal(const std::vector<std::string>& folders, const st
     result.damaged = true;
     return result;
   }
-  const ReadJournal read = ReadBatches(ReadWholeFile(path, kLargestJournal), folders.size(), key);
+  ReadJournal read = ReadBatches(ReadWholeFile(path, kLargestJournal), folders.size(), key);
   if (read.foreign) {
     result.foreign = true;
     return result;
@@ -741,6 +744,14 @@ JournalRecovery RecoverJournal(const std::vector<std::string>& folders, const st
   if (check) {
     result.unmatched = FilesNotAsLeft(read.entries, folders);
     if (!result.unmatched.empty()) return result;
+  }
+  if (touched) {
+    std::set<FileKey> untouched;
+    for (const Entry& e : read.entries) {
+      if (e.kind == 'F' && e.existed && touched->count({e.folder, e.name}) == 0)
+        untouched.insert({e.folder, e.name});
+    }
+    std::erase_if(read.entries, [&](const Entry& e) { return untouched.count({e.folder, e.name}) != 0; });
   }
   result.notRestored = UndoEntries(read.entries, folders);
   if (!result.notRestored.empty()) return result;
@@ -1068,8 +1079,14 @@ bool RollbackJournal::RollBack() {
   bool filesBack = false;
   std::string error;
   try {
-    // The procedure's own journal, of the files as it left them: put back without a check.
-    const JournalRecovery result = RecoverJournal(folders_, name_, key_, false, filesBack);
+    // The procedure's own journal, of the files as it left them: put back without a check, and only
+    // over the files it wrote (one it could not open for writing is left alone).
+    std::set<FileKey> touched;
+    for (const std::string& full : written_) touched.insert(PlaceOf(full));
+    for (const auto& [place, state] : files_) {
+      if (state.madeOutside) touched.insert(place);
+    }
+    const JournalRecovery result = RecoverJournal(folders_, name_, key_, false, filesBack, &touched);
     if (!filesBack) {
       error = result.damaged || result.foreign ? "the journal " + journalPath_ + " cannot be read back" : "";
       for (const std::string& file : result.notRestored) error += (error.empty() ? "" : "; ") + file;

@@ -266,7 +266,8 @@ class RollbackJournal {
   // half; an exception from it is that half's failure. Empty: none.
   static void SetBackgroundCommitHook(std::function<void()> hook);
 
-  // Puts the old bytes back now, for a procedure that failed: true when every file is as it was before
+  // Puts the old bytes back now, for a procedure that failed, over the files it wrote or made (one it
+  // only kept, or could not open for writing, is left alone): true when every file is as it was before
   // the procedure (the journal removed, or left to be recovered again where it cannot be removed);
   // false, with the reason in RollBackError(), when some are not, and the journal stays for the next
   // opening. Done once; the destructor does it when nobody did.

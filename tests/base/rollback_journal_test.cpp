@@ -1605,4 +1605,29 @@ TEST_F(JournalTest, FilesTooLargeOrNotRegularAreNotKept) {
   EXPECT_FALSE(fs::exists(dir.file(kJournal)));
 }
 
+// A procedure whose write is refused (its file may not be written, in a folder that may) is undone over
+// the files it wrote only: the others, which the undo could not open either, are left alone, and the
+// journal goes, as it goes after a procedure that wrote nothing.
+TEST_F(JournalTest, AnUndoTouchesOnlyTheFilesItsProcedureWrote) {
+  const Snapshot before = Files();
+  for (const bool writesFirst : {true, false}) {
+    const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(
+        dir.path(),
+        [&] {
+          base::RollbackJournal journal(dir.path(), kJournal);
+          journal.Protect(dir.file("B"), 0, 7);
+          journal.ProtectWholeFile(dir.file("W"));
+          journal.Seal();
+          if (writesFirst) base::RecordFile(dir.file("A"), 5, &journal).write(2, "XY", 2);
+          EXPECT_THROW(base::RecordFile(dir.file("B"), 5, &journal).write(1, "xy", 2), base::WriteRefused);
+          EXPECT_THROW(base::RewriteWholeFile(dir.file("W"), "new", &journal), base::WriteRefused);
+          EXPECT_TRUE(journal.RollBack()) << journal.RollBackError();
+        },
+        {dir.path(), dir.file("A")});
+    if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+    testsupport::ReportChildFailures(run);
+    EXPECT_EQ(Files(), before) << writesFirst;
+  }
+}
+
 }  // namespace

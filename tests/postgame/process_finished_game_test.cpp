@@ -25,6 +25,7 @@
 #include "storage/rules_file.h"
 #include "storage/ticker_file.h"
 #include "support/build_folders.h"
+#include "support/child_process.h"
 #include "support/free_space.h"
 #include "support/record_bytes.h"
 
@@ -498,6 +499,36 @@ TEST(ProcessFinishedGameJournal, AFullDiskNeverLeavesAMessageThatDisagreesWithTh
   }
   EXPECT_GT(failedAfterWrites, 0);
   EXPECT_GT(notPutBack, 0);
+}
+
+// A booking into league files that may not be written, in a folder that may, changes nothing and says so
+// with why: it leaves no journal and no claim on the data root, so that the league opens as it was and
+// another league of the data root books its game.
+TEST(ProcessFinishedGameJournal, ReadOnlyLeagueFilesBookNothingAndLeaveNoJournal) {
+  testsupport::TempFolder root;
+  Program p, other;
+  FinishGameOfLeague(p, root.path(), "League");
+  FinishGameOfLeague(other, root.path(), "Other");
+  const std::string league = p.folders.LeagueFolder, data = p.folders.DataRoot;
+  const Files before = AllFiles(league), allTimeBefore = AllFiles(data);
+  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(
+      league,
+      [&] {
+        EXPECT_FALSE(ProcessFinishedGame(p));
+        const std::string message = LastMessage(p);
+        EXPECT_EQ(message.rfind("The game could not be booked: cannot write " + league + "/", 0), 0u)
+            << message;
+        EXPECT_NE(message.find(": permission denied. The league files are as they were before the game."),
+                  std::string::npos)
+            << message;
+      },
+      {league, data, base::JoinPath(data, kRecordBookFileName)});
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
+  EXPECT_TRUE(AllFiles(league) == before) << Differences(AllFiles(league), before);
+  EXPECT_TRUE(AllFiles(data) == allTimeBefore) << Differences(AllFiles(data), allTimeBefore);
+  EXPECT_FALSE(storage::RecoverLeagueJournal(p, league));
+  EXPECT_TRUE(ProcessFinishedGame(other)) << LastMessage(other);
 }
 
 // A booking that fails at its last write (the disk is full one byte short of what the booking takes)

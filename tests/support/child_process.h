@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
@@ -182,9 +183,9 @@ inline constexpr gid_t kUnprivilegedGroup = 65534;
 // Runs `body` in a child as a user who cannot write into `folder` (its files and sub-folders), but can
 // read it. As root (where file modes do not stop writes) the child runs as user and group 65534, the
 // folder's sub-folders made 0755 and its files 0644 (owned by root), and the folders of `writable`
-// given to that user; otherwise the folder's files and sub-folders lose their write permission for the
-// run and get it back afterwards. The result's `skipped` says why when neither way takes write access
-// away (test with GTEST_SKIP).
+// given to that user; otherwise the folder's files and sub-folders but those of `writable` lose their
+// write permission for the run and get it back afterwards. The result's `skipped` says why when neither
+// way takes write access away (test with GTEST_SKIP).
 inline ChildResult RunAsUserWhoCannotWrite(const std::string& folder, const std::function<void()>& body,
                                            const std::vector<std::string>& writable = {}) {
   namespace fs = std::filesystem;
@@ -212,8 +213,11 @@ inline ChildResult RunAsUserWhoCannotWrite(const std::string& folder, const std:
       }
     }
   } else {
-    eachEntry([&restore](const fs::path& path, bool) {
+    eachEntry([&restore, &writable](const fs::path& path, bool) {
       std::error_code ec;
+      for (const std::string& w : writable) {
+        if (fs::equivalent(path, w, ec)) return;
+      }
       const fs::perms now = fs::status(path, ec).permissions();
       if (ec) return;
       restore.emplace_back(path, now);
@@ -221,13 +225,26 @@ inline ChildResult RunAsUserWhoCannotWrite(const std::string& folder, const std:
                       fs::perm_options::remove, ec);
     });
   }
-  ChildResult result = RunInChild(body, [&folder, root]() -> std::string {
+  ChildResult result = RunInChild(body, [&folder, &writable, root]() -> std::string {
     if (root) {
       if (::setgroups(0, nullptr) != 0 || ::setgid(kUnprivilegedGroup) != 0 ||
           ::setuid(kUnprivilegedUser) != 0)
         return "cannot become user " + std::to_string(kUnprivilegedUser) + ": " + std::strerror(errno);
     }
-    if (::access(folder.c_str(), W_OK) == 0)
+    // A folder given as writable itself: its files are to be unwritable.
+    std::string probe = folder;
+    if (std::find(writable.begin(), writable.end(), folder) != writable.end()) {
+      probe.clear();
+      std::error_code ec;
+      for (fs::directory_iterator it(folder, ec), end; !ec && it != end && probe.empty(); it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && !it->is_symlink(typeError) &&
+            std::find(writable.begin(), writable.end(), it->path().string()) == writable.end())
+          probe = it->path().string();
+      }
+      if (probe.empty()) return "the folder holds no file to be kept from writing";
+    }
+    if (::access(probe.c_str(), W_OK) == 0)
       return "the folder stays writable for this user (it may override file modes)";
     if (::access(folder.c_str(), R_OK | X_OK) != 0) return "this user cannot read the folder";
     return "";

@@ -66,10 +66,12 @@ std::pair<int, int> Earliest(const Program& p, bool calendarOrder, Take take) {
 void EndRun(Program& p) {
   AutoPlayState& a = p.autoplay;
   a.AutoPlayRunning = false;
-  CommitDayJournal(p);
+  const bool committed = CommitDayJournal(p);
   a.Window->EnablePanelButtons(p);
   a.Window->DisplaySked(p);
-  p.prompts->Message("All requested games have been played.", "Complete!");
+  // Kept (c): after a day told as not made durable, "All requested games have been played." would call
+  // the run's games booked.
+  if (committed) p.prompts->Message("All requested games have been played.", "Complete!");
   setup::ClearGameInProgress(p);
   ZQGAMECALLS::SetGameUnderway(p, false);
 }
@@ -170,7 +172,8 @@ void PrepareComputerGame(Program& p, int game) {
 void PlayUserCoachedGame(Program& p, int game) {
   AutoPlayState& a = p.autoplay;
   GameStartState& start = p.gameStart;
-  CommitDayJournal(p);
+  // A day that could not be made durable has ended the run.
+  if (!CommitDayJournal(p)) return;
   p.presentation->ClearPlayByPlay(p);
   a.AutoPlayRunning = false;
   ZQGAMETOOLS::NewGameSession(p);
@@ -210,7 +213,7 @@ void PlayJoinedGame(Program& p, int game) {
   a.GameJoined = false;
   a.AutoPlayRunning = false;
   setup::MarkGamesToPlay(p, false);
-  CommitDayJournal(p);
+  if (!CommitDayJournal(p)) return;
   if (!g.GameOver) {
     ZQGAMETOOLS::ColorPlayButtons(p.session);
     p.gameStart.GameScreenShown = 1;
@@ -294,7 +297,7 @@ bool PlayCommandChosen(Program& p) {
     // A game with a human coach needs the game screen; without one the run stops before the game, and
     // it stays marked.
     a.AutoPlayRunning = false;
-    CommitDayJournal(p);
+    if (!CommitDayJournal(p)) return true;
     setup::ClearGameInProgress(p);
     p.prompts->Message(
         "The next marked game has a human coach. Auto-play plays games between two computer coaches only: "
@@ -326,7 +329,7 @@ void QuickAutoLoadAndPlay(Program& p, int game) {
   const bool watched = p.settings.QXsetup.WatchComputerGames == 1;
   // A watched game is shown on the game screen, outside the day's journal.
   if (watched) {
-    CommitDayJournal(p);
+    if (!CommitDayJournal(p)) return;
   } else {
     try {
       EnterDayJournal(p, game);
@@ -366,13 +369,24 @@ void QuickAutoLoadAndPlay(Program& p, int game) {
   }
 }
 
-void CommitDayJournal(Program& p) {
+bool CommitDayJournal(Program& p) {
   AutoPlayState& a = p.autoplay;
-  if (!a.DayJournal) return;
+  if (!a.DayJournal) return true;
   std::shared_ptr<storage::LeagueJournalScope> scope = std::move(a.DayJournal);
   a.DayJournal.reset();
   a.DayJournalGame = 0;
-  scope->Commit();
+  try {
+    scope->Commit();
+  } catch (const base::JournalStopped&) {
+    throw;
+  } catch (const std::exception& error) {
+    // A day that cannot be made durable (no room for its writes) fails as a game of the day does: its
+    // journal puts the day back and tells where the files stand.
+    a.DayJournal = std::move(scope);
+    FailDay(p, error.what());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace ZQAUTOPLAY

@@ -35,7 +35,9 @@ bool PlayCommandChosen(Program& p);
 // fast mode unless the settings ask to watch such games. Does nothing while the run is stopped.
 void QuickAutoLoadAndPlay(Program& p, int game);
 
-// Commits the journal of the day of computer games being booked, if one is open.
-void CommitDayJournal(Program& p);
+// Commits the journal of the day of computer games being booked, if one is open. A commit that fails
+// (too little room on the disk) puts the day back, tells the user and ends the run, as a game of the day
+// that fails: false then.
+bool CommitDayJournal(Program& p);
 
 }  // namespace ZQAUTOPLAY

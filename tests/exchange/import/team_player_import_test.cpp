@@ -221,14 +221,16 @@ TEST_F(TeamPlayerImportTest, ACopyNeverTakesARecordThatThePlayerFileCutsShort) {
   EXPECT_TRUE(FolderBytes(p.folders.LeagueFolder) == open);
 }
 
-// A team or player import that cannot write (a full disk, a league folder that may not be written) tells
-// the user and leaves the league's files and its teams in memory as they were.
+// A team or player import that cannot write (a full disk, a league folder that may not be written, league
+// files that may not be written in a folder that may) tells the user why and leaves the league's files
+// and its teams in memory as they were, without a journal.
 TEST_F(TeamPlayerImportTest, AnImportThatCannotWriteSaysSoAndChangesNothing) {
   const auto rows = ZqImportPlayer::LoadOtherTeam(p, other, 3);
   ASSERT_FALSE(rows.empty());
   const RosterPlace place{rows[0].Place};
   const std::string kept = "The league files are as they were before the import.";
-  auto check = [&](const char* how) {
+  // `why`: what each message says of the cause.
+  auto check = [&](const char* how, const std::string& why) {
     SCOPED_TRACE(how);
     const auto before = FolderBytes(p.folders.LeagueFolder);
     prompts().shown.clear();
@@ -237,6 +239,7 @@ TEST_F(TeamPlayerImportTest, AnImportThatCannotWriteSaysSoAndChangesNothing) {
     const std::string team = prompts().Messages()[0];
     EXPECT_EQ(team.rfind("The team could not be imported: ", 0), 0u) << team;
     EXPECT_NE(team.find(kept), std::string::npos) << team;
+    EXPECT_NE(team.find(why), std::string::npos) << team;
     EXPECT_EQ(prompts().shown[0].title, "Import Team");
     EXPECT_EQ(+p.league.Teams[7].InUse, 0);
 
@@ -246,17 +249,22 @@ TEST_F(TeamPlayerImportTest, AnImportThatCannotWriteSaysSoAndChangesNothing) {
     const std::string player = prompts().Messages()[0];
     EXPECT_EQ(player.rfind("The player could not be imported: ", 0), 0u) << player;
     EXPECT_NE(player.find(kept), std::string::npos) << player;
+    EXPECT_NE(player.find(why), std::string::npos) << player;
     EXPECT_EQ(+p.league.Teams[1].Roster[14], 0);  // where the player would have gone
     EXPECT_TRUE(FolderBytes(p.folders.LeagueFolder) == before);
   };
   {
     testsupport::LimitedFreeSpace full(0);
-    check("full disk");
+    check("full disk", "no space left for ");
   }
-  const testsupport::ChildResult run =
-      testsupport::RunAsUserWhoCannotWrite(p.folders.LeagueFolder, [&] { check("read-only"); });
-  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
-  testsupport::ReportChildFailures(run);
+  for (const bool folderWritable : {false, true}) {
+    const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(
+        p.folders.LeagueFolder,
+        [&] { check(folderWritable ? "read-only files" : "read-only", ": permission denied. "); },
+        folderWritable ? std::vector<std::string>{p.folders.LeagueFolder} : std::vector<std::string>{});
+    if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+    testsupport::ReportChildFailures(run);
+  }
 }
 
 }  // namespace

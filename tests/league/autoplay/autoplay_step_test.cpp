@@ -7,6 +7,7 @@
 #include "engine/flow/game_loop.h"
 #include "league/autoplay/autoplay_league.h"
 #include "storage/schedule_file.h"
+#include "support/free_space.h"
 
 namespace {
 
@@ -114,6 +115,36 @@ TEST_F(AutoPlayTest, OnOneDateTheComputerGameIsPlayedBeforeTheUserGameStopsTheRu
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_NE(messages()[0].find("human coach"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+}
+
+// The poll timer reaches a user game after a computer game of its date, and the day's commit before it
+// finds too little room: the day is put back and told, the run ends, and neither the game screen nor
+// the message of a user game (which says it stays marked) follows.
+TEST_F(AutoPlayTest, ADayWhoseCommitFindsNoRoomBeforeAUserGameEndsTheRunThere) {
+  ZQLOAD::LoadAllTeams(p);  // the team file takes its records' upgrades, as the window's opening does
+  for (const bool screen : {false, true}) {
+    SCOPED_TRACE(screen ? "with a game screen" : "without one");
+    schedule({{3, 4, 11, 3, "CH"}, {1, 2, 11, 3, "CC"}});
+    static_cast<base::ScriptedPrompts&>(*p.prompts).shown.clear();
+    int screens = 0;
+    p.gameStart.ShowGameScreen = nullptr;
+    if (screen) p.gameStart.ShowGameScreen = [&](Program&) { ++screens; };
+    showDay(11, 3);
+    ZQAUTOPLAY::PlayDayCommand_Click(p, 1);
+    EXPECT_EQ(statuses(), "NP");
+    {
+      testsupport::LimitedFreeSpace room(16 * 1024);
+      runOn();
+    }
+    EXPECT_EQ(screens, 0);
+    EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+    EXPECT_EQ(statuses(), "UU");
+    EXPECT_EQ(statusesOnDisk(), "UU");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].rfind("The game could not be played: ", 0), 0u) << messages()[0];
+    EXPECT_NE(messages()[0].find("as they were before the day's games"), std::string::npos) << messages()[0];
+    EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+  }
 }
 
 // With a game screen, a user-coached game goes through the set-up and the game screen (here the user lets the

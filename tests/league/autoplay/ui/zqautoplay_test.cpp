@@ -51,6 +51,7 @@
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
+#include "support/free_space.h"
 #include "support/recording_report_windows.h"
 #include "support/shown_whole.h"
 #include "support/window_checks.h"
@@ -755,6 +756,38 @@ TEST_F(ZqAutoPlayTest, ExitDuringAHoldLeavesEveryMarkedGameUnplayedOnDisk) {
   EXPECT_FALSE(p.session.game.PostGameDone);
   EXPECT_EQ(statusesOnDisk(), "UUUUUUU");
   EXPECT_EQ(results(), 0);
+}
+
+// A day whose commit finds too little room on the disk, at the run's end on the poll timer's step, is
+// told as a game of the day that fails: why, and that the files are as they were before the day; the
+// marks are off, nothing is booked, no journal stays, and the window stays open without the message of
+// a run played whole.
+TEST_F(ZqAutoPlayTest, ADayWhoseCommitFindsNoRoomIsToldAndPutBack) {
+  schedule({{1, 2, 11, 1}, {3, 4, 11, 1}, {1, 3, 11, 2}});
+  open();
+  // Too little room for the journal's old bytes, and for the growth of a league file.
+  for (const std::int64_t kilobytes : {16, 160}) {
+    SCOPED_TRACE(kilobytes);
+    static_cast<base::ScriptedPrompts&>(*p.prompts).shown.clear();
+    button("PlayDayCommand_1")->click();
+    EXPECT_EQ(statuses(), "PNU");
+    {
+      testsupport::LimitedFreeSpace room(kilobytes * 1024);
+      runOn();
+    }
+    EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+    EXPECT_EQ(statuses(), "UUU");
+    EXPECT_EQ(statusesOnDisk(), "UUU");
+    EXPECT_EQ(results(), 0);
+    EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+    const std::vector<std::string> told = messages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("The game could not be played: ", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find("The league files are as they were before the day's games."), std::string::npos)
+        << told[0];
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(button("PlayDayCommand_1")->isEnabled());
+  }
 }
 
 // Box at every hold shows the box score so far and keeps the hold; the game is booked once all the same:
