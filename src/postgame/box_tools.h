@@ -75,8 +75,9 @@ void LoadPlayerOnCourtFigures(Program& p, const BoxScoreRecord& box, Side side, 
 
 // Whether the box of the game held in sides 1 and 2 may be written as the box file `name` of the league
 // folder: the file is missing or empty, or it holds this same game (its teams, date and schedule game).
-// A file that holds another game, or that fails the box checks, is never written over by a new game's
-// box. A name that is not one bare file name, or a file that cannot be read, is refused (base::FileError).
+// The booking writes a new game's box over a file that holds another game, or that fails the box checks,
+// only where no game the league has played names it. A name that is not one bare file name, or a file
+// that cannot be read, is refused (base::FileError).
 bool BoxFileTakesGame(const Program& p, const std::string& name);
 
 // Sums each side's players' game lines into p.session.box.TeamGameTotals (the minutes from their time on

@@ -76,6 +76,29 @@ ScheduleGameRecord EmptyRow() {
   return r;
 }
 
+// Whether a game the league has played names the box file `box`: a row of SCORES (as the file holds
+// it), or a played schedule entry other than the current game's, which the booking has just named.
+bool PlayedGameNamesBoxFile(const Program& p, const std::string& box) {
+  const std::string name = numtext::UCase(box);
+  const auto names = [&](const ScheduleGameRecord& r) { return numtext::UCase(r.BoxFile.trimmed()) == name; };
+  const int current = p.session.flow.ScheduledGame == 1 ? p.session.game.CurrentGame : 0;
+  for (int g = 1; g <= p.league.ScheduleCount && g <= kMaxGames; ++g) {
+    const ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(g)];
+    if (g != current && e.Status.str() == "P" && names(e)) return true;
+  }
+  const std::string path = ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kResultsFileName);
+  const std::uint64_t length = base::FileLength(path);
+  if (length == 0) return false;
+  base::RecordFile scores(path, kScheduleRecordLength, p.journal.OpenJournal);
+  const std::uint64_t rows = (length + kScheduleRecordLength - 1) / kScheduleRecordLength;
+  for (std::uint64_t row = 1; row <= rows; ++row) {
+    ScheduleGameRecord r{};
+    scores.readRecord(static_cast<std::int64_t>(row), r);
+    if (names(r)) return true;
+  }
+  return false;
+}
+
 // The next series of a bracket for the winner of series s, and the one taken when that already holds
 // both teams; 0 after the bracket's final.
 struct NextSeries {
@@ -399,12 +422,14 @@ void WriteResultsRow(Program& p, const ResultTotals& totals, int resultRows) {
       r.GameStats(n, k) = static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
     }
   }
-  // Guard (b): a SCORES cut short gives the row a played game's box file name; its box is not written over.
+  // Kept (b): a SCORES cut short names a played game's box file for this row; that box would be lost.
+  // A box that no played game names (another season's, which an installation keeps) is written over.
   const std::string box = BoxFileNameFor(row);
-  if (!ZQBOXTOOLS::BoxFileTakesGame(p, box)) {
-    throw base::FileError("the box file \"" + ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, box) +
-                          "\" is there already and does not hold this game: a new box score is never written "
-                          "over it");
+  if (!ZQBOXTOOLS::BoxFileTakesGame(p, box) && PlayedGameNamesBoxFile(p, box)) {
+    throw base::FileError(
+        "the box file \"" + ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, box) +
+        "\" is there already and does not hold this game: the box score of a game the league "
+        "has played is never written over");
   }
   setup::NameBoxFile(p, box);
   r.BoxFile = box;

@@ -61,8 +61,9 @@ void UpdateScheduleEntry(Program& p, int resultRows);
 bool ScheduleUpdateUnmarksGames(const Program& p);
 // League games: appends the game's row to SCORES (and to p.league.Results) and sets the game's
 // SideRecordText and BoxFileName ("BOX<n>.BOX" for row n). The caller saves the box record under
-// BoxFileName after it. A box file of that name that holds another game (as a SCORES cut short gives)
-// refuses the row before anything is written (base::FileError).
+// BoxFileName after it. A box file of that name that holds another game which a SCORES row or a played
+// schedule entry names (as a SCORES cut short gives) refuses the row before anything is written
+// (base::FileError); one that no played game names (another season's) is written over.
 void WriteResultsRow(Program& p, const ResultTotals& totals);
 // The same with `resultRows` the count of SCORES's rows (ScoresRowCount), for a caller that counted them
 // since the file last changed.

@@ -10,6 +10,7 @@
 #include "base/scripted_prompts.h"
 #include "engine/flow/game_tools.h"
 #include "engine/possession/run_play.h"
+#include "postgame/box_tools.h"
 #include "postgame/game_records.h"
 #include "postgame/results_update.h"
 #include "storage/record_book_file.h"
@@ -219,15 +220,35 @@ TEST_F(BookedGamesTest, AResultsFileOfAnyLengthIsBookedOnFromItsNearestWholeRow)
   }
 }
 
-// A results row whose box file already holds another game is refused, whatever the counts say.
-TEST_F(BookedGamesTest, ABoxFileOfAnotherGameIsNeverWrittenOver) {
+// A box file of another game that a results row names is not written over, whatever the schedule says:
+// SCORES holding the second game's row alone gives the third game that row's box file.
+TEST_F(BookedGamesTest, ABoxFileThatAResultsRowNamesIsNeverWrittenOver) {
+  PlayTwoOfThree();
+  record_bytes::Bytes scores = record_bytes::ReadFileBytes(File(kResultsFileName));
+  scores.erase(scores.begin(), scores.begin() + kScheduleRecordLength);
+  record_bytes::WriteFileBytes(File(kResultsFileName), scores);
+  p.league.Schedule[2].Status = "U";
+  ExpectThirdGameRefused("the box file \"" + File("BOX2.BOX") +
+                         "\" is there already and does not hold this game");
+}
+
+// A box file of another game that neither a results row nor a played schedule entry names (as another
+// season's box, which installing a new season over the folder keeps) is written over by the booking.
+TEST_F(BookedGamesTest, ABoxFileThatNoPlayedGameNamesIsWrittenOver) {
   PlayTwoOfThree();
   record_bytes::Bytes scores = record_bytes::ReadFileBytes(File(kResultsFileName));
   scores.resize(kScheduleRecordLength);
   record_bytes::WriteFileBytes(File(kResultsFileName), scores);
   p.league.Schedule[2].Status = "U";
-  ExpectThirdGameRefused("the box file \"" + File("BOX2.BOX") +
-                         "\" is there already and does not hold this game");
+  p.session.game.CurrentGame = 3;
+  p.session.game.CurrentDay = 16;
+  PlayGame(33);
+  EXPECT_EQ(p.league.Schedule[3].BoxFile.trimmed(), "BOX2.BOX");
+  ZQLOAD::LoadScores(p);
+  ASSERT_EQ(p.league.ResultCount, 2);
+  EXPECT_EQ(p.league.Results[2].BoxFile.trimmed(), "BOX2.BOX");
+  EXPECT_NE(record_bytes::ReadFileBytes(File("BOX2.BOX")), secondBox);
+  EXPECT_TRUE(ZQBOXTOOLS::BoxFileTakesGame(p, "BOX2.BOX"));  // it holds the third game
 }
 
 }  // namespace

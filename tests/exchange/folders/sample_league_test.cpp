@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,8 +19,14 @@
 #include "engine/flow/game_tools.h"
 #include "exchange/folders/folders_fixture.h"
 #include "exchange/folders/season_install.h"
+#include "league/autoplay/autoplay_activation.h"
+#include "league/autoplay/autoplay_league.h"
+#include "league/autoplay/autoplay_run.h"
+#include "postgame/box_tools.h"
+#include "postgame/results_update.h"
 #include "program/league_limits.h"
 #include "storage/era_file.h"
+#include "storage/records/box_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/team_record.h"
@@ -156,6 +163,65 @@ TEST_F(SampleLeagueTest, EveryDivisionHasItsOwnName) {
     names.insert(name);
   }
   EXPECT_EQ(names.size(), divisions.size());
+}
+
+// A new season's package, its results empty, installed over the folder of a season already played: the
+// old season's box files stay, as every file the package lacks does, and the first day of the new season,
+// played from the auto-play window, books each of its games, their boxes written over the old season's.
+TEST_F(SampleLeagueTest, ANewSeasonInstalledOverAPlayedSeasonBooksItsGamesOverTheOldSeasonsBoxFiles) {
+  const std::vector<std::string> offered =
+      ZQINSTALLFORM::ListPackagesIn({p.folders.ProgramFolder, p.folders.SeasonsFolder});
+  ASSERT_EQ(offered.size(), 1u);
+  const std::string package = offered[0];
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  const std::string folder = p.folders.LeagueFolder;
+  const auto boxPath = [&](int n) { return base::JoinPath(folder, ZQGAMEDONEMODULE::BoxFileNameFor(n)); };
+  // The old season: the first day's second and third games, in BOX1.BOX and BOX2.BOX.
+  ZQLOAD::LoadSchedule(p);
+  ZQGAMETOOLS::NewGameSession(p);
+  for (int g = 2; g <= 3; ++g) {
+    fixture_league::PlayScheduledComputerGame(p, g);
+    ASSERT_TRUE(p.session.game.PostGameDone) << g;
+  }
+  const std::string oldBox = ReadFile(boxPath(2));
+  ASSERT_FALSE(oldBox.empty());
+
+  prompts->shown.clear();
+  prompts->yesNo = {true};
+  ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(p, package, std::filesystem::path(folder).filename()).installed);
+  EXPECT_EQ(prompts->shown.front().text, "Directory already exists, overwrite?");
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"Installation Complete!"});
+  ASSERT_EQ(base::FileLength(base::JoinPath(folder, kResultsFileName)), 0u);
+  EXPECT_EQ(ReadFile(boxPath(2)), oldBox);
+
+  prompts->shown.clear();
+  std::vector<std::string> windowCalls;
+  p.autoplay.Window = std::make_unique<autoplay_league::RecordingWindow>(windowCalls);
+  p.settings.QXsetup.WatchComputerGames = 0;
+  const ZQAUTOPLAY::ActivationView view = ZQAUTOPLAY::Form_Activate(p);
+  ZQAUTOPLAY::PlayDayCommand_Click(p, static_cast<int>(ZQAUTOPLAY::PlayRange::Day));
+  while (ZQAUTOPLAY::Timer1_Timer(p)) {
+  }
+  p.autoplay.Window.reset();
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"All requested games have been played."});
+  ZQLOAD::LoadScores(p);
+  int played = 0;
+  for (int g = 1; g <= p.league.ScheduleCount; ++g) {
+    const ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(g)];
+    if (e.Month != view.Month || e.Day != view.Day) continue;
+    SCOPED_TRACE(g);
+    ++played;
+    ASSERT_EQ(e.Status.str(), "P");
+    const std::string name = e.BoxFile.trimmed();
+    BoxScoreRecord box{};
+    ASSERT_TRUE(ZQBOXTOOLS::ReadBoxRecord(p, name, box)) << name;
+    EXPECT_EQ(box.GameNumber, g);
+    EXPECT_EQ(box.TeamNumbers[1], e.Teams[1]);
+    EXPECT_EQ(box.TeamNumbers[2], e.Teams[2]);
+  }
+  ASSERT_GE(played, 3);
+  EXPECT_EQ(p.league.ResultCount, played);
+  EXPECT_NE(ReadFile(boxPath(2)), oldBox);
 }
 
 }  // namespace

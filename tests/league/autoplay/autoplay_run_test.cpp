@@ -242,19 +242,21 @@ TEST_F(AutoPlayTest, TheNextComputerGameAfterAJoinedOneEndsWithoutTheGameFinishe
   }
 }
 
-// A game of the day that cannot be booked (its box file's name is taken by another file): the whole
-// day goes back as it was before it, the league is read again, the marks are taken off and the run ends
-// with a message.
+// A game of the day that cannot be booked (its box file's name is taken by the box of a game played
+// before, which a played schedule entry names): the whole day goes back as it was before it, the league is
+// read again, the marks are taken off and the run ends with a message.
 TEST_F(AutoPlayTest, AGameThatCannotBeBookedPutsTheDayBackAndEndsTheRun) {
-  schedule({{1, 2, 11, 1}, {3, 4, 11, 1}, {1, 3, 11, 2}});
+  schedule({{1, 2, 11, 1}, {3, 4, 11, 1}, {1, 3, 11, 2}, {2, 4, 10, 30, "CC", "P"}});
+  p.league.Schedule[4].BoxFile = "BOX2.BOX";
+  ZQLOAD::SaveSchedule(p);
   base::RewriteWholeFile(base::JoinPath(p.folders.LeagueFolder, "BOX2.BOX"), std::string(100, 'x'));
   showDay(11, 2);
   ZQAUTOPLAY::PlayDayCommand_Click(p, 2);
-  EXPECT_EQ(statuses(), "PNN");
+  EXPECT_EQ(statuses(), "PNNP");
   EXPECT_EQ(runOn(), 1);
   EXPECT_FALSE(p.autoplay.AutoPlayRunning);
-  EXPECT_EQ(statuses(), "UUU");
-  EXPECT_EQ(statusesOnDisk(), "UUU");
+  EXPECT_EQ(statuses(), "UUUP");
+  EXPECT_EQ(statusesOnDisk(), "UUUP");
   ZQLOAD::LoadScores(p);
   EXPECT_EQ(p.league.ResultCount, 0);
   for (int t = 1; t <= kTeams; ++t) EXPECT_EQ(p.league.Teams.at(static_cast<std::size_t>(t)).Wins, 0) << t;
