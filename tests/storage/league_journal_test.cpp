@@ -108,7 +108,7 @@ TEST_F(LeagueJournal, AJournalWrittenWithTheProgramFoldersKeyIsPutBackAtTheOpeni
   } catch (const base::JournalStopped&) {
   }
   p.journal.StopAfterWrites = 0;
-  EXPECT_EQ(Text(bytes(storage::kLeagueJournalFileName), 0, 8), "RDDJRNL8");
+  EXPECT_EQ(Text(bytes(storage::kLeagueJournalFileName), 0, 8), "RDDJRNLA");
   const std::string key = storage::LeagueJournalKey(p);
   EXPECT_EQ(key.size(), base::kJournalKeySize);
   EXPECT_EQ(ReadFileBytes(program.file(storage::kJournalKeyFileName)), Bytes(key.begin(), key.end()));
