@@ -250,9 +250,9 @@ class RollbackJournal {
   // a write that fails forgets them (ForgetContents). A file replaced by other means than the journal
   // (a rename over it) holds bytes it does not know: BeforeReplace forgets them, and a recovery checks
   // the file no more. BeforeRewrite keeps them for a caller that writes the whole file in place from
-  // them, `image` the bytes it will hold, and tells the new contents after. Each keeps what the write
-  // puts there in the journal too ('D'), before the write. BeforeCreate comes before a file noted
-  // missing is made empty.
+  // them, `image` the bytes it will hold, and tells the new contents after. BeforeWrite and
+  // BeforeRewrite keep what the write puts there in the journal too ('D'), before the write;
+  // BeforeCreate comes before a file noted missing is made empty.
   void BeforeWrite(const std::string& path, std::uint64_t offset, const char* data, std::size_t size);
   void BeforeCreate(const std::string& path);
   void Wrote(const std::string& path, std::uint64_t offset, const char* data, std::size_t size);
