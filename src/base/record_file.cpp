@@ -133,8 +133,7 @@ void RecordFile::openForWriting() {
   } else {
     if (journal_) {
       // The file is created: the journal knows first that it was missing.
-      journal_->Protect(path_, 0, 0);
-      journal_->SealNow();
+      journal_->BeforeCreate(path_);
     }
     const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) ThrowWriteError("cannot create", path_, errno);
@@ -278,7 +277,7 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
   if (journal_) {
     // Under a journal every write goes out at once: one positioned write, past the stream's buffer
     // (which then holds nothing: reads go past it too).
-    journal_->BeforeWrite(path_, static_cast<std::uint64_t>(offset), size);
+    journal_->BeforeWrite(path_, static_cast<std::uint64_t>(offset), static_cast<const char*>(src), size);
     if (lastWasWrite_) flush();
     lastWasWrite_ = false;
     at_ = -1;
@@ -354,7 +353,7 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
     // Opened for writing at the first change: a batch that changes nothing leaves the file alone.
     openForWriting();
     if (journal_) {
-      journal_->BeforeWrite(path_, offset, runEnd - runStart);
+      journal_->BeforeWrite(path_, offset, image.data() + runStart, runEnd - runStart);
     } else {
       RollbackJournal::ChangedOutside(path_);
     }
@@ -627,15 +626,16 @@ bool RewriteHeldBackFile(const std::string& target, RollbackJournal& journal, st
 }
 
 // The journal's steps around a rewrite of the whole file `target` in place: the file is declared
-// replaced, `write` writes it and gives the bytes it then holds, and those become the journal's copy
-// (forgotten when the write fails).
+// rewritten with `image`, `write` writes it and gives the bytes it then holds, and those become the
+// journal's copy (forgotten when the write fails).
 template <class Write>
-void RewriteUnderJournal(const std::string& target, RollbackJournal& journal, Write write) {
+void RewriteUnderJournal(const std::string& target, const std::string& image, RollbackJournal& journal,
+                         Write write) {
   journal.AcceptResolvedPath(target);
   // A file that may not be written is refused before the journal counts it as written, so that the
   // undo leaves it alone.
   if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) ThrowWriteError("cannot write", target, errno);
-  journal.BeforeRewrite(target);
+  journal.BeforeRewrite(target, image);
   std::string now;
   try {
     now = write();
@@ -733,7 +733,7 @@ void RewriteFileInPlace(const std::string& path, const std::string& old, std::st
   const std::string target = journal.Resolve(path);
   if (RewriteHeldBackFile(target, journal, image)) return;
   // `old` may be the journal's own copy, which the image replaces: it is not used after the write.
-  RewriteUnderJournal(target, journal, [&] {
+  RewriteUnderJournal(target, image, journal, [&] {
     WriteChangedPages(target, old, image);
     return std::move(image);
   });
@@ -754,7 +754,7 @@ void RewriteWholeFileKeepingImage(const std::string& path, const std::string& im
   // The old bytes become the journal's copy of the new ones: only the pages that change are copied.
   std::string old;
   if (!journal->TakeContents(target, old)) JournaledOldBytes(target, *journal, old);
-  RewriteUnderJournal(target, *journal, [&] {
+  RewriteUnderJournal(target, image, *journal, [&] {
     const PageRuns runs = WriteChangedPages(target, old, image);
     old.resize(image.size());
     for (const auto& [from, to] : runs) std::memcpy(old.data() + from, image.data() + from, to - from);
@@ -773,7 +773,7 @@ void RewriteMarkedPagesInPlace(const std::string& path, std::string image, const
     if (at >= image.size()) break;
     AddPage(runs, at, std::min(at + kPage, image.size()));
   }
-  RewriteUnderJournal(target, journal, [&] {
+  RewriteUnderJournal(target, image, journal, [&] {
     WritePageRuns(target, image, runs, image.size());
     return std::move(image);
   });
@@ -787,7 +787,7 @@ void RewriteChangedRangesInPlace(const std::string& path, std::string image,
     if (from >= to || to > image.size()) throw FileError("a changed range outside the file " + target);
   }
   if (RewriteHeldBackFile(target, journal, image)) return;
-  RewriteUnderJournal(target, journal, [&] {
+  RewriteUnderJournal(target, image, journal, [&] {
     // A file that holds the image already is not opened.
     if (!changed.empty()) WritePageRuns(target, image, changed, image.size());
     return std::move(image);

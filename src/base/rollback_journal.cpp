@@ -29,16 +29,19 @@ namespace fs = std::filesystem;
 namespace base {
 namespace {
 
-// Journals are written as "RDDJRNL7", or "RDDJRNL8" with a key: the header is followed by the count of
+// Journals are written as "RDDJRNL9", or "RDDJRNLA" with a key: the header is followed by the count of
 // batches sealed, and their entries tell a recovery what the files held at the start and what the
-// writes put there ('F' with a hash, 'N', 'U'). Batches of every form from "RDDJRNL2" on carry
-// BatchHash, and those of "RDDJRNL8", "RDDJRNL6" and "RDDJRNL4" (written with a key) a tag under the key
-// as well. Journals of the earlier forms, left by an earlier version of the program, are still read:
-// "RDDJRNL5" and "RDDJRNL6" (the same without what tells a recovery the files' states), "RDDJRNL3" and
-// "RDDJRNL4" (those without the count), "RDDJRNL2" and "RDDJRNL1" (FNV-1a byte by byte), whose entries
-// name no folder: they lie in the journal's own.
-constexpr char kKeyedHeader[] = "RDDJRNL8";
-constexpr char kHeader[] = "RDDJRNL7";
+// writes put there ('F' with a hash, 'D', 'N', 'U'). Batches of every form from "RDDJRNL2" on carry
+// BatchHash, and those of "RDDJRNLA", "RDDJRNL8", "RDDJRNL6" and "RDDJRNL4" (written with a key) a tag
+// under the key as well. Journals of the earlier forms, left by an earlier version of the program, are
+// still read: "RDDJRNL7" and "RDDJRNL8" (the same without 'D': a write at once is not told), "RDDJRNL5"
+// and "RDDJRNL6" (without what tells a recovery the files' states), "RDDJRNL3" and "RDDJRNL4" (those
+// without the count), "RDDJRNL2" and "RDDJRNL1" (FNV-1a byte by byte), whose entries name no folder:
+// they lie in the journal's own.
+constexpr char kKeyedHeader[] = "RDDJRNLA";
+constexpr char kHeader[] = "RDDJRNL9";
+constexpr char kToldKeyedHeader[] = "RDDJRNL8";
+constexpr char kToldHeader[] = "RDDJRNL7";
 constexpr char kUncheckedKeyedHeader[] = "RDDJRNL6";
 constexpr char kUncheckedHeader[] = "RDDJRNL5";
 constexpr char kUncountedKeyedHeader[] = "RDDJRNL4";
@@ -49,7 +52,8 @@ constexpr std::size_t kHeaderSize = sizeof kHeader - 1;
 static_assert(sizeof kFirstHeader == sizeof kHeader && sizeof kSecondHeader == sizeof kHeader &&
               sizeof kKeyedHeader == sizeof kHeader && sizeof kUncountedHeader == sizeof kHeader &&
               sizeof kUncountedKeyedHeader == sizeof kHeader && sizeof kUncheckedHeader == sizeof kHeader &&
-              sizeof kUncheckedKeyedHeader == sizeof kHeader);
+              sizeof kUncheckedKeyedHeader == sizeof kHeader && sizeof kToldHeader == sizeof kHeader &&
+              sizeof kToldKeyedHeader == sizeof kHeader);
 // The count of batches sealed behind the header (64-bit): rewritten after each batch is synced, before
 // any write that the batch covers, so that it never counts a batch that is not whole on the disk.
 constexpr std::size_t kSealedCountSize = 8;
@@ -63,6 +67,8 @@ constexpr char kHolderSuffix[] = ".HOLDER";
 // file's length after the writes and the length of the run written).
 constexpr std::size_t kStartHashSize = 8;
 constexpr std::size_t kNewHeadSize = 16;
+// The head of a 'D' entry's data: the file's length after the write.
+constexpr std::size_t kWriteHeadSize = 8;
 // A run written is described in pieces of at most this many bytes, each on its own sectors of the disk:
 // a crash that cuts the run's write leaves each piece whole, with its old bytes or its new ones.
 constexpr std::uint64_t kPiece = 512;
@@ -266,8 +272,9 @@ struct FileStart {
 // journal that tells the files' states (`told`) or not: every file is first noted by one 'F' entry (told,
 // with the hash of an existing file's bytes), old bytes lie within the file's length at the start, a
 // described run within the file's length after the writes, with a hash for each of its pieces, and no
-// file is larger than a journaled file may be. An 'F' entry joins `starts`.
-bool MakesSense(const Entry& e, std::map<FileKey, FileStart>& starts, bool told) {
+// file is larger than a journaled file may be; in a journal that tells the writes made at once too
+// (`writesTold`), a write lies within the file's length after it. An 'F' entry joins `starts`.
+bool MakesSense(const Entry& e, std::map<FileKey, FileStart>& starts, bool told, bool writesTold) {
   const FileKey key{e.folder, e.name};
   const auto start = starts.find(key);
   switch (e.kind) {
@@ -286,6 +293,13 @@ bool MakesSense(const Entry& e, std::map<FileKey, FileStart>& starts, bool told)
       const std::uint64_t oldLength = start->second.existed ? start->second.length : 0;
       return (e.data.size() - kNewHeadSize) % 8 == 0 &&
              (e.data.size() - kNewHeadSize) / 8 == PieceCount(e.offset, e.offset + run, oldLength);
+    }
+    case 'D': {
+      if (!writesTold || start == starts.end() || e.existed != start->second.existed ||
+          e.data.size() < kWriteHeadSize)
+        return false;
+      const std::uint64_t newLength = LittleEndian64(e.data.data()), size = e.data.size() - kWriteHeadSize;
+      return newLength <= kLargestJournaledFile && size <= newLength && e.offset <= newLength - size;
     }
     case 'U':
       return told && start != starts.end() && e.offset == 0 && e.data.empty();
@@ -306,6 +320,8 @@ struct ReadJournal {
   bool damaged = false;
   std::size_t damagedAt = 0;
   bool foreign = false;  // a complete batch without the tag of the reader's key: no entries kept
+  bool told = false;     // the entries tell the files' states ('F' with a hash, 'N', 'U')
+  bool writesTold = false;  // and the writes made at once ('D')
 };
 
 // Whether the bytes from `start` (where a batch failed to read) hold damage rather than the torn tail
@@ -343,14 +359,18 @@ ReadJournal ReadBatches(const std::string& bytes, std::size_t folders, const std
   };
   const bool first = headed(kFirstHeader);
   const bool second = headed(kSecondHeader);
-  const bool told = headed(kHeader) || headed(kKeyedHeader);
+  const bool writesTold = headed(kHeader) || headed(kKeyedHeader);
+  const bool told = writesTold || headed(kToldHeader) || headed(kToldKeyedHeader);
   const bool counted = told || headed(kUncheckedHeader) || headed(kUncheckedKeyedHeader);
-  const bool keyed = headed(kKeyedHeader) || headed(kUncheckedKeyedHeader) || headed(kUncountedKeyedHeader);
+  const bool keyed = headed(kKeyedHeader) || headed(kToldKeyedHeader) || headed(kUncheckedKeyedHeader) ||
+                     headed(kUncountedKeyedHeader);
   if (!first && !second && !counted && !keyed && !headed(kUncountedHeader)) {
     // A header the crash left unwritten reads as zeros; anything else is not a journal of ours.
     out.damaged = bytes.find_first_not_of('\0') != std::string::npos;
     return out;
   }
+  out.told = told;
+  out.writesTold = writesTold;
   const bool namesFolders = !first && !second;
   const auto hashOf = [first](const char* data, std::size_t size) {
     return first ? Fnv1a(data, size) : BatchHash(data, size);
@@ -407,7 +427,7 @@ ReadJournal ReadBatches(const std::string& bytes, std::size_t folders, const std
       if (folder >= folders || existed > 1 || !IsBareName(e.name)) break;
       e.folder = static_cast<std::size_t>(folder);
       e.existed = existed == 1;
-      if (!MakesSense(e, batchStarts, told)) break;
+      if (!MakesSense(e, batchStarts, told, writesTold)) break;
       batch.push_back(std::move(e));
     }
     if (!complete) {
@@ -562,6 +582,7 @@ struct FileCheck {
   FileStart start;
   const Entry* noted = nullptr;       // 'F'
   std::vector<const Entry*> undo;     // 'B' and 'W', in the journal's order
+  std::vector<const Entry*> atOnce;   // 'D', in the journal's order
   std::vector<const Entry*> written;  // 'N', in the journal's order
   bool unchecked = false;             // 'U': its bytes are not checked
 };
@@ -584,54 +605,77 @@ std::string PutBack(std::string bytes, const FileCheck& file) {
 }
 
 // Whether the bytes `now` of a file are a state that the journal's procedure could have left it in, from
-// the start its entries give: put back, they are the bytes whose hash its 'F' entry holds; each piece of
-// every run that its 'N' entries describe holds the old bytes or the new ones (a crash may cut a write
-// between pieces), or is missing past the file's old length; and the file is no longer than the longer
-// of its lengths before and after the writes, nor shorter than the shorter.
+// the start its entries give: put back, they are the bytes whose hash its 'F' entry holds; its length is
+// within the lengths it had at the start and after each write; and each of its bytes is the one it had
+// at the start, one that a write made at once put there ('D'), one of a piece of a commit's run that
+// holds that piece's new bytes ('N'), or a zero past its old length (a write past the end leaves zeros
+// between). A crash during the writes, which may reach the disk in any order, leaves such a state.
 bool AsLeft(const std::string& now, const FileCheck& file) {
-  std::string back;
+  // Noted missing and never written, the file is there.
+  if (!file.start.existed && file.atOnce.empty() && file.written.empty()) return false;
+  // A file missing at the start is made empty first.
+  const std::uint64_t oldLength = file.start.existed ? file.start.length : 0;
+  std::uint64_t shortest = oldLength, longest = oldLength;
+  for (const Entry* e : file.atOnce) {
+    const std::uint64_t length = LittleEndian64(e->data.data());
+    shortest = std::min(shortest, length);
+    longest = std::max(longest, length);
+  }
+  for (const Entry* e : file.written) {
+    const std::uint64_t length = LittleEndian64(e->data.data());
+    shortest = std::min(shortest, length);
+    longest = std::max(longest, length);
+  }
+  const std::uint64_t length = now.size();
+  if (length < shortest || length > longest) return false;
+  std::vector<char> known(now.size(), 0);
   if (file.start.existed) {
-    back = PutBack(now, file);
+    const std::string back = PutBack(now, file);
     if (file.noted->data.size() == kStartHashSize &&
         LittleEndian64(file.noted->data.data()) != BatchHash(back.data(), back.size()))
       return false;
+    for (std::size_t at = 0; at < std::min(now.size(), back.size()); ++at) known[at] = now[at] == back[at];
   }
-  if (file.written.empty()) return true;
-  const std::uint64_t oldLength = file.start.existed ? file.start.length : 0;
-  const std::uint64_t newLength = LittleEndian64(file.written.back()->data.data());
-  const std::uint64_t length = now.size();
-  if (length > std::max(oldLength, newLength) || length < std::min(oldLength, newLength)) return false;
+  for (const Entry* e : file.atOnce) {
+    const char* data = e->data.data() + kWriteHeadSize;
+    const std::uint64_t size = e->data.size() - kWriteHeadSize;
+    for (std::uint64_t k = 0; k < size && e->offset + k < length; ++k) {
+      const auto at = static_cast<std::size_t>(e->offset + k);
+      if (now[at] == data[k]) known[at] = 1;
+    }
+  }
   for (const Entry* e : file.written) {
     const char* hash = e->data.data() + kNewHeadSize;
-    bool asLeft = true;
     ForEachPiece(e->offset, e->offset + LittleEndian64(e->data.data() + 8), oldLength,
                  [&](std::uint64_t from, std::uint64_t to) {
                    const std::uint64_t newHash = LittleEndian64(hash);
                    hash += 8;
-                   if (!asLeft) return;
-                   if (from >= length) {
-                     asLeft = from >= oldLength;
-                   } else if (to > length) {
-                     asLeft = false;
-                   } else if (BatchHash(now.data() + from, static_cast<std::size_t>(to - from)) != newHash) {
-                     asLeft = to <= oldLength && std::memcmp(now.data() + from, back.data() + from,
-                                                             static_cast<std::size_t>(to - from)) == 0;
-                   }
+                   if (to > length) return;
+                   if (BatchHash(now.data() + from, static_cast<std::size_t>(to - from)) == newHash)
+                     std::fill(known.begin() + static_cast<std::ptrdiff_t>(from),
+                               known.begin() + static_cast<std::ptrdiff_t>(to), 1);
                  });
-    if (!asLeft) return false;
   }
-  return true;
+  for (std::size_t at = static_cast<std::size_t>(std::min(oldLength, length)); at < now.size(); ++at) {
+    if (now[at] == '\0') known[at] = 1;
+  }
+  return std::find(known.begin(), known.end(), 0) == known.end();
 }
 
 // The files whose bytes are not as the journal's procedure could have left them (AsLeft): the journal
-// was written against another state of them, or against the files of another folder. A file that is
-// missing or is not a regular file is left to UndoEntries, which names it. Journals of the forms that do
-// not tell the files' states pass.
-std::vector<std::string> FilesNotAsLeft(const std::vector<Entry>& entries,
-                                        const std::vector<std::string>& folders) {
+// was written against another state of them, or against the files of another folder. A file noted
+// missing and never written is so when it is there now. A file that was there at the start and is
+// missing, or is not a regular file, is left to UndoEntries, which names it. `unchecked` is set, and no
+// file is looked at, when the journal does not tell what its procedure left in every file: it is of a
+// form that does not tell the files' states (`read.told`) or the writes made at once
+// (`read.writesTold`, where a file without a commit's runs may have been written at once), or a file was
+// written outside it ('U').
+std::vector<std::string> FilesNotAsLeft(const ReadJournal& read, const std::vector<std::string>& folders,
+                                        bool& unchecked) {
+  unchecked = false;
   std::map<FileKey, FileCheck> files;
   std::vector<FileKey> order;
-  for (const Entry& e : entries) {
+  for (const Entry& e : read.entries) {
     const FileKey key{e.folder, e.name};
     FileCheck& file = files[key];
     switch (e.kind) {
@@ -639,6 +683,9 @@ std::vector<std::string> FilesNotAsLeft(const std::vector<Entry>& entries,
         file.start = FileStart{e.existed, e.offset};
         file.noted = &e;
         order.push_back(key);
+        break;
+      case 'D':
+        file.atOnce.push_back(&e);
         break;
       case 'N':
         file.written.push_back(&e);
@@ -650,11 +697,17 @@ std::vector<std::string> FilesNotAsLeft(const std::vector<Entry>& entries,
         file.undo.push_back(&e);
     }
   }
+  for (const FileKey& key : order) {
+    const FileCheck& file = files.at(key);
+    if (!read.told || file.unchecked || (!read.writesTold && file.written.empty())) {
+      unchecked = true;
+      return {};
+    }
+  }
   std::vector<std::string> notAsLeft;
   std::string now;
   for (const FileKey& key : order) {
     const FileCheck& file = files.at(key);
-    if (file.unchecked || (file.noted->data.empty() && file.written.empty())) continue;
     const std::string path = JoinPath(folders[key.first], key.second);
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) {
@@ -742,8 +795,8 @@ JournalRecovery RecoverJournal(const std::vector<std::string>& folders, const st
     return result;
   }
   if (check) {
-    result.unmatched = FilesNotAsLeft(read.entries, folders);
-    if (!result.unmatched.empty()) return result;
+    result.unmatched = FilesNotAsLeft(read, folders, result.unchecked);
+    if (result.unchecked || !result.unmatched.empty()) return result;
   }
   if (touched) {
     std::set<FileKey> untouched;
@@ -1149,6 +1202,7 @@ RollbackJournal::NotedFile RollbackJournal::Note(const std::string& path) {
       contents_.insert_or_assign(full, KnownBytes(std::move(bytes), version));
     state.existed = true;
     state.oldLength = static_cast<std::uint64_t>(info.st_size);
+    state.length = state.oldLength;
     if (state.oldLength > kLargestJournaledFile) throw FileError("too large to be kept: " + full);
   }
   if (place.first != 0 && claimed_.count(place.first) == 0 && !TakeOverClaim(place.first)) Claim(place.first);
@@ -1203,13 +1257,8 @@ void RollbackJournal::FillStartHashes() {
 
 void RollbackJournal::Describe(FileState& state, const Place& place, const std::string& now,
                                const std::vector<std::pair<std::size_t, std::size_t>>& runs) {
-  // A file written at once holds bytes between its start and these writes that no entry describes.
-  if (state.unchecked || state.writtenAtOnce) return;
-  if (state.described) {
-    // Written out a second time: a recovery cannot tell its bytes from those of the first time.
-    Uncheck(state, place);
-    return;
-  }
+  if (state.unchecked) return;
+  state.length = now.size();
   const std::uint64_t oldLength = state.existed ? state.oldLength : 0;
   auto describe = [&](std::uint64_t from, std::uint64_t to) {
     AddEntryHead('N', place, state.existed, from, kNewHeadSize + 8 * PieceCount(from, to, oldLength));
@@ -1238,12 +1287,17 @@ void RollbackJournal::Uncheck(FileState& state, const Place& place) {
   state.unchecked = true;
 }
 
-void RollbackJournal::WrittenAtOnce(const std::string& path) {
+void RollbackJournal::WrittenAtOnce(const std::string& path) { PathOf(path).state->writtenAtOnce = true; }
+
+void RollbackJournal::DescribeWrite(const std::string& path, std::uint64_t offset, const char* data,
+                                    std::size_t size, bool whole) {
   KnownPath& known = PathOf(path);
   FileState& state = *known.state;
-  state.writtenAtOnce = true;
-  // Its writes are no longer all described: a recovery checks it no more.
-  if (state.described) Uncheck(state, known.place);
+  if (state.unchecked) return;
+  state.length = whole ? size : std::max(state.length, offset + size);
+  AddEntryHead('D', known.place, state.existed, offset, kWriteHeadSize + size);
+  PutNumber(pending_, state.length, 8);
+  if (size > 0) pending_.append(data, size);
 }
 
 RollbackJournal::Place RollbackJournal::PlaceOf(const std::string& full) const {
@@ -1498,7 +1552,9 @@ void RollbackJournal::KeepWhole(const std::string& path) {
   state.whole = true;
 }
 
-void RollbackJournal::SealNow() {
+void RollbackJournal::SealNow() { SealBatch(true); }
+
+void RollbackJournal::SealBatch(bool sync) {
   if (pending_.empty()) return;
   AwaitBackgroundCommit();
   if (committed_) throw FileError("journal already committed: " + journalPath_);
@@ -1524,7 +1580,10 @@ void RollbackJournal::SealNow() {
       journalLength_ = header.size();
     }
     WriteAll(fd_, pending_.data(), pending_.size(), journalLength_, journalPath_);
-    if (::fdatasync(fd_) != 0) throw FileError("cannot sync " + journalPath_);
+    if (sync || isNew) {
+      if (::fdatasync(fd_) != 0) throw FileError("cannot sync " + journalPath_);
+      ++syncs_;
+    }
     if (isNew) SyncFolder(folders_.front());
     journalLength_ += pending_.size();
   } catch (...) {
@@ -1532,20 +1591,27 @@ void RollbackJournal::SealNow() {
     throw;
   }
   pending_.clear();
-  // The batch is whole on the disk: it counts from now on, before the writes it covers are made. The
-  // count goes to the disk with the next sync (a later batch's, or the commit's removal of the
-  // journal); a count that cannot be written leaves the journal as sound as one of an earlier form.
+  // The batch is whole on the disk (unsynced, in the journal file): it counts from now on, before the
+  // writes it covers are made. The count goes to the disk with the next sync (a later batch's, or the
+  // commit's removal of the journal); a count that cannot be written leaves the journal as sound as one
+  // of an earlier form.
   ++sealed_;
   std::string count;
   PutNumber(count, sealed_, kSealedCountSize);
   (void)!::pwrite(fd_, count.data(), count.size(), static_cast<off_t>(kHeaderSize));
 }
 
-void RollbackJournal::BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length) {
+void RollbackJournal::BeforeWrite(const std::string& path, std::uint64_t offset, const char* data,
+                                  std::size_t size) {
   AwaitBackgroundCommit();
-  Protect(path, offset, length);
+  Protect(path, offset, size);
   WrittenAtOnce(path);
-  SealNow();
+  // Old bytes kept (or a file's start noted) are synced before the write. What the write puts there
+  // need only be in the journal before it: a crash of the program leaves both, and a loss of power that
+  // keeps the write and not its entry leaves a journal that is not put back but asked about.
+  const bool keeps = !pending_.empty();
+  DescribeWrite(path, offset, data, size, false);
+  SealBatch(keeps);
   written_.insert(paths_.at(path).full);
 }
 
@@ -1951,18 +2017,33 @@ void RollbackJournal::ChangedOutside(const std::string& path) {
 
 void RollbackJournal::BeforeReplace(const std::string& path) {
   // The file is replaced whole: writes held back for it go, and its old bytes are kept from the disk.
-  const std::string full = PathOf(path).full;
+  // What replaces it is not the journal's to tell: a recovery does not check it.
+  const KnownPath& known = PathOf(path);
+  const std::string full = known.full;
   if (held_.count(full) != 0) DropHeldBack(full);
-  BeforeRewrite(path);
+  KeepWhole(path);
+  WrittenAtOnce(path);
+  Uncheck(*known.state, known.place);
+  SealNow();
+  written_.insert(full);
   contents_.erase(full);
   toCreate_.erase(full);
 }
 
-void RollbackJournal::BeforeRewrite(const std::string& path) {
+void RollbackJournal::BeforeRewrite(const std::string& path, std::string_view image) {
   KeepWhole(path);
   WrittenAtOnce(path);
-  SealNow();
+  const bool keeps = !pending_.empty();  // as for BeforeWrite
+  DescribeWrite(path, 0, image.data(), image.size(), true);
+  SealBatch(keeps);
   written_.insert(paths_.at(path).full);
+}
+
+void RollbackJournal::BeforeCreate(const std::string& path) {
+  Protect(path, 0, 0);
+  const bool keeps = !pending_.empty();  // as for BeforeWrite
+  DescribeWrite(path, 0, nullptr, 0, true);
+  SealBatch(keeps);
 }
 
 void RollbackJournal::AfterWrites(int count) {
@@ -2178,6 +2259,8 @@ bool RollbackJournal::Recover(const std::string& folder, const std::string& name
   if (!result.unmatched.empty())
     throw FileError("the journal " + JoinPath(folder, name) + " was not written against " +
                     result.unmatched.front());
+  if (result.unchecked)
+    throw FileError("the journal " + JoinPath(folder, name) + " cannot be checked against its files");
   if (!result.notRestored.empty())
     throw FileError("the journal " + JoinPath(folder, name) + " cannot put back " +
                     result.notRestored.front());

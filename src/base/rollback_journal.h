@@ -21,12 +21,17 @@
 // directly inside the covered folders are written or removed, never through a symbolic link, and never
 // past the largest size a journaled file may have.
 //
-// A journal is put back only over the files it was written against. It holds the hash of each file's
-// bytes at the start, and for the writes of a commit that held them back (the ones a day of games makes)
-// a hash of each piece of every run written and the file's length after: a recovery first checks that
-// each file, put back, gives the bytes of that hash, and that each piece holds its old bytes or its new
-// ones, as a crash during the writes leaves them. A journal moved to a later state of its folder, or to
-// another folder, puts nothing back and stays (JournalRecovery::unmatched).
+// A journal is put back only over the files exactly as its procedure left them. It holds the hash of
+// each file's bytes at the start, the bytes of every write made at once with the file's length after it
+// (kept before the write), and for the writes of a commit that held them back (the ones a day of games
+// makes) a hash of each piece of every run written and the file's length after: a recovery first checks
+// that each file, put back, gives the bytes of that hash, that each of its bytes is one the procedure's
+// writes put there or one it had at the start (as a crash during the writes leaves them), that its length
+// lies within the lengths it had from the start on, and that a file noted missing and never written is
+// still missing.
+// A journal moved to a later state of its folder, or to another folder, puts nothing back and stays
+// (JournalRecovery::unmatched); so does one that does not tell what its procedure left in a file (of an
+// earlier form, or with a file written outside it: JournalRecovery::unchecked).
 //
 // A journal may be written with a key, a secret of the program's own folder: then every batch carries
 // a tag under the key too, and a reader that has the key puts back only batches with its tag. A journal
@@ -34,22 +39,24 @@
 // copy of a folder from elsewhere) puts nothing back, however sound its hashes are: its entries could
 // name files that no procedure here changed.
 //
-// Journal file: the header "RDDJRNL7" ("RDDJRNL8" with a key) and the count of batches sealed (64-bit,
+// Journal file: the header "RDDJRNL9" ("RDDJRNLA" with a key) and the count of batches sealed (64-bit,
 // rewritten in place once each batch is synced, before the writes it covers), then batches, each a run
 // of entries followed by a completion mark ('M', the batch's byte count and a hash of its bytes, both
 // 64-bit, and with a key the batch's tag: SipHash-2-4 under the key of the batch's offset in the
-// journal, its byte count and its hash, each 64-bit). An entry is a kind byte
-// ('F' a file's state at the start, 'B' old bytes at an offset, 'W' a whole file, 'N' a run written,
-// 'U' a file not to be checked), the index of its folder (a byte: 0 the journal's own), the file's name
-// (32-bit length and bytes), a byte that tells whether the file existed, a 64-bit offset (the old length
-// for 'F', the run's start for 'N') and its bytes (64-bit count and bytes): for 'F' of an existing file
-// the hash of its bytes at the start (JournalBatchHash), for 'B' and 'W' the old bytes, for 'N' the
-// file's length after the writes, the run's length and the hash of each piece of the run (cut at every
-// multiple of 512 bytes and at the file's old length), all 64-bit. Numbers are little-endian. Journals
-// headed "RDDJRNL5" and "RDDJRNL6" (the same with 'F', 'B' and 'W' only, 'F' without a hash; they are
-// put back unchecked), "RDDJRNL3" and "RDDJRNL4" (those without the count), "RDDJRNL2" (that without
-// the folder byte) and "RDDJRNL1" (that, hashed with FNV-1a; these two cover their own folder) are still
-// read.
+// journal, its byte count and its hash, each 64-bit). An entry is a kind byte ('F' a file's state at
+// the start, 'B' old bytes at an offset, 'W' a whole file, 'D' a write made at once, 'N' a run written
+// by a commit, 'U' a file not to be checked), the index of its folder (a byte: 0 the journal's own), the
+// file's name (32-bit length and bytes), a byte that tells whether the file existed, a 64-bit offset
+// (the old length for 'F', the write's start for 'D', the run's start for 'N') and its bytes (64-bit
+// count and bytes): for 'F' of an existing file the hash of its bytes at the start (JournalBatchHash),
+// for 'B' and 'W' the old bytes, for 'D' the file's length after the write (64-bit) and the bytes
+// written, for 'N' the file's length after the writes, the run's length and the hash of each piece of
+// the run (cut at every multiple of 512 bytes and at the file's old length), all 64-bit. Numbers are
+// little-endian. Journals of earlier forms are still read, but they do not tell what their procedure
+// wrote at once, so they are not put back: "RDDJRNL7" and "RDDJRNL8" (the same without 'D'), "RDDJRNL5"
+// and "RDDJRNL6" (with 'F', 'B' and 'W' only, 'F' without a hash), "RDDJRNL3" and "RDDJRNL4" (those
+// without the count), "RDDJRNL2" (that without the folder byte) and "RDDJRNL1" (that, hashed with
+// FNV-1a; these two cover their own folder).
 #pragma once
 
 #include <cstdint>
@@ -105,6 +112,10 @@ struct JournalRecovery {
   // was written against another state of them, or another folder's files. Putting it back would undo
   // what they hold now; nothing was put back and the journal stays.
   std::vector<std::string> unmatched;
+  // The journal does not tell what its procedure left in every file it noted (it is of an earlier form,
+  // or a file was written outside it): it cannot be checked against the files, so nothing was put back
+  // and the journal stays.
+  bool unchecked = false;
 };
 
 // Thrown by the test hook (StopAfterWrites) after the chosen data write: the procedure ends there as if
@@ -155,6 +166,8 @@ class RollbackJournal {
   // Appends the entries kept so far to the journal file with a completion mark and syncs it (and the
   // folder, when the journal file is new), as every data write does first with what it needs kept.
   void SealNow();
+  // Test hook: the syncs of the journal file so far.
+  int Syncs() const { return syncs_; }
   // SealNow for a caller that keeps ranges before its writes, so that one sync serves them all; under a
   // journal that holds back writes, which may never write the file, the entries wait for the first
   // data write that seals.
@@ -235,12 +248,16 @@ class RollbackJournal {
   // rewritten file). After a write of part of the file announced by BeforeWrite, Wrote gives its bytes
   // to the known contents of the file (a write past their end leaves zeros between, as the file reads);
   // a write that fails forgets them (ForgetContents). A file replaced by other means than the journal
-  // (a rename over it) holds bytes it does not know: BeforeReplace forgets them. BeforeRewrite keeps them
-  // for a caller that writes the whole file in place from them and tells the new contents after.
-  void BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length);
+  // (a rename over it) holds bytes it does not know: BeforeReplace forgets them, and a recovery checks
+  // the file no more. BeforeRewrite keeps them for a caller that writes the whole file in place from
+  // them, `image` the bytes it will hold, and tells the new contents after. BeforeWrite and
+  // BeforeRewrite keep what the write puts there in the journal too ('D'), before the write;
+  // BeforeCreate comes before a file noted missing is made empty.
+  void BeforeWrite(const std::string& path, std::uint64_t offset, const char* data, std::size_t size);
+  void BeforeCreate(const std::string& path);
   void Wrote(const std::string& path, std::uint64_t offset, const char* data, std::size_t size);
   void BeforeReplace(const std::string& path);
-  void BeforeRewrite(const std::string& path);
+  void BeforeRewrite(const std::string& path, std::string_view image);
   void AfterWrite() { AfterWrites(1); }
   // After one or no data write that stands for `count` record writes (a batch): the test hook counts
   // them all, and stops after the batch when its write lies among them.
@@ -313,6 +330,7 @@ class RollbackJournal {
     bool writtenAtOnce = false;                   // a write under the journal reached it, not held back
     bool described = false;                       // 'N' entries describe what its writes put there
     bool unchecked = false;                       // a 'U' entry: a recovery does not check its bytes
+    std::uint64_t length = 0;                     // its length as the procedure's writes leave it
     std::size_t hashAt = kNoStartHash;            // where its start hash is still to go in pending_
     const std::string* full = nullptr;            // its resolved path, while the hash is to come
     std::map<std::uint64_t, std::uint64_t> kept;  // old byte ranges kept: start -> end
@@ -348,19 +366,24 @@ class RollbackJournal {
   void FillStartHash(FileState& state, std::string_view bytes);
   void FillStartHashes();
   // 'N' entries that describe a write-out of held-back writes to the file, which then holds `now`: each
-  // run written, with the hash of each of its pieces, and the file's length after it. A file written at
-  // once is not described; one written out a second time is unchecked.
+  // run written, with the hash of each of its pieces, and the file's length after it.
   void Describe(FileState& state, const Place& place, const std::string& now,
                 const std::vector<std::pair<std::size_t, std::size_t>>& runs);
   // An 'N' entry for a file the procedure noted and never wrote: its length stays.
   void DescribeUnwritten(FileState& state, const Place& place);
   // A 'U' entry: a recovery does not check the file (its bytes are not all the journal's to tell).
   void Uncheck(FileState& state, const Place& place);
-  // Notes a write at once (not held back) to the file at `path`, which ends what 'N' entries describe.
+  // A 'D' entry for a write at once of `size` bytes at `offset` of the file, with the file's length
+  // after it: `whole`, the write makes the file's whole contents.
+  void DescribeWrite(const std::string& path, std::uint64_t offset, const char* data, std::size_t size,
+                     bool whole);
+  // Notes a write at once (not held back) to the file at `path`.
   void WrittenAtOnce(const std::string& path);
   // Claims folder `index` (not the journal's own) before anything of it is kept; FileError when the
   // unfinished journal of another folder holds it.
   void Claim(std::size_t index);
+  // SealNow, the batch synced only with `sync` (or when it begins the journal file).
+  void SealBatch(bool sync);
   void AddEntry(char kind, const Place& place, bool existed, std::uint64_t offset, const std::string& data);
   void AddEntryHead(char kind, const Place& place, bool existed, std::uint64_t offset,
                     std::uint64_t dataSize);
@@ -444,6 +467,7 @@ class RollbackJournal {
   bool rolledBack_ = false;
   std::string rollBackError_;
   int writes_ = 0;
+  int syncs_ = 0;
   int stopAfter_ = 0;
   // Held-back writes: the files (full path and place) whose known contents hold writes not yet in them,
   // and the files the commit opened to write, kept open for its sync.

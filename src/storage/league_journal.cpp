@@ -241,7 +241,7 @@ bool RecoverLeagueJournal(Program& p, const std::string& folder) {
   if (!result.found || result.restored) return result.found;
   const std::string journal = base::ResolveCase(base::JoinPath(folder, kLeagueJournalFileName));
   std::string text = "The league in \"" + folder + "\" was left by a procedure that did not finish. ";
-  if (!result.unmatched.empty() || result.damaged || result.foreign) {
+  if (!result.unmatched.empty() || result.unchecked || result.damaged || result.foreign) {
     // Nothing is changed before the user has been told, and the folder as found is kept first.
     std::string copy;
     try {
@@ -261,6 +261,12 @@ bool RecoverLeagueJournal(Program& p, const std::string& folder) {
           "other files as they are:";
       for (const std::string& file : result.unmatched) text += "\n" + file;
       text += "\nSo nothing is put back from it.";
+    } else if (result.unchecked) {
+      text +=
+          " does not tell what its procedure left in every league file (it may have been written by an "
+          "earlier version of the program), so it cannot be checked against the league files as they are "
+          "now: putting it back could undo what they hold now. So nothing is put back from it, and the "
+          "league files may not agree with one another.";
     } else {
       text +=
           result.foreign

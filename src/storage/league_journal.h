@@ -84,9 +84,9 @@ std::vector<std::string> LeagueJournalFolders(const std::string& leagueFolder, c
 // At the opening of the league in `folder`: when it holds the journal of a procedure that did not
 // finish, puts the old bytes back (in that folder and the data root) and removes the journal; true when
 // there was one. A damaged journal, one not written with the program folder's key, or one not written
-// against the league files as they are (a copy of the league folder as found is kept first, beside it as
-// "<folder>.damaged-<date>", unless such a copy of it as it is now is there already), or files that
-// cannot be put back, are told to the user, who is asked
+// against the league files as they are or that cannot be checked against them (a copy of the league
+// folder as found is kept first, beside it as "<folder>.damaged-<date>", unless such a copy of it as it
+// is now is there already), or files that cannot be put back, are told to the user, who is asked
 // whether to open the league as it is: yes keeps the journal aside as a file and returns true; no
 // leaves everything as found and raises base::FileError, so that the league is not opened. Errors
 // writing the files are base::FileError, the journal left in place. The journal open in p (of the

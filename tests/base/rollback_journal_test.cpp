@@ -780,6 +780,56 @@ TEST_F(JournalTest, AJournalIsPutBackOnlyOverTheFilesItWasWrittenAgainst) {
   }
 }
 
+// Every file a journal names is checked, not only the bytes it keeps: a file it only grew (as SCORES
+// grows by appending), one it kept whole and rewrote, one it created, and one it noted missing and never
+// wrote (a box file), each in a later state, keep the journal from being put back. So does any file of
+// the stopped procedure's own when it holds what none of its writes put there.
+TEST_F(JournalTest, AJournalIsPutBackOnlyOverEveryFileExactlyAsItLeftThem) {
+  const Snapshot before = Files();
+  EXPECT_THROW(
+      {
+        base::RollbackJournal journal(dir.path(), kJournal);
+        journal.Protect(dir.file("BOX"), 0, 0);
+        journal.StopAfterWrites(5);
+        Procedure(journal);
+      },
+      base::JournalStopped);
+  Snapshot stopped = Files();
+  ASSERT_EQ(stopped.at("W"), "rewritten");
+  auto with = [&](const char* name, std::string bytes) {
+    Snapshot files = stopped;
+    files[name] = std::move(bytes);
+    return files;
+  };
+  const struct {
+    const char* what;
+    Snapshot files;
+    const char* unmatched;  // null: put back
+  } cases[] = {
+      {"as the stop left them", stopped, nullptr},
+      {"a file it grew, grown since", with("B", stopped.at("B") + "ddddd"), "B"},
+      {"a file it rewrote whole, with other bytes", with("W", "rewrittex"), "W"},
+      {"a file it created, with other bytes", with("N", "old"), "N"},
+      {"a file it noted missing, there now", with("BOX", "a box"), "BOX"},
+      {"a file it wrote in place, cut since", with("A", "ZXY"), "A"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove(entry.path());
+    for (const auto& [name, bytes] : c.files) WriteAll(dir.file(name), bytes);
+    const base::JournalRecovery result =
+        base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal);
+    if (!c.unmatched) {
+      EXPECT_TRUE(result.restored);
+      EXPECT_EQ(Files(), before);
+      continue;
+    }
+    EXPECT_TRUE(result.found && !result.restored && !result.damaged && !result.unchecked);
+    EXPECT_EQ(result.unmatched, std::vector<std::string>{dir.file(c.unmatched)});
+    EXPECT_EQ(Files(), c.files);
+  }
+}
+
 // A crash may cut a commit's write of a run between the pieces of 512 bytes it is described in: each
 // piece holds its old bytes or its new ones, and the journal puts the old ones back. A piece that holds
 // neither, or a file grown since, is not as the procedure left it.
@@ -952,7 +1002,7 @@ void Put(std::string& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-// A batch of `form` (1, 2, 3 or 5) with its completion mark.
+// A batch of `form` (1, 2, 3, 5, 7 or 9) with its completion mark.
 std::string Batch(int form, const std::vector<Rec>& entries) {
   std::string out;
   for (const Rec& r : entries) {
@@ -979,11 +1029,25 @@ std::string Batch(int form, const std::vector<Rec>& entries) {
 }
 
 std::string Header(int form) { return "RDDJRNL" + std::to_string(form); }
-// The header of the form written now, counting `sealed` batches.
-std::string CountingHeader(std::uint64_t sealed) {
-  std::string out = Header(5);
+// The header of a form with the count of batches (5, 7 or 9, the form written now), counting `sealed`
+// batches.
+std::string CountingHeader(std::uint64_t sealed, int form = 9) {
+  std::string out = Header(form);
   Put(out, sealed, 8);
   return out;
+}
+
+// The data of an 'F' entry of a form that tells the files' states: the hash of the file's bytes.
+std::string HashOf(const std::string& bytes) {
+  std::string out;
+  Put(out, base::JournalBatchHash(bytes.data(), bytes.size()), 8);
+  return out;
+}
+// The data of a 'D' entry: the file's length after the write and the bytes written.
+std::string Wrote(std::uint64_t lengthAfter, const std::string& bytes) {
+  std::string out;
+  Put(out, lengthAfter, 8);
+  return out + bytes;
 }
 
 // A journal of A ("aaaaaaaaaa" at the start, written in place since) and of N (created since).
@@ -991,6 +1055,15 @@ std::string AJournal(int form) {
   return Header(form) + Batch(form, {{'F', 0, "A", true, 10, ""}, {'B', 0, "A", true, 0, "aaaaa"}}) +
          Batch(form, {{'F', 0, "N", false, 0, ""}, {'B', 0, "A", true, 5, "aaaaa"}});
 }
+// Its two batches in the form written now, which tells the files' states and the writes: A written
+// "XXXXX" from its start, then N created with "new" and A written on to "XXXXXXXXXXXX".
+const std::vector<Rec> kFirstWrites = {{'F', 0, "A", true, 10, HashOf("aaaaaaaaaa")},
+                                       {'B', 0, "A", true, 0, "aaaaa"},
+                                       {'D', 0, "A", true, 0, Wrote(10, "XXXXX")}};
+const std::vector<Rec> kSecondWrites = {{'F', 0, "N", false, 0, ""},
+                                        {'D', 0, "N", false, 0, Wrote(3, "new")},
+                                        {'B', 0, "A", true, 5, "aaaaa"},
+                                        {'D', 0, "A", true, 5, Wrote(12, "XXXXXXX")}};
 
 class CraftedJournal : public JournalTest {
  protected:
@@ -1006,13 +1079,38 @@ class CraftedJournal : public JournalTest {
   }
 };
 
-TEST_F(CraftedJournal, EachFormOfTheJournalIsPutBack) {
+// A journal of the form written now is put back over the files as its procedure left them. One of an
+// earlier form does not tell what its procedure wrote: it cannot be checked against the files, so it is
+// kept and nothing is put back.
+TEST_F(CraftedJournal, OnlyAJournalThatTellsItsWritesIsPutBack) {
   const Snapshot before = Files();
-  for (int form = 1; form <= 3; ++form) {
+  Written();
+  EXPECT_TRUE(Recover(CountingHeader(2) + Batch(9, kFirstWrites) + Batch(9, kSecondWrites)).restored);
+  EXPECT_EQ(Files(), before);
+  const struct {
+    const char* what;
+    std::string journal;
+  } earlier[] = {
+      {"the first form", AJournal(1)},
+      {"the second form", AJournal(2)},
+      {"the third form", AJournal(3)},
+      {"the fifth form", CountingHeader(2, 5) + AJournal(5).substr(8)},
+      {"the seventh form, with hashes",
+       CountingHeader(1, 7) + Batch(7, {{'F', 0, "A", true, 10, HashOf("aaaaaaaaaa")},
+                                        {'B', 0, "A", true, 0, "aaaaaaaaaa"},
+                                        {'F', 0, "N", false, 0, ""}})},
+  };
+  for (const auto& c : earlier) {
+    SCOPED_TRACE(c.what);
     Written();
-    const base::JournalRecovery result = Recover(AJournal(form));
-    EXPECT_TRUE(result.found && result.restored) << form;
-    EXPECT_EQ(Files(), before) << form;
+    const Snapshot written = Files();
+    const base::JournalRecovery result = Recover(c.journal);
+    EXPECT_TRUE(result.found && result.unchecked && !result.restored && !result.damaged);
+    Snapshot after = Files();
+    EXPECT_EQ(after.at(kJournal), c.journal);
+    after.erase(kJournal);
+    EXPECT_EQ(after, written);
+    EXPECT_THROW(base::RollbackJournal::Recover(dir.path(), kJournal), base::FileError);
   }
 }
 
@@ -1022,17 +1120,20 @@ TEST_F(CraftedJournal, EachFormOfTheJournalIsPutBack) {
 // the files' states. It is kept and nothing is put back. A crash leaves at most the batch behind the
 // last one counted unfinished: that torn tail is passed over.
 TEST_F(CraftedJournal, AJournalCutBehindABatchItCountsIsKeptAndNothingPutBack) {
-  const std::string first = Batch(5, {{'F', 0, "A", true, 10, ""}, {'B', 0, "A", true, 0, "aaaaa"}});
-  const std::string second = Batch(5, {{'F', 0, "N", false, 0, ""}, {'B', 0, "A", true, 5, "aaaaa"}});
+  const std::string first = Batch(9, kFirstWrites);
+  const std::string second = Batch(9, kSecondWrites);
   const Snapshot before = Files();
   Written();
   const Snapshot written = Files();
-  Snapshot firstBack = written;
-  firstBack["A"] = "aaaaaXXXXX";
+  // As a crash before the second batch's writes leaves the files.
+  Snapshot firstWritten = written;
+  firstWritten["A"] = "XXXXXaaaaa";
+  firstWritten.erase("N");
   const struct {
     const char* what;
     std::string journal;
     const Snapshot* after;  // null: damaged, kept, nothing put back
+    const Snapshot* found = nullptr;  // the files found, null: as the procedure's writes left them
   } cases[] = {
       {"both batches whole and counted", CountingHeader(2) + first + second, &before},
       {"the second batch whole, its count not written", CountingHeader(1) + first + second, &before},
@@ -1040,13 +1141,17 @@ TEST_F(CraftedJournal, AJournalCutBehindABatchItCountsIsKeptAndNothingPutBack) {
       {"cut behind the first batch, the second counted", CountingHeader(2) + first, nullptr},
       {"cut inside the first batch it counts", CountingHeader(1) + first.substr(0, 20), nullptr},
       {"cut behind its header, a batch counted", CountingHeader(1), nullptr},
-      {"the second batch torn before its count", CountingHeader(1) + first + second.substr(0, 30),
-       &firstBack},
+      {"the second batch torn before its count", CountingHeader(1) + first + second.substr(0, 30), &before,
+       &firstWritten},
       {"the first batch torn before its count", CountingHeader(0) + first.substr(0, 20), &written},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Written();
+    if (c.found) {
+      fs::remove(dir.file("N"));
+      for (const auto& [name, bytes] : *c.found) WriteAll(dir.file(name), bytes);
+    }
     const base::JournalRecovery result = Recover(c.journal);
     Snapshot after = Files();
     if (c.after) {
@@ -1057,7 +1162,7 @@ TEST_F(CraftedJournal, AJournalCutBehindABatchItCountsIsKeptAndNothingPutBack) {
     EXPECT_TRUE(result.found && result.damaged && !result.restored);
     EXPECT_EQ(after.at(kJournal), c.journal);
     after.erase(kJournal);
-    EXPECT_EQ(after, written);
+    EXPECT_EQ(after, c.found ? *c.found : written);
   }
 }
 
@@ -1083,7 +1188,7 @@ TEST_F(CraftedJournal, DamagedJournalIsKeptAndNothingPutBack) {
       {"a changed byte in the last batch", flipped(second + 2)},
       {"a changed old byte in the last batch", flipped(good.size() - 22)},
       {"a changed hash in the last mark", flipped(good.size() - 1)},
-      {"a header of no journal", "RDDJRNL9" + good.substr(8)},
+      {"a header of no journal", "RDDJRNLZ" + good.substr(8)},
       {"a batch too short for its mark, and a batch behind it",
        Header(3) + Batch(3, {{'F', 0, a, true, 10, ""}}).substr(0, 20) +
            Batch(3, {{'F', 0, a, true, 10, ""}})},
@@ -1123,11 +1228,14 @@ TEST_F(CraftedJournal, DamagedJournalIsKeptAndNothingPutBack) {
 TEST_F(CraftedJournal, FilesThatAreNoLongerRegularFilesAreLeftAndNamed) {
   testsupport::TempFolder outside;
   WriteAll(outside.file("T"), "target");
-  const std::string journal = Header(3) + Batch(3, {{'F', 0, "A", true, 10, ""},
-                                                    {'B', 0, "A", true, 0, "aaaaaaaaaa"},
-                                                    {'F', 0, "B", true, 7, ""},
-                                                    {'W', 0, "B", true, 0, "bbbbbbb"},
-                                                    {'F', 0, "N", false, 0, ""}});
+  const std::string journal = CountingHeader(1) + Batch(9, {{'F', 0, "A", true, 10, HashOf("aaaaaaaaaa")},
+                                                            {'B', 0, "A", true, 0, "aaaaaaaaaa"},
+                                                            {'D', 0, "A", true, 0, Wrote(12, "XXXXXXXXXXXX")},
+                                                            {'F', 0, "B", true, 7, HashOf("bbbbbbb")},
+                                                            {'W', 0, "B", true, 0, "bbbbbbb"},
+                                                            {'D', 0, "B", true, 0, Wrote(7, "changed")},
+                                                            {'F', 0, "N", false, 0, ""},
+                                                            {'D', 0, "N", false, 0, Wrote(3, "new")}});
   const struct {
     const char* what;
     const char* file;
@@ -1196,7 +1304,7 @@ TEST_F(CraftedJournal, AJournalWrittenWithAKeyIsPutBackOnlyUnderThatKey) {
   };
   for (const std::string& reader : {key, std::string()}) {
     stopped();
-    EXPECT_EQ(ReadAll(dir.file(kJournal)).substr(0, 8), "RDDJRNL8");
+    EXPECT_EQ(ReadAll(dir.file(kJournal)).substr(0, 8), "RDDJRNLA");
     const base::JournalRecovery result =
         base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal, reader);
     EXPECT_TRUE(result.found && result.restored && !result.foreign) << reader.size();
@@ -1211,7 +1319,7 @@ TEST_F(CraftedJournal, AJournalWrittenWithAKeyIsPutBackOnlyUnderThatKey) {
   EXPECT_THROW(base::RollbackJournal(std::vector<std::string>{dir.path()}, kJournal, other), base::FileError);
   EXPECT_EQ(Files(), written);
   // Made by hand in the keyed forms of earlier versions, without and with the count of batches, a
-  // journal with the key's tags is put back like any.
+  // journal with the key's tags cannot be checked against the files, as any of those forms: it stays.
   for (const int form : {4, 6}) {
     for (const auto& [name, bytes] : before) WriteAll(dir.file(name), bytes);
     Written();
@@ -1222,9 +1330,11 @@ TEST_F(CraftedJournal, AJournalWrittenWithAKeyIsPutBackOnlyUnderThatKey) {
     journal +=
         KeyedBatch(key, journal.size(), {{'F', 0, "N", false, 0, ""}, {'B', 0, "A", true, 5, "aaaaa"}});
     WriteAll(dir.file(kJournal), journal);
-    EXPECT_TRUE(base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal, key).restored)
-        << form;
-    EXPECT_EQ(Files(), before) << form;
+    const Snapshot found = Files();
+    const base::JournalRecovery earlier =
+        base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal, key);
+    EXPECT_TRUE(earlier.found && earlier.unchecked && !earlier.foreign && !earlier.restored) << form;
+    EXPECT_EQ(Files(), found) << form;
   }
 }
 
@@ -1557,7 +1667,7 @@ TEST(JournalFolders, EntriesNameTheirFolderByIndex) {
   journal.Seal();
   const std::string bytes = ReadAll(own.file(kJournal));
   // The header counts the one batch sealed.
-  std::string expected = "RDDJRNL7";
+  std::string expected = "RDDJRNL9";
   Put(expected, 1, 8);
   auto entry = [&expected](char kind, char folder, const std::string& name, bool existed,
                            std::uint64_t offset, const std::string& data) {

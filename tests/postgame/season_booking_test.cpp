@@ -206,10 +206,11 @@ TEST_F(FixtureLeagueTest, UnderADaysJournalTheFirstBookingNotesTheBoxFilesOfTheD
     ZQLOADTEAM::ProtectTeamFiles(p, day.journal());
     fixture_league::PlayScheduledComputerGame(p, 1);
     ASSERT_TRUE(p.session.game.PostGameDone);
-    const auto journalAfterFirst = std::filesystem::file_size(journalPath);
+    ASSERT_TRUE(std::filesystem::exists(journalPath));
+    const int syncsAfterFirst = day.journal().Syncs();
     fixture_league::PlayScheduledComputerGame(p, 2);
     ASSERT_TRUE(p.session.game.PostGameDone);
-    EXPECT_EQ(std::filesystem::file_size(journalPath), journalAfterFirst);
+    EXPECT_EQ(day.journal().Syncs(), syncsAfterFirst);
     EXPECT_TRUE(std::filesystem::exists(base::JoinPath(folder, "BOX2.BOX")));
   }
   // Left without a commit: the league is as before the day.

@@ -271,4 +271,52 @@ TEST_F(FixtureLeagueTest, ADaysJournalInALaterStateOfItsLeagueOrInAnotherLeagueC
   }
 }
 
+// A game's booking stopped after its third write, as by a crash, leaves its journal, which a backup of
+// the folder keeps. Put beside its league after the later games were booked, it would take those games
+// out of the results and the schedule and the records back to that day: nothing is put back, the user is
+// asked, told which files putting it back would undo, and declining leaves every file as found. Beside
+// the league as the stop left it, it is put back.
+TEST_F(FixtureLeagueTest, ABookingsJournalInALaterStateOfItsLeagueChangesNoFile) {
+  Program stopped;
+  const std::string stoppedFolder = base::JoinPath(root.path(), "Stopped League");
+  std::filesystem::create_directories(stoppedFolder);
+  fixture_league::OpenFixtureLeague(stopped, p.folders.ProgramFolder, stoppedFolder);
+  stopped.rng.seed(11);
+  ScheduleDays(stopped, 3, {{{1, 2}, {3, 4}}});
+  stopped.session.game.CurrentDay = 5;
+  const Files start = FolderFiles(stoppedFolder);
+  stopped.journal.StopAfterWrites = 3;
+  EXPECT_THROW(fixture_league::PlayScheduledComputerGame(stopped, 1), base::JournalStopped);
+  stopped.journal.StopAfterWrites = 0;
+  const record_bytes::Bytes journal = FolderFiles(stoppedFolder).at(storage::kLeagueJournalFileName);
+
+  p.rng.seed(11);
+  ScheduleDays(p, 3, {{{1, 2}, {3, 4}}});
+  for (int day = 1; day <= 3; ++day) {
+    p.session.game.CurrentDay = static_cast<std::int16_t>(4 + day);
+    for (int g = 2 * day - 1; g <= 2 * day; ++g) {
+      fixture_league::PlayScheduledComputerGame(p, g);
+      ASSERT_TRUE(p.session.game.PostGameDone) << g;
+    }
+  }
+  const std::string folder = p.folders.LeagueFolder;
+  record_bytes::WriteFileBytes(base::JoinPath(folder, storage::kLeagueJournalFileName), journal);
+  const Files found = FolderFiles(folder);
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  prompts.shown.clear();
+  prompts.yesNo = {false};
+  EXPECT_THROW(storage::RecoverLeagueJournal(p, folder), base::FileError);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].kind, "yesno");
+  EXPECT_NE(prompts.shown[0].text.find("was not written against the league files as they are now"),
+            std::string::npos)
+      << prompts.shown[0].text;
+  EXPECT_NE(prompts.shown[0].text.find(base::JoinPath(folder, "SCORES")), std::string::npos)
+      << prompts.shown[0].text;
+  EXPECT_TRUE(FolderFiles(folder) == found);
+
+  EXPECT_TRUE(storage::RecoverLeagueJournal(stopped, stoppedFolder));
+  EXPECT_TRUE(FolderFiles(stoppedFolder) == start);
+}
+
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(LeagueJournal, AJournalWrittenWithTheProgramFoldersKeyIsPutBackAtTheOpeni
   } catch (const base::JournalStopped&) {
   }
   p.journal.StopAfterWrites = 0;
-  EXPECT_EQ(Text(bytes(storage::kLeagueJournalFileName), 0, 8), "RDDJRNL8");
+  EXPECT_EQ(Text(bytes(storage::kLeagueJournalFileName), 0, 8), "RDDJRNLA");
   const std::string key = storage::LeagueJournalKey(p);
   EXPECT_EQ(key.size(), base::kJournalKeySize);
   EXPECT_EQ(ReadFileBytes(program.file(storage::kJournalKeyFileName)), Bytes(key.begin(), key.end()));
@@ -282,6 +282,35 @@ TEST_F(UnfinishedLeague, AJournalWithoutTheKeysTagsChangesNoFileAtTheOpening) {
   ASSERT_EQ(prompts().shown.size(), 1u);
   EXPECT_NE(prompts().shown[0].text.find("was not written by this program on this computer"),
             std::string::npos)
+      << prompts().shown[0].text;
+  EXPECT_NE(prompts().shown[0].text.find(copy()), std::string::npos);
+  EXPECT_EQ(bytes(storage::kLeagueJournalFileName), journal);
+  EXPECT_EQ(bytes("A"), writtenA);
+  EXPECT_EQ(bytes("B"), writtenB);
+}
+
+// A journal of an earlier form of the program's, which names A as missing at the start of its procedure
+// and tells nothing of what the procedure wrote, cannot be checked against the league files: putting it
+// back would delete A whatever A holds now. Nothing is put back, and the user is told and asked.
+TEST_F(UnfinishedLeague, AJournalOfAnEarlierFormIsToldAndNothingIsPutBack) {
+  std::string entries;
+  entries += 'F';
+  entries += '\0';                              // the league folder
+  entries += std::string("\1\0\0\0", 4) + "A";  // the name
+  entries += '\0';                              // missing at the start
+  entries += std::string(16, '\0');             // no length, no old bytes
+  std::string earlier = "RDDJRNL3" + entries + 'M';
+  for (std::uint64_t v :
+       {static_cast<std::uint64_t>(entries.size()), base::JournalBatchHash(entries.data(), entries.size())})
+    for (int i = 0; i < 8; ++i) earlier += static_cast<char>((v >> (8 * i)) & 0xFF);
+  const Bytes journal(earlier.begin(), earlier.end());
+  put(storage::kLeagueJournalFileName, journal);
+  const Bytes writtenA = bytes("A"), writtenB = bytes("B");
+  prompts().yesNo = {false};
+  EXPECT_THROW(ZQLOAD::LoadRules(p), base::FileError);
+  ASSERT_EQ(prompts().shown.size(), 1u);
+  EXPECT_EQ(prompts().shown[0].kind, "yesno");
+  EXPECT_NE(prompts().shown[0].text.find("cannot be checked against the league files"), std::string::npos)
       << prompts().shown[0].text;
   EXPECT_NE(prompts().shown[0].text.find(copy()), std::string::npos);
   EXPECT_EQ(bytes(storage::kLeagueJournalFileName), journal);

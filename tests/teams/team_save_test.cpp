@@ -355,8 +355,9 @@ TEST_F(TeamSave, ASaveThatFailsOnAFullDiskSaysTheFilesAreAsBefore) {
   for (int place = 1; place <= 4; ++place) Place(RosterPlace{place}, 100 + place, 100 + place);
   const auto before = files();
   int afterWrites = 0;
-  // The journal of this save takes about 21,000 bytes; the daily lineups grow by less than a slot.
-  for (std::int64_t space = 0; space <= 30000; space += space < 18000 ? 6000 : 150) {
+  // The journal of this save takes about 43,000 bytes (the old bytes and the new ones); the daily
+  // lineups grow by less than a slot.
+  for (std::int64_t space = 0; space <= 50000; space += space < 36000 ? 6000 : 150) {
     testsupport::LimitedFreeSpace full(space);
     try {
       ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);

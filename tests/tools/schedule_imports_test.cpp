@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
+#include "storage/league_journal.h"
 #include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
 #include "support/league_file_fixture.h"
@@ -114,6 +116,46 @@ TEST_F(ScheduleImportTest, AnEmptyFileLeavesTheScheduleAndADayOutsideTheMonthIsR
     EXPECT_EQ(ScheduleBytes(), schedule);
     EXPECT_EQ(base::ReadWholeFile(file(kScheduleCopyFileName)), schedule);
   }
+}
+
+// Import Schedule's journal, left by a stop after its save's write, as a backup keeps it, put beside
+// another league: putting it back would give that league the first one's schedule. Nothing is put back
+// and the user is asked; declined, the other league's Sked.skd is as it was. Beside its own league it is
+// put back.
+TEST_F(ScheduleImportTest, ItsJournalBesideAnotherLeagueLeavesThatLeaguesScheduleAsItIs) {
+  namespace fs = std::filesystem;
+  WriteGames(Game("Wed Oct 18 2017", 1, 2) + Game("Thu Oct 19 2017", 3, 4));
+  ASSERT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), 2);
+  const std::string before = ScheduleBytes();
+  const std::string other = base::JoinPath(root.path(), "Other League");
+  fs::copy(p.folders.LeagueFolder, other, fs::copy_options::recursive);
+  const std::string otherSchedule = base::JoinPath(other, kDefaultScheduleFileName);
+  {
+    base::RecordFile schedule(otherSchedule, kScheduleRecordLength);
+    ScheduleGameRecord game{};
+    schedule.readRecord(1, game);
+    game.Day = static_cast<std::uint8_t>(game.Day % 28 + 1);
+    schedule.writeRecord(1, game);
+  }
+  const std::string otherBefore = base::ReadWholeFile(otherSchedule);
+
+  WriteGames(Game("Fri Nov 03 2017", 2, 1) + Game("Sat Nov 04 2017", 4, 3) + Game("Sun Nov 05 2017", 1, 3));
+  p.journal.StopAfterWrites = 1;
+  EXPECT_THROW(ZqMakersToolForm::ImportScheduleCommand_Click(p), base::JournalStopped);
+  p.journal.StopAfterWrites = 0;
+  const std::string journal = base::ReadWholeFile(file(storage::kLeagueJournalFileName));
+  ASSERT_NE(ScheduleBytes(), before);
+
+  std::ofstream(base::JoinPath(other, storage::kLeagueJournalFileName), std::ios::binary) << journal;
+  prompts().shown.clear();
+  prompts().yesNo = {false};
+  EXPECT_THROW(storage::RecoverLeagueJournal(p, other), base::FileError);
+  ASSERT_EQ(prompts().shown.size(), 1u);
+  EXPECT_NE(prompts().shown[0].text.find(otherSchedule), std::string::npos) << prompts().shown[0].text;
+  EXPECT_EQ(base::ReadWholeFile(otherSchedule), otherBefore);
+
+  EXPECT_TRUE(storage::RecoverLeagueJournal(p, p.folders.LeagueFolder));
+  EXPECT_EQ(ScheduleBytes(), before);
 }
 
 TEST_F(ScheduleImportTest, TheConferenceImportTakesTheGamesBetweenTheLeaguesTeams) {
