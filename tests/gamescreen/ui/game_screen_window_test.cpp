@@ -446,8 +446,8 @@ TEST_F(GameScreenWindowTest, ClosingAskedMidGameKeepsTheScreenOnNoAndEndsTheGame
   EXPECT_FALSE(p.session.flags.GameInProgress);
 }
 
-// A resumed game's screen takes the whole screen as it is shown, unless it is maximized; other games'
-// screens keep their size.
+// A resumed game's screen takes the whole screen as it is shown, its frame and title bar within it,
+// unless it is maximized; other games' screens keep their size.
 TEST_F(GameScreenWindowTest, AResumedGamesScreenTakesTheWholeScreen) {
   ZQGAMETOOLS::SetupGame(p);
   for (bool resumed : {false, true}) {
@@ -456,7 +456,7 @@ TEST_F(GameScreenWindowTest, AResumedGamesScreenTakesTheWholeScreen) {
     p.gameStart.GameScreenToWholeScreen = resumed;
     QSize shownSize;
     QTimer::singleShot(0, &w, [&] {
-      shownSize = w.size();
+      shownSize = resumed ? w.frameGeometry().size() : w.size();
       w.HideGameScreen();
     });
     w.ShowModal();
