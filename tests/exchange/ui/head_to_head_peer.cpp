@@ -14,12 +14,13 @@
 // the league's rules (default 1 and 2); "callall", the host's user presses "Call All Plays" in the
 // preferences; "calls", this user calls his side's plays with Shoot, Pass and Drive in turn (else he
 // takes the computer's call); "inactive", the visitor's last player is marked inactive in this league;
-// "pacing=<x>", the presentation's pauses at x times their length (default 0); "prefs", at his first
-// decision after the tip this user opens the game's preferences, presses "Call All Plays" and confirms;
-// "subs", at each stoppage that shows his bench panel this user puts a substitute in before he goes on
-// (for his ball handler when his side has the ball). The host plays an exhibition, or with "scheduled"
-// the one game of his league's schedule, Chicago at Denver, from its panel of the auto-play window (Play
-// -> Scheduled League Game); his opponent coaches the visitors, or with "guesthome" the home side.
+// "pacing=<x>", the presentation's pauses at x times their length (default 0); "prefs", at his first decision
+// after the tip this user opens the game's preferences, presses "Call All Plays" and confirms; "subs", at
+// each stoppage that shows his bench panel this user puts a substitute in before he goes on (for his ball
+// handler when his side has the ball, but for the shooter of free throws). The host plays an exhibition, or
+// with "scheduled" the one game of his league's schedule, Chicago at Denver, from its panel of the auto-play
+// window (Play -> Scheduled League Game); his opponent coaches the visitors, or with "guesthome" the home
+// side.
 // With leave "tip" or "mid" its user ends the game in progress (closes the game screen and confirms) at
 // his side's first decision, or at his first decision from the middle of the first period on; that side
 // prints "LEFT" and ends once its screen is gone. The other side, once the connection has ended, plays
@@ -325,6 +326,11 @@ class User {
         int row = 1 + subs_ % 5;
         for (int j = 1; j <= 5; ++j) {
           if (g.OffenseSide == mine && g.OnCourt[g.OffenseSide][j] == g.BallHandler) row = j;
+        }
+        // The shooter of free throws stays in: the slot after his.
+        if (IsFreeThrow(g.Situation) && g.OffenseSide == mine &&
+            g.OnCourt[g.OffenseSide][static_cast<std::size_t>(row)] == g.BallHandler) {
+          row = row % 5 + 1;
         }
         ++subs_;
         pending_ = true;
