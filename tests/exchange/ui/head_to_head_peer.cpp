@@ -6,10 +6,11 @@
 //   head_to_head_peer guest <home> <port> [option...]  calls 127.0.0.1 on that port
 // Each prints "MESSAGE <text>" for every message box it answers and, at the end of the game, "SCORE
 // <visitor> <home>", keeping the box score it wrote as box.txt in its home, then "CALLS <n>" (the plays
-// its user called with Shoot, Pass or Drive), "FREETHROWS <n>" (its user's clicks on Free Throw) and
-// "COURT <n>" (the most name markers its court showed at a decision, offence and defence) and "SUBS <n>"
-// (its user's substitutions on the bench panel); it ends with 0 once its game is finished, or with 2 and
-// what it shows when nothing moved for a minute.
+// its user called with Shoot, Pass or Drive), "FREETHROWS <n>" (its user's clicks on Free Throw),
+// "COURT <n>" (the most name markers its court showed at a decision, offence and defence), "SUBS <n>"
+// (its user's substitutions on the bench panel) and "PLUSMINUS <visitor> <home> TIPINS <visitor> <home>"
+// (the sums of each side's players' plus-minus as this computer booked them, and each side's tip-ins);
+// it ends with 0 once its game is finished, or with 2 and what it shows when nothing moved for a minute.
 // Options: "tip" or "mid" (leave, below); "minutes=<n>" and "periods=<n>", the length of the game in
 // the league's rules (default 1 and 2); "callall", the host's user presses "Call All Plays" in the
 // preferences; "calls", this user calls his side's plays with Shoot, Pass and Drive in turn (else he
@@ -184,6 +185,7 @@ class User {
         Say("FREETHROWS " + std::to_string(freeThrows_));
         Say("COURT " + std::to_string(court_));
         Say("SUBS " + std::to_string(subs_));
+        Say("PLUSMINUS " + PlusMinusSums());
         std::filesystem::copy_file(base::JoinPath(p_.folders.LeagueFolder, "VLT.txt"),
                                    base::JoinPath(home_, "box.txt"),
                                    std::filesystem::copy_options::overwrite_existing);
@@ -366,6 +368,23 @@ class User {
         return;
       }
     }
+  }
+
+  // The sums of the visitor's and the home side's players' plus-minus, and the tip-ins each side scored
+  // (a tip-in counts for no plus-minus).
+  std::string PlusMinusSums() const {
+    BySide<int> sums{}, tips{};
+    for (Side side : kSides) {
+      for (int place = 1; place <= 30; ++place)
+        sums[side] += p_.session.booking.GamePlusMinus[side][static_cast<std::size_t>(place)];
+    }
+    const GameLog& log = p_.session.log;
+    for (int i = 1; i <= log.ScoringPlayCount; ++i) {
+      const ScoringPlayEntry& e = log.ScoringPlays[static_cast<std::size_t>(i)];
+      if (e.ShotCode.bytes[0] == 'R') ++tips[e.ScoringSide == 1 ? Side::Visitor : Side::Home];
+    }
+    return std::to_string(sums[Side::Visitor]) + " " + std::to_string(sums[Side::Home]) + " TIPINS " +
+           std::to_string(tips[Side::Visitor]) + " " + std::to_string(tips[Side::Home]);
   }
 
   // The name markers of both sides that the court shows with a name, at this user's decision.

@@ -220,8 +220,9 @@ std::string WithoutRecords(std::string box) {
 // visitors, and an exhibition with the guest coaching the home side, whose users put a substitute in at
 // each stoppage their bench shows (for the ball handler when they have the ball): each plays to its
 // final buzzer, each court shows the ten players at its user's decisions, the guest's bench opens at his
-// stoppages as the host's does, and both box scores are the same but for the team rebounds and
-// turnovers, each side's roster note and the league game's records.
+// stoppages as the host's does, the host's plus-minus counts each basket for the five on court, and
+// both box scores are the same but for the team rebounds and turnovers, each side's roster note and the
+// league game's records.
 TEST(HeadToHeadProcessesTest, AScheduledGameAndAGameWithTheGuestAtHomePlayToTheSameBoxScore) {
   const struct {
     const char* name;
@@ -242,6 +243,18 @@ TEST(HeadToHeadProcessesTest, AScheduledGameAndAGameWithTheGuestAtHomePlayToTheS
     if (c.host.contains("subs")) {
       EXPECT_GT(std::stoi("0" + PeerLine(run.hostOut, "SUBS")), 0) << run.hostOut;
       EXPECT_GT(std::stoi("0" + PeerLine(run.guestOut, "SUBS")), 0) << run.guestOut;
+      // Every point the host booked counts for the five of each side on court when it was scored, but
+      // a tip-in, which counts for no plus-minus: the visitor's players' plus-minus sums to five times
+      // the margin without the tip-ins, the home side's to its opposite.
+      int visitor = 0, home = 0, sumVisitor = 0, sumHome = 0, tipsVisitor = 0, tipsHome = 0;
+      std::string tipins;
+      std::istringstream(PeerLine(run.hostOut, "SCORE")) >> visitor >> home;
+      std::istringstream(PeerLine(run.hostOut, "PLUSMINUS")) >> sumVisitor >> sumHome >> tipins >>
+          tipsVisitor >> tipsHome;
+      ASSERT_EQ(tipins, "TIPINS") << run.hostOut;
+      const int margin = visitor - home - 2 * tipsVisitor + 2 * tipsHome;
+      EXPECT_EQ(sumVisitor, 5 * margin) << run.hostOut;
+      EXPECT_EQ(sumHome, -5 * margin) << run.hostOut;
     }
     const std::string score = PeerLine(run.hostOut, "SCORE");
     ASSERT_FALSE(score.empty()) << run.hostOut;
