@@ -440,7 +440,8 @@ void StartPlay(Program& p) {
   b.LastShotBlocker = static_cast<std::int16_t>(g.ShotBlocker);
   b.PlayDefenseSide = g.DefenseSide;
   b.PlayOffenseSide = g.OffenseSide;
-  if (g.FastMode != 1) SaveBeforePlay(p);
+  // Kept (b): a game left at its screen's close keeps the saves it had.
+  if (g.FastMode != 1 && p.session.flags.GameInProgress) SaveBeforePlay(p);
   if (g.OffenseCall == OffenseCall::Fastbreak) {
     b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.session.possession.BallHandlerSlot);
     if (p.session.coach.AssisterSlot > 0)

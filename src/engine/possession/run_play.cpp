@@ -140,7 +140,9 @@ void AfterPlay(Program& p, bool freeThrow) {
   if (p.exchange.NetHostSide) p.presentation->SendUpdate(p);
   // The resume save after the play, unless the game cannot be saved. A finished game is no game to
   // resume: the final buzzer ends fast mode (the game is shown as finished), but saves nothing.
-  if (!s.UnsavableGame && g.FastMode == 0 && !g.GameOver) {
+  // Kept (b): a game left at its screen's close keeps the saves it had; the rest of the play, run on
+  // unseen, would write over them both sides' controllers "H".
+  if (!s.UnsavableGame && g.FastMode == 0 && !g.GameOver && p.session.flags.GameInProgress) {
     s.BoxFileName = ResumeSaveName(p);
     s.SaveGameKind.clear();
     ZqSaveGame::SaveUnfinishedGame(p);

@@ -7,7 +7,6 @@
 #include "base/numtext.h"
 #include "engine/flow/play_box.h"
 #include "exchange/internet/net_codec.h"
-#include "gamescreen/bench/bench_screen.h"
 #include "program/program.h"
 
 namespace ZQINTGETDATA {
@@ -144,7 +143,8 @@ void ShowPlayBoxPrompt(Program& p, const ZQINTERNET::NetPlayBoxRecord& r) {
 
   p.presentation->PlaceCourtMarkers(p);
   p.presentation->RefreshGameScreen(p);
-  if (p.session.bench.BenchOnClient == 1) ZqDeadBallBenchScreen::ShowBenchScreen(p, true);
+  // The bench the host handed over opens on this screen, as the screen opens it at its own dead balls.
+  if (p.session.bench.BenchOnClient == 1) p.presentation->ShowBenchScreen(p);
 }
 
 }  // namespace ZQINTGETDATA

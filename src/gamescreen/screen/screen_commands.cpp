@@ -136,7 +136,9 @@ bool Form_QueryUnload(Program& p) {
   if (!p.prompts->AskYesNoWarning("Are you sure?", "End The Game In Progress?")) return false;
   if (crossFolder) return true;
   ZQGAMECALLS::ClearSaveGameKind(p);
-  ZqSaveGame::SaveUnfinishedGame(p);
+  // Kept (b): a close while this computer's play step is presented saves nothing: that step is booked but
+  // not finished (its time not run off, the ball not handed over), and the saves before it stand.
+  if (p.gameDisplay.PbpPresenting == 0 || p.exchange.NetClientSide) ZqSaveGame::SaveUnfinishedGame(p);
   p.gameStart.GameScreenShown = 0;
   // An internet game ends with its connection.
   if (p.headToHead != nullptr) p.headToHead->Close();

@@ -349,7 +349,12 @@ void ZQGAMESCREEN::ShowFor(Program& p, QWidget* parent) {
 void ZQGAMESCREEN::ShowModal() {
   if (p_.gameStart.GameScreenToWholeScreen) {
     p_.gameStart.GameScreenToWholeScreen = false;
-    if (!isMaximized() && screen() != nullptr) resize(screen()->geometry().size());
+    // The window's outer size, its frame and title bar included, is the screen's: the frame is known
+    // once the window exists.
+    if (!isMaximized() && screen() != nullptr) {
+      winId();
+      resize(screen()->geometry().size() - (frameGeometry().size() - size()));
+    }
   }
   std::unique_ptr<GamePresentation> previous = std::move(p_.presentation);
   SetPlayByPlayLines(previous->PlayByPlayListLines(p_));

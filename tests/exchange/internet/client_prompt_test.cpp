@@ -10,6 +10,7 @@
 #include "engine/flow/play_box.h"
 #include "exchange/internet/net_play_fixture.h"
 #include "gamescreen/bench/bench_screen.h"
+#include "support/recording_presentation.h"
 
 namespace {
 
@@ -159,9 +160,10 @@ TEST_F(ClientPromptTest, ABenchDueOnTheHostOpensTheClientsBench) {
   ZqDeadBallBenchScreen::ShowBenchScreen(host, true);  // the client's decision: handed over
   ASSERT_EQ(host.session.bench.BenchOnClient, 1);
   EXPECT_FALSE(host.session.screen.DeadBallBenchPictureVisible);
-  client.session.screen.DeadBallBenchPictureVisible = false;
+  // The client's screen is asked to open its bench panel.
+  testsupport::RecordingPresentation& shown = testsupport::Record(client);
   ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBOX", ZQINTSENDDATA::BuildPlayBox(host)));
-  EXPECT_TRUE(client.session.screen.DeadBallBenchPictureVisible);
+  EXPECT_TRUE(Lists(shown.calls, "bench screen"));
 }
 
 }  // namespace

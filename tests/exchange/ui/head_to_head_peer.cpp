@@ -6,10 +6,11 @@
 //   head_to_head_peer guest <home> <port> [option...]  calls 127.0.0.1 on that port
 // Each prints "MESSAGE <text>" for every message box it answers and, at the end of the game, "SCORE
 // <visitor> <home>", keeping the box score it wrote as box.txt in its home, then "CALLS <n>" (the plays
-// its user called with Shoot, Pass or Drive), "FREETHROWS <n>" (its user's clicks on Free Throw) and
-// "COURT <n>" (the most name markers its court showed at a decision, offence and defence) and "SUBS <n>"
-// (its user's substitutions on the bench panel); it ends with 0 once its game is finished, or with 2 and
-// what it shows when nothing moved for a minute.
+// its user called with Shoot, Pass or Drive), "FREETHROWS <n>" (its user's clicks on Free Throw),
+// "COURT <n>" (the most name markers its court showed at a decision, offence and defence), "SUBS <n>"
+// (its user's substitutions on the bench panel) and "PLUSMINUS <visitor> <home> TIPINS <visitor> <home>"
+// (the sums of each side's players' plus-minus as this computer booked them, and each side's tip-ins);
+// it ends with 0 once its game is finished, or with 2 and what it shows when nothing moved for a minute.
 // Options: "tip" or "mid" (leave, below); "minutes=<n>" and "periods=<n>", the length of the game in
 // the league's rules (default 1 and 2); "callall", the host's user presses "Call All Plays" in the
 // preferences; "calls", this user calls his side's plays with Shoot, Pass and Drive in turn (else he
@@ -17,9 +18,10 @@
 // "pacing=<x>", the presentation's pauses at x times their length (default 0); "prefs", at his first
 // decision after the tip this user opens the game's preferences, presses "Call All Plays" and confirms;
 // "subs", at each stoppage that shows his bench panel this user puts a substitute in before he goes on
-// (for his ball handler when his side has the ball). The host plays an exhibition, or with "scheduled"
-// the one game of his league's schedule, Chicago at Denver, from its panel of the auto-play window (Play
-// -> Scheduled League Game); his opponent coaches the visitors, or with "guesthome" the home side.
+// (for his ball handler when his side has the ball, but for the shooter of free throws). The host plays
+// an exhibition, or with "scheduled" the one game of his league's schedule, Chicago at Denver, from its
+// panel of the auto-play window (Play -> Scheduled League Game); his opponent coaches the visitors, or
+// with "guesthome" the home side.
 // With "fresh" the home starts as a fresh install: its user takes the one season package the first
 // start offers, sets his preferences in the game preferences window (Setup, Game Preferences:
 // play-by-play speed 0, no pause, narrator, sound and anthem off) and only then calls or listens; the
@@ -209,6 +211,7 @@ class User {
         Say("FREETHROWS " + std::to_string(freeThrows_));
         Say("COURT " + std::to_string(court_));
         Say("SUBS " + std::to_string(subs_));
+        Say("PLUSMINUS " + PlusMinusSums());
         std::filesystem::copy_file(base::JoinPath(p_.folders.LeagueFolder, "VLT.txt"),
                                    base::JoinPath(home_, "box.txt"),
                                    std::filesystem::copy_options::overwrite_existing);
@@ -391,6 +394,11 @@ class User {
         for (int j = 1; j <= 5; ++j) {
           if (g.OffenseSide == mine && g.OnCourt[g.OffenseSide][j] == g.BallHandler) row = j;
         }
+        // The shooter of free throws stays in: the slot after his.
+        if (IsFreeThrow(g.Situation) && g.OffenseSide == mine &&
+            g.OnCourt[g.OffenseSide][static_cast<std::size_t>(row)] == g.BallHandler) {
+          row = row % 5 + 1;
+        }
         ++subs_;
         pending_ = true;
         QTimer::singleShot(0, &screen, [this, &screen, row] {
@@ -425,6 +433,23 @@ class User {
         return;
       }
     }
+  }
+
+  // The sums of the visitor's and the home side's players' plus-minus, and the tip-ins each side scored
+  // (a tip-in counts for no plus-minus).
+  std::string PlusMinusSums() const {
+    BySide<int> sums{}, tips{};
+    for (Side side : kSides) {
+      for (int place = 1; place <= 30; ++place)
+        sums[side] += p_.session.booking.GamePlusMinus[side][static_cast<std::size_t>(place)];
+    }
+    const GameLog& log = p_.session.log;
+    for (int i = 1; i <= log.ScoringPlayCount; ++i) {
+      const ScoringPlayEntry& e = log.ScoringPlays[static_cast<std::size_t>(i)];
+      if (e.ShotCode.bytes[0] == 'R') ++tips[e.ScoringSide == 1 ? Side::Visitor : Side::Home];
+    }
+    return std::to_string(sums[Side::Visitor]) + " " + std::to_string(sums[Side::Home]) + " TIPINS " +
+           std::to_string(tips[Side::Visitor]) + " " + std::to_string(tips[Side::Home]);
   }
 
   // The name markers of both sides that the court shows with a name, at this user's decision.

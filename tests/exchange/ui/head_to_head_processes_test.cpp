@@ -217,20 +217,22 @@ std::string WithoutRecords(std::string box) {
 }
 
 // A scheduled league game, played from its panel of the auto-play window with the guest coaching the
-// visitors, and an exhibition with the guest coaching the home side, whose host's user puts a substitute
-// in at each stoppage his bench shows (for his ball handler when he has the ball): each plays to its
-// final buzzer, each court shows the ten players at its user's decisions, and both box scores are the
-// same but for the team rebounds and turnovers, each side's roster note and the league game's records.
+// visitors, and an exhibition with the guest coaching the home side, whose users put a substitute in at
+// each stoppage their bench shows (for the ball handler when they have the ball): each plays to its
+// final buzzer, each court shows the ten players at its user's decisions, the guest's bench opens at his
+// stoppages as the host's does, the host's plus-minus counts each basket for the five on court, and
+// both box scores are the same but for the team rebounds and turnovers, each side's roster note and the
+// league game's records.
 TEST(HeadToHeadProcessesTest, AScheduledGameAndAGameWithTheGuestAtHomePlayToTheSameBoxScore) {
   const struct {
     const char* name;
-    QStringList host;
-  } cases[] = {{"scheduled, guest visitor", {"scheduled"}},
-               {"exhibition, guest home, substitutions", {"guesthome", "subs"}}};
+    QStringList host, guest;
+  } cases[] = {{"scheduled, guest visitor", {"scheduled"}, {}},
+               {"exhibition, guest home, substitutions", {"guesthome", "subs"}, {"subs"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::TempFolder root;
-    const PeerRun run = RunPeers(root.path(), c.host);
+    const PeerRun run = RunPeers(root.path(), c.host, c.guest);
     ASSERT_TRUE(run.ended) << "host:\n" << run.hostOut << "guest:\n" << run.guestOut;
     EXPECT_EQ(run.hostCode, 0) << run.hostOut;
     EXPECT_EQ(run.guestCode, 0) << run.guestOut;
@@ -240,6 +242,19 @@ TEST(HeadToHeadProcessesTest, AScheduledGameAndAGameWithTheGuestAtHomePlayToTheS
     }
     if (c.host.contains("subs")) {
       EXPECT_GT(std::stoi("0" + PeerLine(run.hostOut, "SUBS")), 0) << run.hostOut;
+      EXPECT_GT(std::stoi("0" + PeerLine(run.guestOut, "SUBS")), 0) << run.guestOut;
+      // Every point the host booked counts for the five of each side on court when it was scored, but
+      // a tip-in, which counts for no plus-minus: the visitor's players' plus-minus sums to five times
+      // the margin without the tip-ins, the home side's to its opposite.
+      int visitor = 0, home = 0, sumVisitor = 0, sumHome = 0, tipsVisitor = 0, tipsHome = 0;
+      std::string tipins;
+      std::istringstream(PeerLine(run.hostOut, "SCORE")) >> visitor >> home;
+      std::istringstream(PeerLine(run.hostOut, "PLUSMINUS")) >> sumVisitor >> sumHome >> tipins >>
+          tipsVisitor >> tipsHome;
+      ASSERT_EQ(tipins, "TIPINS") << run.hostOut;
+      const int margin = visitor - home - 2 * tipsVisitor + 2 * tipsHome;
+      EXPECT_EQ(sumVisitor, 5 * margin) << run.hostOut;
+      EXPECT_EQ(sumHome, -5 * margin) << run.hostOut;
     }
     const std::string score = PeerLine(run.hostOut, "SCORE");
     ASSERT_FALSE(score.empty()) << run.hostOut;

@@ -39,12 +39,14 @@
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "base/twips.h"
+#include "engine/control/setup_calls.h"
 #include "engine/flow/game_loop.h"
 #include "engine/possession/run_play.h"
 #include "exchange/internet/client_prompt.h"
 #include "gamescreen/bench/bench_game.h"
 #include "gamescreen/court/glide.h"
 #include "gamescreen/play/pause_chat_replay.h"
+#include "gamescreen/setup/resume.h"
 #include "gamescreen/ui/court_scene.h"
 #include "gamescreen/ui/game_screen_fixture.h"
 #include "gamescreen/ui/game_screen_pbp.h"
@@ -446,8 +448,49 @@ TEST_F(GameScreenWindowTest, ClosingAskedMidGameKeepsTheScreenOnNoAndEndsTheGame
   EXPECT_FALSE(p.session.flags.GameInProgress);
 }
 
-// A resumed game's screen takes the whole screen as it is shown, unless it is maximized; other games'
-// screens keep their size.
+// The user closes the screen while his play is presented and confirms: that play is booked but not
+// finished, so nothing is saved over the save made before it, and the game is resumed at the call before
+// that play, its clock, score and controllers as they were; the rest of the play, run on unseen, saves
+// nothing either.
+TEST_F(GameScreenWindowTest, AGameClosedWhileAPlayIsPresentedIsResumedAtTheCallBeforeThatPlay) {
+  awaitVisitorsCall(Controller::Computer, 100, 1, 6000, 240);
+  ui::ZQGAMESCREEN w(p);
+  w.SetPacingScale(0);
+  const Situation atCall = g.Situation;
+  bool closed = false;
+  EXPECT_TRUE(atVisitorsCall(w, [&] {
+    QPushButton* call = w.ShootCommand->isEnabled() ? w.ShootCommand : w.ComputerCommand;
+    ASSERT_TRUE(call->isEnabled());
+    QTimer::singleShot(0, &w, [&] {
+      ASSERT_EQ(p.gameDisplay.PbpPresenting, 1);
+      closed = true;
+      w.close();
+    });
+    call->click();
+  }));
+  ASSERT_TRUE(closed);
+  EXPECT_FALSE(p.session.flags.GameInProgress);
+  std::vector<std::string> saves;
+  for (const auto& e : std::filesystem::directory_iterator(p.folders.LeagueFolder)) {
+    const std::string name = e.path().filename().string();
+    if (name.ends_with(".ZAZ")) saves.push_back(name);
+  }
+  ASSERT_EQ(saves.size(), 1u);
+  EXPECT_TRUE(saves[0].ends_with(" at Bos Previous Play.ZAZ")) << saves[0];
+
+  GameState atScreen;
+  p.gameStart.ShowGameScreen = [&](Program& q) { atScreen = q.session.game; };
+  ZQGAMECALLS::SetBoxFileName(p, saves[0]);
+  ZQMAINMENU::ResumeChosenGame(p);
+  EXPECT_EQ(atScreen.GameClock, 6000);
+  EXPECT_EQ(atScreen.Score[Side::Visitor] + atScreen.Score[Side::Home], 0);
+  EXPECT_EQ(atScreen.Situation, atCall);
+  EXPECT_EQ(atScreen.DecidingSide, Side::Visitor);
+  EXPECT_EQ(atScreen.Controllers[Side::Home], Controller::Computer);
+}
+
+// A resumed game's screen takes the whole screen as it is shown, its frame and title bar within it,
+// unless it is maximized; other games' screens keep their size.
 TEST_F(GameScreenWindowTest, AResumedGamesScreenTakesTheWholeScreen) {
   ZQGAMETOOLS::SetupGame(p);
   for (bool resumed : {false, true}) {
@@ -456,7 +499,7 @@ TEST_F(GameScreenWindowTest, AResumedGamesScreenTakesTheWholeScreen) {
     p.gameStart.GameScreenToWholeScreen = resumed;
     QSize shownSize;
     QTimer::singleShot(0, &w, [&] {
-      shownSize = w.size();
+      shownSize = resumed ? w.frameGeometry().size() : w.size();
       w.HideGameScreen();
     });
     w.ShowModal();
