@@ -1,7 +1,6 @@
 // Runs the window tests under an offscreen QApplication, with the fonts the program sets up at start-up
 // (so that what the tests measure does not hang on the faces the machine happens to have).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QThreadPool>
@@ -9,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -18,6 +16,7 @@
 
 #include "base/rollback_journal.h"
 #include "platform/caption_font.h"
+#include "support/library_threads.h"
 
 namespace {
 
@@ -26,20 +25,6 @@ long RunningThreads() {
   std::error_code error;
   const std::filesystem::directory_iterator tasks("/proc/self/task", error);
   return error ? 0 : static_cast<long>(std::distance(tasks, std::filesystem::directory_iterator()));
-}
-
-// The names of the threads other than the main one, each after a blank.
-std::string ThreadNames() {
-  std::string names;
-  std::error_code error;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
-    if (task.path().filename() == std::to_string(::getpid())) continue;
-    std::ifstream comm(task.path() / "comm");
-    std::string name;
-    std::getline(comm, name);
-    names += " " + name;
-  }
-  return names;
 }
 
 }  // namespace
@@ -52,14 +37,19 @@ int main(int argc, char** argv) {
   const int result = RUN_ALL_TESTS();
   // The leak check at exit stops every thread, and a thread ending meanwhile crashed the checker now
   // and then. The threads Qt pooled for its own work are ended and joined, the application goes with
-  // the threads it ends (sound, network lookups), the journals' sync threads are ended and joined, and
-  // the check waits a little for the threads to be gone.
+  // the threads it ends (sound, network lookups), the journals' sync threads are ended and joined, the
+  // threads GLib keeps for later work end, and the check waits a little for the threads to be gone.
   QThreadPool::globalInstance()->waitForDone();
   app.reset();
   base::RollbackJournal::EndSyncThreads();
+  testsupport::EndLibraryThreads();
   for (int i = 0; i < 100 && RunningThreads() > 1; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   // What is still running then is named, for a crash of the check that may follow.
-  if (RunningThreads() > 1) std::fprintf(stderr, "Threads still running at exit:%s\n", ThreadNames().c_str());
+  if (RunningThreads() > 1) {
+    std::string names;
+    for (const std::string& name : testsupport::ThreadNames()) names += " " + name;
+    std::fprintf(stderr, "Threads still running at exit:%s\n", names.c_str());
+  }
   return result;
 }
