@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -841,14 +842,42 @@ void AppendRange(const std::string& path, std::uint64_t offset, std::uint64_t si
 }
 
 // Threads that sync files for the commits, so that a commit starts none: they are started at the
-// first commit of more than one file and kept, waiting, for the rest of the run (never destroyed, so
-// that a commit made while the program ends still finds them). One commit at a time uses them; the
-// committing thread syncs files too.
+// first commit of more than one file and kept, waiting, until the run ends them (End): at the latest
+// as the process exits, before the leak check at exit, which stops every thread still running. The
+// object is never destroyed, so that a commit made while the program ends still finds it: after End a
+// commit syncs its files on its own thread. One commit at a time uses them; the committing thread
+// syncs files too.
 class SyncWorkers {
  public:
   static SyncWorkers& Get() {
-    static SyncWorkers* const workers = new SyncWorkers();
+    static SyncWorkers* const workers = [] {
+      auto* made = new SyncWorkers();
+      // Registered after the sanitizers' own handlers, so run before their check at exit.
+      std::atexit([] { Get().End(); });
+      return made;
+    }();
     return *workers;
+  }
+
+  // Ends the threads and waits for them to be gone, after the commit under way; later commits sync
+  // alone. A copy of the process made by fork has none of the threads: it lets them go unjoined.
+  void End() {
+    const std::lock_guard<std::mutex> oneCommit(commit_);
+    std::vector<std::thread> threads;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ended_ = true;
+      threads.swap(threads_);
+    }
+    wake_.notify_all();
+    const bool own = owner_ == ::getpid();
+    for (std::thread& t : threads) {
+      if (own) {
+        t.join();
+      } else {
+        t.detach();
+      }
+    }
   }
 
   // Calls fdatasync on each file of `open`, on this thread and the workers together, and waits for
@@ -860,7 +889,8 @@ class SyncWorkers {
       std::lock_guard<std::mutex> lock(mutex_);
       // More threads only when there are more files than threads to share them.
       try {
-        while (threads_.size() + 1 < std::min(kSyncThreads, open.size()))
+        if (threads_.empty()) owner_ = ::getpid();
+        while (!ended_ && threads_.size() + 1 < std::min(kSyncThreads, open.size()))
           threads_.emplace_back([this, before = generation_] { Serve(before); });
       } catch (const std::system_error&) {
         // No more threads to be had: the ones started and this one share the files.
@@ -891,12 +921,13 @@ class SyncWorkers {
     }
   }
 
-  // A worker's loop; `served` is the last job it need not take (the one before the job it was started
-  // for).
-  [[noreturn]] void Serve(std::uint64_t served) {
+  // A worker's loop, until End; `served` is the last job it need not take (the one before the job it
+  // was started for).
+  void Serve(std::uint64_t served) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [&] { return job_ != nullptr && generation_ != served; });
+      wake_.wait(lock, [&] { return ended_ || (job_ != nullptr && generation_ != served); });
+      if (ended_) return;
       served = generation_;
       Job& job = *job_;
       ++busy_;
@@ -913,6 +944,8 @@ class SyncWorkers {
   Job* job_ = nullptr;            // the files being synced, while a commit waits for them
   std::uint64_t generation_ = 0;  // counts the jobs, so that a worker takes each one once
   int busy_ = 0;                  // workers syncing files of job_
+  bool ended_ = false;            // End was called: no worker waits, none is started
+  pid_t owner_ = 0;               // the process that started the threads
   std::vector<std::thread> threads_;
 };
 
@@ -2213,6 +2246,8 @@ void RollbackJournal::CommitInBackground(std::unique_ptr<RollbackJournal> journa
     finish();
   }
 }
+
+void RollbackJournal::EndSyncThreads() { SyncWorkers::Get().End(); }
 
 void RollbackJournal::AwaitCommits() {
   BackgroundCommit& background = Background();

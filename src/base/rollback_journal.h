@@ -279,6 +279,10 @@ class RollbackJournal {
   // Waits for a commit left running in the background. When it failed, the old bytes of its procedure
   // are put back and this raises the FileError that says so (once).
   static void AwaitCommits();
+  // Ends the threads that sync the files of a commit, after the commit under way, and waits for them
+  // to be gone; commits after it sync their files on their own thread. The process does this as it
+  // exits; a run that checks which threads it leaves behind calls it first.
+  static void EndSyncThreads();
   // Test hook: runs on the worker of each later commit left running in the background, before its second
   // half; an exception from it is that half's failure. Empty: none.
   static void SetBackgroundCommitHook(std::function<void()> hook);

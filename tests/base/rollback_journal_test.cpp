@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -151,6 +154,47 @@ TEST(JournalCommits, CommitsInTurnAndAtOnceKeepEveryWrite) {
             << folder << " " << round << " " << i;
     }
   }
+}
+
+// The threads of this process running now (the main one included).
+int RunningThreads() {
+  std::error_code error;
+  const fs::directory_iterator tasks("/proc/self/task", error);
+  return error ? 0 : static_cast<int>(std::distance(tasks, fs::directory_iterator()));
+}
+
+// Ends the process with the count of its threads once those that are ending are gone (within 2 s).
+void ExitWithThreadCount() {
+  int running = RunningThreads();
+  for (int i = 0; i < 200 && running > 1; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    running = RunningThreads();
+  }
+  ::_exit(running);
+}
+
+// A process that synced a commit's files on the threads kept for that exits with none of them still
+// running: the leak check at exit stops every thread, and one ending meanwhile can crash it.
+TEST(JournalCommitsDeathTest, AProcessThatSyncedACommitOnItsThreadsExitsWithNoneOfThemRunning) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a process of its own, without this one's threads
+  EXPECT_EXIT(
+      {
+        std::atexit(ExitWithThreadCount);  // runs after the exit handlers registered later
+        {
+          testsupport::TempFolder dir;
+          base::RollbackJournal journal(dir.path(), kJournal);
+          for (int i = 0; i < 12; ++i) {
+            base::RecordFile f(dir.file("F" + std::to_string(i)), 4, &journal);
+            f.write(1, "data", 4);
+          }
+          journal.Commit();
+        }
+        if (RunningThreads() < 2) ::_exit(100);  // the commit synced on no thread of its own
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(1), "");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 // Under a journal a whole-file rewrite keeps the file (the same inode) and gives the bytes a rewrite

@@ -5,13 +5,18 @@
 #include <QApplication>
 #include <QThreadPool>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <thread>
 
+#include "base/rollback_journal.h"
 #include "platform/caption_font.h"
+#include "support/library_threads.h"
 
 namespace {
 
@@ -32,10 +37,19 @@ int main(int argc, char** argv) {
   const int result = RUN_ALL_TESTS();
   // The leak check at exit stops every thread, and a thread ending meanwhile crashed the checker now
   // and then. The threads Qt pooled for its own work are ended and joined, the application goes with
-  // the threads it ends (sound, network lookups), and the check waits a little for them to be gone.
+  // the threads it ends (sound, network lookups), the journals' sync threads are ended and joined, the
+  // threads GLib keeps for later work end, and the check waits a little for the threads to be gone.
   QThreadPool::globalInstance()->waitForDone();
   app.reset();
+  base::RollbackJournal::EndSyncThreads();
+  testsupport::EndLibraryThreads();
   for (int i = 0; i < 100 && RunningThreads() > 1; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // What is still running then is named, for a crash of the check that may follow.
+  if (RunningThreads() > 1) {
+    std::string names;
+    for (const std::string& name : testsupport::ThreadNames()) names += " " + name;
+    std::fprintf(stderr, "Threads still running at exit:%s\n", names.c_str());
+  }
   return result;
 }

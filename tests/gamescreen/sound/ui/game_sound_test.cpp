@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "program/program.h"
+#include "support/library_threads.h"
 
 namespace {
 
@@ -50,6 +54,30 @@ TEST(GameSoundTest, SoundsAndSpeechGoOnWithoutAnOutput) {
   sound.SpeakText(p, "the 3rd");
   p.pbp.SpeechFlags = 2;
   sound.SpeakText(p, "and the 4th");
+}
+
+// The streaming thread that a sound's pipeline leaves with GLib when it stops ends when the window
+// tests end such threads, not by itself seconds later (while the leak check at exit stops the process).
+TEST(GameSoundTest, TheStreamingThreadOfAStoppedSoundEndsWithTheLibrariesThreads) {
+  const auto streaming = [] {
+    const std::vector<std::string> names = testsupport::ThreadNames();
+    return std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.ends_with(":src"); });
+  };
+  {
+    Program p;
+    p.folders.SoundsFolder = "/nonexistent/";
+    platform::GameSound sound;
+    sound.PlayEffectSound(p, 22);
+    sound.StopMediaPlayers(p);
+    p.pbp.SpeechFlags = 0;
+    sound.SpeakText(p, "the 3rd");
+  }
+  ASSERT_TRUE(streaming()) << "no streaming thread was left";
+  const int kept = g_thread_pool_get_max_unused_threads();
+  testsupport::EndLibraryThreads();
+  for (int i = 0; i < 200 && streaming(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(streaming());
+  g_thread_pool_set_max_unused_threads(kept);
 }
 
 }  // namespace
