@@ -862,6 +862,8 @@ class SyncWorkers {
   // Ends the threads and waits for them to be gone, after the commit under way; later commits sync
   // alone. A copy of the process made by fork has none of the threads: it lets them go unjoined.
   void End() {
+    // A copy made by fork may find the locks held by threads it does not have: it leaves all as it is.
+    if (owner_ != 0 && owner_ != ::getpid()) return;
     const std::lock_guard<std::mutex> oneCommit(commit_);
     std::vector<std::thread> threads;
     {
@@ -870,14 +872,7 @@ class SyncWorkers {
       threads.swap(threads_);
     }
     wake_.notify_all();
-    const bool own = owner_ == ::getpid();
-    for (std::thread& t : threads) {
-      if (own) {
-        t.join();
-      } else {
-        t.detach();
-      }
-    }
+    for (std::thread& t : threads) t.join();
   }
 
   // Calls fdatasync on each file of `open`, on this thread and the workers together, and waits for
@@ -945,7 +940,7 @@ class SyncWorkers {
   std::uint64_t generation_ = 0;  // counts the jobs, so that a worker takes each one once
   int busy_ = 0;                  // workers syncing files of job_
   bool ended_ = false;            // End was called: no worker waits, none is started
-  pid_t owner_ = 0;               // the process that started the threads
+  std::atomic<pid_t> owner_{0};   // the process that started the threads
   std::vector<std::thread> threads_;
 };
 
