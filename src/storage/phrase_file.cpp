@@ -36,10 +36,11 @@ bool EndsWith(const std::string& text, std::string_view suffix) {
          text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// Replaces the last `cut` characters (a matched ASCII ending) by `ending`. The cut counts from the end
-// of the entry as stored, so leading blanks of a user's phrase do not shorten the words before it.
+// Cuts the entry by `cut` and appends `ending`: the entry keeps its first (trimmed length - cut)
+// characters, so that leading blanks stay at its front and the cut reaches as far into its words.
 std::string ReplaceEnding(const std::string& text, std::size_t cut, std::string_view ending) {
-  return text.substr(0, text.size() - cut) + std::string(ending);
+  const std::size_t kept = numtext::CharCount(numtext::Trim(text)) - cut;
+  return numtext::Left(text, kept) + std::string(ending);
 }
 
 // A phrase file name is a bare name in the program folder whose last three characters are "ZQP" in

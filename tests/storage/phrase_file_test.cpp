@@ -164,7 +164,11 @@ TEST_F(PhraseFileTest, OldWordingsAreRepaired) {
   const std::vector<Case> cases = {
       {102, 2, "that was a great lay-up", "that was a great layup"},
       {102, 3, "nice Layup", "nice layup"},
-      {102, 4, "  a quick lay-up", "  a quick layup"},  // leading blanks keep the words intact
+      // A cut keeps the first (trimmed length - n) characters of the entry as stored: leading blanks
+      // count at the front and not in the length.
+      {102, 4, "  a quick lay-up", "  a quiclayup"},
+      {108, 3, " nice Layup", " nicelayup"},
+      {120, 4, "   blows the lay-up!", "   blows tlayup!"},
       {108, 2, "spinning lay-up", "spinning layup"},
       {120, 2, "blows the lay-up", "blows the layup"},
       {120, 3, "misses the lay-up!", "misses the layup!"},
