@@ -192,15 +192,10 @@ void LoadPhraseTables(Program& p) {
     name = kDefaultPhraseFileName;
   }
 
-  // A missing file is created empty. Records past the end of a short file read as zeros, which count as
-  // blanks.
+  // A missing file is created empty; one that cannot be made ends the load with the error. Records past
+  // the end of a short file read as zeros, which count as blanks.
   const std::string path = base::JoinPath(p.folders.ProgramFolder, name);
-  try {
-    base::CreateIfMissing(path);
-  } catch (const base::WriteRefused&) {
-    // Guard (a): in a program folder that may not be written the error would leave the table unfilled
-    // for the narration, which reads it past its end: the missing file reads as empty.
-  }
+  base::CreateIfMissing(path);
   std::vector<PhraseRecord> records(kRecordCount);
   {
     base::RecordFile file(path, sizeof(PhraseRecord));

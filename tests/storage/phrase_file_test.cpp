@@ -97,15 +97,20 @@ TEST_F(PhraseFileTest, AMissingReferenceFileIsWrittenAndAMissingPhraseFileIsCrea
   EXPECT_EQ(ReadRecord(File("TRNQpbp"), RecordNumber(254, 1)), Padded(""));
 }
 
-// A program folder that may not be written: the missing phrase file reads as empty, the table filled with
-// the built-in phrases for the narration.
-TEST_F(PhraseFileTest, AMissingPhraseFileThatCannotBeMadeReadsAsEmpty) {
+// A program folder that may not be written: the missing phrase file cannot be made, which ends the load
+// with the error for its caller; the phrase table and the month names stay as they were, the built-in
+// tables of the first step are filled.
+TEST_F(PhraseFileTest, AMissingPhraseFileThatCannotBeMadeEndsTheLoad) {
   ZQLOAD::LoadPhraseTables(p);  // the reference file, complete
   UseFile("mine.zqp");
+  p.phrases.PhraseTable[5][2] = "held before";
+  p.phrases.MonthNames[1] = "held before";
+  p.phrases.DefaultPhrases[5] = "";
   const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(folder.path(), [&] {
-    ZQLOAD::LoadPhraseTables(p);
-    EXPECT_EQ(At(5, 2), Builtin(5));
-    EXPECT_EQ(At(208, 4), "rebound straight to");
+    EXPECT_THROW(ZQLOAD::LoadPhraseTables(p), base::WriteRefused);
+    EXPECT_EQ(At(5, 2), "held before");
+    EXPECT_EQ(p.phrases.MonthNames[1], "held before");
+    EXPECT_EQ(Builtin(5), "blocks it!");
   });
   if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
   testsupport::ReportChildFailures(run);
