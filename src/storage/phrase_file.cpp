@@ -183,9 +183,9 @@ void LoadPhraseTables(Program& p) {
 
   CompleteReferenceFile(p);
 
-  // The stored setting keeps any blanks around the name; only an invalid name is replaced. A name
-  // that is not a bare file name counts as invalid, so the phrase file never lies outside the program
-  // folder.
+  // The stored setting keeps any blanks around the name; only an invalid name is replaced.
+  // Kept (d): a name from the settings file that is not a bare file name ("../x.zqp") would open or
+  // create a file outside the program folder; it counts as invalid.
   std::string name = p.settings.QXsetup.PhraseFileName.trimmed();
   if (!IsValidPhraseFileName(name)) {
     p.settings.QXsetup.PhraseFileName.set(kDefaultPhraseFileName);
@@ -216,6 +216,8 @@ void LoadPhraseTables(Program& p) {
 
 void SavePhraseFile(Program& p) {
   std::string name = p.settings.QXsetup.PhraseFileName.trimmed();
+  // Kept (d): a name from the settings file that is not a bare file name would write a file outside
+  // the program folder; it ends the save as an invalid name does.
   if (!base::IsBareFileName(name)) throw base::FileError("invalid phrase file name: \"" + name + "\"");
   std::vector<PhraseRecord> records(kRecordCount);
   for (int s = 1; s <= kSlots; ++s) {
