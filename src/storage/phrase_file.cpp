@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -192,19 +193,23 @@ void LoadPhraseTables(Program& p) {
     name = kDefaultPhraseFileName;
   }
 
-  // A missing file is created empty; one that cannot be made ends the load with the error. Records past
-  // the end of a short file read as zeros, which count as blanks.
+  // A missing file is created empty; one that cannot be made ends the load with the error. The bytes
+  // past the end of a short file count as blanks; a zero byte the file holds stays a character.
   const std::string path = base::JoinPath(p.folders.ProgramFolder, name);
   base::CreateIfMissing(path);
-  std::vector<PhraseRecord> records(kRecordCount);
+  std::string bytes(kRecordCount * sizeof(PhraseRecord), ' ');
   {
     base::RecordFile file(path, sizeof(PhraseRecord));
-    file.read(1, records.data(), records.size() * sizeof(PhraseRecord));
+    const std::uint64_t length = file.length();
+    file.read(1, bytes.data(), bytes.size());
+    if (length < bytes.size()) bytes.replace(length, bytes.size() - length, bytes.size() - length, ' ');
   }
   ph.PhraseTable.assign(kSlots + 1, PhraseState::SlotVariants{});
   for (int s = 1; s <= kSlots; ++s) {
     for (int v = 1; v <= kVariants; ++v) {
-      std::string phrase = records[RecordIndex(s, v)].Phrase.rtrimmed();
+      const std::string_view record(bytes.data() + RecordIndex(s, v) * sizeof(PhraseRecord),
+                                    sizeof(PhraseRecord));
+      std::string phrase = base::Cp1252ToUtf8(record.substr(0, record.find_last_not_of(' ') + 1));
       ph.PhraseTable[s][v] = phrase.empty() ? ph.DefaultPhrases[s] : phrase;
     }
     ph.PhraseTable[s][1] = ph.DefaultPhrases[s];

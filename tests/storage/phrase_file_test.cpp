@@ -159,6 +159,22 @@ TEST_F(PhraseFileTest, VariantOneIsAlwaysBuiltin) {
   for (int v = 2; v <= 20; ++v) EXPECT_EQ(At(5, v), "own text " + std::to_string(v));
 }
 
+// Only the bytes past the end of the file count as blanks: a zero byte the file holds is a character of
+// the phrase, which trailing-blank removal leaves.
+TEST_F(PhraseFileTest, ZeroBytesInTheFileAreKeptAndBytesPastItsEndAreBlanks) {
+  std::string bytes(static_cast<std::size_t>(RecordNumber(5, 3) - 1) * 40 + 3, ' ');
+  const auto at = [](int variant) { return static_cast<std::size_t>(RecordNumber(5, variant) - 1) * 40; };
+  bytes.replace(at(2), 40, std::string("abc") + std::string(37, '\0'));
+  bytes.replace(at(3), 3, "xyz");                        // the file ends three bytes into the record
+  bytes.replace(at(1) - 40, 40, std::string(40, '\0'));  // slot 4, variant 20
+  std::ofstream(File("ZQpbp.ZQp"), std::ios::binary) << bytes;
+  ZQLOAD::LoadPhraseTables(p);
+  EXPECT_EQ(At(5, 2), std::string("abc") + std::string(37, '\0'));
+  EXPECT_EQ(At(5, 3), "xyz");
+  EXPECT_EQ(At(4, 20), std::string(40, '\0'));
+  EXPECT_EQ(At(5, 4), Builtin(5));
+}
+
 TEST_F(PhraseFileTest, OldWordingsAreRepaired) {
   const std::string forty = "and a chance at four points on this play";  // 40 characters, no "!"
   ASSERT_EQ(forty.size(), 40u);
