@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -36,10 +37,11 @@ bool EndsWith(const std::string& text, std::string_view suffix) {
          text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// Replaces the last `cut` characters (a matched ASCII ending) by `ending`. The cut counts from the end
-// of the entry as stored, so leading blanks of a user's phrase do not shorten the words before it.
+// Cuts the entry by `cut` and appends `ending`: the entry keeps its first (trimmed length - cut)
+// characters, so that leading blanks stay at its front and the cut reaches as far into its words.
 std::string ReplaceEnding(const std::string& text, std::size_t cut, std::string_view ending) {
-  return text.substr(0, text.size() - cut) + std::string(ending);
+  const std::size_t kept = numtext::CharCount(numtext::Trim(text)) - cut;
+  return numtext::Left(text, kept) + std::string(ending);
 }
 
 // A phrase file name is a bare name in the program folder whose last three characters are "ZQP" in
@@ -182,33 +184,32 @@ void LoadPhraseTables(Program& p) {
 
   CompleteReferenceFile(p);
 
-  // The stored setting keeps any blanks around the name; only an invalid name is replaced. A name
-  // that is not a bare file name counts as invalid, so the phrase file never lies outside the program
-  // folder.
+  // The stored setting keeps any blanks around the name; only an invalid name is replaced.
+  // Kept (d): a name from the settings file that is not a bare file name ("../x.zqp") would open or
+  // create a file outside the program folder; it counts as invalid.
   std::string name = p.settings.QXsetup.PhraseFileName.trimmed();
   if (!IsValidPhraseFileName(name)) {
     p.settings.QXsetup.PhraseFileName.set(kDefaultPhraseFileName);
     name = kDefaultPhraseFileName;
   }
 
-  // A missing file is created empty. Records past the end of a short file read as zeros, which count as
-  // blanks.
+  // A missing file is created empty; one that cannot be made ends the load with the error. The bytes
+  // past the end of a short file count as blanks; a zero byte the file holds stays a character.
   const std::string path = base::JoinPath(p.folders.ProgramFolder, name);
-  try {
-    base::CreateIfMissing(path);
-  } catch (const base::WriteRefused&) {
-    // Guard (a): in a program folder that may not be written the error would leave the table unfilled
-    // for the narration, which reads it past its end: the missing file reads as empty.
-  }
-  std::vector<PhraseRecord> records(kRecordCount);
+  base::CreateIfMissing(path);
+  std::string bytes(kRecordCount * sizeof(PhraseRecord), ' ');
   {
     base::RecordFile file(path, sizeof(PhraseRecord));
-    file.read(1, records.data(), records.size() * sizeof(PhraseRecord));
+    const std::uint64_t length = file.length();
+    file.read(1, bytes.data(), bytes.size());
+    if (length < bytes.size()) bytes.replace(length, bytes.size() - length, bytes.size() - length, ' ');
   }
   ph.PhraseTable.assign(kSlots + 1, PhraseState::SlotVariants{});
   for (int s = 1; s <= kSlots; ++s) {
     for (int v = 1; v <= kVariants; ++v) {
-      std::string phrase = records[RecordIndex(s, v)].Phrase.rtrimmed();
+      const std::string_view record(bytes.data() + RecordIndex(s, v) * sizeof(PhraseRecord),
+                                    sizeof(PhraseRecord));
+      std::string phrase = base::Cp1252ToUtf8(record.substr(0, record.find_last_not_of(' ') + 1));
       ph.PhraseTable[s][v] = phrase.empty() ? ph.DefaultPhrases[s] : phrase;
     }
     ph.PhraseTable[s][1] = ph.DefaultPhrases[s];
@@ -220,6 +221,8 @@ void LoadPhraseTables(Program& p) {
 
 void SavePhraseFile(Program& p) {
   std::string name = p.settings.QXsetup.PhraseFileName.trimmed();
+  // Kept (d): a name from the settings file that is not a bare file name would write a file outside
+  // the program folder; it ends the save as an invalid name does.
   if (!base::IsBareFileName(name)) throw base::FileError("invalid phrase file name: \"" + name + "\"");
   std::vector<PhraseRecord> records(kRecordCount);
   for (int s = 1; s <= kSlots; ++s) {

@@ -97,15 +97,20 @@ TEST_F(PhraseFileTest, AMissingReferenceFileIsWrittenAndAMissingPhraseFileIsCrea
   EXPECT_EQ(ReadRecord(File("TRNQpbp"), RecordNumber(254, 1)), Padded(""));
 }
 
-// A program folder that may not be written: the missing phrase file reads as empty, the table filled with
-// the built-in phrases for the narration.
-TEST_F(PhraseFileTest, AMissingPhraseFileThatCannotBeMadeReadsAsEmpty) {
+// A program folder that may not be written: the missing phrase file cannot be made, which ends the load
+// with the error for its caller; the phrase table and the month names stay as they were, the built-in
+// tables of the first step are filled.
+TEST_F(PhraseFileTest, AMissingPhraseFileThatCannotBeMadeEndsTheLoad) {
   ZQLOAD::LoadPhraseTables(p);  // the reference file, complete
   UseFile("mine.zqp");
+  p.phrases.PhraseTable[5][2] = "held before";
+  p.phrases.MonthNames[1] = "held before";
+  p.phrases.DefaultPhrases[5] = "";
   const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(folder.path(), [&] {
-    ZQLOAD::LoadPhraseTables(p);
-    EXPECT_EQ(At(5, 2), Builtin(5));
-    EXPECT_EQ(At(208, 4), "rebound straight to");
+    EXPECT_THROW(ZQLOAD::LoadPhraseTables(p), base::WriteRefused);
+    EXPECT_EQ(At(5, 2), "held before");
+    EXPECT_EQ(p.phrases.MonthNames[1], "held before");
+    EXPECT_EQ(Builtin(5), "blocks it!");
   });
   if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
   testsupport::ReportChildFailures(run);
@@ -154,6 +159,22 @@ TEST_F(PhraseFileTest, VariantOneIsAlwaysBuiltin) {
   for (int v = 2; v <= 20; ++v) EXPECT_EQ(At(5, v), "own text " + std::to_string(v));
 }
 
+// Only the bytes past the end of the file count as blanks: a zero byte the file holds is a character of
+// the phrase, which trailing-blank removal leaves.
+TEST_F(PhraseFileTest, ZeroBytesInTheFileAreKeptAndBytesPastItsEndAreBlanks) {
+  std::string bytes(static_cast<std::size_t>(RecordNumber(5, 3) - 1) * 40 + 3, ' ');
+  const auto at = [](int variant) { return static_cast<std::size_t>(RecordNumber(5, variant) - 1) * 40; };
+  bytes.replace(at(2), 40, std::string("abc") + std::string(37, '\0'));
+  bytes.replace(at(3), 3, "xyz");                        // the file ends three bytes into the record
+  bytes.replace(at(1) - 40, 40, std::string(40, '\0'));  // slot 4, variant 20
+  std::ofstream(File("ZQpbp.ZQp"), std::ios::binary) << bytes;
+  ZQLOAD::LoadPhraseTables(p);
+  EXPECT_EQ(At(5, 2), std::string("abc") + std::string(37, '\0'));
+  EXPECT_EQ(At(5, 3), "xyz");
+  EXPECT_EQ(At(4, 20), std::string(40, '\0'));
+  EXPECT_EQ(At(5, 4), Builtin(5));
+}
+
 TEST_F(PhraseFileTest, OldWordingsAreRepaired) {
   const std::string forty = "and a chance at four points on this play";  // 40 characters, no "!"
   ASSERT_EQ(forty.size(), 40u);
@@ -164,7 +185,11 @@ TEST_F(PhraseFileTest, OldWordingsAreRepaired) {
   const std::vector<Case> cases = {
       {102, 2, "that was a great lay-up", "that was a great layup"},
       {102, 3, "nice Layup", "nice layup"},
-      {102, 4, "  a quick lay-up", "  a quick layup"},  // leading blanks keep the words intact
+      // A cut keeps the first (trimmed length - n) characters of the entry as stored: leading blanks
+      // count at the front and not in the length.
+      {102, 4, "  a quick lay-up", "  a quiclayup"},
+      {108, 3, " nice Layup", " nicelayup"},
+      {120, 4, "   blows the lay-up!", "   blows tlayup!"},
       {108, 2, "spinning lay-up", "spinning layup"},
       {120, 2, "blows the lay-up", "blows the layup"},
       {120, 3, "misses the lay-up!", "misses the layup!"},
