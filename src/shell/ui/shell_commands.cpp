@@ -76,10 +76,12 @@ void RegisterInternetCommands(CommandRegistry& registry) {
   registry.Register(command::FINDIPADDRESS, [](CommandHost& host) {
     if (OpenMenuWebPage(host, ::ZQMAINMENU::IpLookupPage())) host.paintNews();
   });
-  // No firewall is managed here: the user is told which port to open.
   registry.Register(command::OpenWindowsFirewallPort1452, [](CommandHost& host) {
-    host.program().prompts->Message(::ZQMAINMENU::FirewallPortMessage(),
-                                    "Port " + std::to_string(::ZQMAINMENU::kHeadToHeadPort));
+    host.setHourglass(true);
+    const bool added = ::ZQMAINMENU::InternetOpenPort(host.program());
+    host.setHourglass(false);
+    if (!added) return;
+    host.program().prompts->Message(::ZQMAINMENU::kPortOpenedMessage, ::ZQMAINMENU::kPortOpenedMessage);
     host.paintNews();
   });
   registry.Register(command::ForwardPort1452Router, [](CommandHost& host) {
