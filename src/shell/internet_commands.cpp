@@ -44,7 +44,8 @@ void CloseHeadToHeadConnection(Program& p) {
   const bool client = p.exchange.NetClientSide;
   if (p.headToHead != nullptr) p.headToHead->Disconnect();
   p.exchange.ClearNetSides();
-  // The host's game had replaced the client's league in memory.
+  // Kept (b): the host's game had replaced the client's league in memory, which a later save would write
+  // into the client's league files.
   if (client) ZQINTERNET::ReloadOwnLeague(p);
 }
 
