@@ -2,6 +2,7 @@
 
 #include <QAbstractSocket>
 #include <QApplication>
+#include <QHideEvent>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,6 +256,13 @@ void ZQINTERNEThost::AcceptCall() {
 // the caller keeps waiting until its user cancels, and the call may still be accepted when the window
 // is shown again.
 void ZQINTERNEThost::DeclineCall() { hide(); }
+
+// The window kept after Disconnect goes when the user closes it, so that the next "Host Game Session"
+// listens afresh.
+void ZQINTERNEThost::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (connection_ != nullptr && !connection_->connection().open()) deleteLater();
+}
 
 // --- The client.
 

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QLabel>
@@ -249,7 +251,12 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
   EXPECT_FALSE(p.exchange.NetHostSide);  // the host's next activation shows no connection line
   ASSERT_TRUE(RunUntil([&] { return !q.exchange.NetClientSide && client.isNull(); }));
   Settle();
-  EXPECT_FALSE(host.isNull());
+  ASSERT_FALSE(host.isNull());
+  // Shown again and closed by the user, it goes: the next host window listens afresh.
+  host->show();
+  host->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(host.isNull());
   EXPECT_FALSE(ClientMenusEnabled());
   EXPECT_EQ(line->text(), QString("Connected To Internet Opponent"));
   EXPECT_EQ(q.session.flow.NetHostTeam, std::nullopt);
