@@ -32,7 +32,7 @@ namespace ui {
 namespace {
 
 // A report's handler: its failure (a league file that cannot be read or the report file written) is
-// told to the user under the report's name.
+// told to the user under the report's name. Kept (a): the failure would end the program.
 CommandRegistry::Handler LeagueReport(const char* title, std::function<void(Program&)> report,
                                       bool hourglass = false) {
   return [title, report = std::move(report), hourglass](CommandHost& host) {
@@ -85,6 +85,7 @@ void RegisterReportsCommands(CommandRegistry& registry) {
     try {
       ZQLOAD::LoadAllTeams(host.program());
     } catch (const std::exception& e) {
+      // Kept (a): a team file that cannot be read would end the program.
       host.program().prompts->Message(e.what(), "Team Compare");
       return;
     }

@@ -56,6 +56,7 @@ void RegisterActiveSeason(CommandRegistry& registry) {
     try {
       ZQLOAD::LoadAllTeams(p);
     } catch (const base::FileError& e) {
+      // Kept (a): a team file that cannot be read would end the program.
       p.prompts->Message(e.what(), "Ruduvadodu");
     }
     host.refreshNews();
