@@ -242,11 +242,12 @@ void BookFinishedGame(Program& p, std::optional<int> resultRows) {
   const bool league = p.session.flags.GameType == GameType::League;
   if (!exhibition && p.league.LeagueRules.ScoreTicker == 1 && p.session.possession.WhatIfMode == 0)
     ZQLOAD::AppendTickerEntry(p);
-  // The entries of a game played in fast mode are written when it ends, an exhibition's too.
+  // The ticker entries that the clock appended at each period start of a game played in fast mode, an
+  // exhibition's too, reach the file now, in the order they were made: a play in fast mode touches no file.
   ZQLOAD::WritePendingTickerEntries(p);
-  // A highlight told during play, in any game, comes first, under the date and subject its narration
-  // gave it. Kept (b): written during play, outside the booking's journal, it would stay in the
-  // highlights file after a booking that is undone.
+  // The buzzer beater's highlight, which the narration tells during play in any game, reaches the file
+  // now, before this game's other highlights, under the date and subject the narration gave it: the
+  // narration does not write the league's files.
   const PostgameState& pg = p.session.postgame;
   if (!pg.PlayHighlightText.empty())
     AddHighlightLine(p, pg.HighlightDate, pg.HighlightSubject, pg.PlayHighlightText);

@@ -12,4 +12,6 @@ class HeadToHeadLink {
   virtual void Send(std::string_view message) = 0;
   // Ends the connection on this side.
   virtual void Close() = 0;
+  // Ends the connection on this side at the user's Disconnect, after which the host's window stays.
+  virtual void Disconnect() { Close(); }
 };

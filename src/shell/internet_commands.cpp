@@ -1,8 +1,10 @@
 #include "shell/internet_commands.h"
 
 #include <cctype>
+#include <string>
 #include <string_view>
 
+#include "base/user_prompts.h"
 #include "exchange/internet/head_to_head.h"
 #include "folders/help_documents.h"
 #include "program/program.h"
@@ -32,18 +34,18 @@ WebPage ServicePage() { return {MakerPage("updates"), "Unable To Find Find Page!
 WebPage SeasonShopPage() { return {MakerPage("seasons"), "Unable To Connect To Page!"}; }
 WebPage MakerHomePage() { return {MakerPage(""), "Unable To Find Find Page!"}; }
 
-std::string FirewallPortMessage() {
-  return "There is no Windows Firewall on this system. To host head-to-head games, allow incoming TCP "
-         "connections on port " +
-         std::to_string(kHeadToHeadPort) + " in your firewall (for example: sudo ufw allow " +
-         std::to_string(kHeadToHeadPort) + "/tcp).";
+bool InternetOpenPort(Program& p) {
+  // The firewall objects cannot be created on this system, so adding the rule always fails.
+  p.prompts->Message("Adding the port failed. Error Number: " + std::to_string(kNoFirewallObjectsError));
+  return false;
 }
 
 void CloseHeadToHeadConnection(Program& p) {
   const bool client = p.exchange.NetClientSide;
-  if (p.headToHead != nullptr) p.headToHead->Close();
+  if (p.headToHead != nullptr) p.headToHead->Disconnect();
   p.exchange.ClearNetSides();
-  // The host's game had replaced the client's league in memory.
+  // Kept (b): the host's game had replaced the client's league in memory, which a later save would write
+  // into the client's league files.
   if (client) ZQINTERNET::ReloadOwnLeague(p);
 }
 

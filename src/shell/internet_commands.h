@@ -24,8 +24,16 @@ WebPage ServicePage();         // the maker's service page
 WebPage SeasonShopPage();      // the maker's shop for season packages
 WebPage MakerHomePage();       // the maker's home page
 
-// There is no Windows Firewall here: the firewall command tells the user which port to open.
-std::string FirewallPortMessage();
+// The error number of a firewall object that cannot be created, which is what adding the port meets on
+// this system.
+inline constexpr int kNoFirewallObjectsError = 429;
+
+// Adds the program's rule for the head-to-head port to the firewall; on failure tells the user the
+// error's number and returns false. There are no firewall objects here: it always fails.
+bool InternetOpenPort(Program& p);
+
+// The message of the firewall command once the port was added (text and title).
+inline constexpr const char* kPortOpenedMessage = "Port 1452 Has Been Opened!";
 
 // Ends this side of a head-to-head connection: its socket is closed and nothing is sent over it
 // afterwards; a client opens its own league again.

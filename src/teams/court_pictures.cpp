@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -231,18 +232,21 @@ std::string FullCourtImageName(const TeamRecord& team) {
 }
 
 bool CourtPicturePresent(const Program& p, const std::string& name) {
+  // Kept (d): a name that would leave the courts folder (a team name holding "/") is not looked at
+  // outside it; it counts as missing.
   if (p.folders.CourtsFolder.empty() || !base::IsBareFileName(name)) return false;
-  return base::FileLength(base::JoinPath(p.folders.CourtsFolder, name)) >= kSmallestPicture;
+  const std::string path = base::ExistingPath(base::JoinPath(p.folders.CourtsFolder, name));
+  if (path.empty() || base::FileLength(path) < kSmallestPicture) return false;
+  // A file that cannot be read counts as missing.
+  std::ifstream file(path, std::ios::binary);
+  return file.is_open() && file.get() != std::ifstream::traits_type::eof();
 }
 
 void AssignHalfCourtImage(Program& p, int number, bool fastMode) {
   TeamRecord* team = TeamRecordOf(p, number);
   if (team == nullptr) return;
   std::string name = HalfCourtImageName(*team);
-  // A team name holding a separator would make the picture name leave the courts folder.
-  if (!base::IsBareFileName(name) || (!fastMode && !CourtPicturePresent(p, name))) {
-    name = kDefaultCourtPicture;
-  }
+  if (!fastMode && !CourtPicturePresent(p, name)) name = kDefaultCourtPicture;
   team->HalfCourtPicture.set(name);
 }
 
@@ -250,11 +254,6 @@ void AssignFullCourtImage(Program& p, int number) {
   TeamRecord* team = TeamRecordOf(p, number);
   if (team == nullptr || team->TeamType.str() == "A") return;
   const std::string name = FullCourtImageName(*team);
-  if (!base::IsBareFileName(name)) {
-    // No name: the game screen shows its own full-court picture.
-    team->FullCourtPicture.clear();
-    return;
-  }
   // A missing picture keeps the built name as well (the game screen then shows its own picture), so
   // the file test could change nothing and is not run.
   team->FullCourtPicture.set(name);

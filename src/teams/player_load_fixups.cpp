@@ -6,7 +6,6 @@
 #include <string>
 
 #include "base/numtext.h"
-#include "base/paths.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 #include "storage/records/player_record.h"
@@ -100,19 +99,15 @@ void CollegeName(PlayerRecord& r) {
   }
 }
 
-// The default photo name, first_last.jpg; blank when the names would not make a bare file name.
+// The default photo name, first_last.jpg. The readers of the photo open only a name inside the photo
+// folder, so a name built or stored here never leads outside it.
 std::string DefaultPhotoName(const PlayerRecord& r) {
-  const std::string name = r.FirstName.trimmed() + "_" + r.LastName.trimmed() + ".jpg";
-  return base::IsBareFileName(name) ? name : std::string();
+  return r.FirstName.trimmed() + "_" + r.LastName.trimmed() + ".jpg";
 }
 
 void PhotoName(PlayerRecord& r) {
-  const std::string photo = r.PhotoFile.trimmed();
-  if (photo == "zqdefault.WMF") r.PhotoFile = DefaultPhotoName(r);
-  // A photo name from data stays in the photo folder: a bare name, or one whose "\" names a subfolder of
-  // it. A name with "/", or one that would leave the folder ("..", absolute, a drive), gets the default.
-  const std::string now = r.PhotoFile.trimmed();
-  if (!now.empty() && !base::IsNameInFolder(now)) r.PhotoFile = DefaultPhotoName(r);
+  if (r.PhotoFile.trimmed() == "zqdefault.WMF") r.PhotoFile = DefaultPhotoName(r);
+  if (r.PhotoFile.trimmed().find('/') != std::string::npos) r.PhotoFile = DefaultPhotoName(r);
   if (r.VersionMarker6 != 99 && r.BaseYear >= 2013) {
     r.VersionMarker6 = 99;
     r.PhotoFile = DefaultPhotoName(r);

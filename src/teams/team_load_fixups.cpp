@@ -110,15 +110,6 @@ void CourtPictures(Program& p, int team, TeamRecord& t) {
   if (storage::UpgradeMarker(t.FullCourtMarker, 111)) AssignFullCourtImage(p, team);
   if (t.HalfCourtMarker != 11) AssignHalfCourtImage(p, team);
   t.HalfCourtMarker = 11;
-  // A court picture name from data that is not a bare name takes its default from the city.
-  if (IsBadPictureName(t.FullCourtPicture.trimmed())) {
-    AssignFullCourtImage(p, team);
-    if (IsBadPictureName(t.FullCourtPicture.trimmed())) t.FullCourtPicture.clear();
-  }
-  if (IsBadPictureName(t.HalfCourtPicture.trimmed())) {
-    AssignHalfCourtImage(p, team);
-    if (IsBadPictureName(t.HalfCourtPicture.trimmed())) t.HalfCourtPicture.clear();
-  }
 }
 
 // --- game plan steps ---

@@ -162,16 +162,19 @@ TEST_F(CourtPicturesTest, RightDoubleQuoteIsStoredAsOneByte) {
   EXPECT_EQ(team().FullCourtPicture.rtrimmed(), "VLT-COURT-H-St Louis\u201D.jpg");
 }
 
-TEST_F(CourtPicturesTest, NamesThatLeaveTheCourtsFolderFallBack) {
-  for (const std::string city : {"../x", "a\\b", "C:x"}) {
+// A team name holding a separator gives its names as built; the file test alone does not look outside
+// the courts folder, so the half court then counts as missing (a picture there is not taken).
+TEST_F(CourtPicturesTest, NamesBuiltFromATeamNameWithASeparatorAreStoredAsBuilt) {
+  std::filesystem::create_directories(base::JoinPath(p.folders.CourtsFolder, "VLT-COURT-A"));
+  writePicture("VLT-COURT-A/B.jpg", 200);
+  for (const std::string city : {"A/B", "a\\b", "C:x"}) {
     team() = MakeTeam(city, 1990, "P");
-    team().FullCourtPicture = "old full";
+    AssignHalfCourtImage(p, kTeam, true);
+    EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), "VLT-COURT-" + city + ".jpg") << city;
+    AssignFullCourtImage(p, kTeam);
+    EXPECT_EQ(team().FullCourtPicture.rtrimmed(), "VLT-COURT-H-" + city + ".jpg") << city;
     AssignHalfCourtImage(p, kTeam);
     EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), kDefaultCourtPicture) << city;
-    AssignHalfCourtImage(p, kTeam, true);
-    EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), kDefaultCourtPicture) << city;
-    AssignFullCourtImage(p, kTeam);
-    EXPECT_TRUE(team().FullCourtPicture.isBlank()) << city;
   }
 }
 

@@ -230,7 +230,8 @@ TEST_F(PlayerFixupsTest, PhotoFileName) {
   for (const Case& c : std::vector<Case>{{"zqdefault.WMF", 2000, 0, "Ab_Cd.jpg", 0},
                                          {"ZQDEFAULT.wmf", 2000, 0, "ZQDEFAULT.wmf", 0},
                                          {"pics/x.jpg", 2000, 0, "Ab_Cd.jpg", 0},
-                                         {"..\\x.jpg", 2000, 0, "Ab_Cd.jpg", 0},
+                                         {"..\\x.jpg", 2000, 0, "..\\x.jpg", 0},
+                                         {"C:\\Photos\\x.jpg", 2000, 0, "C:\\Photos\\x.jpg", 0},
                                          {"x.jpg", 2012, 0, "x.jpg", 0},
                                          {"x.jpg", 2013, 0, "Ab_Cd.jpg", 99},
                                          {"x.jpg", 2013, 99, "x.jpg", 99}}) {
@@ -242,6 +243,13 @@ TEST_F(PlayerFixupsTest, PhotoFileName) {
     EXPECT_EQ(r.PhotoFile.trimmed(), c.want) << c.photo << " " << c.baseYear;
     EXPECT_EQ(r.VersionMarker6, c.wantMarker) << c.photo << " " << c.baseYear;
   }
+  // The default is built from the names as they stand, a "/" in them included.
+  PlayerRecord& r = player();
+  r.FirstName = "A/B";
+  r.PhotoFile = "zqdefault.WMF";
+  r.BaseYear = 2000;
+  RunFirstPlayerFixups(p, kAt, kPlace);
+  EXPECT_EQ(r.PhotoFile.trimmed(), "A/B_Cd.jpg");
 }
 
 TEST_F(PlayerFixupsTest, ShortNameLosesOneTrailingCommaPerLoad) {

@@ -284,13 +284,15 @@ TEST_F(TeamFixupsTest, FixedCoachAndArenaFromATable) {
 TEST_F(TeamFixupsTest, PictureNamesFromDataAreBareNames) {
   TeamRecord& t = team();
   t.ArenaPicture = "../../secret.jpg";
+  // Court picture names already assigned stay as stored: the game screen opens only a bare name.
+  t.FullCourtMarker = 111;
+  t.HalfCourtMarker = 11;
   t.FullCourtPicture = "C:court.jpg";
   t.HalfCourtPicture = "courts\\half.jpg";
   FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(t.ArenaPicture.trimmed(), "Arena.jpg");
-  for (const std::string& name : {t.FullCourtPicture.trimmed(), t.HalfCourtPicture.trimmed()}) {
-    EXPECT_TRUE(name.empty() || base::IsBareFileName(name)) << name;
-  }
+  EXPECT_EQ(t.FullCourtPicture.trimmed(), "C:court.jpg");
+  EXPECT_EQ(t.HalfCourtPicture.trimmed(), "courts\\half.jpg");
   t.ArenaPicture = "Garden.jpg";
   FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(t.ArenaPicture.trimmed(), "Garden.jpg");

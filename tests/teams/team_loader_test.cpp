@@ -306,17 +306,21 @@ TEST_F(TeamLoaderTest, ASaveGivenSlotAndTeamIgnoresSlotIndexAndCurrentTeam) {
   EXPECT_EQ(saved.Nickname.trimmed(), "The Horse");
 }
 
-// A photo name whose "\" names a subfolder of the photo folder survives a load and a save; one that
-// would leave the folder, or holds a "/", is saved as the default name.
+// A photo name of a picture survives a load and a save, one that would leave the photo folder too (its
+// readers open only a name inside it); one that holds a "/" is saved as the default name.
 TEST_F(TeamLoaderTest, APhotoNameInASubfolderOfThePhotoFolderIsKeptThroughALoadAndASave) {
   const struct {
     const char* stored;
     const char* saved;
   } cases[] = {
-      {"Rookies\\Bird.jpg", "Rookies\\Bird.jpg"}, {"Pros\\1986\\Bird.jpg", "Pros\\1986\\Bird.jpg"},
-      {"..\\Bird.jpg", "Larry_Bird.jpg"},         {"Pros\\..\\..\\Bird.jpg", "Larry_Bird.jpg"},
-      {"\\Bird.jpg", "Larry_Bird.jpg"},           {"C:\\Bird.jpg", "Larry_Bird.jpg"},
-      {"C:Bird.jpg", "Larry_Bird.jpg"},           {"pics/Bird.jpg", "Larry_Bird.jpg"},
+      {"Rookies\\Bird.jpg", "Rookies\\Bird.jpg"},
+      {"Pros\\1986\\Bird.jpg", "Pros\\1986\\Bird.jpg"},
+      {"..\\Bird.jpg", "..\\Bird.jpg"},
+      {"Pros\\..\\..\\Bird.jpg", "Pros\\..\\..\\Bird.jpg"},
+      {"\\Bird.jpg", "\\Bird.jpg"},
+      {"C:\\Bird.jpg", "C:\\Bird.jpg"},
+      {"C:Bird.jpg", "C:Bird.jpg"},
+      {"pics/Bird.jpg", "Larry_Bird.jpg"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);

@@ -29,6 +29,7 @@ void RegisterCardsCommands(CommandRegistry& registry) {
     try {
       ZQLOAD::LoadAllTeams(host.program());
     } catch (const std::exception& e) {
+      // Kept (a): a team file that cannot be read would end the program.
       host.program().prompts->Message(e.what(), "Veltro! Encyclopedia");
     }
   });

@@ -24,6 +24,8 @@
 namespace booking {
 namespace {
 
+// Kept (a): a search for a receiver, repeated until one is accepted, would never end with the other
+// court slots empty; it gives up after this many tries.
 constexpr int kMaxRedraws = 10000;
 
 bool IsFoulResult(PlayResult r) {

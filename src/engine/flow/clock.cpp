@@ -251,10 +251,11 @@ void AdvanceClock(Program& p) {
       if (fouls < limit - 2) fouls = limit - 2;
     }
   }
-  if (rules.TimeoutsLastPeriod > 0 && g.Period >= rules.PeriodsPerGame && g.GameClock < 1800) {
+  const int lateLimit = rules.TimeoutsLastThreeMinutes;  // LateTimeoutLimit
+  if (lateLimit > 0 && g.Period >= rules.PeriodsPerGame && g.GameClock < 1800) {
     for (Side side : kSides) {
       std::int16_t& left = g.TimeoutsLeft[side];
-      if (left > rules.TimeoutsLastPeriod) left = rules.TimeoutsLastPeriod;
+      if (left > lateLimit) left = static_cast<std::int16_t>(lateLimit);
     }
   }
   SetScoreText(p.session.log.CurrentEvent().ScoreText, g.Score[Side::Visitor], g.Score[Side::Home]);

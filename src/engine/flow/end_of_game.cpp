@@ -96,8 +96,8 @@ void EndOfGame(Program& p) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
   if (!g.GameOver || g.PostGameDone) return;
-  // The game is booked into the league once; a booking that failed left the league as before the game
-  // and may run again.
+  // The game is booked into the league once. Kept (b): a booking that failed part-way was undone whole by
+  // the league's journal, so the game is not marked done and may be booked again.
   const bool booked = f.FinishGame ? f.FinishGame(p) : ZQGAMEDONEMODULE::ProcessFinishedGame(p);
   if (booked) g.PostGameDone = true;
   bool show = true;

@@ -203,8 +203,11 @@ bool CheckSubstitutions(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   bool flag = false;
   if (g.Period >= rules.PeriodsPerGame && g.GameClock < 3600) flag = true;
-  if (g.Fouler > 0 && g.FoulerSide &&
-      p.session.possession.PersonalFouls[*g.FoulerSide][Ix(g.Fouler)] > g.Period) {
+  // Personal fouls this game are the game line's, which every foul raises (a double foul too).
+  const auto gameFouls = [&p](Side side, int player) {
+    return coach::Player(p, side, player).Stats[kGameSet].PersonalFouls;
+  };
+  if (g.Fouler > 0 && g.FoulerSide && gameFouls(*g.FoulerSide, g.Fouler) > g.Period) {
     flag = true;
   }
   const LineupState& lineups = p.session.lineups;
@@ -222,8 +225,8 @@ bool CheckSubstitutions(Program& p) {
       const int played = g.PlayingTime[side][Ix(player)];
       if (g.Energy[side][Ix(player)] <= 99) flag = true;
       if (played > target) flag = true;
-      if (rules.DisqualificationLevel > 0 &&
-          p.session.possession.PersonalFouls[side][Ix(player)] >= rules.DisqualificationLevel) {
+      if (rules.DisqualificationLevel > 0 && player > 0 &&
+          gameFouls(side, player) >= rules.DisqualificationLevel) {
         flag = true;
       }
       if (player == 0) flag = true;

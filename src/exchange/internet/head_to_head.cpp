@@ -103,6 +103,12 @@ void Connection::Close() {
   channel_.Close();
 }
 
+void Connection::Disconnect() {
+  if (!open_) return;
+  events_.Disconnecting(p_);
+  Close();
+}
+
 void Connection::End() {
   if (ended_) return;
   ended_ = true;

@@ -44,6 +44,8 @@ class ConnectionEvents {
   virtual void GameDone(Program&) {}
   // The connection ended (the values of the connection are reset).
   virtual void Ended(Program&) {}
+  // The user's Disconnect is closing the connection on this side.
+  virtual void Disconnecting(Program&) {}
 };
 
 // The messages of the plays (calls, rotation and lineups, strategy, the play, the update, the play
@@ -107,6 +109,8 @@ class Connection final : public HeadToHeadLink {
   // Ends the connection from this side: the channel is closed and nothing is sent or read after; the
   // chat list is emptied.
   void Close() override;
+  // Close at the user's Disconnect: the windows hear of it first.
+  void Disconnect() override;
 
   // The receive loop of one arrival: whole messages, in order, each to its handler. A message that is
   // not complete waits for the next arrival; an unknown code, a payload its handler refuses and an

@@ -2,6 +2,7 @@
 
 #include <QAbstractSocket>
 #include <QApplication>
+#include <QHideEvent>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,8 +137,11 @@ class SocketConnection final : public ZQINTERNET::ByteChannel, public ZQINTERNET
   void Ended(Program& p) override {
     if (ended) ended(p);
   }
+  void Disconnecting(Program& p) override {
+    if (disconnecting) disconnecting(p);
+  }
 
-  std::function<void(Program&)> callAccepted, showGameScreen, gameDone, ended;
+  std::function<void(Program&)> callAccepted, showGameScreen, gameDone, ended, disconnecting;
   // The socket closed after this side ended the connection (Disconnect, the end of a game).
   std::function<void()> closedHere;
 
@@ -235,6 +239,8 @@ void ZQINTERNEThost::AcceptCall() {
   connection_ = std::make_unique<SocketConnection>(p_, ZQINTERNET::Role::Host, socket, this);
   connection_->ended = [this](Program&) { deleteLater(); };
   connection_->closedHere = [this] { deleteLater(); };
+  // Disconnect closes the connection and the window stays.
+  connection_->disconnecting = [this](Program&) { connection_->closedHere = nullptr; };
   connection_->connection().Attach();
   p_.exchange.NetHostSide = true;
   p_.exchange.NetClientSide = false;
@@ -250,6 +256,13 @@ void ZQINTERNEThost::AcceptCall() {
 // the caller keeps waiting until its user cancels, and the call may still be accepted when the window
 // is shown again.
 void ZQINTERNEThost::DeclineCall() { hide(); }
+
+// The window kept after Disconnect goes when the user closes it, so that the next "Host Game Session"
+// listens afresh.
+void ZQINTERNEThost::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (connection_ != nullptr && !connection_->connection().open()) deleteLater();
+}
 
 // --- The client.
 

@@ -43,6 +43,9 @@ class ZQINTERNEThost : public QDialog {
   QPushButton* ACCEPTCommand = nullptr;
   QPushButton* DECLINECommand = nullptr;
 
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
  private:
   void Listen();
   void ConnectionRequest();

@@ -32,7 +32,7 @@ namespace ui {
 namespace {
 
 // A report's handler: its failure (a league file that cannot be read or the report file written) is
-// told to the user under the report's name.
+// told to the user under the report's name. Kept (a): the failure would end the program.
 CommandRegistry::Handler LeagueReport(const char* title, std::function<void(Program&)> report,
                                       bool hourglass = false) {
   return [title, report = std::move(report), hourglass](CommandHost& host) {
@@ -46,17 +46,24 @@ CommandRegistry::Handler LeagueReport(const char* title, std::function<void(Prog
   };
 }
 
-// The database viewer over the league's whole player table, on the statistics the dashboard uses. The
-// Database menu entry corrects the table first (`corrected`).
-void ShowDatabase(CommandHost& host, ZQVIEWDATAPLAYER& form, bool corrected = false) {
+// The database viewer over the league's whole player table. The window keeps the statistics the user
+// last chose; only a player report selects the line the dashboard uses. The Database menu entry asks the
+// dashboard for a refresh first and corrects the table.
+enum class DatabaseOpening { Row, Menu, PlayerReport };
+
+void ShowDatabase(CommandHost& host, ZQVIEWDATAPLAYER& form, DatabaseOpening opening) {
   Program& p = host.program();
-  dashboard::RequestRefresh(p);
+  if (opening == DatabaseOpening::Menu) dashboard::RequestRefresh(p);
   ZQLOAD::LoadAllTeams(p);
   host.setHourglass(true);
   ::ZQMAINMENU::LoadPlayerTable(p);
-  if (corrected) ::ZQMAINMENU::CorrectDatabaseRebounding(p, ::ZQMAINMENU::DatabaseReboundingNames());
+  if (opening == DatabaseOpening::Menu) {
+    ::ZQMAINMENU::CorrectDatabaseRebounding(p, ::ZQMAINMENU::DatabaseReboundingNames());
+  }
   host.setHourglass(false);
-  form.Zlist->setCurrentIndex(p.dashboard.DashboardStatSet == kReplaySet ? 1 : 0);
+  if (opening == DatabaseOpening::PlayerReport) {
+    form.Zlist->setCurrentIndex(p.dashboard.DashboardStatSet == kReplaySet ? 1 : 0);
+  }
   form.SetPlayerCard([](Program& q, QWidget* owner) { ShowSinglePlayerCard(q, owner); });
   // "CSV" copies the shown grid into the save-as-CSV window.
   form.SetCsvWindow([&form, runModal = host.modalRunner()](Program& q, QWidget* owner) {
@@ -78,6 +85,7 @@ void RegisterReportsCommands(CommandRegistry& registry) {
     try {
       ZQLOAD::LoadAllTeams(host.program());
     } catch (const std::exception& e) {
+      // Kept (a): a team file that cannot be read would end the program.
       host.program().prompts->Message(e.what(), "Team Compare");
       return;
     }
@@ -169,10 +177,12 @@ void RegisterReportsCommands(CommandRegistry& registry) {
   // The game-log, database and player search windows are made once and kept, so that a later showing
   // finds its lists and boxes as they were left.
   const KeptWindow<ZQVIEWDATAPLAYER> database;
-  registry.Register(command::DATABASEMENU,
-                    [database](CommandHost& host) { ShowDatabase(host, database.Get(host), true); });
-  registry.Register(command::MainCommandDatabase,
-                    [database](CommandHost& host) { ShowDatabase(host, database.Get(host)); });
+  registry.Register(command::DATABASEMENU, [database](CommandHost& host) {
+    ShowDatabase(host, database.Get(host), DatabaseOpening::Menu);
+  });
+  registry.Register(command::MainCommandDatabase, [database](CommandHost& host) {
+    ShowDatabase(host, database.Get(host), DatabaseOpening::Row);
+  });
   // The player reports: the database in the layout of each one's report type.
   const std::pair<::ZQMAINMENU::CommandName, int> playerReports[] = {
       {command::ReportPlayersSubMenu_1, 1},  {command::ReportPlayersSubMenu_2, 2},
@@ -184,7 +194,7 @@ void RegisterReportsCommands(CommandRegistry& registry) {
     registry.Register(name, [database, type = type](CommandHost& host) {
       host.program().settings.QXsetup.PlayerViewLayout = static_cast<std::uint8_t>(type);
       ZQLOAD::SaveSetup(host.program());
-      ShowDatabase(host, database.Get(host));
+      ShowDatabase(host, database.Get(host), DatabaseOpening::PlayerReport);
     });
   }
   registry.Register(command::PLAYERSEARCHMENU, [search = KeptWindow<ZQPLAYERSEARCH>()](CommandHost& host) {

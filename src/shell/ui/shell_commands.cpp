@@ -56,6 +56,7 @@ void RegisterActiveSeason(CommandRegistry& registry) {
     try {
       ZQLOAD::LoadAllTeams(p);
     } catch (const base::FileError& e) {
+      // Kept (a): a team file that cannot be read would end the program.
       p.prompts->Message(e.what(), "Ruduvadodu");
     }
     host.refreshNews();
@@ -76,10 +77,12 @@ void RegisterInternetCommands(CommandRegistry& registry) {
   registry.Register(command::FINDIPADDRESS, [](CommandHost& host) {
     if (OpenMenuWebPage(host, ::ZQMAINMENU::IpLookupPage())) host.paintNews();
   });
-  // No firewall is managed here: the user is told which port to open.
   registry.Register(command::OpenWindowsFirewallPort1452, [](CommandHost& host) {
-    host.program().prompts->Message(::ZQMAINMENU::FirewallPortMessage(),
-                                    "Port " + std::to_string(::ZQMAINMENU::kHeadToHeadPort));
+    host.setHourglass(true);
+    const bool added = ::ZQMAINMENU::InternetOpenPort(host.program());
+    host.setHourglass(false);
+    if (!added) return;
+    host.program().prompts->Message(::ZQMAINMENU::kPortOpenedMessage, ::ZQMAINMENU::kPortOpenedMessage);
     host.paintNews();
   });
   registry.Register(command::ForwardPort1452Router, [](CommandHost& host) {

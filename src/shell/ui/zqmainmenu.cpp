@@ -501,10 +501,9 @@ void ZQMAINMENU::SetMainCommandColors(int index, bool inverted) {
   const QColor normal = ColorOf(p_.shell.MainCommandColor);
   const QColor back = inverted ? QColor(Qt::black) : normal;
   const QColor text = inverted ? normal : QColor(Qt::black);
-  MainCommand[index]->setStyleSheet(
-      QString("QPushButton { background-color: %1; color: %2; border: 1px solid "
-              "black; } QPushButton:disabled { color: rgb(110, 110, 110); }")
-          .arg(back.name(), text.name()));
+  MainCommand[index]->setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: none; } "
+                                            "QPushButton:disabled { color: rgb(110, 110, 110); }")
+                                        .arg(back.name(), text.name()));
 }
 
 void ZQMAINMENU::MainCommand_Click(int index) {

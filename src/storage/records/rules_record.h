@@ -147,7 +147,7 @@ struct RulesRecord {
   std::uint8_t IllegalDefenseMarker;      // version marker 111 for IllegalDefense
   std::uint8_t IllegalDefense;            // "Illegal Defense" list choice
   std::uint8_t TimeoutsMarker;            // version marker 99 for the timeout settings and MediaTimeouts
-  std::uint8_t TimeoutsLastThreeMinutes;  // "Timeouts - Last 3 Min"
+  std::uint8_t TimeoutsLastThreeMinutes;  // "Timeouts - Last 3 Min"; the game clock's LateTimeoutLimit
   std::uint8_t TimeoutsOvertime;          // "Timeouts - Overtime"
   std::uint8_t SpareRulesCheckMarker;     // version marker 99 for SpareRulesCheck
   std::uint8_t SpareRulesCheck;           // a check box of the rules window; nothing else reads it

@@ -74,7 +74,9 @@ TEST_F(ClockTest, APressingDefensesStintsRunOnByItsPressure) {
 TEST_F(ClockTest, TwoMinuteRuleAndLateTimeoutLimitActOnTheClockBeforeThePlay) {
   p.league.LeagueRules.PenaltyUnderTwoMinutes = 1;
   p.league.LeagueRules.TeamFoulLimits[1] = 5;
-  p.league.LeagueRules.TimeoutsLastPeriod = 2;
+  // The last period's cap is the end-of-period narration's; the clock keeps the last three minutes'.
+  p.league.LeagueRules.TimeoutsLastPeriod = 4;
+  p.league.LeagueRules.TimeoutsLastThreeMinutes = 2;
   g.Period = 4;
   p.session.possession.PersonalFouls[Side::Visitor][0] = 1;
   p.session.possession.PersonalFouls[Side::Home][0] = 4;
@@ -88,6 +90,17 @@ TEST_F(ClockTest, TwoMinuteRuleAndLateTimeoutLimitActOnTheClockBeforeThePlay) {
   EXPECT_EQ(p.session.possession.PersonalFouls[Side::Visitor][0], 3);
   EXPECT_EQ(p.session.possession.PersonalFouls[Side::Home][0], 4);
   EXPECT_EQ(g.TimeoutsLeft[Side::Home], 1);
+}
+
+TEST_F(ClockTest, NoLastThreeMinutesLimitLeavesTheTimeoutsAlone) {
+  p.league.LeagueRules.TimeoutsLastPeriod = 3;
+  p.league.LeagueRules.TimeoutsLastThreeMinutes = 0;
+  g.Period = 4;
+  g.TimeoutsLeft = {5, 4};
+  g.GameClock = 1201;
+  RunOff(10);
+  EXPECT_EQ(g.TimeoutsLeft[Side::Visitor], 5);
+  EXPECT_EQ(g.TimeoutsLeft[Side::Home], 4);
 }
 
 TEST_F(ClockTest, AnOffensiveReboundResetsTheShotClockUnlessTheShotMissedTheRim) {

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "base/scripted_prompts.h"
+#include "engine/booking/game_statistics.h"
+#include "engine/booking/result_narration.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
 #include "storage/random_number.h"
@@ -435,20 +437,53 @@ TEST_F(GameLoopTest, SubstitutionCheckFlagsTiredFouledLateAndRequestedChanges) {
   g.Period = 2;
   g.Fouler = 2;
   g.FoulerSide = Side::Visitor;
-  p.session.possession.PersonalFouls[Side::Visitor][2] = 2;
+  booking::ChargePersonalFoul(p, Side::Visitor, 2);
+  booking::ChargePersonalFoul(p, Side::Visitor, 2);
   p.rng.script(0.99f);
   EXPECT_FALSE(ZQGAMETOOLS::CheckSubstitutions(p));
-  p.session.possession.PersonalFouls[Side::Visitor][2] = 3;
+  booking::ChargePersonalFoul(p, Side::Visitor, 2);
   p.rng.script(0.99f);
   EXPECT_TRUE(ZQGAMETOOLS::CheckSubstitutions(p));
   // A substitution the user asked for; the lineup pass it runs clears the request.
-  p.session.possession.PersonalFouls[Side::Visitor][2] = 2;
+  g.Fouler = 0;
   p.session.lineups.SubRequested[Side::Home] = 1;
   p.rng.script(0.99f);
   EXPECT_TRUE(ZQGAMETOOLS::CheckSubstitutions(p));
   EXPECT_EQ(p.session.lineups.SubRequested[Side::Home], 0);
   p.rng.script(0.99f);
   EXPECT_FALSE(ZQGAMETOOLS::CheckSubstitutions(p));
+}
+
+// The foul counts are the game line's: a double foul that reaches the disqualification level sends the
+// fouled-out player to the lineup pass, and so does the fouler's third foul in the second period.
+TEST_F(GameLoopTest, TheSubstitutionCheckCountsFoulsFromTheGameLine) {
+  Prepare();
+  g.Period = 2;
+  g.GameClock = 7000;
+  p.league.LeagueRules.DisqualificationLevel = 6;
+  for (Side side : kSides) {
+    for (int k = 1; k <= 5; ++k) p.teamSlots.MinutesTarget[side][static_cast<std::size_t>(k)] = 3000;
+  }
+  for (int k = 0; k < 5; ++k) booking::ChargePersonalFoul(p, Side::Visitor, 3);
+  p.rng.script(0.99f);
+  EXPECT_FALSE(ZQGAMETOOLS::CheckSubstitutions(p));
+  p.session.possession.DoubleFoulPlayers = {3, -1};
+  booking::ChargeDoubleFoul(p);
+  p.rng.script(0.99f);
+  EXPECT_TRUE(ZQGAMETOOLS::CheckSubstitutions(p));
+
+  Prepare();
+  g.Period = 2;
+  g.GameClock = 7000;
+  p.league.LeagueRules.DisqualificationLevel = 0;
+  booking::ChargePersonalFoul(p, Side::Home, 4);
+  booking::ChargePersonalFoul(p, Side::Home, 4);
+  p.session.possession.DoubleFoulPlayers = {-1, 4};
+  booking::ChargeDoubleFoul(p);
+  g.Fouler = 4;
+  g.FoulerSide = Side::Home;
+  p.rng.script(0.99f);
+  EXPECT_TRUE(ZQGAMETOOLS::CheckSubstitutions(p));
 }
 
 }  // namespace

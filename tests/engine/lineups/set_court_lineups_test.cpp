@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/booking/game_statistics.h"
 #include "engine/flow/game_tools.h"
 #include "engine/lineups/lineup_rules.h"
 #include "engine/lineups/lineups.h"
@@ -574,7 +575,7 @@ TEST_F(SetCourtLineupsTest, TheSubstitutionCheckDrawsItsLookWhateverSetsItsFlag)
       case CheckReason::FoulerInTrouble:
         g.Fouler = static_cast<std::int16_t>(court(Side::Visitor, 2));
         g.FoulerSide = Side::Visitor;
-        p.session.possession.PersonalFouls[Side::Visitor][base::Ix(court(Side::Visitor, 2))] = 2;
+        for (int k = 0; k < 2; ++k) booking::ChargePersonalFoul(p, Side::Visitor, court(Side::Visitor, 2));
         break;
       case CheckReason::Request:
         l.SubRequested[Side::Home] = 1;

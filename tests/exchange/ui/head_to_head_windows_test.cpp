@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QLabel>
@@ -190,7 +192,7 @@ TEST_F(HeadToHeadWindowsTest, ACallerFromTheNetworkReachesTheHostAsItOpens) {
 TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAndTheClientGetsItsLeagueBack) {
   auto* line = new QLabel(&clientMain);  // the main window's connection line
   line->setObjectName("WinsockLabel");
-  auto* host = new ui::ZQINTERNEThost(p, hostBar, &hostMain, 0);
+  QPointer<ui::ZQINTERNEThost> host = new ui::ZQINTERNEThost(p, hostBar, &hostMain, 0);
   ASSERT_GT(host->ListeningPort(), 0);
   QPointer<ui::ZQINTERNETclient> client =
       new ui::ZQINTERNETclient(q, clientBar, &clientMain, host->ListeningPort());
@@ -243,11 +245,18 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
     EXPECT_EQ(std::memcmp(&q.teamSlots.Player(side, 1), &p.teamSlots.Player(side, 1), sizeof(PlayerRecord)),
               0);
 
-  // The host disconnects: the client's connection ends and its league comes back; its menus and its
-  // connection line stay as they are.
+  // The host disconnects: its window stays; the client's connection ends and its league comes back;
+  // its menus and its connection line stay as they are.
   ASSERT_TRUE(hostBar->runCommand("InternetDisconnect"));
   EXPECT_FALSE(p.exchange.NetHostSide);  // the host's next activation shows no connection line
   ASSERT_TRUE(RunUntil([&] { return !q.exchange.NetClientSide && client.isNull(); }));
+  Settle();
+  ASSERT_FALSE(host.isNull());
+  // Shown again and closed by the user, it goes: the next host window listens afresh.
+  host->show();
+  host->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(host.isNull());
   EXPECT_FALSE(ClientMenusEnabled());
   EXPECT_EQ(line->text(), QString("Connected To Internet Opponent"));
   EXPECT_EQ(q.session.flow.NetHostTeam, std::nullopt);

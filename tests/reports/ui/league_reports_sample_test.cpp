@@ -131,9 +131,9 @@ TEST_F(LeagueReportsSampleTest, TheStandingsTheWindowAndEveryLeagueReport) {
   EXPECT_NE(quick[0].find(" Standings"), std::string::npos);
 }
 
-// The player database opens on the statistics the dashboard's last refresh chose: real ones before any
-// game, replay ones once a game is booked or while the rules hide the real ones.
-TEST_F(LeagueReportsSampleTest, TheDatabaseOpensOnTheStatisticsTheDashboardUses) {
+// A player report opens the database on the statistics the dashboard's last refresh chose: real ones
+// before any game, replay ones once a game is booked or while the rules hide the real ones.
+TEST_F(LeagueReportsSampleTest, APlayerReportOpensOnTheStatisticsTheDashboardUses) {
   ASSERT_TRUE(installed);
   QWidget mainWindow;
   ui::MainMenuBar bar(p, &mainWindow, ui::RegisterReportsCommands);
@@ -165,10 +165,49 @@ TEST_F(LeagueReportsSampleTest, TheDatabaseOpensOnTheStatisticsTheDashboardUses)
     p.dashboard.NewsRefresh = true;
     ZQMAINMENU::SetNews(p);
     opened.clear();
-    ASSERT_TRUE(bar.runCommand(QString("DATABASEMENU"))) << c.step;
+    ASSERT_TRUE(bar.runCommand(QString("ReportPlayersSubMenu_1"))) << c.step;
     EXPECT_EQ(opened, c.expected) << c.step;
   }
 }
 
-}  // namespace
+// The row's "Database" and the Database menu entry show the window with the statistics the user last
+// chose in it, whatever the dashboard uses; only the menu entry asks the dashboard for a refresh.
+TEST_F(LeagueReportsSampleTest, TheDatabaseKeepsTheUsersLastStatisticsChoice) {
+  ASSERT_TRUE(installed);
+  ZQLOAD::LoadSchedule(p);
+  fixture_league::PlayScheduledComputerGame(p, 1);
+  p.session.flags.GameInProgress = false;
+  p.dashboard.NewsRefresh = true;
+  ZQMAINMENU::SetNews(p);
+  ASSERT_EQ(p.dashboard.DashboardStatSet, 2);
+  QWidget mainWindow;
+  ui::MainMenuBar bar(p, &mainWindow, ui::RegisterReportsCommands);
+  std::string opened;
+  int choose = 0;
+  bar.setModalRunner([&](QDialog& dialog, const std::function<void()>&) {
+    auto* form = qobject_cast<ui::ZQVIEWDATAPLAYER*>(&dialog);
+    ASSERT_NE(form, nullptr);
+    opened = form->Zlist->currentText().toStdString();
+    form->Zlist->setCurrentIndex(choose);  // the user's choice before he closes the window
+  });
+  struct Step {
+    const char* command;
+    int choice;
+    const char* expected;
+    bool refresh;
+  };
+  const Step steps[] = {{"MainCommandDatabase", 1, "Real Stats", false},
+                        {"MainCommandDatabase", 0, "Replay Stats", false},
+                        {"MainCommandDatabase", 1, "Real Stats", false},
+                        {"DATABASEMENU", 0, "Replay Stats", true}};
+  for (const Step& s : steps) {
+    p.dashboard.NewsRefresh = false;
+    choose = s.choice;
+    opened.clear();
+    ASSERT_TRUE(bar.runCommand(QString(s.command))) << s.command;
+    EXPECT_EQ(opened, s.expected) << s.command;
+    EXPECT_EQ(p.dashboard.NewsRefresh, s.refresh) << s.command;
+  }
+}
 
+}  // namespace

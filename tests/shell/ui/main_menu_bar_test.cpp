@@ -480,10 +480,16 @@ TEST_F(MainMenuBarTest, WebPagesAreAskedOfTheDesktopWhateverItAnswers) {
 }
 
 TEST_F(MainMenuBarTest, FirewallDisconnectExitAndAbout) {
+  // There are no firewall objects here: adding the port fails with its message under the program's
+  // title, and the command ends without the success message or a repaint.
+  paints = 0;
   EXPECT_TRUE(bar->runCommand("OpenWindowsFirewallPort1452"));
-  ASSERT_EQ(scripted->Messages().size(), 1u);
-  EXPECT_NE(scripted->Messages()[0].find("TCP"), std::string::npos);
-  EXPECT_NE(scripted->Messages()[0].find("1452"), std::string::npos);
+  ASSERT_EQ(scripted->shown.size(), 1u);
+  EXPECT_EQ(scripted->shown[0].kind, "message");
+  EXPECT_EQ(scripted->shown[0].text, "Adding the port failed. Error Number: 429");
+  EXPECT_EQ(scripted->shown[0].title, "");
+  EXPECT_EQ(paints, 0);
+  EXPECT_EQ(mainWindow.cursor().shape(), Qt::ArrowCursor);
 
   // The head-to-head client disables four menus; Disconnect enables them and ends the connection.
   p->exchange.NetClientSide = true;

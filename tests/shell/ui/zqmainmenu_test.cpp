@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPoint>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplashScreen>
@@ -275,6 +277,20 @@ TEST_F(ZqMainMenuTest, HoverInvertsOneButtonAndTheBackgroundRestoresAllButPlay) 
   QApplication::sendEvent(Command(13), &enter);
   Command(13)->click();
   EXPECT_FALSE(Inverted(13));  // a click restores the normal colours
+}
+
+// The buttons are labels: orange to their edges, with no frame drawn around them.
+TEST_F(ZqMainMenuTest, TheRowsButtonsAreOrangeToTheirEdges) {
+  window->show();
+  QApplication::processEvents();
+  const QColor orange(255, 128, 0);
+  for (int i = 0; i < 14; ++i) {
+    const QImage image = Command(i)->grab().toImage();
+    ASSERT_FALSE(image.isNull()) << i;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)}) {
+      EXPECT_EQ(image.pixelColor(corner).name(), orange.name()) << i;
+    }
+  }
 }
 
 TEST_F(ZqMainMenuTest, ActivationShowsTheStatusTextsAndPaintsTheDashboard) {

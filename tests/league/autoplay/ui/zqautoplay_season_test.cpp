@@ -167,15 +167,19 @@ TEST(ZqAutoPlaySeasonTest, TheSampleLeaguesSeasonRunsToItsEndWithOneClickOnConti
   EXPECT_EQ(fresh.league.ResultCount, kSeasonGames);
 }
 
-// A day of the sample league with its rules as shipped holds each game at its end: at the play that runs
-// the clock out, and again at a lineup change after it, which shows the clock as the play left it. Exit
-// is closed at each of these holds. The days are played until one game has held at a lineup change.
+// A day of the sample league holds each game at its end: at the play that runs the clock out, and again
+// at a lineup change after it, which shows the clock as the play left it. Exit is closed at each of these
+// holds. The days are played until one game has held at a lineup change. Under the shipped rules' limit
+// on the timeouts of the last three minutes no game of these days changes its lineup after its last play,
+// so the league here sets no such limit.
 TEST(ZqAutoPlaySeasonTest, ADayOfTheSampleLeagueHoldsEachGameAtItsEnd) {
   testsupport::TempFolder home;
   Program p;
   p.prompts = std::make_unique<base::ScriptedPrompts>();
   ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 204, ""});
   ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  p.league.LeagueRules.TimeoutsLastThreeMinutes = 0;
+  ZQLOAD::SaveRules(p);
 
   auto window = std::make_unique<ui::ZQAUTOPLAY>(p);
   window->Activate();
