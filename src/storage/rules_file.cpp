@@ -241,7 +241,7 @@ OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord&
     base::RecordFile f(path, kRulesRecordLength);
     f.writeRecord(1, out.rules);
   }
-  out.scheduleFileName = ScheduleFileNameOf(out.rules);
+  out.scheduleFileName = out.rules.ScheduleFile.trimmed();
   out.positions = p.settings.PositionAbbrev;
   if (out.rules.TraditionalPositions == 1) {
     out.positions = {out.positions[0], "G", "G", "F", "F", "C"};

@@ -358,17 +358,22 @@ TEST_F(RulesFileTest, FailedFallBackReachesTheCallerAndKeepsThePreviousLeague) {
   EXPECT_EQ(+p.league.Teams[1].SeasonYear, 1999);
 }
 
-// The schedule file is the stored name without its blanks; a name that is not a bare file name, or a
-// blank one, means "Sked.skd". The stored field keeps what it holds.
+// ScheduleFileName is the stored name without its blanks, whatever it holds; the file opened is that
+// name where it is a bare file name, and "Sked.skd" for a path or a blank name. The stored field keeps
+// what it holds.
 TEST_F(RulesFileTest, ScheduleFileIsABareNameInTheLeagueFolder) {
   SetTeam1(2015, "P");
   struct Case {
     const char* stored;
-    const char* expected;
+    const char* trimmed;
+    const char* opened;
   };
-  const Case cases[] = {{"  Season2.skd ", "Season2.skd"}, {"", "Sked.skd"},
-                        {"../other/Sked.skd", "Sked.skd"}, {"C:\\Leagues\\x.skd", "Sked.skd"},
-                        {"/etc/passwd", "Sked.skd"},       {"..", "Sked.skd"}};
+  const Case cases[] = {{"  Season2.skd ", "Season2.skd", "Season2.skd"},
+                        {"", "", "Sked.skd"},
+                        {" ../other/Sked.skd", "../other/Sked.skd", "Sked.skd"},
+                        {"C:\\Leagues\\x.skd", "C:\\Leagues\\x.skd", "Sked.skd"},
+                        {"/etc/passwd", "/etc/passwd", "Sked.skd"},
+                        {"..", "..", "Sked.skd"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     RulesRecord r = PlayedRules();
@@ -376,8 +381,8 @@ TEST_F(RulesFileTest, ScheduleFileIsABareNameInTheLeagueFolder) {
     r.ScheduleFile.set(c.stored);
     SetRules(r);
     ZQLOAD::LoadRules(p);
-    EXPECT_EQ(p.league.ScheduleFileName, c.expected);
-    EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), c.expected);
+    EXPECT_EQ(p.league.ScheduleFileName, c.trimmed);
+    EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), c.opened);
     EXPECT_EQ(p.league.LeagueRules.ScheduleFile.str(), r.ScheduleFile.str());
     EXPECT_EQ(StoredRules().ScheduleFile.str(), r.ScheduleFile.str());
   }
