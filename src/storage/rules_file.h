@@ -18,8 +18,9 @@ namespace ZQLOAD {
 // without its blanks; a file is opened by ScheduleFileNameOf), the position labels and PhotoFolder. Does
 // nothing while a team import runs. When the league folder or its team file cannot be read, the folder is
 // created and nothing else changes. When the rules cannot be read or saved (a folder that may not be written
-// included), the data root's rules are opened instead and the data root becomes the league folder; an error
-// there reaches the caller (base::FileError) and leaves everything as it was.
+// included), the data root becomes the league folder and its rules are opened instead; an error there
+// reaches the caller (base::FileError), with team 1, the data root as the league folder and what the
+// openings set before the error kept.
 void LoadRules(Program& p);
 
 // Puts the team-foul steps in order and writes LeagueRules as record 1 of the rules file in the league

@@ -345,17 +345,20 @@ TEST_F(RulesFileTest, UnreadableRulesFallBackToTheDataRoot) {
   EXPECT_EQ(p.folders.PhotoFolder, p.folders.DataRoot + "/PlayerPhotos/");
 }
 
-TEST_F(RulesFileTest, FailedFallBackReachesTheCallerAndKeepsThePreviousLeague) {
+// A fall-back whose rules cannot be read either reaches the caller, with team 1 of the league read, the
+// data root as the league folder and the rules, which neither pass could read, as they were.
+TEST_F(RulesFileTest, FailedFallBackReachesTheCallerWithTheDataRootAsTheLeagueFolder) {
   SetTeam1(2015, "P");
   fs::create_directories(file(kRulesFileName));
   fs::create_directories(p.folders.DataRoot + "/ZQRULES");
-  const std::string league = p.folders.LeagueFolder;
   p.league.LeagueRules.LeagueName.set("Previous");
   p.league.Teams[1].SeasonYear = 1999;
+  p.folders.PhotoFolder = "before/";
   EXPECT_THROW(ZQLOAD::LoadRules(p), base::FileError);
-  EXPECT_EQ(p.folders.LeagueFolder, league);
+  EXPECT_EQ(p.folders.LeagueFolder, p.folders.DataRoot);
+  EXPECT_EQ(+p.league.Teams[1].SeasonYear, 2015);
   EXPECT_EQ(p.league.LeagueRules.LeagueName.rtrimmed(), "Previous");
-  EXPECT_EQ(+p.league.Teams[1].SeasonYear, 1999);
+  EXPECT_EQ(p.folders.PhotoFolder, "before/");
 }
 
 // ScheduleFileName is the stored name without its blanks, whatever it holds; the file opened is that
