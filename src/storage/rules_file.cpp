@@ -204,7 +204,8 @@ std::string PhotoFolderFor(const Program& p, const std::string& leagueFolder, co
   std::string photos = base::JoinPath(p.folders.DataRoot, kPlayerPhotosFolderName) + "/";
   if (rules.PrivatePhotoFolder == 1) {
     std::string name = base::LastComponent(leagueFolder);
-    if (base::IsBareFileName(name)) {
+    // Guard (d): a league folder named as ".." would make the data root the league's photo folder.
+    if (name != "..") {
       photos += name + "/";
       if (!p.folders.DataRoot.empty()) base::EnsureFolder(photos);
     }

@@ -294,6 +294,21 @@ TEST_F(RulesFileTest, PhotoFolder) {
   p.folders.LeagueFolder += "/";
   ZQLOAD::LoadRules(p);
   EXPECT_EQ(p.folders.PhotoFolder, photos + "Test League/");
+
+  // Any last folder name gives its photo folder, signs included; a league folder named through ".."
+  // keeps the shared one, which the name would leave for the data root.
+  const std::string league = p.folders.LeagueFolder;
+  const std::string replay = league + "Replay: 1986 \\ A";
+  fs::create_directories(replay);
+  fs::copy_file(file(kTeamFileName), base::JoinPath(replay, kTeamFileName));
+  fs::copy_file(file(kRulesFileName), base::JoinPath(replay, kRulesFileName));
+  p.folders.LeagueFolder = replay;
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.folders.PhotoFolder, photos + "Replay: 1986 \\ A/");
+  EXPECT_TRUE(fs::is_directory(p.folders.PhotoFolder));
+  p.folders.LeagueFolder = base::JoinPath(replay, "..");
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.folders.PhotoFolder, photos);
 }
 
 TEST_F(RulesFileTest, NothingChangesWhileATeamImportRuns) {
