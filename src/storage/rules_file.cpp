@@ -273,9 +273,10 @@ std::string ScheduleFileNameOf(const RulesRecord& rules) {
 void LoadRules(Program& p) {
   if (p.league.TeamImportInProgress == 1) return;
 
-  // A procedure that a crash cut off halfway is undone before anything is read, so that the league
-  // opens whole. A journal that cannot be put back whole is told to the user, who may open the league as
-  // it is; otherwise, or when the undo fails, the error reaches the caller and the league is not opened.
+  // Kept (b): a procedure that a crash cut off halfway is undone before anything is read, so that the
+  // league does not open holding a booking or save in some files and not in others. A journal that cannot be
+  // put back whole is told to the user, who may open the league as it is; otherwise, or when the undo fails,
+  // the error reaches the caller and the league is not opened.
   storage::RecoverLeagueJournal(p, p.folders.LeagueFolder);
   // So do the temporary copies that rewrites killed before their rename left behind (the draft files',
   // the schedule's, ...): the files they were to replace are whole.
