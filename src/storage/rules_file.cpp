@@ -1,6 +1,5 @@
 #include "storage/rules_file.h"
 
-#include <array>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -17,14 +16,6 @@
 
 namespace ZQLOAD {
 namespace {
-
-// What the opening of one folder yields; committed to the Program only when the whole opening worked.
-struct OpenedLeague {
-  RulesRecord rules{};
-  std::string scheduleFileName;
-  std::array<std::string, 6> positions;
-  std::string photoFolder;
-};
 
 // Step 2 must not change the team-foul steps' order: when step 2 is below step 1 it takes step 1's
 // limit and penalty, then the same between steps 2 and 3.
@@ -213,7 +204,8 @@ std::string PhotoFolderFor(const Program& p, const std::string& leagueFolder, co
   std::string photos = base::JoinPath(p.folders.DataRoot, kPlayerPhotosFolderName) + "/";
   if (rules.PrivatePhotoFolder == 1) {
     std::string name = base::LastComponent(leagueFolder);
-    if (base::IsBareFileName(name)) {
+    // Guard (d): a league folder named as ".." would make the data root the league's photo folder.
+    if (name != "..") {
       photos += name + "/";
       if (!p.folders.DataRoot.empty()) base::EnsureFolder(photos);
     }
@@ -222,34 +214,36 @@ std::string PhotoFolderFor(const Program& p, const std::string& leagueFolder, co
   return photos;
 }
 
-// Opens the rules of `folder` with team 1's season and type, gives them their defaults and saves them.
-OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord& team1) {
-  OpenedLeague out;
+// Reads the rules of `folder` into LeagueRules, gives them their defaults by team 1's season and type,
+// sets the schedule file name and the position labels, saves the rules and sets PhotoFolder, in that
+// order: an error stops it where it happens, with the values set before it kept.
+void OpenFolder(Program& p, const std::string& folder) {
+  const TeamRecord& team1 = p.league.Teams[1];
   const std::string path = LeagueFilePath(folder, kRulesFileName);
   RulesRecord stored{};
   {
     base::RecordFile f(path, kRulesRecordLength);
     f.readRecord(1, stored);
   }
-  out.rules = stored;
-  ApplyRuleDefaults(out.rules, team1.SeasonYear, team1.TeamType.str());
-  if (std::memcmp(&out.rules, &stored, sizeof stored) != 0) {
-    WriteRules(folder, out.rules);
+  RulesRecord& rules = p.league.LeagueRules;
+  rules = stored;
+  ApplyRuleDefaults(rules, team1.SeasonYear, team1.TeamType.str());
+  p.league.ScheduleFileName = rules.ScheduleFile.trimmed();
+  auto& positions = p.settings.PositionAbbrev;
+  if (rules.TraditionalPositions == 1) {
+    positions = {positions[0], "G", "G", "F", "F", "C"};
+  } else {
+    positions = {positions[0], "PG", "SG", "SF", "PF", "C"};
+  }
+  if (std::memcmp(&rules, &stored, sizeof stored) != 0) {
+    WriteRules(folder, rules);
   } else {
     // The save writes back the bytes the file holds: in place, where they cannot tear and need no room,
     // and where a file that may not be written refuses them as it refuses any save.
     base::RecordFile f(path, kRulesRecordLength);
-    f.writeRecord(1, out.rules);
+    f.writeRecord(1, rules);
   }
-  out.scheduleFileName = ScheduleFileNameOf(out.rules);
-  out.positions = p.settings.PositionAbbrev;
-  if (out.rules.TraditionalPositions == 1) {
-    out.positions = {out.positions[0], "G", "G", "F", "F", "C"};
-  } else {
-    out.positions = {out.positions[0], "PG", "SG", "SF", "PF", "C"};
-  }
-  out.photoFolder = PhotoFolderFor(p, folder, out.rules);
-  return out;
+  p.folders.PhotoFolder = PhotoFolderFor(p, folder, rules);
 }
 
 // Reads team 1 of the league folder's team file, which the read creates empty when it is missing (its
@@ -279,9 +273,10 @@ std::string ScheduleFileNameOf(const RulesRecord& rules) {
 void LoadRules(Program& p) {
   if (p.league.TeamImportInProgress == 1) return;
 
-  // A procedure that a crash cut off halfway is undone before anything is read, so that the league
-  // opens whole. A journal that cannot be put back whole is told to the user, who may open the league as
-  // it is; otherwise, or when the undo fails, the error reaches the caller and the league is not opened.
+  // Kept (b): a procedure that a crash cut off halfway is undone before anything is read, so that the
+  // league does not open holding a booking or save in some files and not in others. A journal that cannot be
+  // put back whole is told to the user, who may open the league as it is; otherwise, or when the undo fails,
+  // the error reaches the caller and the league is not opened.
   storage::RecoverLeagueJournal(p, p.folders.LeagueFolder);
   // So do the temporary copies that rewrites killed before their rename left behind (the draft files',
   // the schedule's, ...): the files they were to replace are whole.
@@ -295,25 +290,16 @@ void LoadRules(Program& p) {
     return;
   }
 
-  OpenedLeague opened;
-  std::string leagueFolder = p.folders.LeagueFolder;
+  p.league.Teams[1] = team1;
   try {
-    opened = OpenFolder(p, leagueFolder, team1);
+    OpenFolder(p, p.folders.LeagueFolder);
   } catch (const std::exception&) {
     // The league's rules cannot be read or saved (a folder that may not be written included): the data
-    // root's rules are opened instead. An error there reaches the caller with the previous league left
-    // open.
-    leagueFolder = p.folders.DataRoot;
-    storage::RecoverLeagueJournal(p, leagueFolder);
-    opened = OpenFolder(p, leagueFolder, team1);
+    // root becomes the league folder and its rules are opened instead. An error there reaches the caller.
+    p.folders.LeagueFolder = p.folders.DataRoot;
+    storage::RecoverLeagueJournal(p, p.folders.LeagueFolder);
+    OpenFolder(p, p.folders.LeagueFolder);
   }
-
-  p.league.Teams[1] = team1;
-  p.league.LeagueRules = opened.rules;
-  p.league.ScheduleFileName = opened.scheduleFileName;
-  p.settings.PositionAbbrev = opened.positions;
-  p.folders.PhotoFolder = opened.photoFolder;
-  p.folders.LeagueFolder = leagueFolder;
 }
 
 void SaveRules(Program& p) { WriteRules(p.folders.LeagueFolder, p.league.LeagueRules); }

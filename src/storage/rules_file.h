@@ -14,12 +14,13 @@ namespace ZQLOAD {
 // that did not finish (a failure there reaches the caller as base::FileError and changes nothing in memory)
 // and removes the temporary files that killed rewrites left there (base::RemoveRewriteLeftovers), then
 // reads team 1 (the team file is created empty when it is missing) and the rules record, gives every
-// newer group of rule fields its defaults, saves the rules and sets ScheduleFileName (ScheduleFileNameOf),
-// the position labels and PhotoFolder. Does nothing while a team import runs. When the league folder or
-// its team file cannot be read, the folder is created and nothing else changes. When the rules cannot be
-// read or saved (a folder that may not be written included), the data root's rules are opened instead and
-// the data root becomes the league folder; an error there reaches the caller (base::FileError) and leaves
-// everything as it was.
+// newer group of rule fields its defaults, saves the rules and sets ScheduleFileName (the stored name
+// without its blanks; a file is opened by ScheduleFileNameOf), the position labels and PhotoFolder. Does
+// nothing while a team import runs. When the league folder or its team file cannot be read, the folder is
+// created and nothing else changes. When the rules cannot be read or saved (a folder that may not be written
+// included), the data root becomes the league folder and its rules are opened instead; an error there
+// reaches the caller (base::FileError), with team 1, the data root as the league folder and what the
+// openings set before the error kept.
 void LoadRules(Program& p);
 
 // Puts the team-foul steps in order and writes LeagueRules as record 1 of the rules file in the league

@@ -13,7 +13,6 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
-#include "storage/damaged_file.h"
 #include "storage/fiction_name_lists.h"
 #include "storage/injury_names.h"
 #include "storage/rules_file.h"
@@ -53,25 +52,17 @@ bool OutOfRange(const SetupRecord& r) {
   return r.NarratorSpeed > 20 || r.StandingsConference[0] > 1 || r.StandingsConference[1] > 1;
 }
 
-// Reads record 1 into QXsetup, recreating the file when it is missing, short or out of range. A short
-// (but not empty) or out-of-range file is damaged: it is kept aside first and the user is told. When the
+// Reads record 1 into QXsetup, recreating the file when it is missing, short or out of range. When the
 // file work fails the user is told, QXsetup holds what a recreated file would give (all blanks) and the
 // result is false.
 bool ReadSettings(Program& p) {
   SetupRecord& s = p.settings.QXsetup;
   const std::string path = SetupFilePath(p);
   try {
-    const std::uint64_t length = base::FileLength(path);
-    const bool recreated = length <= kShortestSetupFile;
-    if (recreated) {
-      if (length > 0) storage::KeepDamagedCopy(p, path);
-      RecreateSetupFile(path);
-    }
+    if (base::FileLength(path) <= kShortestSetupFile) RecreateSetupFile(path);
     ReadSetupRecord(path, s);
     if (OutOfRange(s)) {
-      // Read once more from the new file; those values are not tested again. (A file of blanks is out
-      // of range too: only a file that was read as it stood is damaged.)
-      if (!recreated) storage::KeepDamagedCopy(p, path);
+      // Read once more from the new file; those values are not tested again.
       RecreateSetupFile(path);
       ReadSetupRecord(path, s);
     }

@@ -6,14 +6,13 @@ struct Program;
 namespace ZQLOAD {
 
 // Reads the settings file of the program folder into p.settings.QXsetup (recreating it as blanks when it is
-// missing, at most 1000 bytes long, or holds an out-of-range narrator speed or conference column; a damaged
-// file, short but not empty or out of range, is kept as "<name>.damaged" first and the user told), gives
+// missing, at most 1000 bytes long, or holds an out-of-range narrator speed or conference column), gives
 // every newer group of fields its defaults, sets p.folders.LeagueFolder from the stored last league folder
-// (the Seasons folder when that is blank), fills the injury, rating, position and statistic name tables, the
-// fictional name lists and ConferenceBalance, opens the league (LoadRules), rebuilds the built-in report
-// layouts and writes the settings back (a file that holds them already is not written). A settings file that
-// cannot be created, read or written is reported to the user and the program goes on with the settings in
-// memory.
+// (the program folder, the current directory, when that is blank), fills the injury, rating, position and
+// statistic name tables, the fictional name lists and ConferenceBalance, opens the league (LoadRules),
+// rebuilds the built-in report layouts and writes the settings back (a file that holds them already is not
+// written). A settings file that cannot be created, read or written is reported to the user and the program
+// goes on with the settings in memory.
 void LoadSetup(Program& p);
 
 // Copies p.folders.LeagueFolder into QXsetup.LastLeagueFolder and writes QXsetup as record 1 of the

@@ -1,6 +1,5 @@
-// Loading that repairs a damaged settings file keeps the damaged file aside first and tells the user
-// which file; the team and rules files, which their loads read and repair by their own rules, and old
-// files that are only upgraded stay silent.
+// The loads of the team, rules and settings files repair them by their own rules, without a copy aside
+// or a message.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,13 +29,6 @@ class DamagedFiles : public league_test::LeagueTest {
   }
   std::vector<std::string> messages() const {
     return static_cast<base::ScriptedPrompts&>(*p.prompts).Messages();
-  }
-  // The file was kept as "<name>.damaged" with `old` as its bytes, and one message named it.
-  void ExpectKeptAndTold(const std::string& path, const Bytes& old) const {
-    EXPECT_EQ(ReadBytes(path + ".damaged"), old);
-    const auto shown = messages();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].find("\"" + path + "\""), std::string::npos) << shown[0];
   }
   void ExpectSilent(const std::string& path) const {
     EXPECT_FALSE(fs::exists(path + ".damaged"));
@@ -115,27 +107,29 @@ TEST_F(DamagedFiles, NewOrOldRulesFileIsSilent) {
   ExpectSilent(file(kRulesFileName));
 }
 
-TEST_F(DamagedFiles, SettingsFileShortOrOutOfRangeIsKept) {
+// A settings file of at most 1000 bytes, or one whose narrator speed is out of range, is recreated as
+// blanks, without a copy aside or a message.
+TEST_F(DamagedFiles, SettingsFileShortOrOutOfRangeIsRecreatedSilently) {
   const std::string path = base::JoinPath(p.folders.ProgramFolder, kSetupFileName);
-  WriteBytes(path, Bytes(500, 0x20));
+  WriteBytes(path, Bytes(500, 0x41));
   ZQLOAD::LoadSetup(p);
-  ExpectKeptAndTold(path, Bytes(500, 0x20));
+  ExpectSilent(path);
   EXPECT_GT(fs::file_size(path), 1000u);
+  EXPECT_EQ(p.settings.QXsetup.LeaderTeam, 32);  // read from the blanks of the new file
 
   // A whole file with an out-of-range narrator speed.
-  fs::remove(path + ".damaged");
-  static_cast<base::ScriptedPrompts&>(*p.prompts).shown.clear();
   SetupRecord settings{};
   {
     base::RecordFile f(path, kSetupRecordLength);
     f.readRecord(1, settings);
     settings.NarratorSpeed = 21;
+    settings.LeaderTeam = 7;
     f.writeRecord(1, settings);
   }
-  const Bytes old = ReadBytes(path);
   ZQLOAD::LoadSetup(p);
-  ExpectKeptAndTold(path, old);
-  EXPECT_LE(p.settings.QXsetup.NarratorSpeed, 20);
+  ExpectSilent(path);
+  EXPECT_EQ(p.settings.QXsetup.NarratorSpeed, 10);
+  EXPECT_EQ(p.settings.QXsetup.LeaderTeam, 32);
 }
 
 TEST_F(DamagedFiles, MissingOrEmptySettingsFileIsSilent) {

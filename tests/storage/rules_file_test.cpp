@@ -294,6 +294,21 @@ TEST_F(RulesFileTest, PhotoFolder) {
   p.folders.LeagueFolder += "/";
   ZQLOAD::LoadRules(p);
   EXPECT_EQ(p.folders.PhotoFolder, photos + "Test League/");
+
+  // Any last folder name gives its photo folder, signs included; a league folder named through ".."
+  // keeps the shared one, which the name would leave for the data root.
+  const std::string league = p.folders.LeagueFolder;
+  const std::string replay = league + "Replay: 1986 \\ A";
+  fs::create_directories(replay);
+  fs::copy_file(file(kTeamFileName), base::JoinPath(replay, kTeamFileName));
+  fs::copy_file(file(kRulesFileName), base::JoinPath(replay, kRulesFileName));
+  p.folders.LeagueFolder = replay;
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.folders.PhotoFolder, photos + "Replay: 1986 \\ A/");
+  EXPECT_TRUE(fs::is_directory(p.folders.PhotoFolder));
+  p.folders.LeagueFolder = base::JoinPath(replay, "..");
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.folders.PhotoFolder, photos);
 }
 
 TEST_F(RulesFileTest, NothingChangesWhileATeamImportRuns) {
@@ -345,30 +360,38 @@ TEST_F(RulesFileTest, UnreadableRulesFallBackToTheDataRoot) {
   EXPECT_EQ(p.folders.PhotoFolder, p.folders.DataRoot + "/PlayerPhotos/");
 }
 
-TEST_F(RulesFileTest, FailedFallBackReachesTheCallerAndKeepsThePreviousLeague) {
+// A fall-back whose rules cannot be read either reaches the caller, with team 1 of the league read, the
+// data root as the league folder and the rules, which neither pass could read, as they were.
+TEST_F(RulesFileTest, FailedFallBackReachesTheCallerWithTheDataRootAsTheLeagueFolder) {
   SetTeam1(2015, "P");
   fs::create_directories(file(kRulesFileName));
   fs::create_directories(p.folders.DataRoot + "/ZQRULES");
-  const std::string league = p.folders.LeagueFolder;
   p.league.LeagueRules.LeagueName.set("Previous");
   p.league.Teams[1].SeasonYear = 1999;
+  p.folders.PhotoFolder = "before/";
   EXPECT_THROW(ZQLOAD::LoadRules(p), base::FileError);
-  EXPECT_EQ(p.folders.LeagueFolder, league);
+  EXPECT_EQ(p.folders.LeagueFolder, p.folders.DataRoot);
+  EXPECT_EQ(+p.league.Teams[1].SeasonYear, 2015);
   EXPECT_EQ(p.league.LeagueRules.LeagueName.rtrimmed(), "Previous");
-  EXPECT_EQ(+p.league.Teams[1].SeasonYear, 1999);
+  EXPECT_EQ(p.folders.PhotoFolder, "before/");
 }
 
-// The schedule file is the stored name without its blanks; a name that is not a bare file name, or a
-// blank one, means "Sked.skd". The stored field keeps what it holds.
+// ScheduleFileName is the stored name without its blanks, whatever it holds; the file opened is that
+// name where it is a bare file name, and "Sked.skd" for a path or a blank name. The stored field keeps
+// what it holds.
 TEST_F(RulesFileTest, ScheduleFileIsABareNameInTheLeagueFolder) {
   SetTeam1(2015, "P");
   struct Case {
     const char* stored;
-    const char* expected;
+    const char* trimmed;
+    const char* opened;
   };
-  const Case cases[] = {{"  Season2.skd ", "Season2.skd"}, {"", "Sked.skd"},
-                        {"../other/Sked.skd", "Sked.skd"}, {"C:\\Leagues\\x.skd", "Sked.skd"},
-                        {"/etc/passwd", "Sked.skd"},       {"..", "Sked.skd"}};
+  const Case cases[] = {{"  Season2.skd ", "Season2.skd", "Season2.skd"},
+                        {"", "", "Sked.skd"},
+                        {" ../other/Sked.skd", "../other/Sked.skd", "Sked.skd"},
+                        {"C:\\Leagues\\x.skd", "C:\\Leagues\\x.skd", "Sked.skd"},
+                        {"/etc/passwd", "/etc/passwd", "Sked.skd"},
+                        {"..", "..", "Sked.skd"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     RulesRecord r = PlayedRules();
@@ -376,8 +399,8 @@ TEST_F(RulesFileTest, ScheduleFileIsABareNameInTheLeagueFolder) {
     r.ScheduleFile.set(c.stored);
     SetRules(r);
     ZQLOAD::LoadRules(p);
-    EXPECT_EQ(p.league.ScheduleFileName, c.expected);
-    EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), c.expected);
+    EXPECT_EQ(p.league.ScheduleFileName, c.trimmed);
+    EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), c.opened);
     EXPECT_EQ(p.league.LeagueRules.ScheduleFile.str(), r.ScheduleFile.str());
     EXPECT_EQ(StoredRules().ScheduleFile.str(), r.ScheduleFile.str());
   }

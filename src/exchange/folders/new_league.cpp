@@ -185,7 +185,7 @@ bool Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   ZQLOAD::LoadRules(p);
   if (p.folders.LeagueFolder != folder) throw base::FileError("cannot open the league in " + folder);
   // The schedule the new rules name, and its copy, which would otherwise bring an old schedule back.
-  EmptyFile(folder, p.league.ScheduleFileName);
+  EmptyFile(folder, ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules));
   EmptyFile(folder, kScheduleCopyFileName);
 
   SetWindowRules(p.league.LeagueRules, r);

@@ -109,8 +109,9 @@ void CreatePlayoffModule(Program& p, bool eraseStats) {
       // The module starts with an empty schedule for its playoff games. The default schedule's copy
       // goes with it: loading an empty "Sked.skd" restores it from that copy.
       p.league.ScheduleCount = 0;
-      EmptyLeagueFile(module, p.league.ScheduleFileName);
-      if (numtext::UCase(p.league.ScheduleFileName) == numtext::UCase(kDefaultScheduleFileName))
+      const std::string schedule = ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules);
+      EmptyLeagueFile(module, schedule);
+      if (numtext::UCase(schedule) == numtext::UCase(kDefaultScheduleFileName))
         EmptyLeagueFile(module, kScheduleCopyFileName);
     }
     if (p.league.Teams[1].TeamType.str() != "C") EmptyLeagueFile(module, kPlayoffFileName);

@@ -98,7 +98,7 @@ bool Command1_Click(Program& p, NameMode mode, const std::string& typed) {
       if (SameName(name, kDefaultScheduleFileName) && base::FileLength(copy) > 0)
         base::RewriteWholeFile(base::ResolveCase(copy), "");
     } else {
-      const std::string old = p.league.ScheduleFileName;
+      const std::string old = ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules);
       const std::string oldPath = base::ExistingPath(ZQLOAD::LeagueFilePath(folder, old));
       if (SameName(old, name)) {
         // The same file: only the letter case of its name changes.

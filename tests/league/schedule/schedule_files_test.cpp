@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/paths.h"
+#include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "league/schedule/schedule_save.h"
 #include "storage/rules_file.h"
@@ -125,6 +126,23 @@ TEST_F(ScheduleFilesTest, NamesThatCannotNameAScheduleAreRefused) {
   // Twenty-six characters and the extension fill the rules' field exactly.
   EXPECT_TRUE(ZQNEWSCHEDULE::Command1_Click(p, NameMode::New, "Abcdefghijklmnopqrstuvwxyz"));
   EXPECT_EQ(StoredName(), "Abcdefghijklmnopqrstuvwxyz.skd");
+}
+
+// Rules whose schedule name leads out of the league folder show that name, and a name change moves the
+// schedule they open, "Sked.skd", never the file the path names.
+TEST_F(ScheduleFilesTest, ANameChangeOfRulesNamingAPathMovesTheScheduleOpened) {
+  const std::string outside = base::JoinPath(fs::path(folder).parent_path().string(), "Outside.skd");
+  std::ofstream(outside) << "not a schedule of this league";
+  p.league.LeagueRules.ScheduleFile.set("../Outside.skd");
+  ZQLOAD::SaveRules(p);
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.league.ScheduleFileName, "../Outside.skd");
+  EXPECT_EQ(ZQNEWSCHEDULE::StartingText(p, NameMode::Modify), "../Outside");
+  EXPECT_TRUE(ZQNEWSCHEDULE::Command1_Click(p, NameMode::Modify, "Season2"));
+  EXPECT_EQ(base::ReadWholeFile(outside), "not a schedule of this league");
+  EXPECT_EQ(ScheduleFiles(), std::set<std::string>{"Season2.skd"});
+  EXPECT_EQ(StoredName(), "Season2.skd");
+  EXPECT_EQ(p.league.ScheduleCount, 3);
 }
 
 // An empty name is the extension alone.
