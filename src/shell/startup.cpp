@@ -87,7 +87,7 @@ void LoadLeague(Program& p) {
   RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
   // The narrator's word translations: the table is filled once for the program's life.
   if (p.sound.Translations.empty()) ZqSoundSpeech::LoadTranslations(p);
-  ZQLOAD::LoadCollegeList(p);  // reports an unreadable list itself
+  ZQLOAD::LoadCollegeList(p);
   dashboard::RequestRefresh(p);
   RunStep(p, "The players", [](Program& q) { LoadAllPlayers(q); });
 }

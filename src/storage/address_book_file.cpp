@@ -1,5 +1,7 @@
 #include "storage/address_book_file.h"
 
+#include <string>
+
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "program/program.h"
@@ -9,8 +11,9 @@
 namespace ZQLOAD {
 
 void LoadAddressBook(Program& p) {
-  base::RecordFile file(LeagueFilePath(p.folders.LeagueFolder, kAddressBookFileName),
-                        kAddressBookRecordLength);
+  const std::string path = LeagueFilePath(p.folders.LeagueFolder, kAddressBookFileName);
+  base::CreateIfMissing(path);
+  base::RecordFile file(path, kAddressBookRecordLength);
   // The read clears the whole array first: what lies past the end of the file reads as zeros.
   file.readRecord(1, p.sideFiles.AddressBook);
 }

@@ -50,7 +50,9 @@ int UsableEntries(const CollegeState& list) {
 void LoadCollegeList(Program& p) {
   CollegeState& list = p.colleges;
   list.CollegeListCount = 0;
-  base::DelimitedReader reader(storage::ReadProgramListFile(p, kCollegeListFileName).value_or(""));
+  // A list that cannot be read ends the loading quietly, with no entries.
+  base::DelimitedReader reader(
+      storage::ReadProgramListFile(p, kCollegeListFileName, /*tellUser=*/false).value_or(""));
   while (!reader.atEnd() && list.CollegeListCount < kMaxEntries) {
     ++list.CollegeListCount;
     auto entry = static_cast<std::size_t>(list.CollegeListCount);

@@ -23,8 +23,8 @@ inline constexpr const char* kCollegeListFileName = "VLT-Ruduvadodu-Colleges.txt
 // field. Every four fields form one entry: full name, debut season, debut season for players of type
 // "A", college code. The load ends quietly at the end of the file; at a field that finds the file
 // already ended (the entry being read still counts, and its unread fields keep what an earlier load put
-// there); at 32,767 entries (the count is 16-bit); and at once, with no entries, when the file can be
-// neither created nor read (the user is told when something in its place cannot be read).
+// there); at 32,767 entries (the count is 16-bit); and at once, with no entries and no message, when the
+// file can be neither created nor read.
 void LoadCollegeList(Program& p);
 
 // A name alias: a player's key (first and last name, upper case) that the list holds in another form.

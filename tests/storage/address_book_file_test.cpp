@@ -49,11 +49,12 @@ TEST_F(AddressBookFileTest, SaveAndLoadGiveBackBothElementsByteForByte) {
   EXPECT_EQ(again.sideFiles.AddressBook[1].MemberName[1].rtrimmed(), "Ana Müller");
 }
 
-// A missing file reads as a cleared book, whatever the table held, and is not created by the load.
-TEST_F(AddressBookFileTest, MissingFileLoadsAClearedBook) {
+// A missing file is created empty by the load and reads as a cleared book, whatever the table held.
+TEST_F(AddressBookFileTest, MissingFileIsCreatedEmptyAndLoadsAClearedBook) {
   FillBook(p.sideFiles.AddressBook);
   ZQLOAD::LoadAddressBook(p);
-  EXPECT_FALSE(base::PathExists(league.file(kAddressBookFileName)));
+  ASSERT_TRUE(base::PathExists(league.file(kAddressBookFileName)));
+  EXPECT_TRUE(bytes(kAddressBookFileName).empty());
   const AddressBookArray cleared{};
   EXPECT_EQ(std::memcmp(&p.sideFiles.AddressBook, &cleared, sizeof(AddressBookArray)), 0);
 }

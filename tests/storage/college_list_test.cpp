@@ -74,14 +74,13 @@ TEST_F(CollegeListTest, MissingFileIsCreatedEmpty) {
   EXPECT_EQ(base::FileLength(folder.file(ZQLOAD::kCollegeListFileName)), 0u);
 }
 
-TEST_F(CollegeListTest, AFolderInPlaceOfTheListLoadsEmptyAndTheMessageNamesIt) {
+// A list that cannot be read ends the loading quietly: no entries and no message.
+TEST_F(CollegeListTest, AFolderInPlaceOfTheListLoadsEmptyAndQuietly) {
   std::filesystem::create_directory(folder.file(ZQLOAD::kCollegeListFileName));
   p.colleges.CollegeListCount = 5;
   ZQLOAD::LoadCollegeList(p);
   EXPECT_EQ(p.colleges.CollegeListCount, 0);
-  const auto messages = static_cast<base::ScriptedPrompts&>(*p.prompts).Messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find(folder.file(ZQLOAD::kCollegeListFileName)), std::string::npos) << messages[0];
+  EXPECT_TRUE(static_cast<base::ScriptedPrompts&>(*p.prompts).shown.empty());
 }
 
 TEST_F(CollegeListTest, FileNameMatchesWithoutRegardToCase) {

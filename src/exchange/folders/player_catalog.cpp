@@ -14,6 +14,7 @@
 #include "folders/program_folders.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "storage/college_list.h"
 #include "storage/records/player_record.h"
 
 namespace fs = std::filesystem;
@@ -133,6 +134,7 @@ void MassiveInstallCommand_Click(Program& p, const std::string& folder,
   std::error_code ec;
   fs::remove(work, ec);
   fs::rename(catalog, base::JoinPath(catalogFolder, kCatalogWorkFile), ec);
+  ZQLOAD::LoadCollegeList(p);
   const std::string text =
       "Seasons: " + std::to_string(seasons) + "     Catalog Players: " + std::to_string(catalogPlayers);
   p.prompts->Message(text, text);

@@ -57,7 +57,7 @@ bool TakenIntoCatalog(const std::vector<PlayerRecord>& players, int i);
 
 // "Create CATALOG": after "Create Catalog?", the players of each package of `packages` (names in
 // `folder`) shorter than 12 characters are gathered into the work file of the catalog folder as free
-// agents, one after another; then "Seasons: N     Catalog Players: M".
+// agents, one after another; the colleges list is read again; then "Seasons: N     Catalog Players: M".
 void MassiveInstallCommand_Click(Program& p, const std::string& folder,
                                  const std::vector<std::string>& packages,
                                  std::span<const NameCorrection> corrections = CatalogNameCorrections());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -175,6 +176,18 @@ TEST_F(CatalogRunTest, GathersThePackagesPlayersOneAfterAnother) {
     EXPECT_NE(r.FirstName.str().front(), ' ');  // trimmed: no leading blank
     EXPECT_EQ(int{r.TeamNumber}, 999);
   }
+}
+
+// The finished catalog is followed by a fresh reading of the colleges list, from the start.
+TEST_F(CatalogRunTest, TheCollegesListIsReadAgainAfterTheCatalog) {
+  std::ofstream(base::JoinPath(p.folders.ProgramFolder, "VLT-Ruduvadodu-Colleges.txt"))
+      << "Amos Hart,1990,1990,duke\nBea Cole,1991,1991,NULL\n";
+  p.colleges.CollegeListCount = 7;
+  scripted->yesNo = {true};
+  ZQINSTALLFORM::MassiveInstallCommand_Click(p, home.path(), {});
+  EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"Seasons: 0     Catalog Players: 0"});
+  EXPECT_EQ(p.colleges.CollegeListCount, 2);
+  EXPECT_EQ(p.colleges.CollegeListPlayers[2], "Bea Cole");
 }
 
 TEST_F(CatalogRunTest, TheBulkInstallationUnpacksTheBulkMembersOfEachSeason) {
