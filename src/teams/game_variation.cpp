@@ -72,7 +72,8 @@ void SetCollegeDurability(Program& p, LoadedSlot at) {
     if (r.PlayerType.str() != "C" || r.TeamNumber != at.team) continue;
     double durability = numtext::Int(r.Stats[kRealSet].Games / 28.0 * 10 + 0.5);
     if (durability > 10) durability = 10;
-    // A damaged negative count of games gives 0.
+    // Kept (a): a negative count of real games (a damaged line) gives a negative rating, which would
+    // overflow the Byte with a run-time error; it becomes 0.
     r.DurabilityRating = numtext::ToByte(durability);
   }
 }

@@ -24,6 +24,8 @@ void CalculateShotShares(Program& p, TeamSlot slot) {
 
     // Two-point attempts, plus one so that a player without attempts divides by 1. A damaged line
     // whose threes exceed its field goals by exactly one would divide by 0: it counts as no putbacks.
+    // Kept (a): worked out beyond 16 bits, a count past 32,767 would end the team load half-done with an
+    // overflow error.
     const int twoPointAttempts = real.FieldGoalsAttempted - real.ThreesAttempted + 1;
     const double reboundRate =
         twoPointAttempts == 0 ? 0.0 : static_cast<double>(real.OffensiveRebounds) / twoPointAttempts;

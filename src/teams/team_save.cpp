@@ -28,8 +28,9 @@ namespace ZQLOADTEAM {
 
 namespace {
 
-// A player id names a record of the player file only when it is 1..32767; a damaged (negative) id is
-// never written, so it cannot reach a slot before the start of the file.
+// A player id names a record of the player file only when it is 1..32767. Kept (a): a damaged (negative)
+// id is not written; its bad record number would fail every save of the team, and so every booking of
+// its games.
 bool IsRecordNumber(int playerId) { return playerId >= 1; }
 
 // Kept (b): a place's player whose id is not its roster entry would be written over the records of that id.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 
 #include "program/program.h"
 #include "teams/team_loader.h"
@@ -64,16 +65,19 @@ TEST(ShotShares, SharesOfEachPlayer) {
       {"no attempts", {0, 0, 0}, {0, 0, 0, 0, 0, 0}, kBare},
       {"threes beyond field goals", {10, 12, 5}, {0, 0, 0, 0, 0, 0}, kBare},
       {"no two-point attempts at all", {10, 11, 5}, {0, 0, 0, 0, 0, 0}, kBare},
+      // Two-point attempts past the 16-bit range (32,768) are worked out, with no overflow error.
+      {"attempts past the 16-bit range", {32767, 0, 0}, {0, 0, 0, 0, 0, 0}, kBare},
       // Putbacks held at 0.99; the fastbreak share raised to 0.01 before the 0.9 factor.
       {"putbacks only",
        {0, 0, 1000},
        {0, 10, 0, 0, 0, 10},
        {0.99, 0.009, 0.0002510614607612628, 0.0004545775641173715, 0.00029436097512137353}},
   };
+  constexpr int kCases = static_cast<int>(std::size(cases));
   Program p;
-  for (int i = 0; i < 5; ++i) SetPlayer(p, Side::Home, i + 1, cases[i].line, cases[i].ratings);
+  for (int i = 0; i < kCases; ++i) SetPlayer(p, Side::Home, i + 1, cases[i].line, cases[i].ratings);
   ZQLOADTEAM::CalculateShotShares(p, Side::Home);
-  for (int i = 0; i < 5; ++i) ExpectShares(SharesOf(p, Side::Home, i + 1), cases[i].want, cases[i].name);
+  for (int i = 0; i < kCases; ++i) ExpectShares(SharesOf(p, Side::Home, i + 1), cases[i].want, cases[i].name);
   // Empty places are filled too.
   ExpectShares(SharesOf(p, Side::Home, 30), kBare, "empty place");
   EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -251,6 +252,9 @@ TEST_F(TeamSave, AMisnumberedPlayerIsNotWrittenOverAnother) {
     p.teamSlots.GamePlans[kTeam].PlanVersion = 20;
     Place(RosterPlace{1}, 101, 101);
     Place(RosterPlace{2}, 103, playerId);
+    // A player of the team at a place the roster leaves empty: a negative number is not written either,
+    // where its bad record number would fail the save.
+    Place(RosterPlace{3}, 0, std::min(playerId, -3));
     ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
     const Bytes players = bytes("ZQPLAYER"), daily = bytes("ZqDaily");
     EXPECT_EQ(I16(players, 100 * kPlayerSlot + 1091), 101);
