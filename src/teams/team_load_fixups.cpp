@@ -110,15 +110,6 @@ void CourtPictures(Program& p, int team, TeamRecord& t) {
   if (storage::UpgradeMarker(t.FullCourtMarker, 111)) AssignFullCourtImage(p, team);
   if (t.HalfCourtMarker != 11) AssignHalfCourtImage(p, team);
   t.HalfCourtMarker = 11;
-  // A court picture name from data that is not a bare name takes its default from the city.
-  if (IsBadPictureName(t.FullCourtPicture.trimmed())) {
-    AssignFullCourtImage(p, team);
-    if (IsBadPictureName(t.FullCourtPicture.trimmed())) t.FullCourtPicture.clear();
-  }
-  if (IsBadPictureName(t.HalfCourtPicture.trimmed())) {
-    AssignHalfCourtImage(p, team);
-    if (IsBadPictureName(t.HalfCourtPicture.trimmed())) t.HalfCourtPicture.clear();
-  }
 }
 
 // --- game plan steps ---
@@ -232,7 +223,6 @@ void FixUpTeamRecord(Program& p, int team, std::span<const CoachArenaDefault> co
   }
   OpponentTeamReboundsCheck(t, games());
   if (storage::UpgradeMarker(t.ArenaPictureMarker, 99)) t.ArenaPicture = kDefaultArenaPicture;
-  if (IsBadPictureName(t.ArenaPicture.trimmed())) t.ArenaPicture = kDefaultArenaPicture;
   if (t.RealRecordMarker != 99 || t.RealWins > 120 || t.RealLosses > 120) {
     t.RealRecordMarker = 99;
     t.RealWins = 0;

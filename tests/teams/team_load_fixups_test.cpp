@@ -281,19 +281,22 @@ TEST_F(TeamFixupsTest, FixedCoachAndArenaFromATable) {
   EXPECT_EQ(team().ArenaName.trimmed(), "Hartford");
 }
 
-TEST_F(TeamFixupsTest, PictureNamesFromDataAreBareNames) {
+TEST_F(TeamFixupsTest, ArenaAndCourtPictureNamesChangeOnlyBehindTheirMarkers) {
+  // Names in the older platform's folder form are the record's own: the load leaves them as stored
+  // (the windows that show a picture open only a file inside its folder).
   TeamRecord& t = team();
-  t.ArenaPicture = "../../secret.jpg";
+  t.ArenaPicture = "Arenas\\Garden.jpg";
   t.FullCourtPicture = "C:court.jpg";
   t.HalfCourtPicture = "courts\\half.jpg";
   FixUpTeamRecord(p, kTeam);
-  EXPECT_EQ(t.ArenaPicture.trimmed(), "Arena.jpg");
-  for (const std::string& name : {t.FullCourtPicture.trimmed(), t.HalfCourtPicture.trimmed()}) {
-    EXPECT_TRUE(name.empty() || base::IsBareFileName(name)) << name;
-  }
-  t.ArenaPicture = "Garden.jpg";
+  EXPECT_EQ(t.ArenaPicture.trimmed(), "Arenas\\Garden.jpg");
+  EXPECT_EQ(t.FullCourtPicture.trimmed(), "C:court.jpg");
+  EXPECT_EQ(t.HalfCourtPicture.trimmed(), "courts\\half.jpg");
+
+  t.ArenaPictureMarker = 0;
   FixUpTeamRecord(p, kTeam);
-  EXPECT_EQ(t.ArenaPicture.trimmed(), "Garden.jpg");
+  EXPECT_EQ(t.ArenaPicture.trimmed(), "Arena.jpg");
+  EXPECT_EQ(t.ArenaPictureMarker, 99);
 }
 
 // --- game plan ---
