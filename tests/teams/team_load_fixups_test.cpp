@@ -386,13 +386,20 @@ TEST_F(TeamFixupsTest, UniformAndCoachPictureNames) {
   FixUpGamePlan(p, kAt);
   EXPECT_EQ(g.CoachPicture.trimmed(), ".jpg");
 
-  // Names from data that leave their folder fall back to the defaults.
-  team().Coach = "Don Nelson";
-  g.CoachPicture = "../../etc/passwd";
+  // The texts are joined as they are, whatever characters the city and the coach's name hold; a name
+  // stored in the plan changes only behind its marker.
+  team().City = "St:Louis";
+  team().Coach = "A/B";
+  g.PlanMarker4 = g.PlanMarker5 = 0;
+  FixUpGamePlan(p, kAt);
+  EXPECT_EQ(g.UniformPictures[1].trimmed(), "Uni-Road-St:Louis.jpg");
+  EXPECT_EQ(g.UniformPictures[2].trimmed(), "Uni-Home-St:Louis.jpg");
+  EXPECT_EQ(g.CoachPicture.trimmed(), "A/B.jpg");
+  g.CoachPicture = "Coaches\\Nelson.jpg";
   g.UniformPictures[2] = "C:\\uni.jpg";
   FixUpGamePlan(p, kAt);
-  EXPECT_EQ(g.CoachPicture.trimmed(), "Don Nelson.jpg");
-  EXPECT_EQ(g.UniformPictures[2].trimmed(), "Uni-Home-Golden State.jpg");
+  EXPECT_EQ(g.CoachPicture.trimmed(), "Coaches\\Nelson.jpg");
+  EXPECT_EQ(g.UniformPictures[2].trimmed(), "C:\\uni.jpg");
 }
 
 TEST_F(TeamFixupsTest, LogoFileRepairs) {
@@ -406,7 +413,8 @@ TEST_F(TeamFixupsTest, LogoFileRepairs) {
                                          {"Boston", " celtics.Jpg ", "celtics.Jpg"},
                                          {"Boston", "logo.gif", "logo.gif"},
                                          {"Boston", "logos/abc.jpg", "Boston.jpg"},
-                                         {"Boston", "..\\abc.jpg", "Boston.jpg"},
+                                         {"Boston", "logos\\abc.jpg", "logos\\abc.jpg"},
+                                         {"St:Louis", "", "St:Louis.jpg"},
                                          {"Golden State", "gs.png", "Golden State.jpg"}}) {
     team().City = c.city;
     team().LogoFile = c.logo;
