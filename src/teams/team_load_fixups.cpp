@@ -58,7 +58,8 @@ void Anthem(TeamRecord& t) {
 
 void OpponentTeamReboundsCheck(TeamRecord& t, int games) {
   if (t.OpponentTeamRebounds > 2000) t.OpponentTeamRebounds = 0;
-  // games + 1 is 0 only for damaged counters (wins + losses = -1): the value cannot be right then.
+  // Kept (a): games + 1 is 0 for damaged counters (wins + losses = -1), and the division would fail;
+  // the value cannot be right then and is cleared.
   const double perGame = games + 1 != 0 ? t.OpponentTeamRebounds / static_cast<double>(games + 1) : 31.0;
   if (perGame > 30) t.OpponentTeamRebounds = 0;
   if (games == 0) t.OpponentTeamRebounds = 0;

@@ -118,8 +118,8 @@ TEST_F(TeamFixupsTest, OpponentTeamReboundsMustBePlausible) {
   struct Case {
     int wins, losses, rebounds, want;
   };
-  for (const Case& c :
-       std::vector<Case>{{10, 10, 600, 600}, {5, 5, 600, 0}, {50, 50, 2001, 0}, {0, 0, 5, 0}}) {
+  for (const Case& c : std::vector<Case>{
+           {10, 10, 600, 600}, {5, 5, 600, 0}, {50, 50, 2001, 0}, {0, 0, 5, 0}, {0, -1, 5, 0}}) {
     team().Wins = static_cast<std::int16_t>(c.wins);
     team().Losses = static_cast<std::int16_t>(c.losses);
     team().OpponentTeamRebounds = static_cast<std::int16_t>(c.rebounds);
