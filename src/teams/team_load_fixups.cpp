@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "base/numtext.h"
-#include "base/paths.h"
 #include "base/record_file.h"
 #include "engine/computer_game_plan.h"
 #include "program/program.h"
@@ -26,16 +25,6 @@ constexpr const char* kDefaultArenaPicture = "Arena.jpg";
 
 // The value of the game plan's marker once its computer-matchups switch was cleared.
 constexpr std::uint8_t kComputerMatchupsCleared = 11;
-
-// A picture name taken from data must be a bare file name inside its folder; a blank name means no
-// picture and is left alone.
-bool IsBadPictureName(const std::string& trimmed) {
-  return !trimmed.empty() && !base::IsBareFileName(trimmed);
-}
-
-// A default picture name built from data (a city, a coach's name): blank when it would not be a bare
-// file name.
-std::string BareOrBlank(const std::string& name) { return base::IsBareFileName(name) ? name : std::string(); }
 
 // The name's characters other than blanks.
 std::string WithoutBlanks(std::string s) {
@@ -69,7 +58,8 @@ void Anthem(TeamRecord& t) {
 
 void OpponentTeamReboundsCheck(TeamRecord& t, int games) {
   if (t.OpponentTeamRebounds > 2000) t.OpponentTeamRebounds = 0;
-  // games + 1 is 0 only for damaged counters (wins + losses = -1): the value cannot be right then.
+  // Kept (a): games + 1 is 0 for damaged counters (wins + losses = -1), and the division would fail;
+  // the value cannot be right then and is cleared.
   const double perGame = games + 1 != 0 ? t.OpponentTeamRebounds / static_cast<double>(games + 1) : 31.0;
   if (perGame > 30) t.OpponentTeamRebounds = 0;
   if (games == 0) t.OpponentTeamRebounds = 0;
@@ -122,28 +112,17 @@ std::array<FieldArray<std::uint8_t, 0, 10>*, 17> StrategySettings(GamePlanRecord
           &g.OffenseCrashBoards, &g.DefenseCrashBoards};
 }
 
-std::string UniformDefault(const char* prefix, const std::string& city) {
-  return BareOrBlank(prefix + city + ".jpg");
-}
-
 void PictureNames(GamePlanRecord& g, const TeamRecord& t) {
   const std::string city = t.City.trimmed();
   if (storage::UpgradeMarker(g.PlanMarker5, 99)) {
-    g.UniformPictures[1] = UniformDefault("Uni-Road-", city);
-    g.UniformPictures[2] = UniformDefault("Uni-Home-", city);
+    g.UniformPictures[1] = "Uni-Road-" + city + ".jpg";
+    g.UniformPictures[2] = "Uni-Home-" + city + ".jpg";
   }
   if (storage::UpgradeMarker(g.PlanMarker6, 99)) {
     g.UseDailyLineups = 0;
     g.ActivateAdditionalPlayers = 1;
   }
-  const std::string coachDefault = BareOrBlank(t.Coach.trimmed() + ".jpg");
-  if (storage::UpgradeMarker(g.PlanMarker4, 99)) g.CoachPicture = coachDefault;
-  // Names from data that are not bare names fall back to their defaults.
-  if (IsBadPictureName(g.UniformPictures[1].trimmed()))
-    g.UniformPictures[1] = UniformDefault("Uni-Road-", city);
-  if (IsBadPictureName(g.UniformPictures[2].trimmed()))
-    g.UniformPictures[2] = UniformDefault("Uni-Home-", city);
-  if (IsBadPictureName(g.CoachPicture.trimmed())) g.CoachPicture = coachDefault;
+  if (storage::UpgradeMarker(g.PlanMarker4, 99)) g.CoachPicture = t.Coach.trimmed() + ".jpg";
 }
 
 void Settings(GamePlanRecord& g) {
@@ -182,10 +161,9 @@ bool IsPictureType(const std::string& trimmedName) {
 
 void LogoFile(TeamRecord& t) {
   const std::string city = t.City.trimmed();
-  const std::string cityLogo = BareOrBlank(city + ".jpg");
+  const std::string cityLogo = city + ".jpg";
   if (!IsPictureType(t.LogoFile.trimmed())) t.LogoFile = cityLogo;
-  // A logo name from data must be a bare name ("/", "\", a drive or ".." fall back to the city's).
-  if (IsBadPictureName(t.LogoFile.trimmed())) t.LogoFile = cityLogo;
+  if (t.LogoFile.trimmed().find('/') != std::string::npos) t.LogoFile = cityLogo;
   if (t.LogoMarker != 99 && t.SeasonYear >= 2016) {
     t.LogoMarker = 99;
     t.LogoFile = cityLogo;
@@ -223,7 +201,6 @@ void FixUpTeamRecord(Program& p, int team, std::span<const CoachArenaDefault> co
   }
   OpponentTeamReboundsCheck(t, games());
   if (storage::UpgradeMarker(t.ArenaPictureMarker, 99)) t.ArenaPicture = kDefaultArenaPicture;
-  if (IsBadPictureName(t.ArenaPicture.trimmed())) t.ArenaPicture = kDefaultArenaPicture;
   if (t.RealRecordMarker != 99 || t.RealWins > 120 || t.RealLosses > 120) {
     t.RealRecordMarker = 99;
     t.RealWins = 0;

@@ -118,8 +118,8 @@ TEST_F(TeamFixupsTest, OpponentTeamReboundsMustBePlausible) {
   struct Case {
     int wins, losses, rebounds, want;
   };
-  for (const Case& c :
-       std::vector<Case>{{10, 10, 600, 600}, {5, 5, 600, 0}, {50, 50, 2001, 0}, {0, 0, 5, 0}}) {
+  for (const Case& c : std::vector<Case>{
+           {10, 10, 600, 600}, {5, 5, 600, 0}, {50, 50, 2001, 0}, {0, 0, 5, 0}, {0, -1, 5, 0}}) {
     team().Wins = static_cast<std::int16_t>(c.wins);
     team().Losses = static_cast<std::int16_t>(c.losses);
     team().OpponentTeamRebounds = static_cast<std::int16_t>(c.rebounds);
@@ -281,21 +281,22 @@ TEST_F(TeamFixupsTest, FixedCoachAndArenaFromATable) {
   EXPECT_EQ(team().ArenaName.trimmed(), "Hartford");
 }
 
-TEST_F(TeamFixupsTest, PictureNamesFromDataAreBareNames) {
+TEST_F(TeamFixupsTest, ArenaAndCourtPictureNamesChangeOnlyBehindTheirMarkers) {
+  // Names in the older platform's folder form are the record's own: the load leaves them as stored
+  // (the windows that show a picture open only a file inside its folder).
   TeamRecord& t = team();
-  t.ArenaPicture = "../../secret.jpg";
-  // Court picture names already assigned stay as stored: the game screen opens only a bare name.
-  t.FullCourtMarker = 111;
-  t.HalfCourtMarker = 11;
+  t.ArenaPicture = "Arenas\\Garden.jpg";
   t.FullCourtPicture = "C:court.jpg";
   t.HalfCourtPicture = "courts\\half.jpg";
   FixUpTeamRecord(p, kTeam);
-  EXPECT_EQ(t.ArenaPicture.trimmed(), "Arena.jpg");
+  EXPECT_EQ(t.ArenaPicture.trimmed(), "Arenas\\Garden.jpg");
   EXPECT_EQ(t.FullCourtPicture.trimmed(), "C:court.jpg");
   EXPECT_EQ(t.HalfCourtPicture.trimmed(), "courts\\half.jpg");
-  t.ArenaPicture = "Garden.jpg";
+
+  t.ArenaPictureMarker = 0;
   FixUpTeamRecord(p, kTeam);
-  EXPECT_EQ(t.ArenaPicture.trimmed(), "Garden.jpg");
+  EXPECT_EQ(t.ArenaPicture.trimmed(), "Arena.jpg");
+  EXPECT_EQ(t.ArenaPictureMarker, 99);
 }
 
 // --- game plan ---
@@ -385,13 +386,20 @@ TEST_F(TeamFixupsTest, UniformAndCoachPictureNames) {
   FixUpGamePlan(p, kAt);
   EXPECT_EQ(g.CoachPicture.trimmed(), ".jpg");
 
-  // Names from data that leave their folder fall back to the defaults.
-  team().Coach = "Don Nelson";
-  g.CoachPicture = "../../etc/passwd";
+  // The texts are joined as they are, whatever characters the city and the coach's name hold; a name
+  // stored in the plan changes only behind its marker.
+  team().City = "St:Louis";
+  team().Coach = "A/B";
+  g.PlanMarker4 = g.PlanMarker5 = 0;
+  FixUpGamePlan(p, kAt);
+  EXPECT_EQ(g.UniformPictures[1].trimmed(), "Uni-Road-St:Louis.jpg");
+  EXPECT_EQ(g.UniformPictures[2].trimmed(), "Uni-Home-St:Louis.jpg");
+  EXPECT_EQ(g.CoachPicture.trimmed(), "A/B.jpg");
+  g.CoachPicture = "Coaches\\Nelson.jpg";
   g.UniformPictures[2] = "C:\\uni.jpg";
   FixUpGamePlan(p, kAt);
-  EXPECT_EQ(g.CoachPicture.trimmed(), "Don Nelson.jpg");
-  EXPECT_EQ(g.UniformPictures[2].trimmed(), "Uni-Home-Golden State.jpg");
+  EXPECT_EQ(g.CoachPicture.trimmed(), "Coaches\\Nelson.jpg");
+  EXPECT_EQ(g.UniformPictures[2].trimmed(), "C:\\uni.jpg");
 }
 
 TEST_F(TeamFixupsTest, LogoFileRepairs) {
@@ -405,7 +413,8 @@ TEST_F(TeamFixupsTest, LogoFileRepairs) {
                                          {"Boston", " celtics.Jpg ", "celtics.Jpg"},
                                          {"Boston", "logo.gif", "logo.gif"},
                                          {"Boston", "logos/abc.jpg", "Boston.jpg"},
-                                         {"Boston", "..\\abc.jpg", "Boston.jpg"},
+                                         {"Boston", "logos\\abc.jpg", "logos\\abc.jpg"},
+                                         {"St:Louis", "", "St:Louis.jpg"},
                                          {"Golden State", "gs.png", "Golden State.jpg"}}) {
     team().City = c.city;
     team().LogoFile = c.logo;
