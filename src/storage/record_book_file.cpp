@@ -161,6 +161,8 @@ std::string LoadRecordBook(Program& p) { return LoadBook(p, false).bytes; }
 LoadedRecordBook LoadRecordBookForChanges(Program& p) { return LoadBook(p, true); }
 
 bool RepairOversizedRecordBook(Program& p, const std::string& folder) {
+  // Guard (a): a booking keeps the whole book in its journal, so a book of any length would be copied at
+  // every game until the disk is full.
   namespace fs = std::filesystem;
   // The length looks for the name without regard to case only when it is not found as given; the name
   // is matched for the repair of an oversized book alone.
