@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <span>
@@ -127,7 +128,13 @@ LoadedRecordBook LoadBook(Program& p, bool leaveHeldBack) {
     }
     // A booking rewrites the book from the bytes it loads, which the journal then knows again: they are
     // taken, not copied.
-    if (!journal) RepairOversizedRecordBook(p, side.RecordsFolder);
+    if (!journal) {
+      // Opening the book for its records creates it empty when it is missing (and no open journal holds
+      // writes that make it).
+      std::uint64_t held = 0;
+      if (!base::RollbackJournal::PendingLength(path, held)) base::CreateIfMissing(path);
+      RepairOversizedRecordBook(p, side.RecordsFolder);
+    }
     if (!loaded.heldBack && (!journal || !journal->TakeContents(path, loaded.bytes))) {
       base::RecordFile file(path, kRecordBookRecordLength);
       // Read in one pass; a slot past the end reads as zeros.
