@@ -334,8 +334,11 @@ void ReadSchedule(Program& p) {
   CreateWhenMissing(path);
   const std::uint64_t length = base::FileLength(path);
   const std::string copy = LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName);
-  if (numtext::UCase(name) == "SKED.SKD" && length < 50 && base::FileLength(copy) > 50)
-    CopyWholeFile(copy, path);
+  if (numtext::UCase(name) == "SKED.SKD" && length < 50) {
+    // Opening the copy for its length creates it empty when it is missing.
+    CreateWhenMissing(copy);
+    if (base::FileLength(copy) > 50) CopyWholeFile(copy, path);
+  }
 
   const ScheduleRecords read = ReadRecords(path);
   const int firstYear = read.records.empty() ? 0 : read.records.front().SeasonYear;

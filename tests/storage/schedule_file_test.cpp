@@ -99,10 +99,17 @@ TEST_F(ScheduleFileTest, MissingFilesAreCreatedEmptyAndReadAsEmpty) {
   ZQLOAD::LoadScores(p);
   EXPECT_EQ(p.league.ScheduleCount, 0);
   EXPECT_EQ(p.league.ResultCount, 0);
-  for (const char* name : {"Sked.skd", "SCORES"}) {
+  // The empty "Sked.skd" has its copy SKED opened for its length, which makes that too.
+  for (const char* name : {"Sked.skd", "SKED", "SCORES"}) {
     EXPECT_TRUE(fs::is_regular_file(file(name))) << name;
     EXPECT_EQ(base::FileLength(file(name)), 0u) << name;
   }
+  // A schedule file of another name has no copy opened.
+  fs::remove(file("SKED"));
+  p.league.LeagueRules.ScheduleFile.set("Other.skd");
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_TRUE(fs::is_regular_file(file("Other.skd")));
+  EXPECT_FALSE(fs::exists(file("SKED")));
 }
 
 TEST_F(ScheduleFileTest, DamagedLongFilesFillTheTablesOnly) {
