@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <span>
@@ -127,7 +128,13 @@ LoadedRecordBook LoadBook(Program& p, bool leaveHeldBack) {
     }
     // A booking rewrites the book from the bytes it loads, which the journal then knows again: they are
     // taken, not copied.
-    if (!journal) RepairOversizedRecordBook(p, side.RecordsFolder);
+    if (!journal) {
+      // Opening the book for its records creates it empty when it is missing (and no open journal holds
+      // writes that make it).
+      std::uint64_t held = 0;
+      if (!base::RollbackJournal::PendingLength(path, held)) base::CreateIfMissing(path);
+      RepairOversizedRecordBook(p, side.RecordsFolder);
+    }
     if (!loaded.heldBack && (!journal || !journal->TakeContents(path, loaded.bytes))) {
       base::RecordFile file(path, kRecordBookRecordLength);
       // Read in one pass; a slot past the end reads as zeros.
@@ -161,6 +168,8 @@ std::string LoadRecordBook(Program& p) { return LoadBook(p, false).bytes; }
 LoadedRecordBook LoadRecordBookForChanges(Program& p) { return LoadBook(p, true); }
 
 bool RepairOversizedRecordBook(Program& p, const std::string& folder) {
+  // Guard (a): a booking keeps the whole book in its journal, so a book of any length would be copied at
+  // every game until the disk is full.
   namespace fs = std::filesystem;
   // The length looks for the name without regard to case only when it is not found as given; the name
   // is matched for the repair of an oversized book alone.

@@ -90,7 +90,6 @@ void TakeOldLayoutTeams(ScheduleGameRecord& game) {
 // The records of a schedule file as they are read, old-layout team bytes moved into the team numbers.
 struct ScheduleRecords {
   std::vector<ScheduleGameRecord> records;  // record g at index g - 1
-  std::size_t lastPresent = 0;              // the bytes of the last record's slot that the file holds
 };
 
 // Reads the schedule file at `path`: a slot counts once 50 of its 200 bytes are in the file, and the
@@ -106,11 +105,6 @@ ScheduleRecords ReadRecords(const std::string& path) {
     file.readRecord(g, game);
     TakeOldLayoutTeams(game);
   }
-  if (count > 0) {
-    const std::uint64_t start = static_cast<std::uint64_t>(count - 1) * kScheduleRecordLength;
-    out.lastPresent =
-        static_cast<std::size_t>(std::min<std::uint64_t>(length - start, kScheduleRecordLength));
-  }
   return out;
 }
 
@@ -122,39 +116,6 @@ bool IndexesItsTables(const ScheduleGameRecord& game) {
     if (team < 0 || team >= kTeamNumbers) return false;
   }
   return game.Month >= 1 && game.Month <= 12;
-}
-
-// Two paths that name the same file of the folder (names matched without regard to case).
-bool SameFile(const std::string& a, const std::string& b) {
-  return numtext::UCase(base::ResolveCase(a)) == numtext::UCase(base::ResolveCase(b));
-}
-
-// Whether game `a`, of which the file holds the first `present` bytes, has the date and teams of game `b`
-// where it holds them.
-bool SameGame(const ScheduleGameRecord& a, const ScheduleGameRecord& b, std::size_t present) {
-  if (present > offsetof(ScheduleGameRecord, Day) && (a.Month != b.Month || a.Day != b.Day)) return false;
-  if (present >= offsetof(ScheduleGameRecord, Teams) + sizeof a.Teams &&
-      (a.Teams[1] != b.Teams[1] || a.Teams[2] != b.Teams[2]))
-    return false;
-  return true;
-}
-
-// The number of games of the copy SKED when the schedule file at `path`, read as `read`, was cut short (0
-// when it was not): the copy holds more games and begins with the schedule's own (the same dates and teams),
-// as a copy of the same schedule before the cut does. A schedule of no games is a new one, and a schedule of
-// other games is another schedule of the league: neither is measured by the copy.
-int CutShortOf(const Program& p, const std::string& path, const ScheduleRecords& read) {
-  const std::string copy = LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName);
-  if (read.records.empty() || SameFile(path, copy)) return 0;
-  if (base::FileLength(copy) <= read.records.size() * kScheduleRecordLength) return 0;
-  const ScheduleRecords saved = ReadRecords(copy);
-  if (saved.records.size() <= read.records.size()) return 0;
-  for (std::size_t g = 0; g < read.records.size(); ++g) {
-    const bool last = g + 1 == read.records.size();
-    if (!SameGame(read.records[g], saved.records[g], last ? read.lastPresent : kScheduleRecordLength))
-      return 0;
-  }
-  return static_cast<int>(saved.records.size());
 }
 
 // A game and the offset of its slot in the schedule file.
@@ -373,22 +334,13 @@ void ReadSchedule(Program& p) {
   CreateWhenMissing(path);
   const std::uint64_t length = base::FileLength(path);
   const std::string copy = LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName);
-  if (numtext::UCase(name) == "SKED.SKD" && length < 50 && base::FileLength(copy) > 50)
-    CopyWholeFile(copy, path);
-
-  ScheduleRecords read = ReadRecords(path);
-  // Guard (b): the next save would copy a schedule cut short over SKED, the only copy of the games lost.
-  if (const int games = CutShortOf(p, path, read); games > 0) {
-    const std::string question = "The schedule file \"" + base::ResolveCase(path) + "\" holds " +
-                                 std::to_string(read.records.size()) + " games, fewer than its copy \"" +
-                                 base::ResolveCase(copy) + "\" (" + std::to_string(games) +
-                                 " games), which begins with the same games: the file was cut short. Restore "
-                                 "the schedule from its copy?";
-    if (p.prompts->AskYesNo(question, "Damaged file")) {
-      CopyWholeFile(copy, path);
-      read = ReadRecords(path);
-    }
+  if (numtext::UCase(name) == "SKED.SKD" && length < 50) {
+    // Opening the copy for its length creates it empty when it is missing.
+    CreateWhenMissing(copy);
+    if (base::FileLength(copy) > 50) CopyWholeFile(copy, path);
   }
+
+  const ScheduleRecords read = ReadRecords(path);
   const int firstYear = read.records.empty() ? 0 : read.records.front().SeasonYear;
   int count = 0;
   for (const ScheduleGameRecord& game : read.records) {

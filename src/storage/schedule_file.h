@@ -18,9 +18,8 @@ std::string ScheduleFilePath(const Program& p);
 // read as zeros). Moves old-layout team bytes into the team numbers (in memory). A missing file is
 // created empty, and a "Sked.skd" (any case) of fewer than 50 bytes is first replaced by SKED when that
 // copy holds more than 50. A game whose team numbers lie outside the team table (0..999) or whose month
-// lies outside 1..12 is left out. A schedule cut short (SKED holds more games and begins with the
-// schedule's own, the same dates and teams) is read as it stands unless the user, asked, has it restored
-// from SKED. Errors reach the caller (base::FileError).
+// lies outside 1..12 is left out. Any other schedule, one cut short included, is read as it stands.
+// Errors reach the caller (base::FileError).
 void ReadSchedule(Program& p);
 // Leaves team slot 3 current when the schedule holds a game: the schedule load's callers go on from it.
 void LeaveScheduleLoadSlot(Program& p);

@@ -87,11 +87,9 @@ class DamagedScheduleTest : public season_test::SeasonLeagueTest {
   std::string folder;
 };
 
-// A schedule cut short, inside game 46 or behind game 45, read as it stands would be a season of 46 or 45
-// games, which the next booking's schedule save copies over SKED: the last games lost from both files.
-// The opening asks whether to restore it from SKED: declined, the league opens on the schedule as it
-// stands (game 46 from its partial slot) and neither file changes; restored, with its 60 games.
-TEST_F(DamagedScheduleTest, ALeagueWithAScheduleCutShortOffersItsCopyBack) {
+// A schedule cut short, inside game 46 or behind game 45, is read as it stands: the league opens on a
+// season of 46 or 45 games (game 46 from its partial slot), nobody is asked, and neither file changes.
+TEST_F(DamagedScheduleTest, ALeagueWithAScheduleCutShortOpensOnItAsItStands) {
   const record_bytes::Bytes sound = MakeScheduledLeague();
   const std::pair<std::size_t, int> cuts[] = {{45 * kScheduleRecordLength + 100, 46},
                                               {45 * kScheduleRecordLength, 45}};
@@ -102,25 +100,11 @@ TEST_F(DamagedScheduleTest, ALeagueWithAScheduleCutShortOffersItsCopyBack) {
     record_bytes::WriteFileBytes(File("Sked.skd"), cut);
 
     scripted->shown.clear();
-    scripted->yesNo = {false};
     ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
     EXPECT_EQ(p->league.ScheduleCount, games);
-    ASSERT_EQ(scripted->shown.size(), 1u);
-    EXPECT_EQ(scripted->shown[0].kind, "yesno");
-    EXPECT_NE(scripted->shown[0].text.find("The schedule file \"" + File("Sked.skd") + "\" holds " +
-                                           std::to_string(games) + " games, fewer than its copy"),
-              std::string::npos)
-        << scripted->shown[0].text;
+    EXPECT_TRUE(scripted->shown.empty());
     EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), cut);
     EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
-
-    scripted->shown.clear();
-    scripted->yesNo = {true};
-    ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
-    EXPECT_EQ(p->league.ScheduleCount, 60);
-    EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), sound);
-    EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
-    EXPECT_EQ(scripted->shown.size(), 1u);
   }
 }
 

@@ -90,12 +90,14 @@ TEST_F(DraftFilesTest, SaveWritesRecordsInPlaceAndLoadReadsThemBack) {
   }
 }
 
-// Missing files read as zeros, no team and no player, and are not created by the load.
-TEST_F(DraftFilesTest, MissingFilesLoadAsZeros) {
+// Missing files are created empty by the load and read as zeros, no team and no player.
+TEST_F(DraftFilesTest, MissingFilesAreCreatedEmptyAndLoadAsZeros) {
   FillTables(p);
   ZQLOAD::LoadDraftFiles(p);
-  EXPECT_FALSE(base::PathExists(league.file(kDraftLogFileName)));
-  EXPECT_FALSE(base::PathExists(league.file(kDraftRegisterFileName)));
+  for (const char* name : {kDraftLogFileName, kDraftRegisterFileName}) {
+    EXPECT_TRUE(base::PathExists(league.file(name))) << name;
+    EXPECT_EQ(base::FileLength(league.file(name)), 0u) << name;
+  }
   EXPECT_EQ(p.sideFiles.DraftSettings.at(1).DraftMode, 0);
   EXPECT_EQ(p.sideFiles.DraftSettings.at(1).GeneralManagers(720, 4), 0);
   EXPECT_EQ(p.sideFiles.DraftPicksLog.at(1).Teams[8000], 0);

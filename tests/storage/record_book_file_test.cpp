@@ -229,11 +229,13 @@ TEST_F(RecordBookFileTest, SaveWithoutFolderWritesTheLeagueBook) {
   EXPECT_EQ(I16(bytes(kRecordBookFileName), SlotStart(5)), 9);
 }
 
-// A missing file reads as empty places (and is not created); a file cut short reads zeros past its end.
+// A missing file is created empty by the load and reads as empty places; a file cut short reads zeros past
+// its end.
 TEST_F(RecordBookFileTest, MissingOrShortFileReadsEmptyPlaces) {
   p.sideFiles.RecordBookAt(5, 2).Values[1] = 50;
   ZQLOAD::LoadRecordBook(p);
-  EXPECT_FALSE(base::PathExists(league.file(kRecordBookFileName)));
+  EXPECT_TRUE(base::PathExists(league.file(kRecordBookFileName)));
+  EXPECT_EQ(base::FileLength(league.file(kRecordBookFileName)), 0u);
   EXPECT_EQ(p.sideFiles.RecordBookAt(5, 2).Values[1], 0);
   EXPECT_TRUE(p.sideFiles.RecordBookAt(5, 2).Names[1].isBlank());
 

@@ -99,10 +99,17 @@ TEST_F(ScheduleFileTest, MissingFilesAreCreatedEmptyAndReadAsEmpty) {
   ZQLOAD::LoadScores(p);
   EXPECT_EQ(p.league.ScheduleCount, 0);
   EXPECT_EQ(p.league.ResultCount, 0);
-  for (const char* name : {"Sked.skd", "SCORES"}) {
+  // The empty "Sked.skd" has its copy SKED opened for its length, which makes that too.
+  for (const char* name : {"Sked.skd", "SKED", "SCORES"}) {
     EXPECT_TRUE(fs::is_regular_file(file(name))) << name;
     EXPECT_EQ(base::FileLength(file(name)), 0u) << name;
   }
+  // A schedule file of another name has no copy opened.
+  fs::remove(file("SKED"));
+  p.league.LeagueRules.ScheduleFile.set("Other.skd");
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_TRUE(fs::is_regular_file(file("Other.skd")));
+  EXPECT_FALSE(fs::exists(file("SKED")));
 }
 
 TEST_F(ScheduleFileTest, DamagedLongFilesFillTheTablesOnly) {
@@ -265,10 +272,9 @@ TEST_F(ScheduleFileTest, ADamagedScheduleIsReadWhateverItsCopyHolds) {
 }
 
 // A schedule cut short, on a record boundary or inside a record, whose copy SKED begins with its games and
-// holds the rest, would be a shorter season, which the next save copies over SKED. The user is asked
-// whether to restore it from SKED: yes restores it, no reads it as it stands; a schedule of other games,
-// or of none, is not measured by the copy.
-TEST_F(ScheduleFileTest, AScheduleCutShortIsRestoredFromItsCopyWhenTheUserSaysSo) {
+// holds the rest, is read as it stands: only a "Sked.skd" of fewer than 50 bytes is restored from SKED, and
+// a schedule file of any other name never. Nothing is asked, and both files stay as they were.
+TEST_F(ScheduleFileTest, AScheduleCutShortIsReadAsItStands) {
   LeagueState& L = p.league;
   for (int g = 1; g <= 30; ++g) L.Schedule[g] = Game(1 + g % 4, 1 + (g + 1) % 4, g <= 12 ? "P" : "U");
   L.ScheduleCount = 30;
@@ -276,49 +282,26 @@ TEST_F(ScheduleFileTest, AScheduleCutShortIsRestoredFromItsCopyWhenTheUserSaysSo
   ZQLOAD::SaveSchedule(p);
   const Bytes sound = ReadBytes(file("Sked.skd"));
 
-  // Cut behind game 12 (with or without its 2 last bytes), inside game 13, and behind game 20 while SKED
-  // is one booking behind (game 20 unplayed there).
+  // Cut behind game 12 (with or without its 2 last bytes) and inside game 13, under the default name and
+  // under another.
   const std::pair<std::size_t, int> cuts[] = {{12 * kScheduleRecordLength, 12},
                                               {12 * kScheduleRecordLength - 2, 12},
-                                              {12 * kScheduleRecordLength + 100, 13},
-                                              {20 * kScheduleRecordLength, 20}};
-  for (const auto& [length, games] : cuts) {
-    SCOPED_TRACE(length);
-    Bytes cut(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(length));
-    if (games == 20) cut[19 * kScheduleRecordLength + 80] = 'P';  // status of game 20
-    WriteBytes(file("Sked.skd"), cut);
-    prompts().shown.clear();
-    prompts().yesNo = {false};
-    ZQLOAD::LoadSchedule(p);
-    ASSERT_EQ(prompts().shown.size(), 1u);
-    EXPECT_EQ(prompts().shown[0].kind, "yesno");
-    EXPECT_EQ(prompts().shown[0].text,
-              "The schedule file \"" + file("Sked.skd") + "\" holds " + std::to_string(games) +
-                  " games, fewer than its copy \"" + file("SKED") +
-                  "\" (30 games), which begins with the same games: the file was cut short. Restore the "
-                  "schedule from its copy?");
-    EXPECT_EQ(L.ScheduleCount, games);
-    EXPECT_EQ(ReadBytes(file("Sked.skd")), cut);
-    EXPECT_EQ(ReadBytes(file("SKED")), sound);
-
-    prompts().yesNo = {true};
-    ZQLOAD::LoadSchedule(p);
-    EXPECT_EQ(L.ScheduleCount, 30);
-    EXPECT_EQ(ReadBytes(file("Sked.skd")), sound);
-    EXPECT_FALSE(fs::exists(file("Sked.skd.damaged")));
+                                              {12 * kScheduleRecordLength + 100, 13}};
+  for (const char* name : {"Sked.skd", "Other.skd"}) {
+    p.league.LeagueRules.ScheduleFile.set(name);
+    WriteBytes(file("SKED"), sound);
+    for (const auto& [length, games] : cuts) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(length));
+      const Bytes cut(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(length));
+      WriteBytes(file(name), cut);
+      prompts().shown.clear();
+      ZQLOAD::LoadSchedule(p);
+      EXPECT_TRUE(prompts().shown.empty());
+      EXPECT_EQ(L.ScheduleCount, games);
+      EXPECT_EQ(ReadBytes(file(name)), cut);
+      EXPECT_EQ(ReadBytes(file("SKED")), sound);
+    }
   }
-
-  // Another schedule of fewer games (the copy of the schedule used before), and a new empty one, load.
-  prompts().shown.clear();
-  for (int g = 1; g <= 5; ++g) PutGame("Other.skd", g, Game(1 + g % 2, 2 - g % 2, "U", 2));
-  p.league.LeagueRules.ScheduleFile.set("Other.skd");
-  ZQLOAD::LoadSchedule(p);
-  EXPECT_EQ(L.ScheduleCount, 5);
-  WriteBytes(file("Other.skd"), Bytes());
-  ZQLOAD::LoadSchedule(p);
-  EXPECT_EQ(L.ScheduleCount, 0);
-  EXPECT_TRUE(prompts().shown.empty());
-  EXPECT_EQ(ReadBytes(file("SKED")), sound);
 }
 
 TEST_F(ScheduleFileTest, LoadDerivesYearFlagsAndNewTeamNumbers) {
