@@ -295,7 +295,7 @@ void ZqPlayoffs2011::BoxCommand_Click(int series) {
   }
   const PlayoffRecord& r = p_.sideFiles.Playoffs.at(1);
   const int b = p_.sideFiles.PlayoffGame >= 1 && p_.sideFiles.PlayoffGame <= 5 ? p_.sideFiles.PlayoffGame : 1;
-  const int games = 2 * ::ZqPlayoffs2011::WinsNeeded(r, p_.session.game.PlayoffRound) - 1;
+  const int games = ::ZqPlayoffs2011::DatedGames(r, p_.session.game.PlayoffRound);
   bool undated = false;
   for (int g = 1; g <= games; ++g) undated = undated || r.GameMonths(b, series, g) == 0 || r.GameDays(b, series, g) == 0;
   if (undated) ::ZqPlayoffs2011::FindStartDate(p_);

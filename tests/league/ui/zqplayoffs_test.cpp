@@ -192,4 +192,29 @@ TEST(ZqPlayoffsTest, ATournamentOfTheSampleLeagueIsSeededPlayedToAChampionAndRep
   EXPECT_EQ(p.sideFiles.Playoffs.at(1).HomeTeams(1, 0), champion);
 }
 
+// A stored series length above 4 wins leaves its round's list without a selection, and closing the
+// window with "E&xit" stores the length as it was.
+TEST(ZqPlayoffsTest, ARoundOfAStoredLengthAboveFourWinsShowsNoLengthAndKeepsIt) {
+  testsupport::TempFolder home;
+  Program p;
+  p.prompts = std::make_unique<base::ScriptedPrompts>();
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ZQLOAD::LoadPlayoffs(p);
+  p.sideFiles.Playoffs.at(1).SeriesLength[1] = 3;
+  p.sideFiles.Playoffs.at(1).SeriesLength[2] = 5;
+  ZQLOAD::SavePlayoffs(p);
+
+  ZQMAINMENU::BeginPlayoffBracket(p);
+  auto window = std::make_unique<ui::ZqPlayoffs2011>(p);
+  window->show();
+  QApplication::processEvents();
+  EXPECT_EQ(window->RoundList[1]->currentText(), "Best Of 5");
+  EXPECT_EQ(window->RoundList[2]->currentIndex(), -1);
+  window->Command1->click();
+  ZQMAINMENU::EndPlayoffBracket(p);
+  ZQLOAD::LoadPlayoffs(p);
+  EXPECT_EQ(p.sideFiles.Playoffs.at(1).SeriesLength[2], 5);
+}
+
 }  // namespace
