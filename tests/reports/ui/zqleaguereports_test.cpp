@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -149,6 +150,20 @@ TEST_F(ZqLeagueReportsTest, ADivisionChoiceIsKeptAndTheButtonsShowTheirReports) 
 
   Find<QPushButton>(window, "Command1")->click();
   EXPECT_TRUE(window.isHidden());
+}
+
+// The window carries the control that scales its controls with its size: twice the size, twice the
+// button's place and size.
+TEST_F(ZqLeagueReportsTest, DoublingTheWindowScalesItsControls) {
+  ui::ZQLEAGUEREPORTS window(p);
+  window.Activate();
+  window.show();
+  QApplication::processEvents();
+  auto* ok = Find<QPushButton>(window, "Command1");
+  const QRect before = ok->geometry();
+  window.resize(2 * window.width(), 2 * window.height());
+  QApplication::processEvents();
+  EXPECT_EQ(ok->geometry(), QRect(2 * before.x(), 2 * before.y(), 2 * before.width(), 2 * before.height()));
 }
 
 }  // namespace
