@@ -17,6 +17,7 @@
 #include <string>
 
 #include "base/scripted_prompts.h"
+#include "gamescreen/ui/game_screen_window.h"
 #include "league/autoplay/autoplay_run.h"
 #include "league/autoplay/ui/zqautoplay.h"
 #include "program/league_limits.h"
@@ -119,6 +120,9 @@ TEST(ZqAutoPlaySeasonTest, TheSampleLeaguesSeasonRunsToItsEndWithOneClickOnConti
   ASSERT_EQ(p.settings.QXsetup.WatchComputerGames, 0);  // computer games in the window's frame
   ASSERT_EQ(p.league.LeagueRules.PauseEndOfGame, 1);
 
+  p.settings.QXsetup.AutoPlayTab = 1;  // the Live tab, on which the frame holds a game
+  ZQLOAD::SaveSetup(p);
+  p.presentation = std::make_unique<ui::IdlePresentation>();  // as the main window puts it in place
   auto window = std::make_unique<ui::ZQAUTOPLAY>(p);
   window->Activate();
   window->show();
@@ -177,6 +181,9 @@ TEST(ZqAutoPlaySeasonTest, ADayOfTheSampleLeagueHoldsEachGameAtItsEnd) {
   ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 204, ""});
   ASSERT_TRUE(testsupport::InstallSampleLeague(p));
 
+  p.settings.QXsetup.AutoPlayTab = 1;  // the Live tab, on which the frame holds a game
+  ZQLOAD::SaveSetup(p);
+  p.presentation = std::make_unique<ui::IdlePresentation>();  // as the main window puts it in place
   auto window = std::make_unique<ui::ZQAUTOPLAY>(p);
   window->Activate();
   window->show();
