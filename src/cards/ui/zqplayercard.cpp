@@ -492,10 +492,9 @@ bool ZQPLAYERCARD::RosterVisible() const {
 void ZQPLAYERCARD::Activate() {
   card_.DraftRoomVisible = DraftRoomVisible();
   card_.RosterVisible = RosterVisible();
+  card::ActivateFreeAgentMode(p_, card_);
   PlayerList->clear();
   for (const std::string& entry : card::PlayerListEntries(p_, card_, slot_)) PlayerList->addItem(Q(entry));
-  // The list marks the player shown; a list without him marks no one.
-  PlayerList->setCurrentRow(card::PlayerListRow(p_, PlayerList->count(), p_.roster.SelectedPlayer));
   DisplayPlayer();
 }
 
