@@ -209,12 +209,10 @@ void ZQPLAYERCARD::BuildHeader() {
   OriginalTeamLabel = CardLabel(this, "OriginalTeamLabel", "", 1080, 1170, 870, 285);
   OriginalTeamLabel->setToolTip(" Click to delete reference to original team. ");
   YearLabel = CardLabel(this, "YearLabel", "", 1215, 1440, 555, 285);
-  YearLabel->setMinimumWidth(80);
   AgeLabel = CardLabel(this, "AgeLabel", "", 945, 1755, 1095, 240);
   HeightWeightLabel = CardLabel(this, "HeightWeightLabel", "", 585, 2070, 1860, 240);
   CareerYearLabel = CardLabel(this, "CareerYearLabel", "", 630, 2385, 1635, 240);
-  // As wide as the column of labels, so that a long school name shows whole.
-  MiscInfoLabel = CardLabel(this, "MiscInfoLabel", "", 540, 2700, 1860, 240);
+  MiscInfoLabel = CardLabel(this, "MiscInfoLabel", "", 810, 2700, 1320, 240);
   CollegeLabel = CardLabel(this, "CollegeLabel", "", 810, 3015, 1290, 330);
   MiscInfoLabel2 = CardLabel(this, "MiscInfoLabel2", "", 765, 3330, 1455, 240);
   PlayerTypeLabel = CardLabel(this, "PlayerTypeLabel", "", 675, 3645, 1635, 240);
