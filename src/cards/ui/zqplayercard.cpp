@@ -712,12 +712,15 @@ void ZQPLAYERCARD::PlayerImage_Click() {
 }
 
 void ShowPlayerCard(Program& p, TeamSlot slot, int team, QWidget* owner) {
-  // The card is made once for its owner and only hidden when closed: its tab and its game-log choices
-  // stay for the next showing, which builds the card anew for the player named.
-  ZQPLAYERCARD* kept =
-      owner != nullptr ? owner->findChild<ZQPLAYERCARD*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-  if (kept != nullptr && &kept->program() != &p) kept = nullptr;
+  // The card is made once and only hidden when closed: its tab and its game-log choices stay for the next
+  // showing, from whichever window, which builds the card anew for the player named.
+  ZQPLAYERCARD* kept = nullptr;
+  for (QWidget* w : QApplication::allWidgets()) {
+    auto* card = qobject_cast<ZQPLAYERCARD*>(w);
+    if (card != nullptr && &card->program() == &p && card->parentWidget() != nullptr) kept = card;
+  }
   if (kept != nullptr) {
+    if (owner != nullptr && kept->parentWidget() != owner) kept->setParent(owner, kept->windowFlags());
     kept->SetSlot(slot, team);
     kept->exec();
     return;

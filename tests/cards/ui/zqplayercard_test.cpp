@@ -315,7 +315,7 @@ TEST_F(CardFixtureLeagueTest, TheInjuryLabelAndThePhotoOpenTheirEditorsAndTheCar
   EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 2).PhotoFile.trimmed(), "Blank.jpg");
 }
 
-TEST_F(CardFixtureLeagueTest, AnOwnersCardIsShownAgainWithItsTabForTheNextPlayer) {
+TEST_F(CardFixtureLeagueTest, TheCardIsShownAgainWithItsTabForTheNextPlayerFromAnyWindow) {
   p.session.flags.GameInProgress = false;
   p.teamSlots.SlotIndex = Side::Visitor;
   p.teamSlots.CurrentTeam = 1;
@@ -345,6 +345,18 @@ TEST_F(CardFixtureLeagueTest, AnOwnersCardIsShownAgainWithItsTabForTheNextPlayer
     card->Command1->click();
   });
   ui::ShowPlayerCard(p, &owner);
+  EXPECT_TRUE(seen);
+
+  // Opened from another window, it is the same card, its tab kept.
+  QWidget other;
+  seen = false;
+  OnModal([&](QWidget* modal) {
+    EXPECT_EQ(modal, first);
+    EXPECT_EQ(qobject_cast<ui::ZQPLAYERCARD*>(modal)->SSTab1->currentIndex(), 3);
+    seen = true;
+    qobject_cast<ui::ZQPLAYERCARD*>(modal)->Command1->click();
+  });
+  ui::ShowPlayerCard(p, &other);
   EXPECT_TRUE(seen);
 }
 
