@@ -972,8 +972,8 @@ TEST_F(ZqRosterTest, TheRecordLineShowsTheStreakAndTheRankWhole) {
   TeamRecord& t = p.league.Teams.at(3);
   t.Wins = 12;
   t.Losses = 3;
-  p.dashboard.PowerRankOrder.assign(kLeagueTeams + 2, 0);
-  p.dashboard.PowerRankOrder[11] = 3;
+  p.reports.PowerRanks.PowerRankCount = 11;
+  p.reports.PowerRanks.PowerRankTeam[11] = 3;
   for (int streak : {5, -4, 0}) {
     SCOPED_TRACE(streak);
     t.Streak = static_cast<std::int16_t>(streak);
