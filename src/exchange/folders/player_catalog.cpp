@@ -14,6 +14,7 @@
 #include "folders/program_folders.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "storage/college_list.h"
 #include "storage/records/player_record.h"
 
 namespace fs = std::filesystem;
@@ -39,14 +40,18 @@ void Empty(const std::string& path) { std::ofstream(path, std::ios::binary | std
 
 }  // namespace
 
-void CompleteInstallCommand_Click(Program& p) {
-  if (!ZQMAINMENU::MakerFolderExists(p)) return;
+void CompleteInstallCommand_Click(Program& p, const std::function<void(const std::string&)>& showFolder) {
+  base::EnsureFolder(base::JoinPath(p.folders.SeasonsFolder, kCatalogFolder));
+  const bool maker = ZQMAINMENU::MakerFolderExists(p);
   const std::vector<std::string> members(std::begin(kBulkMembers), std::end(kBulkMembers));
   for (int year = kFirstBulkSeason; year <= kLastBulkSeason; ++year) {
     const std::string name = "QX" + std::to_string(year);
     const std::string folder = base::JoinPath(p.folders.SeasonsFolder, name);
+    if (showFolder) showFolder(folder);
     if (!base::EnsureFolder(folder)) continue;
-    package_zip::UnpackMembers(base::JoinPath(p.folders.MakerFolder, name + ".zip"), folder, members);
+    // Without the maker's folder the package is missing (no path is read from elsewhere).
+    if (maker)
+      package_zip::UnpackMembers(base::JoinPath(p.folders.MakerFolder, name + ".zip"), folder, members);
   }
 }
 
@@ -133,6 +138,7 @@ void MassiveInstallCommand_Click(Program& p, const std::string& folder,
   std::error_code ec;
   fs::remove(work, ec);
   fs::rename(catalog, base::JoinPath(catalogFolder, kCatalogWorkFile), ec);
+  ZQLOAD::LoadCollegeList(p);
   const std::string text =
       "Seasons: " + std::to_string(seasons) + "     Catalog Players: " + std::to_string(catalogPlayers);
   p.prompts->Message(text, text);
