@@ -265,13 +265,12 @@ bool RepairFreeAgentRatings(Program& p) {
 
 PowerRanking RankTeamsByPower(Program& p) {
   ZQLOAD::LoadAllTeams(p);
-  const ZQLEAGUEREPORTS::PowerRankTables tables = ZQLEAGUEREPORTS::RankTeams(p);
+  const ZQLEAGUEREPORTS::PowerRankTables& tables = ZQLEAGUEREPORTS::RankTeams(p);
   PowerRanking ranking;
   for (int k = 1; k <= tables.PowerRankCount; ++k) {
     ranking.Teams.push_back(tables.PowerRankTeam[Ix(k)]);
     ranking.Values.push_back(tables.PowerRankValue[Ix(k)]);
   }
-  p.dashboard.PowerRankOrder = ranking.Teams;
   return ranking;
 }
 

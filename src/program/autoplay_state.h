@@ -31,6 +31,15 @@ class AutoPlayWindow {
   virtual void EnablePanelButtons(Program&) {}
   // Shows or hides the now-playing frame.
   virtual void ShowNowPlayingFrame(Program&, bool /*visible*/) {}
+  // Whether the window is shown with its side tabs on the play-by-play tab (tab 1).
+  virtual bool ShownOnPlayTab(const Program&) const { return false; }
+  // Adds a line to the now-playing frame's play-by-play list.
+  virtual void AddPlayLine(Program&, const std::string& /*line*/) {}
+  // Selects the list's last row and shows the now-playing frame.
+  virtual void SelectLastPlayLine(Program&) {}
+  // The now-playing frame's refresh after a play of a game without the game screen, which may hold the
+  // run at a key play.
+  virtual void CheckKeyPlayPause(Program&) {}
   // Hides the window (it stays loaded with its state).
   virtual void HideWindow(Program&) {}
   // Puts a new highlight line on top of the highlights list when the window is shown; the text is the

@@ -120,9 +120,6 @@ struct DashboardState {
   // Multiplier of the era's games per season for a shortened season, else 1. Also named
   // EraGamesFactor.
   double SeasonGamesFactor = 1.0;
-  // The teams by power value as the last power ranking ordered them: entry k the team at place k
-  // (entry 0 unused). Also named PowerRankOrder.
-  std::vector<int> PowerRankOrder{0};
   // The latest results, newest first (columns: box file name, date, game line), header row 0.
   DashboardTable RecentGamesGrid;
   // The next unplayed games in date order (columns: date, matchup, short spread, long spread, full

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "program/power_rank_tables.h"
 #include "storage/report_output/report_kind.h"
 
 struct ReportState {
@@ -27,4 +28,7 @@ struct ReportState {
   // The team of each row 1..999 of the league standings report built last, which the main window's
   // standings labels stand for; 0 until a standings report has been built.
   std::array<std::int16_t, 1000> StandingsRowTeams{};
+  // The last power ranking: every ranking made (the report's button, the menu, the dashboard, the
+  // quick report, tournament creation) leaves it here.
+  PowerRankTables PowerRanks;
 };

@@ -15,7 +15,6 @@ namespace ZQLOAD {
 namespace {
 
 constexpr int kUnranked = 999;
-constexpr std::uint8_t kLongestSeries = 4;  // wins: a best of seven
 
 // Seed ranks of one bracket by team number 0 to 720; a smaller rank is the better seed. Team 0 (an
 // empty place) ranks 0, ahead of every team.
@@ -148,14 +147,6 @@ void HomeCourtBySeed(PlayoffRecord& r, int b, const SeedRanks& rank) {
   }
 }
 
-// Guard (a): a series of rounds 1 to 4 is decided by at most 4 wins, and its panel, dates and games list
-// games 1 .. 2 x wins - 1 of a table of seven; a stored length above 4 is read as a best of seven.
-void LimitSeriesLengths(PlayoffRecord& r) {
-  for (int round = 1; round <= 4; ++round) {
-    if (r.SeriesLength[round] > kLongestSeries) r.SeriesLength[round] = kLongestSeries;
-  }
-}
-
 }  // namespace
 
 void SavePlayoffs(Program& p) {
@@ -174,7 +165,6 @@ void LoadPlayoffs(Program& p) {
     base::RecordFile file(path, kPlayoffRecordLength);
     file.readRecord(1, r);
   }
-  LimitSeriesLengths(r);
 
   if (r.DefaultsMarker != 99) {
     r.ReSeed = 1;

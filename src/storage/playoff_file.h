@@ -10,9 +10,8 @@ namespace ZQLOAD {
 // keeps what it held. Changes nothing in memory. Errors raise base::FileError.
 void SavePlayoffs(Program& p);
 
-// Reads record 1 into Playoffs(1) (a missing file is created empty and reads as an empty record); a
-// series length above 4 wins (a best of seven) in rounds 1 to 4 is read as 4. Then the brackets are
-// brought up to date, without saving:
+// Reads record 1 into Playoffs(1) (a missing file is created empty and reads as an empty record). Then
+// the brackets are brought up to date, without saving:
 //  - first-time defaults (re-seeding on, marker 99) and series lengths of 0 raised to 1;
 //  - in brackets 1 to 4 every decided series' winner moves on to its next series, later rounds are
 //    re-paired by seed when re-seeding is on, and the better seed gets home court in every series 1 to

@@ -152,10 +152,31 @@ TEST_F(CardHeaderTest, APlayerOfNoLeagueTeamIsAFreeAgentInWhiteOnBlack) {
   EXPECT_EQ(h.NameFore, 0xFFFFFF);
   EXPECT_EQ(h.NameBack, 0);
   EXPECT_EQ(h.LogoFile, "");
-  // Worked out again on the next display: back on his team he is no free agent.
+  // The display never clears the flag: the next player of a league team is shown as a free agent too.
   team = kCardTeam;
-  Header();
-  EXPECT_FALSE(card.FreeAgentMode);
+  EXPECT_EQ(Header().CITYLabel, "Free Agent");
+  EXPECT_TRUE(card.FreeAgentMode);
+}
+
+// The activation sets the flag to whether the draft room is shown while the main window's player grid
+// has fewer than 16,000 rows; with 16,000 rows or more the flag keeps its value.
+TEST_F(CardHeaderTest, TheActivationResetsTheFreeAgentFlagOnlyBelowSixteenThousandGridRows) {
+  struct Case {
+    int rows;
+    bool before, draftRoom, after;
+  };
+  for (const Case c : {Case{15999, true, false, false}, Case{15999, false, true, true},
+                       Case{16000, true, false, true}, Case{16000, false, true, false}}) {
+    p.dashboard.PlayerGrid.Reset(c.rows, 1);
+    card.FreeAgentMode = c.before;
+    card.DraftRoomVisible = c.draftRoom;
+    ActivateFreeAgentMode(p, card);
+    EXPECT_EQ(card.FreeAgentMode, c.after) << c.rows << " " << c.before << c.draftRoom;
+  }
+  p.dashboard.PlayerGrid.Reset(0, 0);
+  card.DraftRoomVisible = false;
+  ActivateFreeAgentMode(p, card);
+  EXPECT_EQ(Header().CITYLabel, "Springfield");
 }
 
 TEST_F(CardHeaderTest, OriginalTeamAndTraditionalPositions) {
@@ -216,6 +237,7 @@ TEST_F(CardHeaderTest, TheCardShowsSlotsOneToThreeAndSlotThreeOnlyWithTheDraftRo
   EXPECT_FALSE(DisplayPlayer(p, card, TeamSlot{3}, team));
   // The draft room's slot has no entry in the current game's tables: none is read, during a game too.
   card.DraftRoomVisible = true;
+  ActivateFreeAgentMode(p, card);
   p.session.flags.GameInProgress = true;
   p.league.LeagueRules.UsagePenalties = 1;
   p.teamSlots.Player(TeamSlot{3}, 3).SuspensionGames = 2;
@@ -261,6 +283,29 @@ TEST(CardWebSearch, TheAddressIsHttpsWithThePercentEncodedQuery) {
   const std::string address = InternetAddress(r);
   EXPECT_EQ(address.rfind("https://", 0), 0u);
   EXPECT_EQ(address, std::string(kWebSearchPage) + "?q=%20John%20O%27Neil%20%26%20Co%20Ruduvadodu%202015");
+}
+
+// Passed as it stands, a name's "&" would add a parameter to the search, "#" cut it, "+" and "%" change
+// its characters: the query holds none of them raw, and read back it is the name's text whole.
+TEST(CardWebSearch, ANameCannotAddToCutOrChangeTheSearch) {
+  const auto decoded = [](const std::string& query) {
+    std::string out;
+    for (std::size_t i = 0; i < query.size(); ++i) {
+      if (query[i] == '%' && i + 2 < query.size()) {
+        out += static_cast<char>(std::stoi(query.substr(i + 1, 2), nullptr, 16));
+        i += 2;
+      } else {
+        out += query[i];
+      }
+    }
+    return out;
+  };
+  for (const std::string text : {" Ann&kp=-2 Smith", " Ann#Smith", " Ann+Smith", " Ann%41Smith"}) {
+    const std::string address = WebSearchAddress(text);
+    const std::string query = address.substr(std::string(kWebSearchPage).size() + 3);
+    EXPECT_EQ(query.find_first_of("&#+ "), std::string::npos) << address;
+    EXPECT_EQ(decoded(query), text) << address;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -438,7 +439,8 @@ TEST_F(SeasonAggregatesFixtureTest, TheRefreshFillsBothTables) {
 TEST_F(SeasonAggregatesFixtureTest, ThePowerRankingKeepsItsOrderForTheRosterScreen) {
   const PowerRanking ranking = RankTeamsByPower(p);
   ASSERT_EQ(ranking.Count(), fixture_league::kTeams);
-  EXPECT_EQ(p.dashboard.PowerRankOrder, ranking.Teams);
+  const std::span<const int> order = p.reports.PowerRanks.Order();
+  EXPECT_EQ(std::vector<int>(order.begin(), order.end()), ranking.Teams);
   for (std::size_t k = 1; k + 1 < ranking.Values.size(); ++k)
     EXPECT_GE(ranking.Values[k], ranking.Values[k + 1]);
 }

@@ -286,14 +286,14 @@ TEST_F(PlayoffFileTest, DamagedTeamNumbersAreHandledSafely) {
   Series(3, -32768, 0, 1);  // a negative winner is not carried on
   Series(5, 30000, 0, 1);   // a damaged winner is carried on as it stands
   Series(13, 1000, 103);
-  rec().SeriesLength[2] = 255;  // mended to a best of seven (SeriesLengthsAboveFourAreMendedAtTheLoad)
+  rec().SeriesLength[2] = 255;  // kept as stored
   SaveAndLoad();
   ExpectSeries(1, 105, 32767);
   ExpectSeries(2, -1, 104);
   ExpectSeries(10, 0, 0);
   ExpectSeries(11, 0, 30000);
   ExpectSeries(13, 103, 1000);
-  EXPECT_EQ(rec().SeriesLength[2], 4);
+  EXPECT_EQ(rec().SeriesLength[2], 255);
 
   // Without any teams loaded nobody is in use and nothing is indexed.
   p.league.Teams.clear();
@@ -302,26 +302,25 @@ TEST_F(PlayoffFileTest, DamagedTeamNumbersAreHandledSafely) {
   ExpectSeries(4, 108, 101);
 }
 
-// A series length above 4 wins would list games past the seventh of a series: in rounds 1 to 4 it is read
-// as a best of seven, which decides no series that was not decided. The load writes nothing and says
-// nothing; rounds 0 and 5, which no series uses, keep what they hold.
-TEST_F(PlayoffFileTest, SeriesLengthsAboveFourAreReadAsFourInTheRoundsOfTheSeries) {
+// A stored series length above 4 wins stays as stored through the load and the next save, in every round;
+// the load writes nothing and says nothing.
+TEST_F(PlayoffFileTest, SeriesLengthsAboveFourStayAsStoredThroughTheLoadAndTheNextSave) {
   auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
   Prepare();
   rec().SeriesLength[3] = 5;
   rec().SeriesLength[5] = 200;
   Series(13, 103, 104, 3, 2);
   SaveAndLoad();
-  EXPECT_EQ(rec().SeriesLength[3], 4);
+  EXPECT_EQ(rec().SeriesLength[3], 5);
   EXPECT_EQ(rec().SeriesLength[5], 200);
   EXPECT_EQ(rec().SeriesLength[1], 1);
   ExpectSeries(15, 0, 0);  // the series at 3-2 goes on
   EXPECT_TRUE(prompts.Messages().empty());
   EXPECT_EQ(bytes(kPlayoffFileName).at(801 + 3), 5);
   EXPECT_FALSE(std::filesystem::exists(league.file(std::string(kPlayoffFileName) + ".damaged")));
-  // The next save keeps the length read.
+  // The next save keeps the stored length.
   ZQLOAD::SavePlayoffs(p);
-  EXPECT_EQ(bytes(kPlayoffFileName).at(801 + 3), 4);
+  EXPECT_EQ(bytes(kPlayoffFileName).at(801 + 3), 5);
 }
 
 TEST_F(PlayoffFileTest, MissingLeagueFolderRaisesError) {

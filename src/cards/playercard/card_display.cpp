@@ -99,15 +99,9 @@ int PlayerListPlace(const Program& p, int index) {
   return place >= 0 && place <= 31 ? place : 0;
 }
 
-int PlayerListRow(const Program& p, int entries, int place) {
-  if (place < 1) return -1;
-  for (int index = 0; index < entries; ++index) {
-    if (PlayerListPlace(p, index) == place) return index;
-  }
-  return -1;
-}
-
 std::string WebSearchAddress(const std::string& text) {
+  // Kept (d): a name from the league files holding "&", "#", "+" or "%" would add parameters to the
+  // search, cut it or change its characters if passed as it stands; those are sent percent-encoded too.
   std::string out = std::string(kWebSearchPage) + "?q=";
   for (unsigned char c : text) {
     const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||

@@ -118,6 +118,10 @@ int UsagePenaltyLevel(const Program& p, TeamSlot slot, int place) {
   return level;
 }
 
+void ActivateFreeAgentMode(const Program& p, Card& card) {
+  if (p.dashboard.PlayerGrid.Rows() < 16000) card.FreeAgentMode = card.DraftRoomVisible;
+}
+
 HeaderView DisplayHeader(Program& p, Card& card, TeamSlot slot, RosterPlace place, int team,
                          int windowWidth) {
   (void)windowWidth;
@@ -191,7 +195,7 @@ HeaderView DisplayHeader(Program& p, Card& card, TeamSlot slot, RosterPlace plac
     h.PLAYERLabel = " " + uniformNumber + h.PLAYERLabel;
 
   // 21. The colours.
-  card.FreeAgentMode = card.DraftRoomVisible || !LeagueTeam(team);
+  if (!LeagueTeam(team)) card.FreeAgentMode = true;
   if (card.FreeAgentMode) {
     h.NameFore = kWhite;
     h.NameBack = 0;

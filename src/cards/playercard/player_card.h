@@ -51,7 +51,7 @@ struct Layout {
 struct Card {
   bool SkipNextDisplay = false;  // the next display does nothing but clear this
   bool CardLoading = false;      // the load step positions the history lists
-  bool FreeAgentMode = false;    // the player belongs to no league team (worked out on each display)
+  bool FreeAgentMode = false;    // the player belongs to no league team (reset only by the activation)
   int Tab = 0;                   // 0 "Statistics", 1 "Usage", 2 "Game Logs", 3 "History"
   // The windows around the card that change what it shows.
   bool DraftRoomVisible = false;
@@ -108,9 +108,13 @@ inline constexpr TeamSlot kDraftRoomSlot{3};
 // number `team`. Nothing (nullopt) for a slot outside 1..3, slot 3 without the draft room, a place
 // outside 0..31, or when SkipNextDisplay was set (which it clears). Corrects a few fields of the record in
 // memory (the upgrade marker, a picture name as nickname, the road fouls, the derived defence, the usage
-// bytes) and sets card.FreeAgentMode, card.Slot and card.Place.
+// bytes), sets card.FreeAgentMode for a team outside 1..720 (it never clears it), card.Slot and card.Place.
 std::optional<CardView> DisplayPlayer(Program& p, Card& card, TeamSlot slot, int team,
                                       const Layout& layout = {});
+
+// The card's activation: with fewer than 16,000 rows in the main window's player grid FreeAgentMode is
+// whether the draft room is shown; with 16,000 rows or more it keeps its value.
+void ActivateFreeAgentMode(const Program& p, Card& card);
 
 // The parts of the display, each for the player at `place` of `slot`; the header in the colours and
 // with the pictures of team number `team`.
@@ -140,17 +144,15 @@ UsageView DisplayUsage(Program& p, TeamSlot slot, int place);
 
 // PlayerList: the roster's players of `slot` in RosterOrder as "Last, First" (empty with the draft room
 // visible or one roster row; a main-window opener leaves the rows as they were); PlayerList_Click: the place
-// of list entry `index` (0 for a row outside the list); PlayerListRow: the entry of `place` among the
-// first `entries` of the list, the one that marks the player shown (-1 when he has none).
+// of list entry `index` (0 for a row outside the list).
 std::vector<std::string> PlayerListEntries(const Program& p, const Card& card, TeamSlot slot);
 int PlayerListPlace(const Program& p, int index);
-int PlayerListRow(const Program& p, int entries, int place);
 
-// The web search for the player: an https address whose query q, percent-encoded, is " First Last
-// Ruduvadodu" and his base season year with a leading blank.
+// The web search for the player: an https address whose query q is " First Last Ruduvadodu" and his
+// base season year with a leading blank.
 std::string InternetAddress(const PlayerRecord& r);
-// The query part of a web search: `text` percent-encoded (unreserved characters kept, everything else,
-// blanks included, as %XX of its UTF-8 bytes), after the page's "q=".
+// The query part of a web search: `text` after the page's "q=", as %XX of its UTF-8 bytes except the
+// unreserved characters (the bytes a browser sends for the text as it stands, "&", "#", "+" and "%" apart).
 std::string WebSearchAddress(const std::string& text);
 inline constexpr const char* kWebSearchPage = "https://duckduckgo.com/";
 

@@ -209,12 +209,10 @@ void ZQPLAYERCARD::BuildHeader() {
   OriginalTeamLabel = CardLabel(this, "OriginalTeamLabel", "", 1080, 1170, 870, 285);
   OriginalTeamLabel->setToolTip(" Click to delete reference to original team. ");
   YearLabel = CardLabel(this, "YearLabel", "", 1215, 1440, 555, 285);
-  YearLabel->setMinimumWidth(80);
   AgeLabel = CardLabel(this, "AgeLabel", "", 945, 1755, 1095, 240);
   HeightWeightLabel = CardLabel(this, "HeightWeightLabel", "", 585, 2070, 1860, 240);
   CareerYearLabel = CardLabel(this, "CareerYearLabel", "", 630, 2385, 1635, 240);
-  // As wide as the column of labels, so that a long school name shows whole.
-  MiscInfoLabel = CardLabel(this, "MiscInfoLabel", "", 540, 2700, 1860, 240);
+  MiscInfoLabel = CardLabel(this, "MiscInfoLabel", "", 810, 2700, 1320, 240);
   CollegeLabel = CardLabel(this, "CollegeLabel", "", 810, 3015, 1290, 330);
   MiscInfoLabel2 = CardLabel(this, "MiscInfoLabel2", "", 765, 3330, 1455, 240);
   PlayerTypeLabel = CardLabel(this, "PlayerTypeLabel", "", 675, 3645, 1635, 240);
@@ -492,10 +490,9 @@ bool ZQPLAYERCARD::RosterVisible() const {
 void ZQPLAYERCARD::Activate() {
   card_.DraftRoomVisible = DraftRoomVisible();
   card_.RosterVisible = RosterVisible();
+  card::ActivateFreeAgentMode(p_, card_);
   PlayerList->clear();
   for (const std::string& entry : card::PlayerListEntries(p_, card_, slot_)) PlayerList->addItem(Q(entry));
-  // The list marks the player shown; a list without him marks no one.
-  PlayerList->setCurrentRow(card::PlayerListRow(p_, PlayerList->count(), p_.roster.SelectedPlayer));
   DisplayPlayer();
 }
 
@@ -715,12 +712,15 @@ void ZQPLAYERCARD::PlayerImage_Click() {
 }
 
 void ShowPlayerCard(Program& p, TeamSlot slot, int team, QWidget* owner) {
-  // The card is made once for its owner and only hidden when closed: its tab and its game-log choices
-  // stay for the next showing, which builds the card anew for the player named.
-  ZQPLAYERCARD* kept =
-      owner != nullptr ? owner->findChild<ZQPLAYERCARD*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-  if (kept != nullptr && &kept->program() != &p) kept = nullptr;
+  // The card is made once and only hidden when closed: its tab and its game-log choices stay for the next
+  // showing, from whichever window, which builds the card anew for the player named.
+  ZQPLAYERCARD* kept = nullptr;
+  for (QWidget* w : QApplication::allWidgets()) {
+    auto* card = qobject_cast<ZQPLAYERCARD*>(w);
+    if (card != nullptr && &card->program() == &p && card->parentWidget() != nullptr) kept = card;
+  }
   if (kept != nullptr) {
+    if (owner != nullptr && kept->parentWidget() != owner) kept->setParent(owner, kept->windowFlags());
     kept->SetSlot(slot, team);
     kept->exec();
     return;

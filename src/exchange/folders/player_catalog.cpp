@@ -40,14 +40,18 @@ void Empty(const std::string& path) { std::ofstream(path, std::ios::binary | std
 
 }  // namespace
 
-void CompleteInstallCommand_Click(Program& p) {
-  if (!ZQMAINMENU::MakerFolderExists(p)) return;
+void CompleteInstallCommand_Click(Program& p, const std::function<void(const std::string&)>& showFolder) {
+  base::EnsureFolder(base::JoinPath(p.folders.SeasonsFolder, kCatalogFolder));
+  const bool maker = ZQMAINMENU::MakerFolderExists(p);
   const std::vector<std::string> members(std::begin(kBulkMembers), std::end(kBulkMembers));
   for (int year = kFirstBulkSeason; year <= kLastBulkSeason; ++year) {
     const std::string name = "QX" + std::to_string(year);
     const std::string folder = base::JoinPath(p.folders.SeasonsFolder, name);
+    if (showFolder) showFolder(folder);
     if (!base::EnsureFolder(folder)) continue;
-    package_zip::UnpackMembers(base::JoinPath(p.folders.MakerFolder, name + ".zip"), folder, members);
+    // Without the maker's folder the package is missing (no path is read from elsewhere).
+    if (maker)
+      package_zip::UnpackMembers(base::JoinPath(p.folders.MakerFolder, name + ".zip"), folder, members);
   }
 }
 

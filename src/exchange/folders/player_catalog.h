@@ -3,6 +3,7 @@
 // players of every listed season package as free agents.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,11 +19,12 @@ inline constexpr int kLastBulkSeason = 2011;
 inline constexpr const char* kBulkMembers[] = {"Teamdata", "ZQPLAYER", "ZqHighlights.txt",
                                                "ZQRULES",  "ZqTicker", "ZqDaily"};
 
-// "Complete Install Command": for each season year, the package "QX<year>.zip" of the maker's folder
-// goes into the league folder "QX<year>" of the seasons folder (created), its bulk members only. Every
-// failure is passed over; no message, and the open league stays. Nothing happens without a maker's
-// folder.
-void CompleteInstallCommand_Click(Program& p);
+// "Complete Install Command": the catalog's folder is made; then for each season year `showFolder` is
+// given the league folder "QX<year>" of the seasons folder, which is made, and the package "QX<year>.zip"
+// of the maker's folder goes into it, its bulk members only. Every failure is passed over (without a
+// maker's folder every package is missing and each season's folder stays empty); no message, and the
+// open league stays.
+void CompleteInstallCommand_Click(Program& p, const std::function<void(const std::string&)>& showFolder = {});
 
 // The catalog's folder in the seasons folder, its work file and its catalog file.
 inline constexpr const char* kCatalogFolder = "zq-catalog";

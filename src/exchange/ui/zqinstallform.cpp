@@ -115,8 +115,11 @@ ZQINSTALLFORM::ZQINSTALLFORM(Program& p, QWidget* parent) : QDialog(parent), p_(
   connect(BeginInstallCommand, &QPushButton::clicked, this, [this] { BeginInstallClick(); });
   connect(Command2, &QPushButton::clicked, this, [this] { reject(); });
   connect(CompleteInstallCommand, &QPushButton::clicked, this, [this] {
-    ::ZQINSTALLFORM::CompleteInstallCommand_Click(p_);
     SetFolderPath(Q(p_.folders.MakerFolder));
+    ::ZQINSTALLFORM::CompleteInstallCommand_Click(p_, [this](const std::string& folder) {
+      NewFolderText->setText(Q(folder));
+      NewFolderText->repaint();
+    });
   });
   connect(MassiveInstallCommand, &QPushButton::clicked, this, [this] {
     std::vector<std::string> packages;

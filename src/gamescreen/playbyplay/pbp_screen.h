@@ -75,11 +75,8 @@ class PbpScreen {
   virtual void SpeakText(Program&, const std::string& /*text*/) {}
   virtual std::string ComposeLineupIntro(Program&) { return ""; }
 
-  // The auto-play window shown on its play-by-play tab, and whether the game screen is shown.
-  virtual bool AutoPlayOnPlayTab(const Program&) const { return false; }
+  // Whether the game screen is shown.
   virtual bool GameScreenVisible(const Program&) const { return false; }
-  virtual void AddAutoPlayLine(Program&, const std::string& /*line*/) {}
-  virtual void CheckKeyPlayPause(Program&) {}
 
   // The internet peer: the host's play message and the client's viewed answer.
   virtual void SendPlayByPlay(Program&) {}

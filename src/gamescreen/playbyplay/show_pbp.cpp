@@ -85,10 +85,13 @@ void TidyLineCodes(Program& p, bool watched) {
 
 void FeedAutoPlay(Program& p, PbpScreen& screen) {
   const GameState& g = p.session.game;
-  if (!screen.AutoPlayOnPlayTab(p) || screen.GameScreenVisible(p) || Human(g)) return;
+  AutoPlayWindow& window = *p.autoplay.Window;
+  if (!window.ShownOnPlayTab(p) || screen.GameScreenVisible(p) || Human(g)) return;
+  static const std::string kSeparator(99, '-');
   const int count = pbp::ShownLineCount(p);
-  for (int line = 1; line <= count; ++line) screen.AddAutoPlayLine(p, p.session.narration.PbpLines[Ix(line)]);
-  screen.AddAutoPlayLine(p, std::string(99, '-'));
+  for (int line = 1; line <= count; ++line) window.AddPlayLine(p, p.session.narration.PbpLines[Ix(line)]);
+  window.AddPlayLine(p, kSeparator);
+  window.SelectLastPlayLine(p);
 }
 
 void TidyIcons(Program& p) {
@@ -222,7 +225,7 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
     }
   }
   if (!p.exchange.NetClientSide) CaptureFilmPlay(p);
-  if (fast && screen.AutoPlayOnPlayTab(p)) screen.CheckKeyPlayPause(p);
+  if (fast && p.autoplay.Window->ShownOnPlayTab(p)) p.autoplay.Window->CheckKeyPlayPause(p);
   if (watched) DisplayPlay(p, screen);
   p.gameDisplay.PbpPresenting = 0;
 }

@@ -267,12 +267,17 @@ bool TestSetPlayBox(Program& p, const std::string& code) {
   return true;
 }
 
-void TestForceOffense(Program& p, Side side, bool morph) {
+bool TestMorphSetPlayBox(Program& p, const std::string& code) {
+  p.session.playCall.MorphMarkers = 1;
+  const bool ran = TestSetPlayBox(p, code);
+  p.session.playCall.MorphMarkers = 0;
+  return ran;
+}
+
+void TestForceOffense(Program& p, Side side) {
   if (side != Side::Visitor && side != Side::Home) return;
   ZQGAMECALLS::SetOffenseSide(p, side);
-  if (morph) p.session.playCall.MorphMarkers = 1;
   ZQSETPLAYBOX::RunGameLoop(p);
-  if (morph) p.session.playCall.MorphMarkers = 0;
 }
 
 }  // namespace ZQGAMESCREEN

@@ -111,7 +111,9 @@ void AltLCommand_Click(Program& p);
 // The maker's test frame: the play box of situation `code` with the shot clock at 22 seconds and a
 // random ball handler, then the game loop; false (nothing done) for a code that names no situation.
 bool TestSetPlayBox(Program& p, const std::string& code);
-// The offense forced to `side` (with the markers' morph switched on when asked), then the game loop.
-void TestForceOffense(Program& p, Side side, bool morph);
+// "Morph Test": the same with the markers' morph switched on for its game loop, and off after it.
+bool TestMorphSetPlayBox(Program& p, const std::string& code);
+// "O=1", "O=2": the offense forced to `side`, then the game loop.
+void TestForceOffense(Program& p, Side side);
 
 }  // namespace ZQGAMESCREEN

@@ -79,6 +79,7 @@
 #include "platform/generic_player_picture.h"
 #include "postgame/ui/zqgamedone.h"
 #include "program/program.h"
+#include "program/situation.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/window_texture.h"
 #include "storage/report_output/report_kind.h"
@@ -681,7 +682,7 @@ void ZQGAMESCREEN::BuildTestFrame() {
   AltLCommand->setGeometry(base::TwipsToPixels(-999), base::TwipsToPixels(-999), base::TwipsToPixels(20),
                            base::TwipsToPixels(20));
   TestFrame = NewFrame(Form, "TestFrame");
-  TestFrame->setGeometry(10, 10, 260, 104);
+  TestFrame->setGeometry(10, 10, 260, 130);
   NewLabel(TestFrame, "TestFrameLabel", QRect(4, 2, 200, 16))->setText("Test Frame AltL");
   Command1 = NewButton(TestFrame, "Command1", "X");
   Command1->setGeometry(234, 2, 22, 18);
@@ -696,9 +697,21 @@ void ZQGAMESCREEN::BuildTestFrame() {
   };
   run("SetPlayBoxCommand", "SetPlayBox", 4,
       [this] { gs::TestSetPlayBox(p_, TestPlayboxText->text().toStdString()); });
-  run("Offense1Command", "O=1", 68, [this] { gs::TestForceOffense(p_, Side::Visitor, false); });
-  run("Offense2Command", "O=2", 132, [this] { gs::TestForceOffense(p_, Side::Home, false); });
-  run("MorphTestCommand", "Morph Test", 196, [this] { gs::TestForceOffense(p_, Side::Visitor, true); });
+  run("Offense1Command", "O=1", 68, [this] { gs::TestForceOffense(p_, Side::Visitor); });
+  run("Offense2Command", "O=2", 132, [this] { gs::TestForceOffense(p_, Side::Home); });
+  run("MorphTestCommand", "Morph Test", 196,
+      [this] { gs::TestMorphSetPlayBox(p_, TestPlayboxText->text().toStdString()); });
+  // "VideoPass" does nothing.
+  NewButton(TestFrame, "VideoPassCommand", "VideoPass")->setGeometry(4, 102, 60, 24);
+  // The situations: a chosen one goes into the text box that "SetPlayBox" and "Morph Test" read.
+  TestPlayBoxList = new QListWidget(TestFrame);
+  TestPlayBoxList->setObjectName("TestPlayBoxList");
+  TestPlayBoxList->setGeometry(160, 20, 96, 24);
+  for (std::size_t s = 1; s < situation_detail::kCodes.size(); ++s)
+    TestPlayBoxList->addItem(QString::fromUtf8(situation_detail::kCodes[s].data(),
+                                               static_cast<int>(situation_detail::kCodes[s].size())));
+  connect(TestPlayBoxList, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { TestPlayboxText->setText(item->text()); });
   // The result the next plays take, and the switch that has the passer drive; the engine reads them
   // while the frame is shown. A screen made anew shows what is still set; the model's table then draws
   // them.

@@ -311,6 +311,7 @@ class ZQGAMESCREEN : public QDialog {
   QPushButton* AltLCommand = nullptr;
   QFrame* TestFrame = nullptr;
   QLineEdit* TestPlayboxText = nullptr;
+  QListWidget* TestPlayBoxList = nullptr;
   QLineEdit* FakeResultsText = nullptr;
   QCheckBox* FakeDriveNowCheck = nullptr;
   QPushButton* Command1 = nullptr;  // "X": hides the frame

@@ -1,5 +1,6 @@
 #include "league/playoffs/bracket.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -130,6 +131,12 @@ int WinsNeeded(const PlayoffRecord& r, int round) {
   if (round < 1 || round > 4) return 1;
   const int w = r.SeriesLength[round];
   return w < 1 ? 1 : w;
+}
+
+int DatedGames(const PlayoffRecord& r, int round) {
+  // Kept (a): a stored length above 4 wins gives games past the seventh, which would index past the
+  // record's seven dates of a series; those games have no date.
+  return std::min(2 * WinsNeeded(r, round) - 1, 7);
 }
 
 bool RoadTeamHostsGame(int wins, int game) {

@@ -32,6 +32,8 @@ int SlotOfOverallSeed(int seed);
 
 // Wins that decide series of round `round` (SeriesLength, also called WinsNeeded); 1 when outside 1..4.
 int WinsNeeded(const PlayoffRecord& r, int round);
+// Games 1 .. 2 x WinsNeeded - 1 of a series of round `round` that have a date in the record.
+int DatedGames(const PlayoffRecord& r, int round);
 // Whether game g of a series whose rounds need `wins` wins is played at the road team's court (best
 // of 3: game 2; best of 5: 3 and 4; best of 7: 3, 4 and 6).
 bool RoadTeamHostsGame(int wins, int game);

@@ -108,7 +108,7 @@ SeriesDetail ShowPlayoffDetail(Program& p) {
     d.GameLines.push_back(name.substr(0, 3) + numtext::Str(static_cast<int>(r.GameDays(b, s, g))) + " " +
                           r.GameResults(b, s, g).str());
   }
-  const int games = 2 * WinsNeeded(r, RoundOfSeries(s)) - 1;
+  const int games = DatedGames(r, RoundOfSeries(s));
   for (int g = 1; g <= games; ++g) {
     if (r.GameDays(b, s, g) > 31) r.GameDays(b, s, g) = 31;
     const int month = r.GameMonths(b, s, g);

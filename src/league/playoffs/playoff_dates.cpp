@@ -118,7 +118,7 @@ void FindStartDate(Program& p) {
 
   const int roadYear = IsLeagueTeam(p, road) ? p.league.Teams.at(static_cast<std::size_t>(road)).SeasonYear : 0;
   setup::SetGameYear(p, roadYear + 1);
-  const int games = 2 * WinsNeeded(r, round) - 1;
+  const int games = DatedGames(r, round);
   for (int game = 1; game <= games; ++game) {
     if (game > 1) AddTwoDays(d);
     r.GameMonths(b, s, game) = static_cast<std::uint8_t>(d.month);
@@ -134,7 +134,7 @@ bool VerifyPlayoffDate(Program& p) {
   setup::SetPlayoffRound(p, round);
   const int b = Bracket(p);
   const PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
-  const int n = 2 * WinsNeeded(r, round) - 1;
+  const int n = DatedGames(r, round);
   for (int game = 1; game <= n; ++game) {
     if (r.GameMonths(b, s, game) == 0 || r.GameDays(b, s, game) == 0) return false;
   }

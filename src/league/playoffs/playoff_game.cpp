@@ -62,7 +62,8 @@ SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay, const std:
     return SeriesGameOutcome::Refused;
   }
   bool undated = false;
-  for (int k = 1; k <= 2 * wins - 1; ++k) undated = undated || r.GameMonths(b, s, k) == 0 || r.GameDays(b, s, k) == 0;
+  for (int k = 1; k <= DatedGames(r, round); ++k)
+    undated = undated || r.GameMonths(b, s, k) == 0 || r.GameDays(b, s, k) == 0;
   if (undated) FindStartDate(p);
   if (!VerifyPlayoffDate(p) &&
       !p.prompts->AskYesNo("Invalid or incomplete game dates!\r\rContinue with this date?")) {
@@ -76,9 +77,11 @@ SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay, const std:
   if (RoadTeamHostsGame(wins, game)) std::swap(visitor, home);
   p.teamSlots.SlotTeam[Side::Visitor] = visitor;
   p.teamSlots.SlotTeam[Side::Home] = home;
-  const int month = r.GameMonths(b, s, game);
+  // Kept (a): a game past the seventh (a stored length above 4 wins) has no date in the record.
+  const bool dated = game <= DatedGames(r, round);
+  const int month = dated ? r.GameMonths(b, s, game) : 0;
   setup::SetPlayoffGameDate(p, p.league.Teams.at(static_cast<std::size_t>(visitor)).SeasonYear + 1, month,
-                            CalendarMonth(month), r.GameDays(b, s, game));
+                            CalendarMonth(month), dated ? r.GameDays(b, s, game) : 0);
   if (checked) checked();
   for (Side side : kSides) ZQLOADTEAM::LoadTeam(p, TeamSlot{side}, p.teamSlots.SlotTeam[side]);
   LeaveHomeSide(p);

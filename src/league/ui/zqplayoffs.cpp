@@ -19,6 +19,7 @@
 #include "league/playoffs/playoff_game.h"
 #include "platform/fixed_font.h"
 #include "platform/form_kit.h"
+#include "platform/scale_with_window.h"
 #include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "reports/league/tournament_rankings.h"
@@ -142,19 +143,20 @@ ZqPlayoffs2011::ZqPlayoffs2011(Program& p, QWidget* parent) : QDialog(parent), p
   Command1 = platform::Button(this, "Command1", "E&xit", 1080, 665, 90);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-  PlayoffFrame = platform::Frame(this, "PlayoffFrame", "Road vs Home", 0, 0, 330, 300);
+  PlayoffFrame = platform::Frame(this, "PlayoffFrame", "Road vs Home", 0, 0, 330, 332);
   PlayoffBoxList = new QListWidget(PlayoffFrame);
   PlayoffBoxList->setObjectName("PlayoffBoxList");
   PlayoffBoxList->setGeometry(5, 20, 320, 90);
   connect(PlayoffBoxList, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { ::ZqPlayoffs2011::ShowGameBox(p_, PlayoffBoxList->row(item) + 1); });
-  Frame4 = platform::Frame(PlayoffFrame, "Frame4", "Series Schedule", 5, 112, 320, 183);
+  Frame4 = platform::Frame(PlayoffFrame, "Frame4", "Series Schedule", 5, 112, 320, 215);
   GameNumberLabel.assign(8, nullptr);
   MonthList.assign(8, nullptr);
   DayList.assign(8, nullptr);
   for (int n = 1; n <= 7; ++n) {
     const auto i = static_cast<std::size_t>(n);
-    const int y = 18 + (n - 1) * 23;
+    // Each game's row stands 1.4 label heights below the one before.
+    const int y = n == 1 ? 18 : GameNumberLabel[i - 1]->y() + qRound(1.4 * GameNumberLabel[i - 1]->height());
     GameNumberLabel[i] = platform::Label(Frame4, QString("Game %1").arg(n).toUtf8().constData(), 5, y, 60);
     MonthList[i] = new QComboBox(Frame4);
     MonthList[i]->setObjectName(QString("MonthList%1").arg(n));
@@ -182,6 +184,7 @@ ZqPlayoffs2011::ZqPlayoffs2011(Program& p, QWidget* parent) : QDialog(parent), p
     PlayoffFrame->hide();
   });
   PlayoffFrame->hide();
+  new platform::ScaleWithWindow(this);  // ReSize1
 }
 
 void ZqPlayoffs2011::showEvent(QShowEvent* event) {
@@ -295,7 +298,7 @@ void ZqPlayoffs2011::BoxCommand_Click(int series) {
   }
   const PlayoffRecord& r = p_.sideFiles.Playoffs.at(1);
   const int b = p_.sideFiles.PlayoffGame >= 1 && p_.sideFiles.PlayoffGame <= 5 ? p_.sideFiles.PlayoffGame : 1;
-  const int games = 2 * ::ZqPlayoffs2011::WinsNeeded(r, p_.session.game.PlayoffRound) - 1;
+  const int games = ::ZqPlayoffs2011::DatedGames(r, p_.session.game.PlayoffRound);
   bool undated = false;
   for (int g = 1; g <= games; ++g) undated = undated || r.GameMonths(b, series, g) == 0 || r.GameDays(b, series, g) == 0;
   if (undated) ::ZqPlayoffs2011::FindStartDate(p_);

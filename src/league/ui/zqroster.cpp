@@ -709,7 +709,7 @@ void ZQROSTER::DisplayRoster() {
   layout.PhotoLabelWidth = kPhotoLabelWidth;
   layout.PhotoLabelLeft = kPhotoLabelLeft;
   const ::ZQROSTER::RosterScreenView v = ::ZQROSTER::DisplayRoster(
-      p_, Slot(), Team(), tab, SSTab1->tabText(tab).toStdString(), p_.dashboard.PowerRankOrder, layout);
+      p_, Slot(), Team(), tab, SSTab1->tabText(tab).toStdString(), p_.reports.PowerRanks.Order(), layout);
   view_ = v;
   // The redraw goes on with the slot it counted.
   shown_.Slot = v.Slot;

@@ -274,7 +274,7 @@ std::vector<std::string> QuickLeagueReportLines(Program& p, const LeadersRecord&
                                                 const Top40Record& top) {
   std::vector<std::string> lines;
   ZQLEAGUEREPORTS::LeagueStandings(p, false, &lines);
-  const ZQLEAGUEREPORTS::PowerRankTables power = ZQLEAGUEREPORTS::DisplayPowerRankings(p, true);
+  const ZQLEAGUEREPORTS::PowerRankTables& power = ZQLEAGUEREPORTS::DisplayPowerRankings(p, true);
   const auto spacesFor = [](std::size_t w, const std::string& text) {
     return std::string(text.size() < w ? w - text.size() : 0, ' ');
   };

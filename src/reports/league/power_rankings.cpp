@@ -21,8 +21,9 @@ std::string PowerRankRecordText(int wins, int losses) {
   return (wins < 10 ? " " : "") + std::to_string(wins) + "-" + std::to_string(losses);
 }
 
-PowerRankTables RankTeams(Program& p) {
-  PowerRankTables t;
+const PowerRankTables& RankTeams(Program& p) {
+  PowerRankTables& t = p.reports.PowerRanks;
+  t = PowerRankTables{};
   for (int team = 1; team <= kLeagueTeams; ++team) {
     const TeamRecord& r = p.league.Teams[Ix(team)];
     if (r.InUse != 1) continue;
@@ -86,9 +87,9 @@ std::vector<std::string> PowerRankingsReportLines(const Program& p, const PowerR
   return lines;
 }
 
-PowerRankTables DisplayPowerRankings(Program& p, bool quiet) {
+const PowerRankTables& DisplayPowerRankings(Program& p, bool quiet) {
   ZQLOAD::LoadAllTeams(p);
-  PowerRankTables tables = RankTeams(p);
+  const PowerRankTables& tables = RankTeams(p);
   if (!quiet) WriteLeagueReport(p, PowerRankingsReportLines(p, tables), ReportKind::Power, true);
   return tables;
 }

@@ -6,7 +6,7 @@
 namespace ZQLEAGUEREPORTS {
 
 std::vector<int> PowerRankOrder(Program& p) {
-  const PowerRankTables tables = RankTeams(p);
+  const PowerRankTables& tables = RankTeams(p);
   return {tables.PowerRankTeam.begin() + 1, tables.PowerRankTeam.begin() + 1 + tables.PowerRankCount};
 }
 

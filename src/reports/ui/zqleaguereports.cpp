@@ -12,6 +12,7 @@
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
+#include "platform/scale_with_window.h"
 #include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "reports/league/injury_reports.h"
@@ -111,6 +112,7 @@ ZQLEAGUEREPORTS::ZQLEAGUEREPORTS(Program& p, QWidget* parent) : QDialog(parent),
                                            true);
     });
   });
+  new platform::ScaleWithWindow(this);  // scales every control with the window's size
 }
 
 void ZQLEAGUEREPORTS::RunReport(const char* title, const std::function<void()>& report) {

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
+#include "base/twips.h"
 #include "dashboard/click_actions.h"
 #include "gamescreen/ui/court_scene.h"
 #include "gamescreen/ui/game_screen_fixture.h"
@@ -313,7 +315,7 @@ TEST_F(CardFixtureLeagueTest, TheInjuryLabelAndThePhotoOpenTheirEditorsAndTheCar
   EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 2).PhotoFile.trimmed(), "Blank.jpg");
 }
 
-TEST_F(CardFixtureLeagueTest, AnOwnersCardIsShownAgainWithItsTabForTheNextPlayer) {
+TEST_F(CardFixtureLeagueTest, TheCardIsShownAgainWithItsTabForTheNextPlayerFromAnyWindow) {
   p.session.flags.GameInProgress = false;
   p.teamSlots.SlotIndex = Side::Visitor;
   p.teamSlots.CurrentTeam = 1;
@@ -343,6 +345,18 @@ TEST_F(CardFixtureLeagueTest, AnOwnersCardIsShownAgainWithItsTabForTheNextPlayer
     card->Command1->click();
   });
   ui::ShowPlayerCard(p, &owner);
+  EXPECT_TRUE(seen);
+
+  // Opened from another window, it is the same card, its tab kept.
+  QWidget other;
+  seen = false;
+  OnModal([&](QWidget* modal) {
+    EXPECT_EQ(modal, first);
+    EXPECT_EQ(qobject_cast<ui::ZQPLAYERCARD*>(modal)->SSTab1->currentIndex(), 3);
+    seen = true;
+    qobject_cast<ui::ZQPLAYERCARD*>(modal)->Command1->click();
+  });
+  ui::ShowPlayerCard(p, &other);
   EXPECT_TRUE(seen);
 }
 
@@ -374,6 +388,22 @@ TEST_F(CardFixtureLeagueTest, TheCardKeepsTheSlotAndTheTeamItIsOpenedOn) {
   });
   ui::ShowPlayerCard(p, Side::Visitor, 1, &owner);
   EXPECT_TRUE(seen);
+}
+
+// The header's labels stand at their design rectangles, the school and season labels among them.
+TEST_F(CardFixtureLeagueTest, TheHeaderLabelsStandAtTheirDesignRectangles) {
+  ui::ZQPLAYERCARD card(p);
+  struct Case {
+    const char* name;
+    int left, top, width, height;
+  };
+  for (const Case c : {Case{"MiscInfoLabel", 810, 2700, 1320, 240}, Case{"YearLabel", 1215, 1440, 555, 285},
+                       Case{"CollegeLabel", 810, 3015, 1290, 330}, Case{"AgeLabel", 945, 1755, 1095, 240}}) {
+    const auto* label = card.findChild<QLabel*>(c.name);
+    ASSERT_NE(label, nullptr) << c.name;
+    const base::PixelRect r = base::TwipsRectToPixels(c.left, c.top, c.width, c.height);
+    EXPECT_EQ(label->geometry(), QRect(r.left, r.top, r.width, r.height)) << c.name;
+  }
 }
 
 // A usage box changes the record at once; its colour follows at the next display of the card.

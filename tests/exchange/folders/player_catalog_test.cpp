@@ -159,7 +159,9 @@ TEST_F(CatalogRunTest, GathersThePackagesPlayersOneAfterAnother) {
   testsupport::MakeZip(folder + "/ZQ2.zip", {{"zqplayer", PlayerFileBytes({Good("Eve", "Fox")})}});
   testsupport::MakeZip(folder + "/ZQ123456.zip", {{"ZQPLAYER", PlayerFileBytes({Good("Gus", "Ho")})}});
   scripted->yesNo = {true};
+  p.colleges.CollegeListCount = -1;
   ZQINSTALLFORM::MassiveInstallCommand_Click(p, folder + "  ", {"ZQ1.zip", "ZQ2.zip", "ZQ123456.zip"});
+  EXPECT_GE(p.colleges.CollegeListCount, 0);  // the college list is read after the run
   EXPECT_EQ(scripted->shown.front().text, "Create Catalog?");
   EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"Seasons: 2     Catalog Players: 3"});
 
@@ -190,9 +192,17 @@ TEST_F(CatalogRunTest, TheCollegesListIsReadAgainAfterTheCatalog) {
   EXPECT_EQ(p.colleges.CollegeListPlayers[2], "Bea Cole");
 }
 
+// The bulk installation makes the catalog's folder, names each season's folder as it comes to it and
+// makes it; without the maker's folder every package is missing and the seasons' folders stay empty.
 TEST_F(CatalogRunTest, TheBulkInstallationUnpacksTheBulkMembersOfEachSeason) {
-  ZQINSTALLFORM::CompleteInstallCommand_Click(p);  // no maker's folder: nothing
-  EXPECT_FALSE(fs::exists(p.folders.SeasonsFolder + "/QX1936"));
+  std::vector<std::string> shown;
+  ZQINSTALLFORM::CompleteInstallCommand_Click(p, [&](const std::string& folder) { shown.push_back(folder); });
+  EXPECT_TRUE(fs::is_directory(p.folders.SeasonsFolder + "/zq-catalog"));
+  ASSERT_EQ(shown.size(), 76u);
+  EXPECT_EQ(shown.front(), base::JoinPath(p.folders.SeasonsFolder, "QX1936"));
+  EXPECT_EQ(shown.back(), base::JoinPath(p.folders.SeasonsFolder, "QX2011"));
+  EXPECT_TRUE(fs::is_empty(p.folders.SeasonsFolder + "/QX1936"));
+  EXPECT_TRUE(fs::is_empty(p.folders.SeasonsFolder + "/QX2011"));
 
   p.folders.MakerFolder = home.path() + "/maker";
   fs::create_directories(p.folders.MakerFolder);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -370,12 +371,15 @@ TEST(LineEffectsTest, TheChantStopsAtLineThreeAndTheFullCourtAlwaysClearsTheBann
 
 namespace {
 
-class AutoPlayScreen final : public ZQshowPBP::PbpScreen {
+// The auto-play window on its play-by-play tab (or not), recording what the presentation asks of it.
+class RecordingAutoPlayWindow final : public AutoPlayWindow {
  public:
+  bool onPlayTab = true;
   std::vector<std::string> lines;
-  int keyChecks = 0;
-  bool AutoPlayOnPlayTab(const Program&) const override { return true; }
-  void AddAutoPlayLine(Program&, const std::string& line) override { lines.push_back(line); }
+  int lastSelected = 0, keyChecks = 0;
+  bool ShownOnPlayTab(const Program&) const override { return onPlayTab; }
+  void AddPlayLine(Program&, const std::string& line) override { lines.push_back(line); }
+  void SelectLastPlayLine(Program&) override { lastSelected = static_cast<int>(lines.size()); }
   void CheckKeyPlayPause(Program&) override { ++keyChecks; }
 };
 
@@ -396,18 +400,31 @@ TEST(ShowPlayByPlayTest, EveryPresentedPlayEndsThePassCountAndTheMissRequest) {
   }
 }
 
+// Every line of the play, empty ones too, then a row of 99 dashes, and the last row selected; the key-play
+// check follows in fast mode. Off the play-by-play tab, or with a side coached by the user, neither runs.
 TEST(ShowPlayByPlayTest, AComputerGameInFastModeStillFeedsTheAutoPlayWindow) {
   Program p;
-  AutoPlayScreen screen;
+  auto owned = std::make_unique<RecordingAutoPlayWindow>();
+  RecordingAutoPlayWindow& window = *owned;
+  p.autoplay.Window = std::move(owned);
+  ZQshowPBP::PbpScreen screen;
   p.session.game.FastMode = 1;
   p.session.narration.PbpLines[1] = "tip";
-  p.session.narration.PbpLineCount = 1;
+  p.session.narration.PbpLines[2] = "";
+  p.session.narration.PbpLines[3] = "won by Smith";
+  p.session.narration.PbpLineCount = 3;
   ZQshowPBP::ShowPlayByPlay(p, screen);
-  EXPECT_EQ(screen.lines, (std::vector<std::string>{"tip", std::string(99, '-')}));
-  EXPECT_EQ(screen.keyChecks, 1);
+  EXPECT_EQ(window.lines, (std::vector<std::string>{"tip", "", "won by Smith", std::string(99, '-')}));
+  EXPECT_EQ(window.lastSelected, 4);
+  EXPECT_EQ(window.keyChecks, 1);
+  window.onPlayTab = false;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(window.lines.size(), 4u);
+  EXPECT_EQ(window.keyChecks, 1);
+  window.onPlayTab = true;
   p.session.game.Controllers[Side::Home] = Controller::Human;
   ZQshowPBP::ShowPlayByPlay(p, screen);
-  EXPECT_EQ(screen.lines.size(), 2u);
+  EXPECT_EQ(window.lines.size(), 4u);
 }
 
 }  // namespace

@@ -163,18 +163,26 @@ TEST_F(ScreenCommandsTest, ClosingAComputerGameAsksNothing) {
 
 namespace {
 
-// The maker's Morph Test glides the markers of the one game loop it runs, and no placement after it.
+// The maker's Morph Test runs the SetPlayBox path (the situation of the text, the shot clock at 220
+// tenths) and glides the markers of the one game loop it runs, and no placement after it.
 TEST_F(ScreenCommandsTest, TheMorphTestAsksForAGlideForItsOwnLoopOnly) {
   bool asked = false;
-  p.session.flow.RunPlayStep = [&asked](Program& q) {
+  Situation seen{};
+  int shotClock = 0;
+  p.session.flow.RunPlayStep = [&](Program& q) {
     asked = q.session.playCall.MorphMarkers == 1;
+    seen = q.session.game.Situation;
+    shotClock = q.session.game.ShotClock;
     q.session.game.GameOver = true;
   };
   g.Controllers = {Controller::Computer, Controller::Computer};
   g.Situation = Situation::Offense;
+  g.OffenseSide = Side::Home;
   p.session.flow.GameUnderway = true;
-  ZQGAMESCREEN::TestForceOffense(p, Side::Home, true);
+  EXPECT_TRUE(ZQGAMESCREEN::TestMorphSetPlayBox(p, " FASTBREAK "));
   EXPECT_TRUE(asked);
+  EXPECT_EQ(seen, Situation::Fastbreak);
+  EXPECT_EQ(shotClock, 220);
   EXPECT_EQ(g.OffenseSide, Side::Home);
   EXPECT_EQ(p.session.playCall.MorphMarkers, 0);
 }

@@ -1018,6 +1018,17 @@ TEST_F(GameScreenWindowTest, TheMakersTestFrameForcesTheTypedResultAndTheDriveWh
     w.AltLCommand->click();
     ASSERT_TRUE(w.TestFrame->isVisible());
     EXPECT_TRUE(p.session.screen.TestFrameVisible);
+    // The list offers the situations, a chosen one going into the text box; "VideoPass" does nothing.
+    ASSERT_NE(w.TestPlayBoxList, nullptr);
+    ASSERT_EQ(w.TestPlayBoxList->count(), 16);
+    QListWidgetItem* fastbreak = w.TestPlayBoxList->findItems("FASTBREAK", Qt::MatchExactly).value(0);
+    ASSERT_NE(fastbreak, nullptr);
+    emit w.TestPlayBoxList->itemClicked(fastbreak);
+    EXPECT_EQ(w.TestPlayboxText->text(), "FASTBREAK");
+    w.TestPlayboxText->clear();
+    const Situation before = g.Situation;
+    w.findChild<QPushButton*>("VideoPassCommand")->click();
+    EXPECT_EQ(g.Situation, before);
     w.FakeDriveNowCheck->click();
     const auto driving = shootSixTimes();
     EXPECT_GE(drives(driving), 3);

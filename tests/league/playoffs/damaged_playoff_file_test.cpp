@@ -16,9 +16,10 @@ namespace {
 
 class DamagedPlayoffFileTest : public fixture_league::FixtureLeagueTest {};
 
-// A final whose stored series length was damaged to 6 wins is played as a best of seven: its first game
-// is played on its date, where the series' games 1 .. 11 would lie outside the seven the record holds.
-TEST_F(DamagedPlayoffFileTest, AFinalOfADamagedSeriesLengthIsPlayedAsABestOfSeven) {
+// A final whose stored series length is 6 wins keeps it: its first game is played on its date, and its
+// eighth game, past the seven dates the record holds for a series, is played without a date; the stored
+// length is never rewritten.
+TEST_F(DamagedPlayoffFileTest, AFinalOfALengthAboveFourWinsPlaysItsGamesPastTheSeventhWithoutADate) {
   auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
   prompts.defaultYes = true;
   p.session.flags.PlayoffMode = true;
@@ -34,7 +35,7 @@ TEST_F(DamagedPlayoffFileTest, AFinalOfADamagedSeriesLengthIsPlayedAsABestOfSeve
   }
   ZQLOAD::SavePlayoffs(p);
   ZQLOAD::LoadPlayoffs(p);
-  EXPECT_EQ(r.SeriesLength[4], 4);
+  EXPECT_EQ(r.SeriesLength[4], 6);
   EXPECT_TRUE(prompts.Messages().empty());
 
   ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/true),
@@ -42,7 +43,18 @@ TEST_F(DamagedPlayoffFileTest, AFinalOfADamagedSeriesLengthIsPlayedAsABestOfSeve
   EXPECT_EQ(p.session.game.SeriesGameNumber, 1);
   ZQLOAD::LoadPlayoffs(p);
   EXPECT_EQ(r.HomeWins(1, 15) + r.AwayWins(1, 15), 1);
-  EXPECT_EQ(r.SeriesLength[4], 4);
+  EXPECT_EQ(r.SeriesLength[4], 6);
+
+  r.HomeWins(1, 15) = 4;
+  r.AwayWins(1, 15) = 3;
+  ZQLOAD::SavePlayoffs(p);
+  ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/true),
+            ZqPlayoffs2011::SeriesGameOutcome::Played);
+  EXPECT_EQ(p.session.game.SeriesGameNumber, 8);
+  EXPECT_EQ(p.session.game.CurrentDay, 0);
+  ZQLOAD::LoadPlayoffs(p);
+  EXPECT_EQ(r.HomeWins(1, 15) + r.AwayWins(1, 15), 8);
+  EXPECT_EQ(r.SeriesLength[4], 6);
 }
 
 }  // namespace

@@ -93,9 +93,9 @@ TEST_F(PlayoffsTest, PairingsFollowTheHalfTableAndTheReloadGivesTheBetterSeedHom
   EXPECT_EQ(r().HomeTeams(1, 9), 0);
 }
 
-// A playoff file damaged to a series length of 9 wins: the window's load reads the round as a best of
-// seven, and the series panel lists the seven dates of such a series.
-TEST_F(PlayoffsTest, TheSeriesPanelOfADamagedSeriesLengthShowsABestOfSeven) {
+// A playoff file holding a series length of 9 wins keeps it at the window's load, and the series panel
+// lists the seven dates the record holds for such a series.
+TEST_F(PlayoffsTest, TheSeriesPanelOfALengthAboveFourWinsListsTheSevenDatesOfTheRecord) {
   Seed(8);
   ASSERT_TRUE(PairingsCommand(p));
   r().SeriesLength[1] = 9;
@@ -107,7 +107,7 @@ TEST_F(PlayoffsTest, TheSeriesPanelOfADamagedSeriesLengthShowsABestOfSeven) {
   SeriesDetail detail;
   ASSERT_NO_THROW(detail = ShowPlayoffDetail(p));
   EXPECT_EQ(detail.Dates.size(), 7u);
-  EXPECT_EQ(WinsNeeded(r(), 1), 4);
+  EXPECT_EQ(WinsNeeded(r(), 1), 9);
   EXPECT_TRUE(messages().empty());
 }
 

@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
@@ -190,6 +192,58 @@ TEST(ZqPlayoffsTest, ATournamentOfTheSampleLeagueIsSeededPlayedToAChampionAndRep
   ZQMAINMENU::EndPlayoffBracket(p);
   ZQLOAD::LoadPlayoffs(p);
   EXPECT_EQ(p.sideFiles.Playoffs.at(1).HomeTeams(1, 0), champion);
+}
+
+// A stored series length above 4 wins leaves its round's list without a selection, and closing the
+// window with "E&xit" stores the length as it was.
+TEST(ZqPlayoffsTest, ARoundOfAStoredLengthAboveFourWinsShowsNoLengthAndKeepsIt) {
+  testsupport::TempFolder home;
+  Program p;
+  p.prompts = std::make_unique<base::ScriptedPrompts>();
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ZQLOAD::LoadPlayoffs(p);
+  p.sideFiles.Playoffs.at(1).SeriesLength[1] = 3;
+  p.sideFiles.Playoffs.at(1).SeriesLength[2] = 5;
+  ZQLOAD::SavePlayoffs(p);
+
+  ZQMAINMENU::BeginPlayoffBracket(p);
+  auto window = std::make_unique<ui::ZqPlayoffs2011>(p);
+  window->show();
+  QApplication::processEvents();
+  EXPECT_EQ(window->RoundList[1]->currentText(), "Best Of 5");
+  EXPECT_EQ(window->RoundList[2]->currentIndex(), -1);
+  window->Command1->click();
+  ZQMAINMENU::EndPlayoffBracket(p);
+  ZQLOAD::LoadPlayoffs(p);
+  EXPECT_EQ(p.sideFiles.Playoffs.at(1).SeriesLength[2], 5);
+}
+
+// The series schedule's game rows stand 1.4 label heights apart, and the window scales its controls with
+// its size: twice the size, twice the Exit button's place and size.
+TEST(ZqPlayoffsTest, TheScheduleRowsStandOneAndAHalfLabelsApartAndTheWindowScalesItsControls) {
+  testsupport::TempFolder home;
+  Program p;
+  p.prompts = std::make_unique<base::ScriptedPrompts>();
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ZQMAINMENU::BeginPlayoffBracket(p);
+  auto window = std::make_unique<ui::ZqPlayoffs2011>(p);
+  window->show();
+  QApplication::processEvents();
+  for (int n = 2; n <= 7; ++n) {
+    const QLabel* above = window->GameNumberLabel[static_cast<std::size_t>(n - 1)];
+    EXPECT_EQ(window->GameNumberLabel[static_cast<std::size_t>(n)]->y() - above->y(),
+              qRound(1.4 * above->height()))
+        << n;
+  }
+  const QRect exit = window->Command1->geometry();
+  window->resize(2 * window->width(), 2 * window->height());
+  QApplication::processEvents();
+  EXPECT_EQ(window->Command1->geometry(),
+            QRect(2 * exit.x(), 2 * exit.y(), 2 * exit.width(), 2 * exit.height()));
+  window->Command1->click();
+  ZQMAINMENU::EndPlayoffBracket(p);
 }
 
 }  // namespace

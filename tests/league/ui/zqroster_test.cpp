@@ -926,9 +926,9 @@ TEST_F(ZqRosterTest, TheGuestsExitDuringAHeadToHeadGameSendsItsSidesRotationAndD
 
 namespace {
 
-// A double-click on a roster row opens that player's card, whose list of the roster's players marks him
-// and no one else.
-TEST_F(ZqRosterTest, ThePlayerCardOpenedFromARowMarksThatPlayerInItsList) {
+// A double-click on a roster row opens that player's card, whose list of the roster's players selects no
+// entry.
+TEST_F(ZqRosterTest, ThePlayerCardOpenedFromARowShowsThatPlayerAndItsListSelectsNoEntry) {
   openSampleLeague();
   bool cardShown = false;
   const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
@@ -941,18 +941,15 @@ TEST_F(ZqRosterTest, ThePlayerCardOpenedFromARowMarksThatPlayerInItsList) {
       const int place = p.roster.SelectedPlayer;
       ASSERT_GT(place, 0);
       const PlayerRecord& player = p.teamSlots.Player(TeamSlot{1}, place);
-      const std::string name = player.LastName.trimmed() + ", " + player.FirstName.trimmed();
+      const std::string name = player.FirstName.rtrimmed() + " " + player.LastName.rtrimmed();
       QTimer::singleShot(0, [&] {
         auto* card = qobject_cast<ui::ZQPLAYERCARD*>(QApplication::activeModalWidget());
         ASSERT_NE(card, nullptr);
         cardShown = true;
         QApplication::processEvents();
         ASSERT_EQ(card->PlayerList->count(), rows);
-        ASSERT_NE(card->PlayerList->currentItem(), nullptr);
-        EXPECT_EQ(card->PlayerList->currentItem()->text().toStdString(), name);
-        const QList<QListWidgetItem*> marked = card->PlayerList->selectedItems();
-        ASSERT_EQ(marked.size(), 1);
-        EXPECT_EQ(marked[0]->text().toStdString(), name);
+        EXPECT_EQ(card->windowTitle().toStdString(), name);
+        EXPECT_TRUE(card->PlayerList->selectedItems().isEmpty());
         card->Command1->click();
       });
       emit roster.RosterGrid->cellDoubleClicked(row, 2);
@@ -975,8 +972,8 @@ TEST_F(ZqRosterTest, TheRecordLineShowsTheStreakAndTheRankWhole) {
   TeamRecord& t = p.league.Teams.at(3);
   t.Wins = 12;
   t.Losses = 3;
-  p.dashboard.PowerRankOrder.assign(kLeagueTeams + 2, 0);
-  p.dashboard.PowerRankOrder[11] = 3;
+  p.reports.PowerRanks.PowerRankCount = 11;
+  p.reports.PowerRanks.PowerRankTeam[11] = 3;
   for (int streak : {5, -4, 0}) {
     SCOPED_TRACE(streak);
     t.Streak = static_cast<std::int16_t>(streak);

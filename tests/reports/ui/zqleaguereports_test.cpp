@@ -9,12 +9,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/paths.h"
+#include "league/roster/roster_header.h"
 #include "platform/flex_grid.h"
+#include "program/power_rank_tables.h"
 #include "program/program.h"
 #include "storage/rules_file.h"
 #include "storage/setup_file.h"
@@ -149,6 +152,35 @@ TEST_F(ZqLeagueReportsTest, ADivisionChoiceIsKeptAndTheButtonsShowTheirReports) 
 
   Find<QPushButton>(window, "Command1")->click();
   EXPECT_TRUE(window.isHidden());
+}
+
+// The window carries the control that scales its controls with its size: twice the size, twice the
+// button's place and size.
+TEST_F(ZqLeagueReportsTest, DoublingTheWindowScalesItsControls) {
+  ui::ZQLEAGUEREPORTS window(p);
+  window.Activate();
+  window.show();
+  QApplication::processEvents();
+  auto* ok = Find<QPushButton>(window, "Command1");
+  const QRect before = ok->geometry();
+  window.resize(2 * window.width(), 2 * window.height());
+  QApplication::processEvents();
+  EXPECT_EQ(ok->geometry(), QRect(2 * before.x(), 2 * before.y(), 2 * before.width(), 2 * before.height()));
+}
+
+// "&Power Rankings" leaves its ranking program-wide: the roster header's rank reads it at once.
+TEST_F(ZqLeagueReportsTest, ThePowerRankingsButtonsRankingReachesTheRosterHeaderAtOnce) {
+  ui::ZQLEAGUEREPORTS window(p);
+  window.Activate();
+  Find<QPushButton>(window, "Command3")->click();
+  EXPECT_TRUE(shown("POWER"));
+  const PowerRankTables& ranks = p.reports.PowerRanks;
+  ASSERT_EQ(ranks.PowerRankCount, fixture_league::kTeams);
+  for (int k = 1; k <= ranks.PowerRankCount; ++k) {
+    const int team = ranks.PowerRankTeam[static_cast<std::size_t>(k)];
+    const std::string line = ZQROSTER::RecordLine(p, team, ranks.Order());
+    EXPECT_TRUE(line.ends_with("  Rank: " + std::to_string(k))) << line;
+  }
 }
 
 }  // namespace

@@ -382,8 +382,9 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   // the card's and the roster's fixed percentage columns, the longest statistics in the custom leader
   // boards' 2000-twip columns, a ten-letter name of the roster's photo strip in its 900-twip caption in
   // 8.25-point bold, the draft room's free-agent headings in the widths their columns are given, the
-  // league totals' "Avg" heading in its 550-twip column, and the dashboard's upcoming dates in their 0.13
-  // of the list's width. Each is allowed its pixels, and the other texts of its place that are cut as well.
+  // league totals' "Avg" heading in its 550-twip column, the dashboard's upcoming dates in their 0.13 of
+  // the list's width, and the card's season and a long school name in their 555- and 1320-twip labels.
+  // Each is allowed its pixels, and the other texts of its place that are cut as well.
   struct GivenCut {
     int pixels, more;
   };
@@ -397,6 +398,10 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       {"ui::ZQPLAYERCARD ShotGrid column 0 \"Fastbreak(2)\"", {2, 1}},
       {"ui::ZQPLAYERCARD QuarterPointsGrid column 2 \"      Avg\"", {1, 0}},
       {"ui::ZQPLAYERCARD HistoryGrid column 17 \"     St\"", {3, 0}},
+      {"ui::ZQPLAYERCARD YearLabel \"2019-2020\"", {17, 0}},
+      {"ui::ZQPLAYERCARD MiscInfoLabel \"Stonebridge University\"", {26, 0}},
+      {"ui::ZQPLAYERCARD YearLabel \"2019-2020\"", {17, 0}},
+      {"ui::ZQPLAYERCARD MiscInfoLabel \"Stonebridge University\"", {26, 0}},
       {"ui::ZQPLAYERCARD HistoryGrid column 18 \"    Bk\"", {1, 0}},
       {"ui::ZQPLAYERCARD HeaderGrid column 7 \"  F3A\"", {1, 0}},
       {"ui::ZQPLAYERCARD Grid column 12 \"1.000\"", {1, 0}},

@@ -275,6 +275,14 @@ class WindowLink : public AutoPlayWindow {
   void ShowDate(Program&) override { w_.ShowDate(); }
   void EnablePanelButtons(Program&) override { w_.EnablePanelButtons(); }
   void ShowNowPlayingFrame(Program&, bool visible) override { w_.ShowNowPlayingFrame(visible); }
+  bool ShownOnPlayTab(const Program&) const override {
+    return w_.isVisible() && w_.SSTab2->currentIndex() == 1;
+  }
+  void AddPlayLine(Program&, const std::string& line) override {
+    w_.PbpList->addItem(QString::fromStdString(line));
+  }
+  void SelectLastPlayLine(Program&) override { w_.SelectLastPlayLine(); }
+  void CheckKeyPlayPause(Program&) override { w_.CheckKeyPlay(); }
   void HideWindow(Program&) override { w_.HideWindow(); }
   void AddHighlight(Program&, const std::string& text) override { w_.AddHighlight(text); }
   void ClearHighlights(Program&) override { w_.ClearHighlights(); }
@@ -297,11 +305,7 @@ class NowPlayingPresentation final : public GamePresentation {
   std::unique_ptr<GamePresentation> Release() { return std::move(inner_); }
 
   void RefreshGameScreen(Program& p) override { inner_->RefreshGameScreen(p); }
-  void ShowPlayByPlay(Program& p) override {
-    // The presentation in place records the play into the film first, in fast mode too.
-    inner_->ShowPlayByPlay(p);
-    if (p.session.game.FastMode == 1) w_.CheckKeyPlay();
-  }
+  void ShowPlayByPlay(Program& p) override { inner_->ShowPlayByPlay(p); }
   void PlaceCourtMarkers(Program& p) override { inner_->PlaceCourtMarkers(p); }
   void ShowOffensePlayGrid(Program& p) override { inner_->ShowOffensePlayGrid(p); }
   void PlayCrowdSound(Program& p, int code) override { inner_->PlayCrowdSound(p, code); }
@@ -769,6 +773,7 @@ void ZQAUTOPLAY::BuildNowPlayingFrame(QWidget* page) {
   // Every line is one line of text: the list lays them out by one line's size instead of measuring each
   // line again at every play.
   PbpList->setUniformItemSizes(true);
+  PbpList->setAutoScroll(false);  // the selected last row is scrolled to once per pass of the event loop
   frameLayout->addWidget(PbpList, 1);
   const std::pair<QPushButton**, const char*> buttons[] = {
       {&ExitCommand, "Exit"}, {&NextPlayCommand, "Next"}, {&FinishGameCommand, "Finish"},
@@ -1174,14 +1179,11 @@ void ZQAUTOPLAY::PaintFrame(const ZqNowPlayingFrame::NowPlayingView& v) {
   const QLabel* team = TeamLabel[static_cast<std::size_t>(SideNumber(v.MarkerSide))];
   ScoreboardZQ->move(team->x() - static_cast<int>(0.99 * ScoreboardZQ->width()),
                      team->y() + team->height() / 2 - ScoreboardZQ->height() / 2);
-  // The play's narration joins the frame's list.
-  const NarrationState& n = p_.session.narration;
-  const int lines = std::clamp<int>(n.PbpLineCount, 0, NarrationState::kLines);
-  for (int i = 1; i <= lines; ++i) {
-    const std::string& line = n.PbpLines[static_cast<std::size_t>(i)];
-    if (!line.empty()) PbpList->addItem(Q(line));
-  }
-  while (PbpList->count() > 500) delete PbpList->takeItem(0);
+}
+
+void ZQAUTOPLAY::SelectLastPlayLine() {
+  PbpList->setCurrentRow(PbpList->count() - 1);
+  NowPlayingFrame->show();
   // Scrolling lays the whole list out again; the plays a game runs between two passes of the event
   // loop (hundreds, between holds) are laid out and scrolled to once, before the list is next painted.
   if (!pbpScrollPending_) {

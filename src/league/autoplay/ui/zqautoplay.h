@@ -127,6 +127,8 @@ class ZQAUTOPLAY : public QDialog {
   // The frame's check after each play of a computer game without the game screen: refresh, and at a key
   // play the hold (a nested event loop) until the run is released.
   void CheckKeyPlay();
+  // The play presentation's feed of the frame's list ends here: its last row selected, the frame shown.
+  void SelectLastPlayLine();
   bool Holding() const { return holdLoop_ != nullptr; }
 
   // The timers' handlers (the timers call them; tests tick them by hand).

@@ -99,6 +99,9 @@ class ZqAutoPlayTest : public autoplay_league::AutoPlayTest {
   }
   void open() {
     ZQLOAD::SaveRules(p);
+    p.settings.QXsetup.AutoPlayTab = 1;  // the Live tab, on which the frame follows a game and holds it
+    ZQLOAD::SaveSetup(p);
+    p.presentation = std::make_unique<ui::IdlePresentation>();  // as the main window puts it in place
     ZQMAINMENU::SetScheduledGames(p, false);
     window = std::make_unique<ui::ZQAUTOPLAY>(p);
     window->Activate();
@@ -635,7 +638,11 @@ TEST_F(ZqAutoPlayTest, AHoldCountsDownAndReleasesAndFinishEndsTheRunAfterTheGame
       EXPECT_TRUE(window->NowPlayingFrame->isVisible());
       EXPECT_FALSE(window->TeamLabel[1]->text().isEmpty());
       EXPECT_FALSE(window->ScoreLabel[2]->text().isEmpty());
-      EXPECT_GT(window->PbpList->count(), 0);
+      // The plays' lines, each play closed by a row of 99 dashes, the last row selected.
+      const int rows = window->PbpList->count();
+      ASSERT_GT(rows, 0);
+      EXPECT_EQ(window->PbpList->item(rows - 1)->text().toStdString(), std::string(99, '-'));
+      EXPECT_EQ(window->PbpList->currentRow(), rows - 1);
       EXPECT_TRUE(window->ContinueCommand->isEnabled());
       EXPECT_TRUE(window->FinishGameCommand->isEnabled());
       EXPECT_FALSE(window->Frame1->isEnabled());
