@@ -85,7 +85,10 @@ void LoadEraTable(Program& p) {
   EraSeasons& pro = p.era.EraPro;
   EraSeasons& college = p.era.EraCollege;
   {
-    base::RecordFile file(EraFilePath(p), kEraRecordLength);
+    // A missing file is created empty, without a message; its slots then read as zeros.
+    const std::string path = EraFilePath(p);
+    base::CreateIfMissing(path);
+    base::RecordFile file(path, kEraRecordLength);
     for (int y = EraSeasons::kFirstYear; y <= EraSeasons::kLastYear; ++y) {
       file.readRecord(EraProSlot(y), pro(y));
       CompleteEraRecord(pro(y), y);

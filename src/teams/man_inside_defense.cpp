@@ -84,7 +84,8 @@ void DeriveManInsideDefense(PlayerRecord& player) {
   }
 
   if (weight > 0) {
-    // Rounded half up. Base ratings outside 0..10 (a damaged record) are held to the byte's range.
+    // Rounded half up. (a) A result outside the byte (damaged base ratings) would overflow: it is held
+    // to 0..255.
     player.ManDefense = numtext::ToByte(std::floor(sumMan / weight + 0.5));
     player.InsideDefense = numtext::ToByte(std::floor(sumIn / weight + 0.5));
   } else {

@@ -248,6 +248,7 @@ void CalculatePlayingTimeTargets(Program& p, LoadedSlot at, const PlayerValueSou
       play = play + (value - 5.5) * 300;
     }
     const double minutesPlusOne = real.Minutes + 1.0;
+    // (a) real minutes of -1 (a damaged record) would divide by zero: the foul rate is 0 then.
     const double foulRate = minutesPlusOne == 0 ? 0 : real.PersonalFouls / minutesPlusOne / 0.1;
     double foulAdjust = (foulRate - 1) * 300;
     if (foulAdjust > 600) foulAdjust = 600;

@@ -24,7 +24,7 @@ double GamesFactor(int games) {
 
 bool IsCollege(const TeamRecord& t) { return t.TeamType.str() == "C"; }
 
-// Adds to a Long total, held at the ends of its range.
+// Adds to a Long total: (a) an overflow, a run-time error that ends the report, is held at the range's end.
 void AddTo(std::int32_t& total, std::int64_t amount) {
   const std::int64_t sum = static_cast<std::int64_t>(total) + amount;
   total = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),

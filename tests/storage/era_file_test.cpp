@@ -250,9 +250,10 @@ TEST_F(EraFileTest, Pro2020With82GamesLoadsWith72) {
   }
 }
 
-TEST_F(EraFileTest, MissingFileLoadsQuietlyAndIsNotCreated) {
+TEST_F(EraFileTest, MissingFileIsCreatedEmptyAndLoadsQuietly) {
   ZQLOAD::LoadEraTable(*p);
-  EXPECT_FALSE(std::filesystem::exists(path()));
+  ASSERT_TRUE(std::filesystem::exists(path()));
+  EXPECT_TRUE(FileBytes().empty());
   EXPECT_TRUE(prompts().shown.empty());
   EXPECT_EQ(p->era.EraPro(2000).AveragesMarker, 99);
   EXPECT_EQ(+p->era.EraPro(2000).FGA, 0);

@@ -108,6 +108,13 @@ TEST_F(PlayingTime, PlayerWithoutStatisticsGetsTheBounds) {
   EXPECT_EQ(Of(), (Targets{2700, 3600, 2700, 6000}));
 }
 
+// Real minutes of -1 (a damaged record) would divide the fouls by zero: the foul rate counts as 0.
+TEST_F(PlayingTime, DamagedMinutesOfMinusOneGiveAFoulRateOfZero) {
+  Player(RosterPlace{1}, 0, -1, 0);
+  Run();
+  EXPECT_EQ(Of(), (Targets{2700, 3600, 2700, 6000}));
+}
+
 TEST_F(PlayingTime, RecordFieldsAreHeldInRange) {
   PlayerRecord& pl = Player(RosterPlace{1}, -5, 0, 0);
   pl.UsageMinutes = 60;

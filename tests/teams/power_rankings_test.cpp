@@ -176,6 +176,16 @@ TEST_F(PowerRankings, WritesNoFile) {
   std::filesystem::remove_all(folder);
 }
 
+// A damaged opponent (strength 255, 65534 games) met 200 times would overflow the Long strength total.
+TEST_F(PowerRankings, OpponentsTotalBeyondTheLongRangeIsHeld) {
+  Team(5, 6, 4, 5, 1050, 1000);
+  Team(6, 32767, 32767, 0, 0, 0, "P", 255);
+  for (int g = 0; g < 200; ++g) Result(5, 6, 100, 90);
+  PowerOf(5);
+  EXPECT_EQ(totals.OpponentStrengthTotal[5], 2147483647);
+  EXPECT_EQ(totals.OpponentWinsTotal[5], 200 * 32767);
+}
+
 TEST_F(PowerRankings, ResultCountBeyondTheTableIsHeld) {
   Team(5, 6, 4, 5, 1050, 1000);
   p.league.ResultCount = 50000;
