@@ -401,6 +401,13 @@ TEST(RulesEditorSave, PhotoFolderFollowsThePrivateFolderOption) {
   EXPECT_TRUE(std::filesystem::is_directory(alpha));
   f.LeagueFolder = base::JoinPath(f.DataRoot, "Seasons/Alpha");
   EXPECT_EQ(PhotoFolderOnSave(f, r), alpha);
+  // Any last folder name gives the sub-folder, signs included; ".." keeps the shared folder.
+  f.LeagueFolder = base::JoinPath(f.DataRoot, "Seasons/Replay: 1986 \\ A");
+  const std::string replay = f.DataRoot + "/PlayerPhotos/Replay: 1986 \\ A/";
+  EXPECT_EQ(PhotoFolderOnSave(f, r), replay);
+  EXPECT_TRUE(std::filesystem::is_directory(replay));
+  f.LeagueFolder = base::JoinPath(f.DataRoot, "Seasons/..");
+  EXPECT_EQ(PhotoFolderOnSave(f, r), f.DataRoot + "/PlayerPhotos/");
 }
 
 }  // namespace

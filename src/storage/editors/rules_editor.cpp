@@ -807,8 +807,8 @@ std::string PhotoFolderOnSave(const Folders& folders, const RulesRecord& rules) 
   std::string photos = base::JoinPath(folders.DataRoot, kPlayerPhotosFolderName) + "/";
   if (rules.PrivatePhotoFolder == 1) {
     const std::string name = base::LastComponent(folders.LeagueFolder);
-    // Only a plain folder name makes a sub-folder; the photo folder never leaves PlayerPhotos.
-    if (base::IsBareFileName(name)) {
+    // Kept (d): a league folder named ".." would make the data root the league's photo folder.
+    if (name != "..") {
       photos += name + "/";
       if (!folders.DataRoot.empty()) base::EnsureFolder(photos);  // errors ignored
     }

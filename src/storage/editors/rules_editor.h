@@ -207,8 +207,8 @@ std::vector<std::string> LogoFiles(const std::string& folder);
 bool IsPreviewableLogo(const std::string& fileName, std::uintmax_t length);
 
 // The player photo folder that Save sets: PlayerPhotos in the data root, or, with the private photo
-// folder option on, the sub-folder named after the league folder (made when missing, errors ignored).
-// Ends with '/'.
+// folder option on, the sub-folder named after the league folder's last name, whatever it holds but
+// ".." (made when missing, errors ignored). Ends with '/'.
 std::string PhotoFolderOnSave(const Folders& folders, const RulesRecord& rules);
 
 }  // namespace ZQRULESFORM

@@ -319,6 +319,21 @@ TEST_F(RulesFormTest, AssignLogoStoresTheListedNameAsItStands) {
   EXPECT_EQ(StoredRules().LeagueLogo.trimmed(), "Replay: 1986.bmp");
 }
 
+// Rules that cannot be written would end the program: Save shows the error and the window stays open
+// with the changes, which Cancel then drops.
+TEST_F(RulesFormTest, SaveWithRulesThatCannotBeWrittenShowsTheError) {
+  Open();
+  List("TimeoutList")->setCurrentIndex(3);
+  const std::string league = p->folders.LeagueFolder;
+  std::filesystem::remove_all(league);
+  std::ofstream(league) << "not a folder";
+  Click("SAVE");
+  EXPECT_EQ(Prompts().shown.size(), 1u);
+  EXPECT_EQ(Prompts().shown.back().title, "Rules Menu");
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(p->league.LeagueRules.TimeoutsRegulation, 3);
+}
+
 TEST_F(RulesFormTest, OffensiveFoulOptionsFollowTheirBox) {
   Open();
   QCheckBox* offensive = Box("OffensiveFoulTeamFoulCheck");
