@@ -351,17 +351,21 @@ TEST(RulesEditorTeams, SelectAllAndClearSetEveryLeagueTeam) {
   EXPECT_EQ(r.FavoriteTeams[500], 255);
 }
 
-TEST(RulesEditorLogo, OnlyBareNamesInTheLogoFolder) {
+TEST(RulesEditorLogo, OnlyBareNamesInTheLogoFolderAreShownAndAnyListedNameIsAssigned) {
   RulesRecord r{};
   r.LeagueLogo.clear();
   EXPECT_EQ(LeagueLogoFile(r), "");
   r.LeagueLogo.set("  Logo.gif ");
   EXPECT_EQ(LeagueLogoFile(r), "Logo.gif");
+  // A stored name that would open a file outside the logo folder shows no picture.
   for (const char* bad : {"..\\secret.jpg", "../x.jpg", "/etc/passwd", "..", "C:x.jpg"}) {
     r.LeagueLogo.set(bad);
-    EXPECT_EQ(LeagueLogoFile(r), "LeagueLogo.jpg") << bad;
-    AssignLeagueLogo(r, bad);
-    EXPECT_EQ(r.LeagueLogo.trimmed(), "LeagueLogo.jpg") << bad;
+    EXPECT_EQ(LeagueLogoFile(r), "") << bad;
+  }
+  // The logo list's file names are stored as they stand, cut to the field's 50 characters.
+  for (const char* listed : {"A:B.jpg", "x\\y.bmp", "Logo.gif"}) {
+    AssignLeagueLogo(r, listed);
+    EXPECT_EQ(r.LeagueLogo.trimmed(), listed);
   }
   AssignLeagueLogo(r, std::string(60, 'x') + ".jpg");
   EXPECT_EQ(r.LeagueLogo.str(), std::string(50, 'x'));
@@ -397,6 +401,13 @@ TEST(RulesEditorSave, PhotoFolderFollowsThePrivateFolderOption) {
   EXPECT_TRUE(std::filesystem::is_directory(alpha));
   f.LeagueFolder = base::JoinPath(f.DataRoot, "Seasons/Alpha");
   EXPECT_EQ(PhotoFolderOnSave(f, r), alpha);
+  // Any last folder name gives the sub-folder, signs included; ".." keeps the shared folder.
+  f.LeagueFolder = base::JoinPath(f.DataRoot, "Seasons/Replay: 1986 \\ A");
+  const std::string replay = f.DataRoot + "/PlayerPhotos/Replay: 1986 \\ A/";
+  EXPECT_EQ(PhotoFolderOnSave(f, r), replay);
+  EXPECT_TRUE(std::filesystem::is_directory(replay));
+  f.LeagueFolder = base::JoinPath(f.DataRoot, "Seasons/..");
+  EXPECT_EQ(PhotoFolderOnSave(f, r), f.DataRoot + "/PlayerPhotos/");
 }
 
 }  // namespace

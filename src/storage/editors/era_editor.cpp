@@ -129,7 +129,7 @@ EraEditResult ApplyEraGamesEdit(EraYearRecord& record, const std::string& text) 
 
 EraEditResult ApplyEraValueEdit(EraYearRecord& record, EraBox box, const std::string& text) {
   const double value = numtext::Val(text);
-  // A number a single cannot hold is refused as well.
+  // Kept (a): storing a number a single cannot hold would end the program (an overflow); it is refused.
   if (!(value <= std::numeric_limits<float>::max())) return {};
   if (box == EraBox::Reb) {
     if (!(value > 0)) return {};

@@ -761,14 +761,13 @@ void SetAllPauseTeams(RulesRecord& rules, bool selected) {
 
 std::string LeagueLogoFile(const RulesRecord& rules) {
   std::string name = rules.LeagueLogo.trimmed();
-  if (name.empty()) return name;
-  return base::IsBareFileName(name) ? name : std::string(kDefaultLeagueLogo);
+  // Kept (d): a stored name that is a path (or "..") would open a picture outside the logo folder; it
+  // shows none, as a missing file does.
+  if (!name.empty() && !base::IsBareFileName(name)) return {};
+  return name;
 }
 
-void AssignLeagueLogo(RulesRecord& rules, const std::string& fileName) {
-  rules.LeagueLogo.set(fileName);
-  if (!base::IsBareFileName(rules.LeagueLogo.trimmed())) rules.LeagueLogo.set(kDefaultLeagueLogo);
-}
+void AssignLeagueLogo(RulesRecord& rules, const std::string& fileName) { rules.LeagueLogo.set(fileName); }
 
 bool IsLogoListFile(const std::string& fileName) {
   const auto dot = fileName.find_last_of('.');
@@ -808,8 +807,8 @@ std::string PhotoFolderOnSave(const Folders& folders, const RulesRecord& rules) 
   std::string photos = base::JoinPath(folders.DataRoot, kPlayerPhotosFolderName) + "/";
   if (rules.PrivatePhotoFolder == 1) {
     const std::string name = base::LastComponent(folders.LeagueFolder);
-    // Only a plain folder name makes a sub-folder; the photo folder never leaves PlayerPhotos.
-    if (base::IsBareFileName(name)) {
+    // Kept (d): a league folder named ".." would make the data root the league's photo folder.
+    if (name != "..") {
       photos += name + "/";
       if (!folders.DataRoot.empty()) base::EnsureFolder(photos);  // errors ignored
     }

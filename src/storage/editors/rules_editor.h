@@ -191,11 +191,11 @@ std::string TeamRowText(const TeamRecord& team, bool trimBothSides);
 void SetAllFavoriteTeams(RulesRecord& rules, bool selected);
 void SetAllPauseTeams(RulesRecord& rules, bool selected);
 
-// The logo file to show from the rules: "" when the field is blank; the default name when the stored
-// name is not a bare file name (a path or "..").
+// The logo file to show from the rules: "" when the field is blank or the stored name is not a bare
+// file name (a path or "..").
 std::string LeagueLogoFile(const RulesRecord& rules);
-// Assigns a file of the logo list as the league logo (cut to the field's 50 characters); a name that
-// is not a bare file name stores the default name instead.
+// Assigns a file of the logo list as the league logo, its name as it stands (cut to the field's 50
+// characters).
 void AssignLeagueLogo(RulesRecord& rules, const std::string& fileName);
 
 // The logo file list: files of the folder whose extension begins with jpg, wmf, bmp or gif in any
@@ -207,8 +207,8 @@ std::vector<std::string> LogoFiles(const std::string& folder);
 bool IsPreviewableLogo(const std::string& fileName, std::uintmax_t length);
 
 // The player photo folder that Save sets: PlayerPhotos in the data root, or, with the private photo
-// folder option on, the sub-folder named after the league folder (made when missing, errors ignored).
-// Ends with '/'.
+// folder option on, the sub-folder named after the league folder's last name, whatever it holds but
+// ".." (made when missing, errors ignored). Ends with '/'.
 std::string PhotoFolderOnSave(const Folders& folders, const RulesRecord& rules);
 
 }  // namespace ZQRULESFORM

@@ -218,7 +218,7 @@ void ZQERAFORM::OkCommandClick() {
     if (save) ZQLOAD::SaveEraTable(p_);
     ZQLOAD::LoadEraTable(p_);
   } catch (const std::exception& e) {
-    // The era file could not be written or read: say so rather than end the program.
+    // Kept (a): an era file that cannot be written or read would end the program; its error is shown.
     p_.prompts->Message(e.what(), "Yearly Per Game Averages");
   }
   done(QDialog::Accepted);

@@ -86,7 +86,8 @@ class ZQRULESFORM : public QDialog {
   void Save();
   void Cancel();
 
-  // Runs a file operation; a file error is told to the user instead of ending the program.
+  // Runs a file operation. Kept (a): a rules file that cannot be read or written would end the program;
+  // its error is shown instead.
   template <class F>
   bool RunFileWork(F&& work);
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <filesystem>
 #include <memory>
 
 #include "base/record_file.h"
@@ -166,6 +167,22 @@ TEST_F(ZqEraFormTest, OkWithNoReloadsTheFile) {
   // The hidden window keeps what it showed until a season is chosen.
   EXPECT_EQ(Find<QLineEdit>("PFText_1")->text(), "30");
   EXPECT_EQ(form->CurrentSeason(), 1946);
+}
+
+// An era file that cannot be written would end the program; its error is shown and OK hides the window,
+// the tables keeping the edits that were not saved.
+TEST_F(ZqEraFormTest, OkWithAnEraFileThatCannotBeWrittenShowsTheError) {
+  std::filesystem::remove(dir.file(kEraFileName));
+  std::filesystem::create_directory(dir.file(kEraFileName));
+  scripted->yesNo.push_back(true);
+  Type(Find<QLineEdit>("FGAText_0"), "90.5");
+  Find<QPushButton>("OkCommand")->click();
+
+  ASSERT_EQ(scripted->shown.size(), 2u);
+  EXPECT_EQ(scripted->shown[1].kind, "message");
+  EXPECT_EQ(scripted->shown[1].title, "Yearly Per Game Averages");
+  EXPECT_TRUE(form->isHidden());
+  EXPECT_EQ(+p->era.EraPro(2019).FGA, 90.5f);
 }
 
 }  // namespace

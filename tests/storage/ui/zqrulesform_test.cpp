@@ -79,10 +79,10 @@ class RulesFormTest : public ::testing::Test {
     std::ifstream in(base::JoinPath(p->folders.LeagueFolder, kRulesFileName), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  void WriteLogo(const char* name) const {
+  void WriteLogo(const char* name, const char* format = "BMP") const {
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::red);
-    ASSERT_TRUE(image.save(QString::fromStdString(base::JoinPath(p->folders.LogoFolder, name)), "BMP"));
+    ASSERT_TRUE(image.save(QString::fromStdString(base::JoinPath(p->folders.LogoFolder, name)), format));
   }
 
   // Opens the window as a showing from the main menu would, without blocking.
@@ -301,10 +301,37 @@ TEST_F(RulesFormTest, LogoNamesOutsideTheLogoFolderAreNotShown) {
   WriteLogo("Logo.bmp");
   std::filesystem::copy_file(base::JoinPath(p->folders.LogoFolder, "Logo.bmp"),
                              base::JoinPath(p->folders.DataRoot, "Outside.bmp"));
+  WriteLogo("LeagueLogo.jpg", "JPG");
   p->league.LeagueRules.LeagueLogo.set("../Outside.bmp");
   ZQLOAD::SaveRules(*p);
   Open();
   EXPECT_TRUE(Get<QLabel>("Image1")->pixmap().isNull());
+}
+
+// The logo list's names are stored as the directory holds them, signs that a path would use included.
+TEST_F(RulesFormTest, AssignLogoStoresTheListedNameAsItStands) {
+  WriteLogo("Replay: 1986.bmp");
+  Open();
+  QListWidget* files = Get<QListWidget>("File1");
+  ASSERT_EQ(Rows(files), QStringList{"Replay: 1986.bmp"});
+  files->setCurrentRow(0);
+  Click("USELOGOCommand");
+  EXPECT_EQ(StoredRules().LeagueLogo.trimmed(), "Replay: 1986.bmp");
+}
+
+// Rules that cannot be written would end the program: Save shows the error and the window stays open
+// with the changes, which Cancel then drops.
+TEST_F(RulesFormTest, SaveWithRulesThatCannotBeWrittenShowsTheError) {
+  Open();
+  List("TimeoutList")->setCurrentIndex(3);
+  const std::string league = p->folders.LeagueFolder;
+  std::filesystem::remove_all(league);
+  std::ofstream(league) << "not a folder";
+  Click("SAVE");
+  EXPECT_EQ(Prompts().shown.size(), 1u);
+  EXPECT_EQ(Prompts().shown.back().title, "Rules Menu");
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(p->league.LeagueRules.TimeoutsRegulation, 3);
 }
 
 TEST_F(RulesFormTest, OffensiveFoulOptionsFollowTheirBox) {
