@@ -125,6 +125,8 @@ struct AllowedWriter {
 };
 const std::vector<AllowedWriter>& AllowedPartWriters() {
   static const std::vector<AllowedWriter> writers{
+      // autoplay, owned by league: the play's presentation hands its lines to the auto-play window
+      {"src/gamescreen/playbyplay/show_pbp.cpp", "autoplay"},
       // dashboard, owned by dashboard
       {"src/exchange/folders/allstar_folder.cpp", "dashboard"},
       {"src/league/roster/roster_team_tab.cpp", "dashboard"},
@@ -574,6 +576,7 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
 // Why the files of an area on the allow-list write the part, by (part, area).
 const std::map<std::pair<std::string, std::string>, std::string>& WriterReasons() {
   static const std::map<std::pair<std::string, std::string>, std::string> reasons{
+      {{"autoplay", "gamescreen"}, "the play's presentation hands its lines to the auto-play window"},
       {{"dashboard", "exchange"}, "the all-star folder fills the dashboard's team grid"},
       {{"dashboard", "league"}, "the roster's team tab fills the dashboard's team grid"},
       {{"dashboard", "program"}, "the dashboard's requests sit below every area that makes them"},
