@@ -180,7 +180,9 @@ class User {
     // The first start offers the season packages: this user has a league and cancels, or on a fresh
     // install takes the one package offered.
     if (auto* install = Shown<ui::ZQINSTALLFORM>()) {
-      if (options_.fresh && install->ZipFileList->count() == 1 && !boxPending_) {
+      // Once: a window still shown after its install (a slow machine) is closed, not installed again.
+      if (options_.fresh && !installed_ && install->ZipFileList->count() == 1 && !boxPending_) {
+        installed_ = true;
         Soon(boxPending_, [install = QPointer<ui::ZQINSTALLFORM>(install)] {
           if (install == nullptr) return;
           install->ZipFileList->setCurrentItem(install->ZipFileList->item(0));
@@ -479,7 +481,8 @@ class User {
   bool callAllPressed_ = false, prefsOpened_ = false, prefsPressed_ = false;
   bool pending_ = false, boxPending_ = false, gameChosen_ = false, finished_ = false,
        scheduledPlayed_ = false;
-  bool played_ = false, left_ = false, offerTold_ = false, started_ = false, prefsSet_ = false;
+  bool played_ = false, left_ = false, offerTold_ = false, started_ = false, prefsSet_ = false,
+       installed_ = false;
 };
 
 // The team number of a city of the fixture league.
