@@ -286,6 +286,7 @@ bool StartPlay(Program& p, bool namedByWeighing) {
   }
   if (namedHandler > 0) {
     possession::AssignLastNameR(p.session.narration.BallHandlerName, p, off, g.BallHandler);
+    coach::CompleteSurname(p, p.session.narration.BallHandlerName);
     CopyRtrimmed(entry.PlayerName, PlayerOf(p, off, g.BallHandler).LastName);
   }
 
@@ -374,8 +375,10 @@ bool StartPlay(Program& p, bool namedByWeighing) {
   };
   if ((slot == 1 && !plays(1, 2, 3)) || (slot == 5 && !plays(3, 4, 5))) At(s.OffPositionPenalty, off) = 1;
   At(s.OffPositionPenalty, def) = 0;
-  if (!namedByWeighing && (namedHandler <= 0 || g.BallHandler != namedHandler))
+  if (!namedByWeighing && (namedHandler <= 0 || g.BallHandler != namedHandler)) {
     possession::AssignLastNameR(p.session.narration.BallHandlerName, p, off, g.BallHandler);
+    coach::CompleteSurname(p, p.session.narration.BallHandlerName);
+  }
   return IsFreeThrowCall(g.OffenseCall);
 }
 

@@ -141,6 +141,18 @@ TEST_F(WeighTest, TheEventEntryTakesAForcedLastSecondThree) {
   EXPECT_EQ(entry.PlayerName.trimmed(), "Abbottsford");
 }
 
+// A free-throw call goes to the line without the weighing: the play start completes the cut surname.
+TEST_F(WeighTest, AFreeThrowCallNamesTheShooterByHisCompletedSurname) {
+  p.session.coach.CutSurnames = {{"Abbott", "Abbottsford"}};
+  p.session.game.OffenseCall = OffenseCall::Shoot2;
+  p.session.game.Situation = Situation::FreeThrowWait;
+  p.rng.seed(5);
+  ASSERT_TRUE(ZQPLAYBYPLAY::StartPlay(p));
+  ASSERT_EQ(player(Side::Visitor, p.session.game.BallHandler).LastName.trimmed(), "Abbott");
+  EXPECT_EQ(p.session.narration.BallHandlerName, "Abbottsford");
+  EXPECT_EQ(p.session.log.CurrentEvent().EventWord.trimmed(), "shoot2");
+}
+
 TEST_F(WeighTest, TheEventEntryTakesTheTeammateTheBallMovedTo) {
   p.session.game.OffenseCall = OffenseCall::Drive;
   p.session.possession.ForceBallMove = 1;
