@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/paths.h"
 #include "base/numtext.h"
 #include "program/league_limits.h"
 #include "storage/records/player_record.h"
@@ -71,12 +70,9 @@ void CheckShotSelection(PlayerRecord& r) {
 }
 
 void CheckPhotoFile(PlayerRecord& r, const TeamRecord& team) {
-  const std::string photo = r.PhotoFile.trimmed();
-  // A name from data must also stay inside the photo folder (a subfolder of it is inside).
-  if (IsPictureName(photo) && base::IsNameInFolder(photo)) return;
+  // The name is kept as stored; the readers that open it refuse one that would leave the photo folder.
+  if (IsPictureName(r.PhotoFile.trimmed())) return;
   r.PhotoFile = team.LogoFile.trimmed();
-  const std::string logo = r.PhotoFile.trimmed();
-  if (!logo.empty() && !base::IsBareFileName(logo)) r.PhotoFile.clear();
 }
 
 void CheckPlayerIds(PlayerRecord& r, TeamRecord& team, int place) {
