@@ -76,8 +76,10 @@ TEST_F(TeamPostLoadTest, DailyLineupsByPlayerId) {
   addPlayer(7).PlayerId = 19;
   at(7).TeamNumber = 9;  // another team's player
   addPlayer(8).PlayerId = 0;
+  addPlayer(9).PlayerId = -3;       // names no record: skipped as id 0
   daily(7).InactiveDates[3] = 555;  // left from the slot's earlier team
   daily(8).InactiveDates[3] = 556;
+  daily(9).InactiveDates[3] = 557;
 
   LoadDailyLineups(p, loaded());
 
@@ -89,6 +91,8 @@ TEST_F(TeamPostLoadTest, DailyLineupsByPlayerId) {
   EXPECT_EQ(daily(7).InactiveDates[3], 555);
   EXPECT_EQ(daily(7).DailyVersion, 0);
   EXPECT_EQ(daily(8).InactiveDates[3], 556);
+  EXPECT_EQ(daily(9).InactiveDates[3], 557);
+  EXPECT_EQ(daily(9).DailyVersion, 0);
   EXPECT_EQ(fileBytes(kDailyLineupFileName), before);  // the load writes nothing
 }
 
@@ -96,7 +100,9 @@ TEST_F(TeamPostLoadTest, DailyLineupsFromAMissingFile) {
   addPlayer(1).PlayerId = 40;
   daily(1).InactiveDates[5] = 202;
   LoadDailyLineups(p, loaded());
-  EXPECT_FALSE(std::filesystem::exists(league.file(kDailyLineupFileName)));  // the load writes nothing
+  // Opening the file makes it, empty; nothing is written into it.
+  ASSERT_TRUE(std::filesystem::exists(league.file(kDailyLineupFileName)));
+  EXPECT_EQ(std::filesystem::file_size(league.file(kDailyLineupFileName)), 0u);
   EXPECT_EQ(daily(1).DailyVersion, 99);
   EXPECT_EQ(daily(1).InactiveDates[5], 0);
 }
