@@ -11,6 +11,7 @@
 #include "storage/loaded_slot_fixture.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/game_plan_record.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "teams/depth_chart_refresh.h"
 #include "teams/team_loader.h"
@@ -105,6 +106,20 @@ TEST_F(TeamPostLoadTest, DailyLineupsFromAMissingFile) {
   EXPECT_EQ(std::filesystem::file_size(league.file(kDailyLineupFileName)), 0u);
   EXPECT_EQ(daily(1).DailyVersion, 99);
   EXPECT_EQ(daily(1).InactiveDates[5], 0);
+}
+
+// A folder the user may not write: the missing file cannot be made and reads as empty.
+TEST_F(TeamPostLoadTest, DailyLineupsFromAFileThatCannotBeMade) {
+  addPlayer(1).PlayerId = 40;
+  daily(1).InactiveDates[5] = 202;
+  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(league.path(), [&] {
+    LoadDailyLineups(p, loaded());
+    EXPECT_EQ(daily(1).DailyVersion, 99);
+    EXPECT_EQ(daily(1).InactiveDates[5], 0);
+  });
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
+  EXPECT_FALSE(std::filesystem::exists(league.file(kDailyLineupFileName)));
 }
 
 // --- depth chart, special lineups and game plan ---
