@@ -22,6 +22,7 @@ using draws::Roll;
 using draws::Fraction;
 
 // Games per team of the player's season; seasons before the first era season count as that one.
+// Kept (a): a season past the era table's last reads the last row; an index past the table ends the load.
 int SeasonGames(const Program& p, const PlayerRecord& r) {
   return ZQLOAD::EraRow(p, ZQLOAD::EraTable::Pro, r.BaseYear).GamesPerTeam;
 }
@@ -88,8 +89,8 @@ void DrawGameDayAbsences(Program& p, LoadedSlot at) {
     if (range < 30) range = 30;
     const StatLine& real = r.Stats[kRealSet];
     double w = real.Games;
-    // Players of short stints count their games half again. Minutes a game in single precision; a
-    // damaged line of -1 games has no minutes a game and never counts.
+    // Players of short stints count their games half again. Minutes a game in single precision.
+    // Kept (a): a damaged line of -1 games would divide by zero, which ends the load; it never counts.
     const float f = Fraction(p);
     if (real.Games + 1 != 0) {
       const float perGame = static_cast<float>(real.Minutes) / static_cast<float>(real.Games + 1);

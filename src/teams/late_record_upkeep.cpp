@@ -37,7 +37,8 @@ void FillRealTeamLine(RealTeamLine& line, const ZQLOAD::EraFigures& era) {
   if (line.Steals == 0) line.Steals = numtext::ToInt16(era.Stl);
 }
 
-// The trimmed abbreviation of team number `team`; blank for a number outside the team table.
+// The trimmed abbreviation of team number `team`.
+// Kept (a): a number outside the team table gives a blank; the index would end the load.
 std::string AbbreviationOf(const Program& p, int team) {
   if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return {};
   return p.league.Teams[static_cast<std::size_t>(team)].Abbreviation.trimmed();
@@ -78,7 +79,7 @@ void CheckYearsAndRealTeamStatistics(Program& p, LoadedSlot at) {
   TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(at.team));
   if (team.SeasonYear > 2050) team.SeasonYear = 2005;
   if (team.TeamType.str() == "P") {
-    // A season year outside the era table reads its nearest season.
+    // Kept (a): a season year before the era table (1946) reads its first season; the index ends the load.
     const ZQLOAD::EraFigures era = ZQLOAD::EraRow(p, ZQLOAD::EraTable::Pro, team.SeasonYear);
     FillRealTeamLine(team.RealTotals[1], era);
     FillRealTeamLine(team.RealTotals[2], era);

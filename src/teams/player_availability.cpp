@@ -56,7 +56,9 @@ void CheckPlayerAvailability(Program& p, LoadedSlot at) {
     if (leagueGame) {
       // A suspension sits him out but is not a missed game.
       if (r.SuspensionGames != 0) inactive = 1;
-      if (rules.UseTransactionDates == 1 && ZQAVAIL::OutsideWindow(r, today)) {
+      const bool outsideWindow = Before(month, day, r.AvailableStartMonth, r.AvailableStartDay) ||
+                                 Before(r.AvailableEndMonth, r.AvailableEndDay, month, day);
+      if (rules.UseTransactionDates == 1 && outsideWindow) {
         available = false;
         dateInactive = 1;
       }

@@ -70,8 +70,7 @@ void CheckShotSelection(PlayerRecord& r) {
 }
 
 void CheckPhotoFile(PlayerRecord& r, const TeamRecord& team) {
-  // The readers of the photo open only a name inside the photo folder, so a name kept or stored here
-  // never leads outside it.
+  // The name is kept as stored; the readers that open it refuse one that would leave the photo folder.
   if (IsPictureName(r.PhotoFile.trimmed())) return;
   r.PhotoFile = team.LogoFile.trimmed();
 }

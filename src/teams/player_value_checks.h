@@ -20,8 +20,7 @@ void CheckOpponentShooting(PlayerRecord& r);
 void CheckShareBases(PlayerRecord& r);
 // Each shot-selection level outside 1..5 becomes 3 (normal).
 void CheckShotSelection(PlayerRecord& r);
-// A photo name that is not a picture type (or that would leave the photo folder: base::IsNameInFolder)
-// becomes the team's logo name.
+// A photo name that is not a picture type becomes the team's logo name.
 void CheckPhotoFile(PlayerRecord& r, const TeamRecord& team);
 // A roster entry at `place` (1..30) or a player id above 32000 clears the entry, the player's team
 // number and his id. The player stays in his place.

@@ -32,6 +32,14 @@ void LoadDailyLineups(Program& p, LoadedSlot at) {
   TeamSlots& ts = p.teamSlots;
   base::RecordFile daily(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kDailyLineupFileName),
                          kDailyLineupRecordLength, storage::LeagueFolderJournal(p));
+  // Opening the file makes it, empty, when it is missing.
+  // Kept (a): where it cannot be made (a folder the user may not write) it reads as empty; the refusal
+  // would end the load.
+  try {
+    if (daily.length() == 0) daily.writeStart({});
+  } catch (const base::WriteRefused&) {
+  }
+  // Kept (a): a negative id names no record, whose read would end the load; its place is skipped as id 0.
   const auto wanted = [&](const PlayerRecord& r) { return r.TeamNumber == at.team && r.PlayerId >= 1; };
   // The records of the team's players, from the lowest number to the highest, in one read when they lie
   // close together (a team's players are numbered in a run).

@@ -44,7 +44,7 @@ void SetUsagePreferences(Program& p, LoadedSlot at) {
     const double m = real.Games > 0 ? static_cast<double>(real.Minutes) / real.Games + 0.75 : 0.0;
     if (r.VersionMarker18 != kPreferencesSet) {
       r.VersionMarker18 = kPreferencesSet;
-      // A damaged line can give more minutes than the byte holds: kept within 0..255.
+      // Kept (a): a damaged line gives minutes outside the byte, whose overflow ends the load: 0..255.
       r.UsageMinutes = numtext::ToByte(numtext::Int(m));
       SetPreferredPositions(r);
     }

@@ -150,6 +150,33 @@ TEST_F(GameDayAbsencesTest, DrawRangeAndShortStints) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
+// A real line of -1 games (no minutes a game) and a season past the era table's last draw as any other:
+// -1 games never count half again, the season's games are those of the table's last season.
+TEST_F(GameDayAbsencesTest, DamagedLineAndLateSeasonStillDraw) {
+  p.era.EraPro.at(2050).GamesPerTeam = 70;
+  for (int place = 1; place <= 13; ++place) fullSeason(place);
+  PlayerRecord& damaged = at(1);
+  damaged.BaseYear = 2060;
+  damaged.Stats[1].Games = -1;
+  damaged.Stats[1].Minutes = 50;
+  scriptR({{1, 2}, {2, 5}});
+  for (int place = 1; place <= 13; ++place) scriptF(0.0f);  // 0 > -1 raises h once: h = 3
+  scriptR({{10, 10}, {10, 10}, {10, 10}});
+  scriptPlainOrder();
+  scriptF(0.0f);
+  scriptR({{1, 70}});  // 1 > -1: sits out
+  for (int place = 2; place <= 13; ++place) {
+    scriptF(0.5f);
+    scriptR({{82, 82}});
+  }
+
+  DrawGameDayAbsences(p, loaded());
+
+  EXPECT_EQ(inactive(1), 1);
+  EXPECT_EQ(sittingOut(), 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
 TEST_F(GameDayAbsencesTest, ExhibitionDrawsButNobodySitsOut) {
   startGame(GameType::Exhibition);
   for (int place = 1; place <= 13; ++place) noSeason(place);

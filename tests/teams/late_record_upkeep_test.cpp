@@ -127,6 +127,16 @@ TEST_F(LateRecordUpkeepTest, RealTeamStatisticsOfAProTeam) {
   EXPECT_EQ(college.Turnovers, 0);
 }
 
+// A pro team's season year before the era table's first season reads that season's figures.
+TEST_F(LateRecordUpkeepTest, RealTeamStatisticsOfASeasonBeforeTheEraTable) {
+  p.era.EraPro.at(1946).Stl = 9.0f;
+  team().SeasonYear = 1900;
+  team().TeamType = "P";
+  CheckYearsAndRealTeamStatistics(p, loaded());
+  EXPECT_EQ(team().RealTotals[1].Steals, 9);
+  EXPECT_EQ(team().RealTotals[2].Steals, 9);
+}
+
 TEST_F(LateRecordUpkeepTest, TalliesScheduleStrengthAndPossessions) {
   PlayerRecord& r = addPlayer(30);
   r.SignedTallies(2, 1) = 32000;

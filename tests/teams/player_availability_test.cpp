@@ -85,6 +85,27 @@ TEST_F(PlayerAvailabilityTest, AvailabilityWindow) {
   }
 }
 
+// The window's dates are compared month first, then day: a day above 99 does not reach the next month.
+TEST_F(PlayerAvailabilityTest, AvailabilityWindowComparesMonthThenDay) {
+  p.league.LeagueRules.UseTransactionDates = 1;
+  struct Case {
+    int startMonth, startDay, endMonth, endDay;
+    bool available;
+  };
+  today(4, 1);
+  for (const Case c : {Case{3, 150, 9, 5, true}, Case{2, 1, 3, 150, false}}) {
+    SCOPED_TRACE(testing::Message() << c.startDay << " / " << c.endDay);
+    PlayerRecord& r = addPlayer(1);
+    r.AvailableStartMonth = static_cast<std::uint8_t>(c.startMonth);
+    r.AvailableStartDay = static_cast<std::uint8_t>(c.startDay);
+    r.AvailableEndMonth = static_cast<std::uint8_t>(c.endMonth);
+    r.AvailableEndDay = static_cast<std::uint8_t>(c.endDay);
+    CheckPlayerAvailability(p, loaded());
+    EXPECT_EQ(inactive(1), c.available ? 0 : 1);
+    EXPECT_EQ(dateInactive(1), c.available ? 0 : 1);
+  }
+}
+
 TEST_F(PlayerAvailabilityTest, WindowIgnoredWithoutTransactionDates) {
   PlayerRecord& r = addPlayer(1);
   r.AvailableStartMonth = 5;

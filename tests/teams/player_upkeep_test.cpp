@@ -199,7 +199,8 @@ TEST_F(PlayerUpkeepTest, PhotoFileName) {
            {"", "", ""},
            {"pg", " Boston.jpg ", "Boston.jpg"},
            {"", "A-Very-Long-Team-Logo-Name-Of-Forty.jpg", "A-Very-Long-Team-Logo-Nam"},
-           // Only the extension is tested: the readers of the photo keep it inside its folder.
+           // Only the type is tested: a name with a folder in it is left as stored, a logo name is
+           // copied as it is (the readers that open a photo refuse one outside the photo folder).
            {"../Ab_Cd.jpg", "Boston.jpg", "../Ab_Cd.jpg"},
            {"sub\\Ab_Cd.jpg", "Boston.jpg", "sub\\Ab_Cd.jpg"},
            {"..\\Ab_Cd.jpg", "Boston.jpg", "..\\Ab_Cd.jpg"},

@@ -11,6 +11,7 @@
 #include "storage/loaded_slot_fixture.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/game_plan_record.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "teams/depth_chart_refresh.h"
 #include "teams/team_loader.h"
@@ -76,8 +77,10 @@ TEST_F(TeamPostLoadTest, DailyLineupsByPlayerId) {
   addPlayer(7).PlayerId = 19;
   at(7).TeamNumber = 9;  // another team's player
   addPlayer(8).PlayerId = 0;
+  addPlayer(9).PlayerId = -3;       // names no record: skipped as id 0
   daily(7).InactiveDates[3] = 555;  // left from the slot's earlier team
   daily(8).InactiveDates[3] = 556;
+  daily(9).InactiveDates[3] = 557;
 
   LoadDailyLineups(p, loaded());
 
@@ -89,6 +92,8 @@ TEST_F(TeamPostLoadTest, DailyLineupsByPlayerId) {
   EXPECT_EQ(daily(7).InactiveDates[3], 555);
   EXPECT_EQ(daily(7).DailyVersion, 0);
   EXPECT_EQ(daily(8).InactiveDates[3], 556);
+  EXPECT_EQ(daily(9).InactiveDates[3], 557);
+  EXPECT_EQ(daily(9).DailyVersion, 0);
   EXPECT_EQ(fileBytes(kDailyLineupFileName), before);  // the load writes nothing
 }
 
@@ -96,9 +101,25 @@ TEST_F(TeamPostLoadTest, DailyLineupsFromAMissingFile) {
   addPlayer(1).PlayerId = 40;
   daily(1).InactiveDates[5] = 202;
   LoadDailyLineups(p, loaded());
-  EXPECT_FALSE(std::filesystem::exists(league.file(kDailyLineupFileName)));  // the load writes nothing
+  // Opening the file makes it, empty; nothing is written into it.
+  ASSERT_TRUE(std::filesystem::exists(league.file(kDailyLineupFileName)));
+  EXPECT_EQ(std::filesystem::file_size(league.file(kDailyLineupFileName)), 0u);
   EXPECT_EQ(daily(1).DailyVersion, 99);
   EXPECT_EQ(daily(1).InactiveDates[5], 0);
+}
+
+// A folder the user may not write: the missing file cannot be made and reads as empty.
+TEST_F(TeamPostLoadTest, DailyLineupsFromAFileThatCannotBeMade) {
+  addPlayer(1).PlayerId = 40;
+  daily(1).InactiveDates[5] = 202;
+  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(league.path(), [&] {
+    LoadDailyLineups(p, loaded());
+    EXPECT_EQ(daily(1).DailyVersion, 99);
+    EXPECT_EQ(daily(1).InactiveDates[5], 0);
+  });
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
+  EXPECT_FALSE(std::filesystem::exists(league.file(kDailyLineupFileName)));
 }
 
 // --- depth chart, special lineups and game plan ---

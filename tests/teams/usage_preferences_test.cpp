@@ -45,6 +45,7 @@ TEST_F(UsagePreferencesTest, UsageFromRealMinutes) {
       {"P", 60, 1200, {20, 1, 0, 0, 0, 0}},   // m = 20.75: in between
       {"P", 80, 700, {9, 1, 0, 1, 0, 1}},     // m = 9.5: under a fifth of the game
       {"P", 1, 32000, {255, 0, 0, 0, 1, 0}},  // a damaged line: the minutes stay within the byte
+      {"P", 10, -500, {0, 1, 0, 1, 0, 1}},    // and so do negative ones
   };
   int place = 1;
   for (const Case& c : cases) {

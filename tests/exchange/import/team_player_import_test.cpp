@@ -181,7 +181,11 @@ TEST_F(TeamPlayerImportTest, ACopyNeverTakesARecordThatThePlayerFileCutsShort) {
     const auto open = FolderBytes(p.folders.LeagueFolder), others = FolderBytes(other);
     prompts().shown.clear();
     const bool imported = ZQIMPORTTEAM::ImportTeam(p, other, c.team, 7);
-    EXPECT_TRUE(FolderBytes(other) == others);
+    // Loading the other league's team makes its missing daily lineup file, empty; nothing else changes.
+    auto after = FolderBytes(other);
+    if (!others.contains(kDailyLineupFileName) && after[kDailyLineupFileName].empty())
+      after.erase(kDailyLineupFileName);
+    EXPECT_TRUE(after == others);
     if (!c.why.empty()) {
       EXPECT_FALSE(imported);
       EXPECT_EQ(prompts().Messages(),
