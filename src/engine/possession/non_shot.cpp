@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "engine/coach/find_fouler.h"
 #include "engine/possession/step_values.h"
+#include "program/coach_draws.h"
 #include "program/codes.h"
 #include "program/side.h"
 #include "storage/random_number.h"
@@ -47,6 +49,13 @@ std::optional<PlayResult> PenaltyCode(const RulesRecord& rules, int n) {
     }
   }
   return rules.OneShotPrePenalty == 1 ? std::optional(PlayResult::Foul1) : std::nullopt;
+}
+
+// The ball handler's name for the narration: his last name, the surname its field cuts completed.
+void NameBallHandler(Program& p) {
+  std::string& name = p.session.narration.BallHandlerName;
+  possession::AssignLastNameR(name, p, p.session.game.OffenseSide, p.session.game.BallHandler);
+  coach::CompleteSurname(p, name);
 }
 
 bool AwayCall(const Program& p) {
@@ -241,6 +250,7 @@ void DrawnFoul(Program& p) {
         inactive) {
       s.BallHandlerSlot = Roll(p, 5);
       g.BallHandler = OnCourtPlace(p, off, s.BallHandlerSlot);
+      NameBallHandler(p);
     }
   }
   result = PlayResult::MissedFouled;
@@ -303,6 +313,7 @@ void DrawnFoul(Program& p) {
       if (Roll(p, 5) == 1) s.BallHandlerSlot = Roll(p, 3);
       if (Roll(p, 50) == 1) s.BallHandlerSlot = Roll(p, 5);
       g.BallHandler = OnCourtPlace(p, off, s.BallHandlerSlot);
+      NameBallHandler(p);
     }
     if (rules.BackcourtTwoShots == 1 && s.BackcourtFoul == 1) {
       result = PlayResult::Foul2;

@@ -53,6 +53,26 @@ TEST_F(NonShotTest, ABackcourtFoulTakesLittleTime) {
   }
 }
 
+// The fouled player whom the foul takes in place of the ball handler is the one the narration names:
+// a ball handler drawn anew, and the guard a backcourt foul is called on.
+TEST_F(NonShotTest, TheFouledPlayerIsNamedWhenTheFoulMovesTheBall) {
+  p.session.narration.BallHandlerName = "Abbott";
+  p.session.possession.BallHandlerSlot = 0;  // no ball handler: one is drawn
+  script({{3, 5}});
+  nonShootingFoul();
+  EXPECT_EQ(p.session.game.BallHandler, 3);
+  EXPECT_EQ(p.session.narration.BallHandlerName, "Carver");
+
+  p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam.at(Side::Visitor))).SeasonYear = 2016;
+  script({{1000, 1000}, {50, 100}, {2, 15}, {1, 4}, {2, 18}});
+  p.rng.script(0.5f);
+  script({{1, 10}, {2, 2}, {1, 30}, {1, 5}, {2, 3}, {2, 50}});  // a backcourt foul on slot 2
+  ZQPLAYBYPLAY::DrawnFoul(p);
+  ASSERT_EQ(p.session.possession.BackcourtFoul, 1);
+  EXPECT_EQ(p.session.game.BallHandler, 2);
+  EXPECT_EQ(p.session.narration.BallHandlerName, "Barker");
+}
+
 TEST_F(NonShotTest, ABadPassEndsTheWeighingWithoutADraw) {
   p.session.possession.BadPassTurnover = 1;
   const auto before = draws();
