@@ -32,6 +32,7 @@
 #include "base/scripted_prompts.h"
 #include "dashboard/ui/news_view.h"
 #include "engine/flow/game_tools.h"
+#include "exchange/folders/folder_maintenance.h"
 #include "folders/active_season.h"
 #include "gamescreen/play/play_methods.h"
 #include "program/head_to_head_link.h"
@@ -350,15 +351,22 @@ TEST_F(ZqMainMenuTest, AFirstStartOffersTheShippedSeasonPackage) {
   EXPECT_EQ(static_cast<unsigned char>(SettingsBytes().at(13100)), 53);
 }
 
-// With no package and no league the user is told how to make one; the picture packages, not shipped,
-// are not offered.
-TEST_F(ZqMainMenuTest, AFirstStartWithoutPackagesSaysHowToMakeALeague) {
-  std::filesystem::remove(base::JoinPath(p->folders.ProgramFolder, "ZQSampleLeague.zip"));
+// Without any package the first start still asks the court and sound question and shows the
+// installation window, once each; a package that is not there unpacks nothing, without a word.
+TEST_F(ZqMainMenuTest, AFirstStartWithoutPackagesStillAsksAndShowsTheInstallationWindow) {
+  for (const char* package : {"ZQSampleLeague.zip", ZQMAINMENU::kLogoPackage, ZQMAINMENU::kCourtPackage})
+    std::filesystem::remove(base::JoinPath(p->folders.ProgramFolder, package));
+  const std::string question = "Would you like to install court graphics and sound effects at this time?";
+  prompts->yesNo = {true};
   window->Form_Activate();
-  EXPECT_TRUE(modalWindows.empty());
-  ASSERT_EQ(prompts->Messages().size(), 1u);
-  EXPECT_NE(prompts->Messages()[0].find("Create New League"), std::string::npos);
-  EXPECT_NE(static_cast<unsigned char>(SettingsBytes().at(13093)), 199);
+  window->Form_Activate();
+  ASSERT_EQ(prompts->shown.size(), 2u);
+  EXPECT_EQ(prompts->shown[0].kind, "yesno");
+  EXPECT_EQ(prompts->shown[0].text, question);
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"Installation complete!"});
+  EXPECT_EQ(modalWindows, std::vector<QString>{"ZQINSTALLFORM"});
+  EXPECT_EQ(static_cast<unsigned char>(SettingsBytes().at(13093)), 199);
+  EXPECT_EQ(static_cast<unsigned char>(SettingsBytes().at(13100)), 53);
 }
 
 TEST_F(ZqMainMenuTest, ThePlatformsFirstActivationRepeatsNothingOfTheStartUps) {
