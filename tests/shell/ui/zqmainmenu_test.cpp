@@ -550,6 +550,21 @@ void Click(QWidget* widget) {
   QApplication::sendEvent(widget, &release);
 }
 
+// "Rosters" of the Organize menu reads the league's teams again before the organisation window shows;
+// the command row's "Rosters" shows the teams as they are held.
+TEST_F(ZqMainMenuTest, TheOrganizeMenusRostersReloadsTheTeamsAndTheRowsDoesNot) {
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, MakeSeasonLeague(*p, "Alpha", "Alpha League")));
+  std::vector<int> shownYears;
+  window->Menu->setModalRunner([&](QDialog& dialog, const std::function<void()>&) {
+    if (dialog.objectName() == "ZQTEAMORG") shownYears.push_back(p->league.Teams[1].SeasonYear);
+  });
+  p->league.Teams[1].SeasonYear = 1999;  // what the file does not hold
+  window->Menu->runCommand(ZQMAINMENU::command::Teams);
+  p->league.Teams[1].SeasonYear = 1999;
+  Command(2)->click();
+  EXPECT_EQ(shownYears, (std::vector<int>{2019, 1999}));
+}
+
 // The season chooser lists the league folders of the seasons folder, shows the open league's folder
 // name without choosing it, lies right-aligned with the view area level with the league label, and a
 // pick opens that league at once.
