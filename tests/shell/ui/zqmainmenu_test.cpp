@@ -369,6 +369,18 @@ TEST_F(ZqMainMenuTest, AFirstStartWithoutPackagesStillAsksAndShowsTheInstallatio
   EXPECT_EQ(static_cast<unsigned char>(SettingsBytes().at(13100)), 53);
 }
 
+// A logo package that cannot be unpacked is told before the question: "Installation complete!" alone
+// would report the failure as success.
+TEST_F(ZqMainMenuTest, AFirstStartTellsALogoPackageThatCannotBeUnpacked) {
+  std::ofstream(base::JoinPath(p->folders.ProgramFolder, ZQMAINMENU::kLogoPackage)) << "not a package";
+  window->Form_Activate();
+  ASSERT_GE(prompts->shown.size(), 2u);
+  EXPECT_EQ(prompts->shown[0].kind, "message");
+  EXPECT_NE(prompts->shown[0].text.find(ZQMAINMENU::kLogoPackage), std::string::npos)
+      << prompts->shown[0].text;
+  EXPECT_EQ(prompts->shown[1].kind, "yesno");
+}
+
 TEST_F(ZqMainMenuTest, ThePlatformsFirstActivationRepeatsNothingOfTheStartUps) {
   int installs = 0;
   // Set after the activation has cleared it: a second run of the steps would clear it again.
