@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "exchange/folders/folder_maintenance.h"
 #include "folders/help_documents.h"
 #include "shell/main_commands.h"
 
@@ -143,20 +142,9 @@ std::vector<MenuEntry> BuildMenuTree() {
   // Install
   t.push_back(Top(menu::InstallMenu, "Install"));
   t.push_back(Cmd(command::InstallSeasonMenu, "Season", menu::InstallMenu));
-  // The packages are unpacked from the program folder; an entry whose package is not there says why.
-  // The program ships its sound package; it has no court pictures or team logos of its own to ship.
-  const std::string folder = " in the program folder";
   t.push_back(Cmd(command::ReinstallSoundEffectsMenu, "Reinstall Sound Effects", menu::InstallMenu));
-  t.back().disabledTip = "There is no sound package \"" + std::string(kSoundPackage) + "\"" + folder +
-                         " to unpack: the program's sound files could not be made when it was built.";
   t.push_back(Cmd(command::ReinstallCourtsMenu, "Reinstall Courts", menu::InstallMenu));
-  t.back().disabledTip =
-      "The program ships no court pictures: the game screen draws its own courts. Put a "
-      "court package \"" +
-      std::string(kCourtPackage) + "\"" + folder + " to install one.";
   t.push_back(Cmd(command::ReinstallGenericLogosMenu, "Reinstall Generic Logos", menu::InstallMenu));
-  t.back().disabledTip = "The program ships no team logos. Put a logo package \"" +
-                         std::string(kLogoPackage) + "\"" + folder + " to install one.";
   // Help
   t.push_back(Top(menu::HelMenu, "Help"));
   t.push_back(Cmd(command::ManualMenu, "Ruduvadodu Manual", menu::HelMenu));

@@ -137,22 +137,24 @@ std::string InternetLabelText(const ExchangeState& exchange) {
 std::string LeagueLabelText(const Program& p) { return " " + p.folders.LeagueFolder + " "; }
 
 void RunFirstRunSteps(Program& p, const FirstRunServices& services) {
+  auto run = [](const std::function<void()>& service) {
+    if (service) service();
+  };
   SetupRecord& settings = p.settings.QXsetup;
-  if (settings.PackagesOfferedMarker != 199 && services.UnzipLogos && services.UnzipStadiums &&
-      services.UnzipSounds) {
-    services.UnzipLogos();
+  if (settings.PackagesOfferedMarker != 199) {
+    run(services.UnzipLogos);
     // Stored before the question, so that it is asked once whatever the answer.
     settings.PackagesOfferedMarker = 199;
     ZQLOAD::SaveSetup(p);
     const std::string question = "Would you like to install court graphics and sound effects at this time?";
     if (p.prompts->AskYesNo(question, question)) {
-      services.UnzipStadiums();
-      services.UnzipSounds();
+      run(services.UnzipStadiums);
+      run(services.UnzipSounds);
       p.prompts->Message("Installation complete!", "Installation complete!");
     }
   }
-  if (settings.SeasonInstallMarker != 53 && services.ShowInstallForm) {
-    services.ShowInstallForm();
+  if (settings.SeasonInstallMarker != 53) {
+    run(services.ShowInstallForm);
     // Whatever was done in the window (an installation reloads the settings, so the field is taken anew).
     p.settings.QXsetup.SeasonInstallMarker = 53;
     ZQLOAD::SaveSetup(p);

@@ -64,8 +64,8 @@ std::string InternetLabelText(const ExchangeState& exchange);
 // Caption of the league label: the league folder with one blank on each side.
 std::string LeagueLabelText(const Program& p);
 
-// The services of the first-run steps. Each belongs to a subsystem of its own; a step runs only when
-// all the services it needs are given, so that its marker byte is set only where the step really ran.
+// The services of the first-run steps. Each belongs to a subsystem of its own; one that is not given
+// does nothing.
 struct FirstRunServices {
   std::function<void()> UnzipLogos;       // unpacks the logo package
   std::function<void()> UnzipStadiums;    // unpacks the court package
@@ -73,11 +73,10 @@ struct FirstRunServices {
   std::function<void()> ShowInstallForm;  // the season installation window, modal
 };
 
-// The first-run steps of an activation. While the settings' packages marker is not 199 (and the three
-// unpacking services exist): unpacks the logos, stores 199 and writes the settings, then asks whether
-// to install courts and sounds and on Yes unpacks both and tells "Installation complete!". While the
-// season installation marker is not 53 (and the window exists): shows the installation window, then
-// stores 53 and writes the settings.
+// The first-run steps of an activation. While the settings' packages marker is not 199: unpacks the
+// logos, stores 199 and writes the settings, then asks whether to install courts and sounds and on Yes
+// unpacks both and tells "Installation complete!". While the season installation marker is not 53:
+// shows the installation window, then stores 53 and writes the settings.
 void RunFirstRunSteps(Program& p, const FirstRunServices& services);
 
 }  // namespace ZQMAINMENU

@@ -300,12 +300,19 @@ TEST_F(StartupTest, SeasonInstallationIsShownOnceAndMarkedAfterItCloses) {
   EXPECT_EQ(SettingsByte(13100), 53);
 }
 
-TEST_F(StartupTest, StepsWithoutTheirServicesDoNotRunAndLeaveTheMarkers) {
+// With nothing to unpack and no installation window the steps still run: the question is asked once
+// and both markers are stored.
+TEST_F(StartupTest, TheFirstRunStepsRunAndMarkWithoutTheirServices) {
   ZQMAINMENU::StartUp(*p, Options());
+  prompts->yesNo = {true};
   ZQMAINMENU::RunFirstRunSteps(*p, ZQMAINMENU::FirstRunServices{});
-  EXPECT_TRUE(prompts->shown.empty());
-  EXPECT_NE(SettingsByte(13093), 199);
-  EXPECT_NE(SettingsByte(13100), 53);
+  ZQMAINMENU::RunFirstRunSteps(*p, ZQMAINMENU::FirstRunServices{});
+  ASSERT_EQ(prompts->shown.size(), 2u);
+  EXPECT_EQ(prompts->shown[0].text,
+            "Would you like to install court graphics and sound effects at this time?");
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"Installation complete!"});
+  EXPECT_EQ(SettingsByte(13093), 199);
+  EXPECT_EQ(SettingsByte(13100), 53);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ std::string Unzip(const Program& p, const char* package, const std::string& targ
 }
 
 void Reinstall(Program& p, const std::string& problem) {
+  // Kept (c): a package that is missing or cannot be unpacked is told; "Reinstall Complete!" would
+  // report the failure as success.
   if (!problem.empty()) {
     p.prompts->Message(problem, "Reinstall");
     return;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/paths.h"
 #include "base/record_file.h"
 #include "exchange/folders/allstar_folder.h"
 #include "exchange/folders/folder_maintenance.h"
@@ -146,27 +145,12 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
       {command::ReinstallSoundEffectsMenu, ::ZQMAINMENU::ReinstallSoundEffectsMenu_Click},
       {command::ReinstallCourtsMenu, ::ZQMAINMENU::ReinstallCourtsMenu_Click},
       {command::ReinstallGenericLogosMenu, ::ZQMAINMENU::ReinstallGenericLogosMenu_Click}};
-  // A package is unpacked again only where the program folder holds it (the program ships its sound
-  // package, no court or logo package); the entry says why otherwise (shell/menu_commands.cpp).
-  auto packageRule = [](Name name) -> CommandRegistry::EnabledRule {
-    const char* package = name == command::ReinstallSoundEffectsMenu   ? ::ZQMAINMENU::kSoundPackage
-                          : name == command::ReinstallCourtsMenu       ? ::ZQMAINMENU::kCourtPackage
-                          : name == command::ReinstallGenericLogosMenu ? ::ZQMAINMENU::kLogoPackage
-                                                                       : nullptr;
-    if (package == nullptr) return {};
-    return [package](const Program& p) {
-      return base::PathExists(base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, package)));
-    };
-  };
   for (const auto& [name, run] : underHourglass) {
-    registry.Register(
-        name,
-        [run](CommandHost& host) {
-          host.setHourglass(true);
-          run(host.program());
-          host.setHourglass(false);
-        },
-        packageRule(name));
+    registry.Register(name, [run](CommandHost& host) {
+      host.setHourglass(true);
+      run(host.program());
+      host.setHourglass(false);
+    });
   }
   const std::pair<Name, void (*)(Program&)> plain[] = {
       {command::ClearOriginalTeamDesignationsMenu, ::ZQMAINMENU::ClearOriginalTeamDesignationsMenu_Click},

@@ -117,7 +117,17 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
     host.runModal(form, [&form] { form.exec(); });
     host.refreshNews();
   };
-  registry.Register(command::Teams, organise);
+  // The Organize menu's "Rosters" reads the league's teams again first.
+  registry.Register(command::Teams, [organise](CommandHost& host) {
+    try {
+      ZQLOAD::LoadAllTeams(host.program());
+    } catch (const std::exception& e) {
+      // Kept (a): a team file that cannot be read would end the program.
+      host.program().prompts->Message(e.what(), "Rosters");
+      return;
+    }
+    organise(host);
+  });
   // The command row's "Rosters" also lets the dashboard paint again and ends any game in preparation.
   registry.Register(command::MainCommandRosters, [organise](CommandHost& host) {
     Program& p = host.program();

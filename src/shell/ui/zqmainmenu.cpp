@@ -42,7 +42,6 @@
 #include "dashboard/ui/news_view.h"
 #include "dashboard/views/view_cells.h"
 #include "exchange/folders/folder_maintenance.h"
-#include "exchange/folders/season_install.h"
 #include "folders/active_season.h"
 #include "gamescreen/sound/narrator_voice.h"
 #include "gamescreen/ui/game_screen_window.h"
@@ -568,35 +567,21 @@ void ZQMAINMENU::Form_Activate() {
 
 void ZQMAINMENU::SetUpFirstRunServices() {
   FirstRunServices.ShowInstallForm = [this] { ShowFirstInstallation(); };
-  const std::string& program = p_.folders.ProgramFolder;
-  for (const char* package :
-       {::ZQMAINMENU::kLogoPackage, ::ZQMAINMENU::kCourtPackage, ::ZQMAINMENU::kSoundPackage}) {
-    if (!base::PathExists(base::ResolveCase(base::JoinPath(program, package)))) return;
-  }
-  // A package that cannot be unpacked is told; the first run goes on.
-  auto unpack = [this](std::string (*unzip)(const Program&)) {
-    return [this, unzip] {
+  // A package that is not in the program folder unpacks nothing, without a word.
+  auto unpack = [this](const char* package, std::string (*unzip)(const Program&)) {
+    return [this, package, unzip] {
+      if (!base::PathExists(base::ResolveCase(base::JoinPath(p_.folders.ProgramFolder, package)))) return;
+      // Kept (c): a package that cannot be unpacked is told, or "Installation complete!" would report
+      // the failure as success.
       if (const std::string problem = unzip(p_); !problem.empty()) p_.prompts->Message(problem, problem);
     };
   };
-  FirstRunServices.UnzipLogos = unpack(&::ZQMAINMENU::UnzipLogos);
-  FirstRunServices.UnzipStadiums = unpack(&::ZQMAINMENU::UnzipStadiums);
-  FirstRunServices.UnzipSounds = unpack(&::ZQMAINMENU::UnzipSounds);
+  FirstRunServices.UnzipLogos = unpack(::ZQMAINMENU::kLogoPackage, &::ZQMAINMENU::UnzipLogos);
+  FirstRunServices.UnzipStadiums = unpack(::ZQMAINMENU::kCourtPackage, &::ZQMAINMENU::UnzipStadiums);
+  FirstRunServices.UnzipSounds = unpack(::ZQMAINMENU::kSoundPackage, &::ZQMAINMENU::UnzipSounds);
 }
 
 void ZQMAINMENU::ShowFirstInstallation() {
-  const std::vector<std::string> packages =
-      ::ZQINSTALLFORM::ListPackagesIn({p_.folders.ProgramFolder, p_.folders.SeasonsFolder});
-  if (packages.empty()) {
-    // The first run's league folder, the Seasons folder, holds a league of no team.
-    if (p_.league.ActiveTeamCount == 0) {
-      p_.prompts->Message(
-          "No league is open yet. Make one with Utilities, Create New League, or install a season "
-          "package with Install, Season.",
-          "Welcome To Ruduvadodu");
-    }
-    return;
-  }
   Menu->runCommand(::ZQMAINMENU::command::INSTALLSEASONFORM);
   CurrentLabel->setText(QString::fromStdString(::ZQMAINMENU::LeagueLabelText(p_)));
   dashboard::RequestRefresh(p_);

@@ -277,6 +277,9 @@ class User {
       return;
     }
     if (pending_ || QApplication::activeModalWidget() != nullptr || p_.folders.LeagueFolder.empty()) return;
+    // Not before the first start's questions and installation window are through (the settings mark
+    // the installation window's step last).
+    if (p_.settings.QXsetup.SeasonInstallMarker != 53) return;
     if (!prefsSet_) {
       prefsSet_ = true;
       Soon(pending_, [this] { main_.Menu->runCommand(::ZQMAINMENU::command::GAMEPREFERENCES); });

@@ -24,6 +24,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "exchange/folders/folder_maintenance.h"
 #include "folders/active_season.h"
 #include "folders/program_folders.h"
 #include "gamescreen/ui/zqtranslationeditor.h"
@@ -108,12 +109,7 @@ TEST_F(MainMenuBarTest, HoldsTheWholeTreeWithCaptionsNamesAndDisabledEntries) {
   EXPECT_EQ(bar->entry("FINDIPADDRESS")->text(), "Find My &IP Address");
   EXPECT_EQ(bar->entry("ReportPlayersSubMenu_7")->text(), "Road Games");
 
-  // Disabled entries and menus do not run; enabling cannot wake a command that cannot run (a package
-  // that the program folder does not hold).
-  EXPECT_FALSE(bar->entry("ReinstallCourtsMenu")->isEnabled());
-  EXPECT_FALSE(bar->runCommand("ReinstallCourtsMenu"));
-  bar->setEntryEnabled("ReinstallCourtsMenu", true);
-  EXPECT_FALSE(bar->entry("ReinstallCourtsMenu")->isEnabled());
+  // Menus and unknown names do not run.
   EXPECT_FALSE(bar->runCommand("PLAYGAME"));
   EXPECT_FALSE(bar->runCommand("NoSuchEntry"));
   EXPECT_TRUE(shownWindows.empty());
@@ -265,19 +261,21 @@ TEST_F(MainMenuBarTest, ScheduleRecomputesTheNewsAfterTheEditorWithoutARepaintAn
   EXPECT_EQ(recomputed, 1);
 }
 
-// The Reinstall entries unpack the packages of the program folder. Without them the entries are off and
-// say why; the sound package the program ships turns its entry on, and it unpacks the program's sounds.
-TEST_F(MainMenuBarTest, ReinstallEntriesRunOnlyWithTheirPackageAndSayWhyNot) {
+// The Reinstall entries unpack the packages of the program folder, and are on whether or not the folder
+// holds them: a package that is not there is told instead of "Reinstall Complete!". The sound package
+// the program ships unpacks the program's sounds.
+TEST_F(MainMenuBarTest, ReinstallEntriesAreOnAndAMissingPackageIsTold) {
   for (const char* name : {"ReinstallSoundEffectsMenu", "ReinstallCourtsMenu", "ReinstallGenericLogosMenu"}) {
     QAction* entry = bar->entry(name);
     ASSERT_NE(entry, nullptr) << name;
-    EXPECT_FALSE(entry->isEnabled()) << name;
-    EXPECT_TRUE(entry->toolTip().contains("in the program folder")) << name;
+    EXPECT_TRUE(entry->isEnabled()) << name;
+    EXPECT_TRUE(entry->toolTip().isEmpty() || entry->toolTip() == entry->text().remove('&')) << name;
   }
-  EXPECT_TRUE(bar->entry("ReinstallCourtsMenu")->toolTip().startsWith("The program ships no court pictures"));
-  EXPECT_TRUE(bar->menu("InstallMenu")->toolTipsVisible());
-  EXPECT_FALSE(bar->runCommand("ReinstallCourtsMenu"));
-  EXPECT_TRUE(scripted->shown.empty());
+  EXPECT_TRUE(bar->runCommand("ReinstallCourtsMenu"));
+  ASSERT_EQ(scripted->Messages().size(), 1u);
+  EXPECT_NE(scripted->Messages()[0].find(ZQMAINMENU::kCourtPackage), std::string::npos)
+      << scripted->Messages()[0];
+  scripted->shown.clear();
 
   p->folders.ShippedDataFolder = testsupport::DataDir();
   ZQMAINMENU::InstallShippedData(*p);  // as the start-up does
@@ -286,8 +284,6 @@ TEST_F(MainMenuBarTest, ReinstallEntriesRunOnlyWithTheirPackageAndSayWhyNot) {
   ui::MainMenuBar started(*p, &mainWindow);
   QAction* sounds = started.entry("ReinstallSoundEffectsMenu");
   EXPECT_TRUE(sounds->isEnabled());
-  EXPECT_FALSE(sounds->toolTip().contains("program folder"));  // no reason: the caption
-  EXPECT_FALSE(started.entry("ReinstallGenericLogosMenu")->isEnabled());
   std::filesystem::remove_all(p->folders.SoundsFolder);
   sounds->trigger();
   EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"Reinstall Complete!"});

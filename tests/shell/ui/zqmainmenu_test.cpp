@@ -32,6 +32,7 @@
 #include "base/scripted_prompts.h"
 #include "dashboard/ui/news_view.h"
 #include "engine/flow/game_tools.h"
+#include "exchange/folders/folder_maintenance.h"
 #include "folders/active_season.h"
 #include "gamescreen/play/play_methods.h"
 #include "program/head_to_head_link.h"
@@ -350,15 +351,34 @@ TEST_F(ZqMainMenuTest, AFirstStartOffersTheShippedSeasonPackage) {
   EXPECT_EQ(static_cast<unsigned char>(SettingsBytes().at(13100)), 53);
 }
 
-// With no package and no league the user is told how to make one; the picture packages, not shipped,
-// are not offered.
-TEST_F(ZqMainMenuTest, AFirstStartWithoutPackagesSaysHowToMakeALeague) {
-  std::filesystem::remove(base::JoinPath(p->folders.ProgramFolder, "ZQSampleLeague.zip"));
+// Without any package the first start still asks the court and sound question and shows the
+// installation window, once each; a package that is not there unpacks nothing, without a word.
+TEST_F(ZqMainMenuTest, AFirstStartWithoutPackagesStillAsksAndShowsTheInstallationWindow) {
+  for (const char* package : {"ZQSampleLeague.zip", ZQMAINMENU::kLogoPackage, ZQMAINMENU::kCourtPackage})
+    std::filesystem::remove(base::JoinPath(p->folders.ProgramFolder, package));
+  const std::string question = "Would you like to install court graphics and sound effects at this time?";
+  prompts->yesNo = {true};
   window->Form_Activate();
-  EXPECT_TRUE(modalWindows.empty());
-  ASSERT_EQ(prompts->Messages().size(), 1u);
-  EXPECT_NE(prompts->Messages()[0].find("Create New League"), std::string::npos);
-  EXPECT_NE(static_cast<unsigned char>(SettingsBytes().at(13093)), 199);
+  window->Form_Activate();
+  ASSERT_EQ(prompts->shown.size(), 2u);
+  EXPECT_EQ(prompts->shown[0].kind, "yesno");
+  EXPECT_EQ(prompts->shown[0].text, question);
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"Installation complete!"});
+  EXPECT_EQ(modalWindows, std::vector<QString>{"ZQINSTALLFORM"});
+  EXPECT_EQ(static_cast<unsigned char>(SettingsBytes().at(13093)), 199);
+  EXPECT_EQ(static_cast<unsigned char>(SettingsBytes().at(13100)), 53);
+}
+
+// A logo package that cannot be unpacked is told before the question: "Installation complete!" alone
+// would report the failure as success.
+TEST_F(ZqMainMenuTest, AFirstStartTellsALogoPackageThatCannotBeUnpacked) {
+  std::ofstream(base::JoinPath(p->folders.ProgramFolder, ZQMAINMENU::kLogoPackage)) << "not a package";
+  window->Form_Activate();
+  ASSERT_GE(prompts->shown.size(), 2u);
+  EXPECT_EQ(prompts->shown[0].kind, "message");
+  EXPECT_NE(prompts->shown[0].text.find(ZQMAINMENU::kLogoPackage), std::string::npos)
+      << prompts->shown[0].text;
+  EXPECT_EQ(prompts->shown[1].kind, "yesno");
 }
 
 TEST_F(ZqMainMenuTest, ThePlatformsFirstActivationRepeatsNothingOfTheStartUps) {
@@ -540,6 +560,21 @@ void Click(QWidget* widget) {
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &release);
+}
+
+// "Rosters" of the Organize menu reads the league's teams again before the organisation window shows;
+// the command row's "Rosters" shows the teams as they are held.
+TEST_F(ZqMainMenuTest, TheOrganizeMenusRostersReloadsTheTeamsAndTheRowsDoesNot) {
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, MakeSeasonLeague(*p, "Alpha", "Alpha League")));
+  std::vector<int> shownYears;
+  window->Menu->setModalRunner([&](QDialog& dialog, const std::function<void()>&) {
+    if (dialog.objectName() == "ZQTEAMORG") shownYears.push_back(p->league.Teams[1].SeasonYear);
+  });
+  p->league.Teams[1].SeasonYear = 1999;  // what the file does not hold
+  window->Menu->runCommand(ZQMAINMENU::command::Teams);
+  p->league.Teams[1].SeasonYear = 1999;
+  Command(2)->click();
+  EXPECT_EQ(shownYears, (std::vector<int>{2019, 1999}));
 }
 
 // The season chooser lists the league folders of the seasons folder, shows the open league's folder
