@@ -21,6 +21,7 @@
 #include "program/program.h"
 #include "reports/league/allstar_teams.h"
 #include "shell/ui/command_registry.h"
+#include "storage/setup_file.h"
 #include "storage/team_file.h"
 
 namespace ui {
@@ -73,9 +74,13 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
   });
 
   // League by mail: the export and import windows are made once and shown afresh each time.
+  // After the export the settings file is read again into the settings record and the dashboard is
+  // repainted.
   registry.Register(command::ExportGamesMenu2, [window = KeptWindow<ZQEXPORTGAMES>()](CommandHost& host) {
     ZQEXPORTGAMES& form = window.Get(host);
     host.runModal(form, [&form] { form.ShowModal(); });
+    ZQLOAD::LoadSetup(host.program());
+    host.paintNews();
   });
   registry.Register(command::ZIPLEAGUEFILES, [window = KeptWindow<ZQZIPLEAGUEFILES>()](CommandHost& host) {
     ZQZIPLEAGUEFILES& form = window.Get(host);

@@ -27,6 +27,7 @@
 #include "storage/builtin_phrases.h"
 #include "storage/records/address_book_record.h"
 #include "storage/schedule_file.h"
+#include "storage/setup_file.h"
 #include "support/fixture_league.h"
 #include "support/window_checks.h"
 
@@ -37,6 +38,14 @@ using window_checks::Find;
 class MailWindowsTest : public fixture_league::FixtureLeagueTest {
  protected:
   MailWindowsTest() {
+    // The settings as the program's start leaves them, with the open league as the last league, as every
+    // opening leaves it.
+    const std::string league = p.folders.LeagueFolder;
+    const RulesRecord rules = p.league.LeagueRules;
+    ZQLOAD::LoadSetup(p);
+    p.folders.LeagueFolder = league;
+    p.league.LeagueRules = rules;
+    ZQLOAD::SaveSetup(p);
     bar = new ui::MainMenuBar(p, &mainWindow);
     bar->setModalRunner([this](QDialog& window, const std::function<void()>&) {
       shown.push_back(window.objectName());
@@ -188,6 +197,18 @@ TEST_F(MailWindowsTest, ExportToDownloadsFolderWritesThereOrInTheSeasonsFolderWh
     EXPECT_EQ(prompts().shown.back().text, "Games Exported To:" + file);
     EXPECT_FALSE(std::filesystem::exists(league("games.ZQX")));
   }
+}
+
+// Closing the export window reads the settings file again into the settings record and repaints the
+// dashboard: a choice held only in memory goes back to the file's.
+TEST_F(MailWindowsTest, ClosingTheExportWindowReadsTheSettingsAgainAndRepaintsTheDashboard) {
+  const std::uint8_t stored = p.settings.QXsetup.LeaderTeam;
+  int paints = 0;
+  QObject::connect(bar, &ui::MainMenuBar::paintNewsRequested, [&paints] { ++paints; });
+  work = [&](QDialog&) { p.settings.QXsetup.LeaderTeam = static_cast<std::uint8_t>(stored + 5); };
+  ASSERT_TRUE(bar->runCommand("ExportGamesMenu2"));
+  EXPECT_EQ(int{p.settings.QXsetup.LeaderTeam}, int{stored});
+  EXPECT_EQ(paints, 1);
 }
 
 // "Look In Downloads Folder" lists the user's Downloads folder; without one the list stays on the
