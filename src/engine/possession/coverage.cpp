@@ -31,27 +31,17 @@ double HelpFactor(int coverage) {
   }
 }
 
-// Weight of an offensive player in the coverage factor by how much of his game is inside (0..100 in
-// steps of 10); a value off the grid weighs 0.
+// Weight of an offensive player in the coverage factor by how much of his game is inside: by the ranges
+// 0..20, 30, 40, 50..60, 70..80 and 90..100; a value between them (21..29, 31..39, 41..49, 61..69,
+// 81..89) or above 100 weighs 0.
 double InsideShareWeight(int realInside) {
   if (realInside >= 0 && realInside <= 20) return 0.92;
-  switch (realInside) {
-    case 30:
-      return 0.97;
-    case 40:
-      return 1.0;
-    case 50:
-    case 60:
-      return 1.1;
-    case 70:
-    case 80:
-      return 1.14;
-    case 90:
-    case 100:
-      return 1.15;
-    default:
-      return 0;
-  }
+  if (realInside == 30) return 0.97;
+  if (realInside == 40) return 1.0;
+  if (realInside >= 50 && realInside <= 60) return 1.1;
+  if (realInside >= 70 && realInside <= 80) return 1.14;
+  if (realInside >= 90 && realInside <= 100) return 1.15;
+  return 0;
 }
 
 // Term weights by call: OFFREB, DRIVE, INSIDE, OUTSIDE, THREE.

@@ -86,6 +86,29 @@ TEST_F(CoverageTest, OffTheInsideGridEveryManCountsAlike) {
   EXPECT_TRUE(std::isfinite(p.session.possession.CoverageFactor));
 }
 
+// The inside-share weight of the man at slot 1 by his inside value, the other four at 0 (weight 0.92):
+// the ranges 50..60, 70..80 and 90..100 weigh alike throughout; values between the ranges weigh 0.
+TEST_F(CoverageTest, InsideShareWeightsFollowTheRangesOfTheTable) {
+  struct Case {
+    int realInside;
+    double weight;
+  };
+  for (const Case c : {Case{15, 0.92}, Case{30, 0.97}, Case{55, 1.1}, Case{75, 1.14}, Case{95, 1.15},
+                       Case{65, 0}, Case{101, 0}}) {
+    player(Side::Visitor, 1).RealInsidePct = static_cast<std::uint8_t>(c.realInside);
+    ZQFINDRESULT::CalculateDefenseFactors(p);
+    const double sum = c.weight + 4 * 0.92;
+    double want = 0;
+    for (int d = 1; d <= 5; ++d) {
+      const double r = d == 1 ? c.realInside : 0;
+      const double w = d == 1 ? c.weight : 0.92;
+      const double m = 0.001238602 * 2013 + (0.019325 - 0.000012571 * 2013) * r - 1.716306;
+      want += (m * d + (1 - m) * (10 - d)) * (5 * w / sum);
+    }
+    EXPECT_NEAR(p.session.possession.CoverageFactor, want, 1e-9) << c.realInside;
+  }
+}
+
 TEST_F(CoverageTest, NormsStayWhenTheBallHandlerHasNoSlot) {
   ZQFINDRESULT::CalculateDefenseFactors(p);
   p.session.possession.BallHandlerSlot = 0;
