@@ -273,8 +273,8 @@ void FindFouler(Program& p, Side side) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
   const int limit = p.league.LeagueRules.DisqualificationLevel;
-  // Redraws end on a draw of 10 or an active fouler; a side whose five are all inactive keeps the
-  // last draw after 1000 tries.
+  // Redraws end on a draw of 10 or an active fouler. Kept (a): an inactive player alone holding the
+  // drawn slot (every weight 0 charges slot 5) would be redrawn for ever; the 1000th draw stands.
   for (int tries = 0; tries < 1000; ++tries) {
     g.FoulerSide = side;
     o.FoulerSlot = 0;
@@ -300,7 +300,7 @@ void FindFouler(Program& p, Side side) {
     int best = 0;
     for (int j = 1; j <= 5; ++j) {
       const int pl = coach::OnCourt(p, side, j);
-      if (pl <= 0) continue;
+      if (pl <= 0) continue;  // kept (e): an empty court slot would be charged the foul as place 0
       const int score = (100 - GameFouls(p, side, pl)) * 1000 - coach::Player(p, side, pl).OffenseRating;
       if (score > best) {
         best = score;

@@ -170,7 +170,7 @@ void Fatigue(Program& p, Side side) {
     if (!(m < 20 || g.Period < ppg || e < 70 || gc > 1199)) continue;
     if (!(m < 15 || g.Period < ppg || gc > 599)) continue;
     if (side == g.OffenseSide && ft && HandlerOnCourt(g, side)) continue;
-    if (!tiredByte) continue;
+    if (r.DontPlayWhenTired == 0) continue;
     if (crunch && e >= 30 && p.session.flow.CrunchTime == 1 &&
         (Fits(p, side, RosterPlace{pl}, j) || depth == 6))
       continue;

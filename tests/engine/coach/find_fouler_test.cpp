@@ -100,6 +100,32 @@ TEST_F(FindFoulerTest, AQuickFoulLateGoesToTheDefenderWithTheFewestFouls) {
   EXPECT_EQ(o.FoulerSlot, 3);
 }
 
+// A late quick foul is never charged to an empty court slot.
+TEST_F(FindFoulerTest, ALateQuickFoulPassesOverAnEmptyCourtSlot) {
+  g.OffenseCall = OffenseCall::Inside;
+  g.Period = 4;
+  g.GameClock = 1000;
+  p.session.possession.QuickFoul[Side::Home] = 3;
+  const int counts[] = {0, 3, 2, 1, 4, 5};
+  for (int j = 1; j <= 5; ++j) fouls(Side::Home, RosterPlace{j}, counts[j]);
+  g.OnCourt[Side::Home][2] = 0;
+  ZQFINDTOOLS::FindFouler(p, Side::Home);
+  EXPECT_EQ(g.Fouler, 3);
+  EXPECT_EQ(o.FoulerSlot, 3);
+}
+
+// With every weight 0 the draw charges slot 5 each time: an inactive player there ends the redraws
+// when they run out, still charged.
+TEST_F(FindFoulerTest, AnInactiveDefenderAloneInTheDrawnSlotEndsTheRedraws) {
+  g.OffenseCall = OffenseCall::Three;
+  p.session.possession.BallDefender = 0;
+  spots({305, 101, 102, 103, 104});
+  p.teamSlots.PlayerInactive[Side::Home][5] = 1;
+  ZQFINDTOOLS::FindFouler(p, Side::Home);
+  EXPECT_EQ(g.Fouler, 5);
+  EXPECT_EQ(o.FoulerSlot, 5);
+}
+
 TEST_F(FindFoulerTest, OnAFastbreakOnlyADefenderWhoIsBackIsCharged) {
   g.OffenseCall = OffenseCall::Fastbreak;
   p.session.coach.FastbreakDefense[Side::Home][4] = 1;

@@ -170,6 +170,21 @@ TEST_F(SetCourtLineupsTest, NoResetInAFreeThrowSituationAtTheHalf) {
   EXPECT_EQ(g.BallHandler, 4);
 }
 
+// Only a don't-play-when-tired byte of 0 keeps a tired player out of the fatigue rules: any other
+// value goes on to them, which take him off and mark him tired.
+TEST_F(SetCourtLineupsTest, OnlyATiredByteOfZeroSparesATiredPlayerTheFatigueRules) {
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  g.GameClock = 6000;
+  const int pl = court(Side::Visitor, 1);
+  g.Energy[Side::Visitor][static_cast<std::size_t>(pl)] = 65;
+  for (const auto& [byte, marked] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 1}}) {
+    court(Side::Visitor, 1) = pl;
+    player(Side::Visitor, pl).DontPlayWhenTired = static_cast<std::uint8_t>(byte);
+    ZQLOADLINEUPS::SetCourtLineups(p);
+    EXPECT_EQ(l.SubbedTired[Side::Visitor][static_cast<std::size_t>(pl)], marked) << byte;
+  }
+}
+
 TEST_F(SetCourtLineupsTest, TheRotationGridPlacesItsPlayerForTheMinute) {
   g.Controllers = {Controller::Human, Controller::Computer};
   l.UseRotationGrid[Side::Visitor] = 1;
