@@ -31,7 +31,7 @@ double Rate(int x, int minutes) { return static_cast<double>(x) / (minutes + 1);
 // The name a finder gives the narration: the corrected surname, or the first name two times in three
 // for a player the narration calls by it. Draws once.
 std::string NarrationName(Program& p, const PlayerRecord& player) {
-  std::string name = numtext::RTrim(player.LastName.trimmed());
+  std::string name = player.LastName.rtrimmed();
   const int r = Roll(p, 3);
   if (player.UseFirstName == 1 && r <= 2) name = player.FirstName.trimmed();
   coach::CompleteSurname(p, name);
