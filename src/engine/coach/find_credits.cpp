@@ -7,6 +7,7 @@
 #include "engine/coach/find_tools.h"
 #include "engine/coach/game_ratings.h"
 #include "engine/coach/tagged_text.h"
+#include "engine/flow/game_tools.h"
 #include "narration/pbp_lines.h"
 #include "narration/player_names.h"
 #include "program/coach_draws.h"
@@ -163,6 +164,7 @@ template <class WeightFn>
 int DrawDefender(Program& p, WeightFn weightOf) {
   GameState& g = p.session.game;
   const Side s = g.DefenseSide, o = g.OffenseSide;
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, s);
   p.session.coach.BallDefenderSlot =
       p.session.coach.ActiveMatchups[s][Ix(p.session.possession.BallHandlerSlot)];
   // A ball handler whom no defender guards (slot 0) has no ball defender.

@@ -77,6 +77,16 @@ TEST_F(FindToolsTest, TheCreditedSurnameLosesOnlyItsTrailingBlanks) {
   EXPECT_EQ(p.session.narration.StealerName, "  Carver");
 }
 
+// Both finders leave the defending side in SlotIndex, where the game screen reads it.
+TEST_F(FindToolsTest, TheStealerAndTheBlockerLeaveTheDefenseInSlotIndex) {
+  p.session.possession.BallHandlerSlot = 1;
+  for (void (*find)(Program&) : {&ZQFINDTOOLS::FindStealer, &ZQFINDTOOLS::FindShotBlocker}) {
+    p.teamSlots.SlotIndex = TeamSlot{1};
+    find(p);
+    EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 2);
+  }
+}
+
 TEST_F(FindToolsTest, ADrawPastTheUnroundedTotalCreditsCourtSlotFive) {
   p.session.flags.GameType = GameType::Exhibition;
   for (int k = 1; k <= 5; ++k) SetReal(Side::Home, k, [](StatLine& l) { l.Steals = 0; });
