@@ -25,7 +25,9 @@ using coach::Roll;
 
 namespace {
 
-constexpr int kRetryBound = 1000;  // redraws before the last draw is kept
+// Kept (a): a fast-break steal with no defender back, or an assist that only the ball handler or a
+// player not on the break could get, would be redrawn for ever; after this many redraws the last stands.
+constexpr int kRetryBound = 1000;
 
 double Rate(int x, int minutes) { return static_cast<double>(x) / (minutes + 1); }
 
