@@ -7,6 +7,7 @@
 #include "engine/coach/find_tools.h"
 #include "engine/coach/game_ratings.h"
 #include "engine/coach/tagged_text.h"
+#include "engine/flow/game_tools.h"
 #include "narration/pbp_lines.h"
 #include "narration/player_names.h"
 #include "program/coach_draws.h"
@@ -24,14 +25,16 @@ using coach::Roll;
 
 namespace {
 
-constexpr int kRetryBound = 1000;  // redraws before the last draw is kept
+// Kept (a): a fast-break steal with no defender back, or an assist that only the ball handler or a
+// player not on the break could get, would be redrawn for ever; after this many redraws the last stands.
+constexpr int kRetryBound = 1000;
 
 double Rate(int x, int minutes) { return static_cast<double>(x) / (minutes + 1); }
 
 // The name a finder gives the narration: the corrected surname, or the first name two times in three
 // for a player the narration calls by it. Draws once.
 std::string NarrationName(Program& p, const PlayerRecord& player) {
-  std::string name = numtext::RTrim(player.LastName.trimmed());
+  std::string name = player.LastName.rtrimmed();
   const int r = Roll(p, 3);
   if (player.UseFirstName == 1 && r <= 2) name = player.FirstName.trimmed();
   coach::CompleteSurname(p, name);
@@ -163,6 +166,7 @@ template <class WeightFn>
 int DrawDefender(Program& p, WeightFn weightOf) {
   GameState& g = p.session.game;
   const Side s = g.DefenseSide, o = g.OffenseSide;
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, s);
   p.session.coach.BallDefenderSlot =
       p.session.coach.ActiveMatchups[s][Ix(p.session.possession.BallHandlerSlot)];
   // A ball handler whom no defender guards (slot 0) has no ball defender.

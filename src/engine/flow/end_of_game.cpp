@@ -88,6 +88,7 @@ void ShowBoxScoreReport(Program& p) {
     for (std::string& line : ScoringSummary(p)) lines.push_back(std::move(line));
   }
   reports::WriteReportFile(p, lines);
+  p.settings.QXsetup.BoxViewTab = 1;  // the graphical box score opens on its first page
   p.reports.ReportType = ReportKind::Box;
   ZQMAINMENU::StatReportXXX(p);
 }

@@ -136,8 +136,8 @@ void CalculatePlayTime(Program& p) {
       int sum = 0;
       for (int j = 1; j <= 5; ++j) {
         const int player = coach::OnCourt(p, off, j);
+        eraPlayer = player;  // the fifth slot's player, also an empty slot's, names step 10's era table
         if (player < 1) continue;
-        eraPlayer = player;
         const StatLine& real = coach::Player(p, off, player).Stats[kRealSet];
         sum = Near(sum + static_cast<double>(Points(real)) / (real.Minutes + 1) * 40);
       }

@@ -46,9 +46,9 @@ double Total(const Program& p, int row, Side s) {
     case 6:
       return ps.CourtDefenseTotal[s];
     case 7:
-      return f.CourtInsideDefenseTotal[s];
-    case 8:
       return ps.CourtDForceTotal[s];
+    case 8:
+      return f.CourtInsideDefenseTotal[s];
     case 9:
       return f.CourtOffReboundTotal[s];
     default:

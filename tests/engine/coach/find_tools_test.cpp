@@ -64,6 +64,29 @@ TEST_F(FindToolsTest, WithoutStealsInAnExhibitionTheBallHandlersDefenderIsCredit
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
+// The surname is named without its trailing blanks only: blanks it starts with stay.
+TEST_F(FindToolsTest, TheCreditedSurnameLosesOnlyItsTrailingBlanks) {
+  p.session.flags.GameType = GameType::Exhibition;
+  for (int k = 1; k <= 5; ++k) SetReal(Side::Home, k, [](StatLine& l) { l.Steals = 0; });
+  player(Side::Home, 3).LastName.set("  Carver");
+  player(Side::Home, 3).UseFirstName = 0;
+  p.session.possession.BallHandlerSlot = 3;
+  p.rng.script({Roll(1, 1), Roll(3, 3)});
+  ZQFINDTOOLS::FindStealer(p);
+  EXPECT_EQ(g.Stealer, 3);
+  EXPECT_EQ(p.session.narration.StealerName, "  Carver");
+}
+
+// Both finders leave the defending side in SlotIndex, where the game screen reads it.
+TEST_F(FindToolsTest, TheStealerAndTheBlockerLeaveTheDefenseInSlotIndex) {
+  p.session.possession.BallHandlerSlot = 1;
+  for (void (*find)(Program&) : {&ZQFINDTOOLS::FindStealer, &ZQFINDTOOLS::FindShotBlocker}) {
+    p.teamSlots.SlotIndex = TeamSlot{1};
+    find(p);
+    EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 2);
+  }
+}
+
 TEST_F(FindToolsTest, ADrawPastTheUnroundedTotalCreditsCourtSlotFive) {
   p.session.flags.GameType = GameType::Exhibition;
   for (int k = 1; k <= 5; ++k) SetReal(Side::Home, k, [](StatLine& l) { l.Steals = 0; });

@@ -221,8 +221,10 @@ TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedW
   p.settings.QXsetup.AutoBoxAfterGame = 1;
   p.settings.QXsetup.BoxScoringPlays = 1;
   p.exchange.NetHostSide = true;
+  p.settings.QXsetup.BoxViewTab = 5;
   finish();
   EXPECT_TRUE(f.EndShown);
+  EXPECT_EQ(p.settings.QXsetup.BoxViewTab, 1);  // the graphical box opens on its first page
   EXPECT_EQ(p.session.possession.BoxFileName, "TempBox");
   EXPECT_EQ(p.session.box.BoxTextSaved, 1);
   ASSERT_FALSE(prompts.shown.empty());

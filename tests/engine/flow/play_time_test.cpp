@@ -4,6 +4,7 @@
 
 #include "engine/coach/game_ratings.h"
 #include "engine/flow/clock.h"
+#include "program/coach_draws.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -73,6 +74,37 @@ TEST_F(PlayTimeTest, TheStepsEventLogEntryReadsTheClockAtTheEndOfThePlay) {
   ZQclock::CalculatePlayTime(p);
   ASSERT_GT(g.PlayTimeUsed, 0);
   EXPECT_EQ(entry.ClockText.trimmed(), ZQclock::ClockText(653 - g.PlayTimeUsed, true));
+}
+
+// After the sum of a college five of one season, the reference possessions read the era table of the
+// player in the fifth court slot, also when that slot is empty (player 0): here a college one, whose
+// 2013 row is far above the pro row, so that the step takes much longer.
+TEST_F(PlayTimeTest, TheCollegeFivesSumLeavesTheFifthSlotsEraTableAlsoForAnEmptySlot) {
+  p.session.flags.GameType = GameType::Exhibition;
+  p.league.LeagueRules.ShotClockSeconds = 0;
+  TeamRecord& team = coach::TeamOf(p, Side::Visitor);
+  team.TeamType.set("C");
+  team.SeasonYear = 1990;
+  g.OnCourt[Side::Visitor][5] = 0;
+  for (int place = 0; place <= 4; ++place) {
+    PlayerRecord& r = p.teamSlots.Player(Side::Visitor, place);
+    r.BaseYear = 1990;
+    r.PlayerType.set("P");
+  }
+  p.teamSlots.Player(Side::Visitor, 0).Stats[kRealSet] = StatLine{};
+  p.era.EraCollege(2013).FGA = 1000;
+  auto stepTime = [&](const char* emptySlotType) {
+    p.teamSlots.Player(Side::Visitor, 0).PlayerType.set(emptySlotType);
+    coach::RenewGameRatings(p, Side::Visitor);
+    p.session.flow.PaceFactors = {};
+    p.rng.seed(11);
+    g.GameClock = 7200;
+    g.PlayResult = PlayResult::Missed;
+    ZQclock::CalculatePlayTime(p);
+    return g.PlayTimeUsed;
+  };
+  const int pro = stepTime("P");
+  EXPECT_GT(stepTime("C"), pro);
 }
 
 TEST_F(PlayTimeTest, AnOrdinaryStepUsesSomeSecondsWithinTheShotClock) {

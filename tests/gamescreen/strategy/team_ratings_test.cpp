@@ -46,3 +46,22 @@ TEST(TeamRatingsGrid, NamesTheTeamsAndLabelsTheRows) {
   }
   EXPECT_EQ(grid[9][1], "Very Poor");  // no offensive rebounders at all
 }
+
+// Row 7, "Defense-Inside", shows the forcing-turnovers total, and row 8, "Defense-Force To", the inside
+// defence total: five players at their own slots forcing turnovers at 10 with no inside defence.
+TEST(TeamRatingsGrid, DefenseInsideShowsForcingTurnoversAndDefenseForceToTheInsideDefense) {
+  Program p;
+  p.settings.RatingWords = {"",         "Very Poor",     "Poor", "Fair",      "Below Average",
+                            "Average",  "Above Average", "Good", "Very Good", "Excellent",
+                            "Excellent"};
+  for (int j = 1; j <= 5; ++j) {
+    p.session.game.OnCourt[Side::Visitor][static_cast<std::size_t>(j)] = j;
+    PlayerRecord& r = p.teamSlots.Player(Side::Visitor, j);
+    r.PrimaryPosition = static_cast<std::uint8_t>(j);
+    r.ForceTurnoverRating = 10;
+    r.InsideDefense = 0;
+  }
+  const std::vector<std::vector<std::string>> grid = ZQGAMERATINGS::RatingsGrid(p);
+  EXPECT_EQ(grid[7][1], "Excellent");  // 50: (50 - 25) / 2 + 5, held at 10
+  EXPECT_EQ(grid[8][1], "Very Poor");  // 0: (0 - 18) / 2 + 5, raised to 1
+}
