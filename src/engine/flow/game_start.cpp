@@ -663,7 +663,8 @@ void RunJumpBall(Program& p) {
     f.TipDeflectSide = std::nullopt;
     f.TipDeflectSlot = 0;
     const int receiver = f.TipReceiverSlot;
-    if (f.EasyTip != 1 && Roll(p, 3) == 1) {
+    const int deflectDraw = Roll(p, 3);
+    if (f.EasyTip != 1 && deflectDraw == 1) {
       f.TipDeflectSide = Roll(p, 2) == 1 ? Side::Visitor : Side::Home;
       if (f.TipDeflectSide == win) {
         if (receiver == 1 || receiver == 4) f.TipDeflectSlot = Roll(p, 2) + 1;
