@@ -403,6 +403,13 @@ void SetupGame(Program& p) {
   // Not underway until its opening tip, which books the starters of every game.
   f.GameUnderway = false;
   g.OnCourt = {};
+  // The side coached on this computer: its own on the host, the host's opponent on the client.
+  f.NetHostTeam = std::nullopt;
+  if (p.exchange.NetHostSide) {
+    f.NetHostTeam = f.NetLocalSide;
+  } else if (p.exchange.NetClientSide) {
+    f.NetHostTeam = f.NetOpponentSide;
+  }
   // 13. Shot clock.
   g.ShotClock = rules.ShotClockSeconds * 10;
   // 14. Injured players sit; the rotations as they stand now, which the post-game booking puts back

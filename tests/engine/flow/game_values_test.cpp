@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -436,6 +437,25 @@ TEST_F(GameValuesTest, TheSetUpLeavesTheSlotAndTeamItChoseForLast) {
     ZQGAMETOOLS::SetupGame(p);
     EXPECT_EQ(p.teamSlots.SlotIndex.Number(), c.slot) << c.rosterLimit;
     EXPECT_EQ(p.teamSlots.CurrentTeam, c.team) << c.rosterLimit;
+  }
+}
+
+// The side coached on this computer in an internet game: none outside one, this computer's own side on
+// the host, the host's opponent on the client.
+TEST_F(GameValuesTest, TheSetUpTakesTheInternetSideOfThisComputer) {
+  struct Case {
+    bool host, client;
+    std::optional<Side> team;
+  };
+  const Case cases[] = {{false, false, std::nullopt}, {true, false, Side::Home}, {false, true, Side::Visitor}};
+  for (const Case& c : cases) {
+    p.exchange.NetHostSide = c.host;
+    p.exchange.NetClientSide = c.client;
+    p.session.flow.NetLocalSide = Side::Home;
+    p.session.flow.NetOpponentSide = Side::Visitor;
+    p.session.flow.NetHostTeam = Side::Visitor;  // the last game's
+    ZQGAMETOOLS::SetupGame(p);
+    EXPECT_EQ(p.session.flow.NetHostTeam, c.team) << c.host << c.client;
   }
 }
 
