@@ -466,6 +466,11 @@ void SetupGame(Program& p) {
       f.StintBenchTime[side][P] = 200;
     }
   }
+  // 22. Spoken texts.
+  p.pbp.ScoreCallText.clear();
+  p.pbp.FoulCallText.clear();
+  p.pbp.PeriodEndCallText.clear();
+  p.session.lineups.SubstitutionCallText.clear();
   f.PlayTrailText.clear();
   // The first lineup change of the new game is narrated.
   ZQLOADLINEUPS::ClearNarrationStamp(p.session.lineups);

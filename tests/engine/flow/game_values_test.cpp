@@ -447,7 +447,8 @@ TEST_F(GameValuesTest, TheSetUpTakesTheInternetSideOfThisComputer) {
     bool host, client;
     std::optional<Side> team;
   };
-  const Case cases[] = {{false, false, std::nullopt}, {true, false, Side::Home}, {false, true, Side::Visitor}};
+  const Case cases[] = {
+      {false, false, std::nullopt}, {true, false, Side::Home}, {false, true, Side::Visitor}};
   for (const Case& c : cases) {
     p.exchange.NetHostSide = c.host;
     p.exchange.NetClientSide = c.client;
@@ -456,6 +457,19 @@ TEST_F(GameValuesTest, TheSetUpTakesTheInternetSideOfThisComputer) {
     p.session.flow.NetHostTeam = Side::Visitor;  // the last game's
     ZQGAMETOOLS::SetupGame(p);
     EXPECT_EQ(p.session.flow.NetHostTeam, c.team) << c.host << c.client;
+  }
+}
+
+// No spoken call of the last game is left for the new game's opening to speak.
+TEST_F(GameValuesTest, TheSetUpEmptiesTheSpokenCalls) {
+  for (std::string* call : {&p.pbp.ScoreCallText, &p.pbp.FoulCallText, &p.pbp.PeriodEndCallText,
+                            &p.session.lineups.SubstitutionCallText, &p.session.flow.PlayTrailText}) {
+    *call = "Alder for three";
+  }
+  ZQGAMETOOLS::SetupGame(p);
+  for (const std::string* call : {&p.pbp.ScoreCallText, &p.pbp.FoulCallText, &p.pbp.PeriodEndCallText,
+                                  &p.session.lineups.SubstitutionCallText, &p.session.flow.PlayTrailText}) {
+    EXPECT_EQ(*call, "");
   }
 }
 
