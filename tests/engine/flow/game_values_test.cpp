@@ -356,6 +356,24 @@ TEST_F(EraCalibrationTest, ThreePointCorrectionNeedsMoreThanAHundredAttempts) {
   }
 }
 
+// An era row without two-point attempts ends the calibration only where it divides by them: with 50
+// turnovers (not above 50) the two-point correction is not worked out, and the steal factor is.
+TEST_F(EraCalibrationTest, AnEraRowWithoutTwoPointAttemptsStillGivesTheStealFactor) {
+  StatLine line = Line(0);  // 12 two-point attempts, 1 turnover, 1 steal
+  line.Turnovers = 1;
+  WritePlayers(200, line);
+  EraYearRecord& era = p.era.EraPro(teamOf(Side::Visitor).SeasonYear);
+  era.FGA = era.ThreePA = 20;
+  era.Stl = 10;
+  Neutral();
+  p.rng.script({Roll(1, 5), Roll(1, 5)});
+  for (int i = 0; i < 50; ++i) p.rng.script(Roll(1, 200));
+  ZQGAMETOOLS::CalibrateEra(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(ps.TwoPointCorrection, 0);
+  EXPECT_DOUBLE_EQ(ps.EraStealFactor, 1.3);  // (10 / 20) / (50 / 600), limited to 1.3
+}
+
 TEST_F(EraCalibrationTest, AnyFailedConditionKeepsTheValuesNeutral) {
   WritePlayers(200, Line(2));
   const auto run = [&] {
