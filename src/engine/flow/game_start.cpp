@@ -651,6 +651,7 @@ void RunJumpBall(Program& p) {
   }
   {
     int slot = 1;
+    // Kept (a): with nobody on court each slot holds the "jumper", and the draw would repeat for good.
     for (int attempt = 0; attempt < 1000; ++attempt) {
       slot = 1;
       if (Roll(p, 3) == 1) slot = Roll(p, 5);
@@ -716,8 +717,7 @@ void RunJumpBall(Program& p) {
   }
   f.GameUnderway = true;
   {
-    // A tip with less time on the clock than it takes uses what is left: it ends the period at 0:00,
-    // and no player is on court longer than the period.
+    // Kept (e): a tip longer than the time left would book the ten on court past the period's end.
     const int a = Roll(p, 20), b = Roll(p, 20);
     g.PlayTimeUsed = std::min(a + b, std::max(g.GameClock, 0));
   }

@@ -312,6 +312,17 @@ TEST_F(JumpBallTest, AnEasyTipStillMakesTheDeflectionsDraw) {
   EXPECT_EQ(g.PlayTimeUsed, 2);
 }
 
+// A side with nobody on court: the jumper is nobody, so is every court slot, and the receiver is drawn
+// a bounded number of times instead of for good.
+TEST_F(JumpBallTest, ATipToASideWithNobodyOnCourtEnds) {
+  g.OnCourt = {};
+  g.Period = 2;
+  g.GameClock = 3000;
+  g.Situation = Situation::JumpBall;
+  ZQGAMETOOLS::RunJumpBall(p);
+  EXPECT_EQ(g.Situation, Situation::Offense);
+}
+
 // The tip line trims its phrase after the jumper's name only: after the side's name the phrase keeps its
 // blanks.
 TEST_F(JumpBallTest, TheTipLineKeepsThePhrasesBlanksAfterTheSideName) {
