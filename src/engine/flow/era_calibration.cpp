@@ -51,7 +51,8 @@ void CalibrateEra(Program& p) {
   const std::string path = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
   if (path.empty()) return;  // no player file: the values stay neutral
   std::int32_t twoA = 0, twoM = 0, threeA = 0, threeM = 0, pf = 0, to = 0, st = 0, blk = 0;
-  {
+  // A player file that cannot be read abandons the calibration, and the game's preparation goes on.
+  try {
     base::RecordFile file(path, kPlayerRecordLength, storage::LeagueFolderJournal(p));
     const auto N =
         static_cast<int>(std::floor(static_cast<double>(file.length()) / kPlayerRecordLength + 0.5));
@@ -81,6 +82,8 @@ void CalibrateEra(Program& p) {
       st += line.Steals;
       blk += line.BlockedShots;
     }
+  } catch (const base::FileError&) {
+    return;
   }
   if (!EraSeasons::Contains(t1.SeasonYear)) return;  // no era row: neutral
   const EraYearRecord& E = p.era.EraPro(t1.SeasonYear);

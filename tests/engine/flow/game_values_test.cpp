@@ -374,6 +374,19 @@ TEST_F(EraCalibrationTest, AnEraRowWithoutTwoPointAttemptsStillGivesTheStealFact
   EXPECT_DOUBLE_EQ(ps.EraStealFactor, 1.3);  // (10 / 20) / (50 / 600), limited to 1.3
 }
 
+// A player file that cannot be read abandons the calibration: the values stay neutral and the game's
+// preparation goes on.
+TEST_F(EraCalibrationTest, APlayerFileThatCannotBeReadKeepsTheValuesNeutral) {
+  const std::string path = base::JoinPath(p.folders.LeagueFolder, kPlayerFileName);
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);  // a folder in its place cannot be opened as the file
+  Neutral();
+  p.rng.script({Roll(1, 5), Roll(1, 5)});
+  EXPECT_NO_THROW(ZQGAMETOOLS::CalibrateEra(p));
+  EXPECT_EQ(ps.TwoPointCorrection, 0);
+  EXPECT_EQ(ps.EraTurnoverFactor, 1);
+}
+
 TEST_F(EraCalibrationTest, AnyFailedConditionKeepsTheValuesNeutral) {
   WritePlayers(200, Line(2));
   const auto run = [&] {
