@@ -51,7 +51,8 @@ void CalibrateEra(Program& p) {
   const std::string path = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
   if (path.empty()) return;  // no player file: the values stay neutral
   std::int32_t twoA = 0, twoM = 0, threeA = 0, threeM = 0, pf = 0, to = 0, st = 0, blk = 0;
-  {
+  // A player file that cannot be read abandons the calibration, and the game's preparation goes on.
+  try {
     base::RecordFile file(path, kPlayerRecordLength, storage::LeagueFolderJournal(p));
     const auto N =
         static_cast<int>(std::floor(static_cast<double>(file.length()) / kPlayerRecordLength + 0.5));
@@ -81,27 +82,39 @@ void CalibrateEra(Program& p) {
       st += line.Steals;
       blk += line.BlockedShots;
     }
+  } catch (const base::FileError&) {
+    return;
   }
   if (!EraSeasons::Contains(t1.SeasonYear)) return;  // no era row: neutral
   const EraYearRecord& E = p.era.EraPro(t1.SeasonYear);
   const double eFga = E.FGA, eFgm = E.FGM, e3pa = E.ThreePA, e3pm = E.ThreePM;
   const double A = twoA + threeA;
-  if (eFga - e3pa == 0 || eFga == 0) return;  // an empty era row divides by zero: abandon
+  // A division by zero in the era row abandons the calibration there: what is set so far stays.
   if (twoA > 500 && to > 50 && pf > 30) {
+    if (eFga - e3pa == 0) return;
     ps.TwoPointCorrection =
         Limit(((eFgm - e3pm) / (eFga - e3pa) - static_cast<double>(twoM) / twoA) * 5000, -50, 50);
     if (e3pa >= 1.0 && threeA > 100) {
       ps.ThreePointCorrection = Limit((e3pm / e3pa - static_cast<double>(threeM) / threeA) * 3000, -40, 40);
     }
-    if (E.TO >= 10 && to >= 50)
+    if (E.TO >= 10 && to >= 50) {
+      if (eFga == 0) return;
       ps.EraTurnoverFactor = Limit(std::pow((E.TO / eFga) / (to / A), 3), 0.89, 1.1);
-    if (E.PF >= 10 && pf >= 50) ps.EraFoulFactor = Limit(std::pow((E.PF / eFga) / (pf / A), 3), 0.7, 1.3);
+    }
+    if (E.PF >= 10 && pf >= 50) {
+      if (eFga == 0) return;
+      ps.EraFoulFactor = Limit(std::pow((E.PF / eFga) / (pf / A), 3), 0.7, 1.3);
+    }
   }
   if (twoA > 500) {
-    if (E.Stl >= 10 && st >= 50)
+    if (E.Stl >= 10 && st >= 50) {
+      if (eFga == 0) return;
       ps.EraStealFactor = Limit(std::pow((E.Stl / eFga) / (st / A), 1.5), 0.7, 1.3);
-    if (E.Blk >= 10 && blk >= 50)
+    }
+    if (E.Blk >= 10 && blk >= 50) {
+      if (eFga == 0) return;
       ps.BlockCorrection = Limit(std::pow((E.Blk / eFga) / (blk / A), 1.5), 0.7, 1.3);
+    }
   }
 }
 

@@ -403,6 +403,13 @@ void SetupGame(Program& p) {
   // Not underway until its opening tip, which books the starters of every game.
   f.GameUnderway = false;
   g.OnCourt = {};
+  // The side coached on this computer: its own on the host, the host's opponent on the client.
+  f.NetHostTeam = std::nullopt;
+  if (p.exchange.NetHostSide) {
+    f.NetHostTeam = f.NetLocalSide;
+  } else if (p.exchange.NetClientSide) {
+    f.NetHostTeam = f.NetOpponentSide;
+  }
   // 13. Shot clock.
   g.ShotClock = rules.ShotClockSeconds * 10;
   // 14. Injured players sit; the rotations as they stand now, which the post-game booking puts back
@@ -459,6 +466,11 @@ void SetupGame(Program& p) {
       f.StintBenchTime[side][P] = 200;
     }
   }
+  // 22. Spoken texts.
+  p.pbp.ScoreCallText.clear();
+  p.pbp.FoulCallText.clear();
+  p.pbp.PeriodEndCallText.clear();
+  p.session.lineups.SubstitutionCallText.clear();
   f.PlayTrailText.clear();
   // The first lineup change of the new game is narrated.
   ZQLOADLINEUPS::ClearNarrationStamp(p.session.lineups);
@@ -639,6 +651,7 @@ void RunJumpBall(Program& p) {
   }
   {
     int slot = 1;
+    // Kept (a): with nobody on court each slot holds the "jumper", and the draw would repeat for good.
     for (int attempt = 0; attempt < 1000; ++attempt) {
       slot = 1;
       if (Roll(p, 3) == 1) slot = Roll(p, 5);
@@ -663,7 +676,8 @@ void RunJumpBall(Program& p) {
     f.TipDeflectSide = std::nullopt;
     f.TipDeflectSlot = 0;
     const int receiver = f.TipReceiverSlot;
-    if (f.EasyTip != 1 && Roll(p, 3) == 1) {
+    const int deflectDraw = Roll(p, 3);
+    if (f.EasyTip != 1 && deflectDraw == 1) {
       f.TipDeflectSide = Roll(p, 2) == 1 ? Side::Visitor : Side::Home;
       if (f.TipDeflectSide == win) {
         if (receiver == 1 || receiver == 4) f.TipDeflectSlot = Roll(p, 2) + 1;
@@ -703,8 +717,7 @@ void RunJumpBall(Program& p) {
   }
   f.GameUnderway = true;
   {
-    // A tip with less time on the clock than it takes uses what is left: it ends the period at 0:00,
-    // and no player is on court longer than the period.
+    // Kept (e): a tip longer than the time left would book the ten on court past the period's end.
     const int a = Roll(p, 20), b = Roll(p, 20);
     g.PlayTimeUsed = std::min(a + b, std::max(g.GameClock, 0));
   }

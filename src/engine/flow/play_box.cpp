@@ -159,6 +159,7 @@ void DefensiveCallPanel(Program& p) {
   m.DefCallLabel.ForeColor = deciding.RoadForeColor;
   m.DefCallLabel.BackColor = deciding.RoadBackColor;
   m.DefCallLabel.Caption = p.session.narration.SideName[d] + " select defense and click Ok";
+  m.DefCallLabel.Bold = true;
   std::string rating;
   const int option = g.ShotOption[o][Ix(g.BallHandler)];
   int c = 0, dbl = 0;

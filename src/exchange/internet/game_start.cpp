@@ -189,6 +189,8 @@ bool ReceiveGameData(Program& p, std::string_view payload) {
   NetGameDataRecord r;
   ReadNetSlot(payload, ZQINTSENDDATA::kGameDataSlot, 0, r);
   if (!NetGameDataSound(r)) return false;
+  // The guest's game starts from a fresh session, as the host's does: nothing of its last game is left.
+  ZQGAMETOOLS::NewGameSession(p);
   ZQGAMECALLS::SetGameInProgress(p, true);
   // Kept (a): the game preferences' Ok outside a game leaves fast mode on for two unwatched computer
   // coaches; this game is shown on the guest's screen, and in fast mode the guest would present no play

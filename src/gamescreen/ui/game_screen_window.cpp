@@ -1527,7 +1527,7 @@ void ZQGAMESCREEN::PlaceDeadBallPictures() {
   }
   // The coach, two thirds as wide as tall, 200 twips to the right of the picture that showed when his
   // photo was loaded.
-  const QLabel* coachBeside = m.CoachBesideArena && !ArenaImage->pixmap().isNull() ? ArenaImage : OvgImage;
+  const QLabel* coachBeside = m.CoachBesideArena ? ArenaImage : OvgImage;
   Place(CoachImage, {Twips(coachBeside->x()) + Twips(coachBeside->width()) + 200, Twips(coachBeside->y()),
                      height * 0.666, height});
   CoachImage->setVisible(m.CoachImage.Visible && !CoachImage->pixmap().isNull());

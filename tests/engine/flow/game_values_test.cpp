@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -355,6 +356,37 @@ TEST_F(EraCalibrationTest, ThreePointCorrectionNeedsMoreThanAHundredAttempts) {
   }
 }
 
+// An era row without two-point attempts ends the calibration only where it divides by them: with 50
+// turnovers (not above 50) the two-point correction is not worked out, and the steal factor is.
+TEST_F(EraCalibrationTest, AnEraRowWithoutTwoPointAttemptsStillGivesTheStealFactor) {
+  StatLine line = Line(0);  // 12 two-point attempts, 1 turnover, 1 steal
+  line.Turnovers = 1;
+  WritePlayers(200, line);
+  EraYearRecord& era = p.era.EraPro(teamOf(Side::Visitor).SeasonYear);
+  era.FGA = era.ThreePA = 20;
+  era.Stl = 10;
+  Neutral();
+  p.rng.script({Roll(1, 5), Roll(1, 5)});
+  for (int i = 0; i < 50; ++i) p.rng.script(Roll(1, 200));
+  ZQGAMETOOLS::CalibrateEra(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(ps.TwoPointCorrection, 0);
+  EXPECT_DOUBLE_EQ(ps.EraStealFactor, 1.3);  // (10 / 20) / (50 / 600), limited to 1.3
+}
+
+// A player file that cannot be read abandons the calibration: the values stay neutral and the game's
+// preparation goes on.
+TEST_F(EraCalibrationTest, APlayerFileThatCannotBeReadKeepsTheValuesNeutral) {
+  const std::string path = base::JoinPath(p.folders.LeagueFolder, kPlayerFileName);
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);  // a folder in its place cannot be opened as the file
+  Neutral();
+  p.rng.script({Roll(1, 5), Roll(1, 5)});
+  EXPECT_NO_THROW(ZQGAMETOOLS::CalibrateEra(p));
+  EXPECT_EQ(ps.TwoPointCorrection, 0);
+  EXPECT_EQ(ps.EraTurnoverFactor, 1);
+}
+
 TEST_F(EraCalibrationTest, AnyFailedConditionKeepsTheValuesNeutral) {
   WritePlayers(200, Line(2));
   const auto run = [&] {
@@ -436,6 +468,39 @@ TEST_F(GameValuesTest, TheSetUpLeavesTheSlotAndTeamItChoseForLast) {
     ZQGAMETOOLS::SetupGame(p);
     EXPECT_EQ(p.teamSlots.SlotIndex.Number(), c.slot) << c.rosterLimit;
     EXPECT_EQ(p.teamSlots.CurrentTeam, c.team) << c.rosterLimit;
+  }
+}
+
+// The side coached on this computer in an internet game: none outside one, this computer's own side on
+// the host, the host's opponent on the client.
+TEST_F(GameValuesTest, TheSetUpTakesTheInternetSideOfThisComputer) {
+  struct Case {
+    bool host, client;
+    std::optional<Side> team;
+  };
+  const Case cases[] = {
+      {false, false, std::nullopt}, {true, false, Side::Home}, {false, true, Side::Visitor}};
+  for (const Case& c : cases) {
+    p.exchange.NetHostSide = c.host;
+    p.exchange.NetClientSide = c.client;
+    p.session.flow.NetLocalSide = Side::Home;
+    p.session.flow.NetOpponentSide = Side::Visitor;
+    p.session.flow.NetHostTeam = Side::Visitor;  // the last game's
+    ZQGAMETOOLS::SetupGame(p);
+    EXPECT_EQ(p.session.flow.NetHostTeam, c.team) << c.host << c.client;
+  }
+}
+
+// No spoken call of the last game is left for the new game's opening to speak.
+TEST_F(GameValuesTest, TheSetUpEmptiesTheSpokenCalls) {
+  for (std::string* call : {&p.pbp.ScoreCallText, &p.pbp.FoulCallText, &p.pbp.PeriodEndCallText,
+                            &p.session.lineups.SubstitutionCallText, &p.session.flow.PlayTrailText}) {
+    *call = "Alder for three";
+  }
+  ZQGAMETOOLS::SetupGame(p);
+  for (const std::string* call : {&p.pbp.ScoreCallText, &p.pbp.FoulCallText, &p.pbp.PeriodEndCallText,
+                                  &p.session.lineups.SubstitutionCallText, &p.session.flow.PlayTrailText}) {
+    EXPECT_EQ(*call, "");
   }
 }
 

@@ -80,6 +80,7 @@ TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   EXPECT_EQ(m.RatingLabel.Caption, "Inside-7 Pass-5");
   EXPECT_EQ(m.DefenseListIndex, 4);  // "Foul"
   EXPECT_EQ(m.DefCallLabel.Caption, "Team2 select defense and click Ok");
+  EXPECT_TRUE(m.DefCallLabel.Bold);
   EXPECT_EQ(m.QuickFoulList.back(), " 1.000");  // nobody poor at the line
   EXPECT_FALSE(m.DefenseCommand.Enabled);
   g.ShotOption[Side::Visitor][2] = 3;

@@ -290,6 +290,39 @@ TEST_F(JumpBallTest, AHeldBallTipMakesEveryDrawItsConditionsName) {
   EXPECT_EQ(g.PlayTimeUsed, 2);
 }
 
+// An easy tip is never deflected, but the deflection's draw is made all the same.
+TEST_F(JumpBallTest, AnEasyTipStillMakesTheDeflectionsDraw) {
+  p.settings.QXsetup.DescriptionUsage = 4;  // a phrase variant is one draw of 20
+  player(Side::Visitor, 5).HeightFeet = 7;
+  player(Side::Visitor, 5).HeightInches = 6;
+  player(Side::Home, 5).HeightFeet = 6;
+  player(Side::Home, 5).HeightInches = 6;
+  g.Period = 2;
+  g.GameClock = 3000;
+  g.Situation = Situation::JumpBall;
+  testing_draws::Script(p, {{2, 2}, {1, 2}, {2, 2}, {10, 10}, {9, 9}});    // height counts: the visitor wins
+  testing_draws::Script(p, {{2, 2}, {1, 10}, {2, 2}, {1, 4}});             // the jumpers line
+  testing_draws::Script(p, {{1, 20}, {2, 200}, {1, 20}, {2, 2}, {2, 2}});  // toss, tip line, no " for"
+  testing_draws::Script(p, {{2, 3}, {1, 3}, {1, 5}, {4, 10}});             // receiver slot 1; an easy tip
+  testing_draws::Script(p, {{1, 3}, {1, 10}, {1, 5}, {1, 20}, {1, 20}});   // deflection, start, time
+  ZQGAMETOOLS::RunJumpBall(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(p.session.flow.EasyTip, 1);
+  EXPECT_EQ(p.session.flow.TipDeflectSide, std::nullopt);
+  EXPECT_EQ(g.PlayTimeUsed, 2);
+}
+
+// A side with nobody on court: the jumper is nobody, so is every court slot, and the receiver is drawn
+// a bounded number of times instead of for good.
+TEST_F(JumpBallTest, ATipToASideWithNobodyOnCourtEnds) {
+  g.OnCourt = {};
+  g.Period = 2;
+  g.GameClock = 3000;
+  g.Situation = Situation::JumpBall;
+  ZQGAMETOOLS::RunJumpBall(p);
+  EXPECT_EQ(g.Situation, Situation::Offense);
+}
+
 // The tip line trims its phrase after the jumper's name only: after the side's name the phrase keeps its
 // blanks.
 TEST_F(JumpBallTest, TheTipLineKeepsThePhrasesBlanksAfterTheSideName) {

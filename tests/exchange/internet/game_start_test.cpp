@@ -119,6 +119,19 @@ TEST_F(GameStartTest, TheGameDataPayloadHoldsEachFieldAtItsOffset) {
   EXPECT_EQ(ZQINTSENDDATA::TeamCoachDataPayload(p).size(), 30000u);
 }
 
+// The guest's next game starts as fresh as the host's: nothing of the guest's last game is left, the
+// anthems it played among them.
+TEST_F(GameStartTest, TheClientPreparesItsNextGameAfresh) {
+  ZQINTCHOOSETEAM::TeamCommand_Click(p, Side::Visitor);
+  client.session.playCall.AnthemPlayed = {1, 1};  // both played in the guest's last game
+  Deliver(StartMessages());
+  ASSERT_TRUE(connection.open());
+  EXPECT_EQ(client.session.playCall.AnthemPlayed[Side::Visitor], 0);
+  EXPECT_EQ(client.session.playCall.AnthemPlayed[Side::Home], 0);
+  EXPECT_EQ(client.session.flow.NetHostTeam, Side::Visitor);
+  EXPECT_TRUE(client.session.flags.GameInProgress);
+}
+
 TEST_F(GameStartTest, ButtonOneGivesTheVisitorToTheOpponentAndTheClientPreparesTheSameGame) {
   const std::array<std::string, 3> captions = ZQINTCHOOSETEAM::Form_Activate(p);
   EXPECT_EQ(captions[1], "Opponent coach " + teamOf(Side::Visitor).City.trimmed());

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -256,6 +257,31 @@ TEST_F(GameScreenRefreshTest, AtADeadBallTheCoachAndTheDecidingTeamsLogoStandBes
       w.ContinueCommand->click();
       EXPECT_FALSE(coach->isVisible());
       EXPECT_FALSE(logo->isVisible());
+    }));
+  }
+}
+
+// An arena picture that is usable but does not load still stands where the arena picture stands: at the
+// next dead ball the coach photo is placed beside it, not beside the banner.
+TEST_F(GameScreenRefreshTest, TheCoachStandsBesideAnArenaPictureThatDoesNotLoad) {
+  WritePicture(base::JoinPath(p.folders.PhotoFolder, "coach.bmp"), 20, 30, Qt::blue);
+  p.folders.PhotoFolder += "/";
+  p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[Side::Visitor]))
+      .CoachPicture.set("coach.bmp");
+  std::ofstream(base::JoinPath(p.folders.ArenasFolder, "Garden.bmp")) << std::string(100, 'x');
+  teamOf(Side::Home).ArenaPicture.set("Garden.bmp");
+  s.ArenaIcon = 2;
+  for (const bool second : {false, true}) {
+    awaitVisitorsCall(Controller::Computer, 100, 1, 5000, 240);
+    deadBall(Side::Visitor);
+    ui::ZQGAMESCREEN w(p);
+    w.SetPacingScale(0);
+    EXPECT_TRUE(atVisitorsCall(w, [&] {
+      w.RefreshGameScreen();
+      if (!second) return;
+      const QLabel* coach = w.findChild<QLabel*>("CoachImage");
+      ASSERT_TRUE(coach->isVisible());
+      EXPECT_NEAR(coach->x(), Px(Twips(w.ArenaImage->x()) + Twips(w.ArenaImage->width()) + 200), 1);
     }));
   }
 }
