@@ -399,6 +399,7 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/cards/ui/zqencyclopedia.cpp", "settings"},
       {"src/cards/ui/zqplayercard.cpp", "settings"},
       {"src/dashboard/news_frame.cpp", "settings"},
+      {"src/engine/flow/end_of_game.cpp", "settings"},
       {"src/engine/flow/game_loop.cpp", "settings"},
       {"src/folders/active_season.cpp", "settings"},
       {"src/gamescreen/display/game_reports.cpp", "settings"},
