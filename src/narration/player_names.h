@@ -69,10 +69,10 @@ inline const std::string& CompletedSurname(const Program& p, const std::string& 
   return name;
 }
 
-// The name the finders give the narration, as coach::CorrectedName gives it (a single-name player's
-// first name, else the trimmed last name completed from the cut-surname table), read from the kept
-// texts: the text of the kept name or of the tables. `lastEntry` false leaves the table's last entry
-// out, for the rebound finder, which completes that one name at its very end.
+// The name the assist and rebound finders give the narration: a single-name player's first name, else
+// the last name without its trailing blanks, completed from the cut-surname table; read from the kept
+// texts. `lastEntry` false leaves the table's last entry out, for the rebound finder, which completes
+// that one name at its very end.
 inline const std::string& CorrectedName(Program& p, Side side, int place, bool lastEntry = true) {
   const CoachState& c = p.session.coach;
   if (!c.SingleNames.empty()) {
@@ -82,7 +82,7 @@ inline const std::string& CorrectedName(Program& p, Side side, int place, bool l
     }
   }
   const std::size_t entries = lastEntry || c.CutSurnames.empty() ? SIZE_MAX : c.CutSurnames.size() - 1;
-  return CompletedSurname(p, LastName(p, side, place), entries);
+  return CompletedSurname(p, LastNameR(p, side, place), entries);
 }
 
 }  // namespace narrate

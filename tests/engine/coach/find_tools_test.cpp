@@ -333,6 +333,20 @@ TEST_F(FindToolsTest, WithoutRealAssistsSlotFiveIsCreditedAndOnlyMadeShotsGetThe
   EXPECT_EQ(p.session.log.CurrentEvent().Detail.trimmed(), "");
 }
 
+// The passer is named by his surname with its trailing blanks cut, and only those.
+TEST_F(FindToolsTest, TheAssistersSurnameKeepsItsLeadingBlanks) {
+  for (int k = 1; k <= 5; ++k) SetReal(Side::Visitor, k, [](StatLine& l) { l.Assists = 0; });
+  player(Side::Visitor, 5).LastName = " Lee";
+  player(Side::Visitor, 5).UseFirstName = 0;
+  g.BallHandler = 2;
+  g.PlayResult = PlayResult::Made;
+  p.session.log.AppendEvent();
+  ZQFINDTOOLS::FindPasser(p);
+  ASSERT_EQ(g.Assister, 5);
+  EXPECT_EQ(p.session.narration.AssisterName, " Lee");
+  EXPECT_EQ(p.session.log.CurrentEvent().Detail.trimmed(), "A: Lee");
+}
+
 TEST_F(FindToolsTest, APassAlreadyMadeIsCreditedAndTheHandlerNeverAssistsHimself) {
   g.BallHandler = 3;
   p.session.playCall.ForcedPassOut = 1;
@@ -422,7 +436,7 @@ TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
 }
 
 // The note and the outlet passer take the surname with every correction but the cut-surname table's
-// last entry, which completes only the name the narration is left with.
+// last entry, which completes only the name the narration is left with; only trailing blanks are cut.
 TEST_F(FindToolsTest, TheReboundNoteKeepsTheTablesLastCutSurname) {
   p.session.flow.CourtOffReboundTotal = {0, 0};
   p.session.flow.CourtDefReboundTotal = {200, 200};
@@ -442,7 +456,8 @@ TEST_F(FindToolsTest, TheReboundNoteKeepsTheTablesLastCutSurname) {
     const char* noted;   // in the note and the outlet passer's name
     const char* called;  // the narration's name
   };
-  for (const Case& c : {Case{"Abdul-Jabba", "Abdul-Jabba", "Abdul-Jabbar"}, Case{"Reed", "Reedy", "Reedy"}}) {
+  for (const Case& c : {Case{"Abdul-Jabba", "Abdul-Jabba", "Abdul-Jabbar"}, Case{"Reed", "Reedy", "Reedy"},
+                        Case{" Lee", " Lee", " Lee"}}) {
     SCOPED_TRACE(c.last);
     player(Side::Home, 3).LastName = c.last;
     do {
