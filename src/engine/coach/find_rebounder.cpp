@@ -212,6 +212,7 @@ double RebounderWeight(Program& p, Side S, int j, RosterPlace player) {
   }
   if (r.BaseYear >= 1950 && r.BaseYear <= 2050) {
     const float reb2005 = p.era.EraPro(2005).Reb, rebSeason = p.era.EraPro(r.BaseYear).Reb;
+    // Kept (a): a season whose era row holds no rebounds would divide by zero; its weight stays.
     if (rebSeason > 0) w *= reb2005 / static_cast<double>(rebSeason);
   }
   const bool shooter = offense && player.Number() == g.BallHandler;

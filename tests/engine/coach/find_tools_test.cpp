@@ -347,6 +347,34 @@ TEST_F(FindToolsTest, TheAssistersSurnameKeepsItsLeadingBlanks) {
   EXPECT_EQ(p.session.log.CurrentEvent().Detail.trimmed(), "A: Lee");
 }
 
+// A season whose era row holds no assists keeps its passer's weight unscaled: the passer of that season
+// and one of 2005 with the same line share the credits.
+TEST_F(FindToolsTest, ASeasonWithoutEraAssistsKeepsThePassersWeight) {
+  p.era.EraPro(2005).Ast = 20;
+  p.era.EraPro(1990).Ast = 0;
+  for (int k = 1; k <= 5; ++k) {
+    SetReal(Side::Visitor, k, [](StatLine& l) { l.Assists = 0; });
+    player(Side::Visitor, k).PrimaryPosition = static_cast<std::uint8_t>(k);
+  }
+  for (int k : {2, 3}) {
+    SetReal(Side::Visitor, k, [](StatLine& l) {
+      l.Assists = 400;
+      l.Minutes = 1000;
+    });
+  }
+  player(Side::Visitor, 2).BaseYear = 1990;
+  player(Side::Visitor, 3).BaseYear = 2005;
+  coach::RenewGameRatings(p, Side::Visitor);
+  g.BallHandler = 1;
+  int credits[6] = {};
+  for (int i = 0; i < 200; ++i) {
+    ZQFINDTOOLS::FindPasser(p);
+    ++credits[g.Assister];
+  }
+  EXPECT_GT(credits[2], 0);
+  EXPECT_GT(credits[3], 0);
+}
+
 TEST_F(FindToolsTest, APassAlreadyMadeIsCreditedAndTheHandlerNeverAssistsHimself) {
   g.BallHandler = 3;
   p.session.playCall.ForcedPassOut = 1;
