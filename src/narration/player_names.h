@@ -4,6 +4,7 @@
 // once while a changed record is read afresh.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -57,18 +58,22 @@ inline const std::string& FirstName(Program& p, Side side, int place) {
 }
 
 // The name completed from the cut-surname table, as coach::CompletedSurname gives it: the table's full
-// surname for a cut one, else the name itself.
-inline const std::string& CompletedSurname(const Program& p, const std::string& name) {
-  for (const auto& [cut, full] : p.session.coach.CutSurnames) {
-    if (name == cut) return full;
+// surname for a cut one, else the name itself. `entries` limits the completion to the table's first
+// entries.
+inline const std::string& CompletedSurname(const Program& p, const std::string& name,
+                                           std::size_t entries = SIZE_MAX) {
+  const auto& table = p.session.coach.CutSurnames;
+  for (std::size_t k = 0; k < table.size() && k < entries; ++k) {
+    if (name == table[k].first) return table[k].second;
   }
   return name;
 }
 
-// The name the finders give the narration, as coach::CorrectedName gives it (a single-name player's
-// first name, else the trimmed last name completed from the cut-surname table), read from the kept
-// texts: the text of the kept name or of the tables.
-inline const std::string& CorrectedName(Program& p, Side side, int place) {
+// The name the assist and rebound finders give the narration: a single-name player's first name, else
+// the last name without its trailing blanks, completed from the cut-surname table; read from the kept
+// texts. `lastEntry` false leaves the table's last entry out, for the rebound finder, which completes
+// that one name at its very end.
+inline const std::string& CorrectedName(Program& p, Side side, int place, bool lastEntry = true) {
   const CoachState& c = p.session.coach;
   if (!c.SingleNames.empty()) {
     const std::string& first = FirstName(p, side, place);
@@ -76,7 +81,8 @@ inline const std::string& CorrectedName(Program& p, Side side, int place) {
       if (first == single) return single;
     }
   }
-  return CompletedSurname(p, LastName(p, side, place));
+  const std::size_t entries = lastEntry || c.CutSurnames.empty() ? SIZE_MAX : c.CutSurnames.size() - 1;
+  return CompletedSurname(p, LastNameR(p, side, place), entries);
 }
 
 }  // namespace narrate

@@ -54,8 +54,9 @@ TEST(PlayerNames, ReadAsTheFieldsOwnTextsAndFollowTheRecord) {
   EXPECT_EQ(narrate::LastNameR(p, Side::Visitor, 7), "Smitt");
 }
 
-// The finders' name read from the kept texts is coach::CorrectedName's for every record, with the tables
-// of single names and cut surnames, and follows the record when its names change.
+// The finders' name read from the kept texts is the record's for every record, with the tables of single
+// names and cut surnames (a single name, else the surname without its trailing blanks completed), and
+// follows the record when its names change.
 TEST(PlayerNames, CorrectedNameFromTheKeptTextsIsTheRecordsOwn) {
   using namespace std::string_literals;
   struct Case {
@@ -82,9 +83,12 @@ TEST(PlayerNames, CorrectedNameFromTheKeptTextsIsTheRecordsOwn) {
         PlayerRecord& player = p.teamSlots.Player(side, 9);
         player.FirstName = NameField(c.first);
         player.LastName = NameField(c.last);
-        for (int read = 0; read < 2; ++read) {
-          EXPECT_EQ(narrate::CorrectedName(p, side, 9), coach::CorrectedName(p, player)) << c.last;
+        std::string expected = coach::CompletedSurname(p, player.LastName.rtrimmed());
+        for (const std::string& single : p.session.coach.SingleNames) {
+          if (player.FirstName.trimmed() == single) expected = single;
         }
+        for (int read = 0; read < 2; ++read)
+          EXPECT_EQ(narrate::CorrectedName(p, side, 9), expected) << c.last;
       }
     }
   }

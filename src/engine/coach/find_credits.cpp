@@ -234,6 +234,7 @@ void FindPasser(Program& p) {
       if (j == 1 && r.OffenseRating >= offRoll) w *= 2.5;
       if (r.BaseYear >= 1950 && r.BaseYear <= 2015) {
         const float ast2005 = p.era.EraPro(2005).Ast, astSeason = p.era.EraPro(r.BaseYear).Ast;
+        // Kept (a): a season whose era row holds no assists would divide by zero; its weight stays.
         if (astSeason > 0) w *= ast2005 / static_cast<double>(astSeason);
       }
       const int pass = r.PassingRating;

@@ -212,6 +212,7 @@ double RebounderWeight(Program& p, Side S, int j, RosterPlace player) {
   }
   if (r.BaseYear >= 1950 && r.BaseYear <= 2050) {
     const float reb2005 = p.era.EraPro(2005).Reb, rebSeason = p.era.EraPro(r.BaseYear).Reb;
+    // Kept (a): a season whose era row holds no rebounds would divide by zero; its weight stays.
     if (rebSeason > 0) w *= reb2005 / static_cast<double>(rebSeason);
   }
   const bool shooter = offense && player.Number() == g.BallHandler;
@@ -319,7 +320,7 @@ void FindRebounder(Program& p) {
     c.RebounderSlot = coach::CourtSlotOf(p, S, g.Rebounder);
     if (g.Rebounder > 0) {
       const PlayerRecord& reb = coach::Player(p, S, g.Rebounder);
-      pbp::AssignText(c.RebounderName, narrate::CorrectedName(p, S, g.Rebounder));
+      pbp::AssignText(c.RebounderName, narrate::CorrectedName(p, S, g.Rebounder, false));
       if (S == g.DefenseSide) {
         c.OutletPasserName = c.RebounderName;
         c.OutletPasser = g.Rebounder;
@@ -334,7 +335,9 @@ void FindRebounder(Program& p) {
       const auto& marks = S == g.OffenseSide ? c.FastbreakOffense : c.FastbreakDefense;
       if (marks[S][g.Rebounder] == 0) continue;
     }
-    coach::CompleteSurname(p, c.RebounderName);
+    // The cut-surname table's last entry, left out of the note and the outlet passer's name.
+    if (!c.CutSurnames.empty() && c.RebounderName == c.CutSurnames.back().first)
+      c.RebounderName = c.CutSurnames.back().second;
     return;
   }
 }

@@ -20,7 +20,9 @@ using coach::Roll;
 
 namespace {
 
-constexpr int kAttemptBound = 1000;  // attempts before the first player with a position is taken
+// Kept (a): five on court without a position would redraw without end; after this many attempts the
+// first player with a position, else anyone on court, takes the ball.
+constexpr int kAttemptBound = 1000;
 constexpr int kSumCap = 32000;
 
 // The slot drawn by the running sums, falling back from an empty slot 5 to the highest occupied.

@@ -32,7 +32,8 @@ Proposal InsideLow(Program& p, int firstRow, int otherRow) {
   q.row = firstRow;
   if (Roll(p, 4) == 1) q.row = otherRow;
   q.col = Roll(p, 3) + 1;
-  if (q.col == 3 && Roll(p, 2) == 1) {
+  const int d2 = Roll(p, 2);
+  if (q.col == 3 && d2 == 1) {
     q.col = 2;
     if (Roll(p, 2) == 1) q.col = 4;
   }
@@ -104,26 +105,32 @@ Proposal Propose(Program& p, const Grid& grid, int slot, int option, int slot1Co
 
 bool SideCellsTaken(const Grid& grid, int row) { return grid.Taken(row, 2) || grid.Taken(row, 4); }
 
-// True when the proposal must be drawn again.
+// A check's test with its draw: the draw is made whenever the check is reached, whatever the test.
+bool Holds(Program& p, bool test, int bound, int limit) {
+  const int r = Roll(p, bound);
+  return test && r <= limit;
+}
+
+// True when the proposal must be drawn again. The checks stop at the first that holds.
 bool Rejected(Program& p, const Grid& grid, int slot, int option, const Proposal& q, int slot1Column) {
   if (slot == 2) {
-    if (q.row == 2 && SideCellsTaken(grid, 2) && Roll(p, 100) <= 99) return true;
-    if (grid.Taken(q.row, q.col) && Roll(p, 100) <= 99) return true;
-    if (q.col == slot1Column && Roll(p, 100) <= 99) return true;
-    if ((q.col == slot1Column - 1 || q.col == slot1Column + 1) && Roll(p, 10) <= 9) return true;
+    if (Holds(p, q.row == 2 && SideCellsTaken(grid, 2), 100, 99)) return true;
+    if (Holds(p, grid.Taken(q.row, q.col), 100, 99)) return true;
+    if (Holds(p, q.col == slot1Column, 100, 99)) return true;
+    if (Holds(p, q.col == slot1Column - 1 || q.col == slot1Column + 1, 10, 9)) return true;
     return false;
   }
   if (option == 1) {
     if (slot == 3 && ((q.row == 1 && q.col == 3) || grid.inRow[Ix(q.row)] > 0)) return true;
-    if (slot >= 4 && grid.inRow[Ix(q.row)] > 0 && Roll(p, 10) <= 9) return true;
+    if (slot >= 4 && Holds(p, grid.inRow[Ix(q.row)] > 0, 10, 9)) return true;
   }
   if (q.row == 1 && q.col == 3) return true;
-  if (q.row == 2 && SideCellsTaken(grid, 2) && Roll(p, 100) <= 99) return true;
-  if (grid.Taken(q.row, q.col) && Roll(p, 100) <= 99) return true;
-  if (grid.inColumn[Ix(q.col)] >= 2 && Roll(p, 10) <= 9) return true;
-  if (grid.inRow[Ix(q.row)] >= 2 && Roll(p, 10) <= 9) return true;
-  if (grid.Taken(q.row - 1, q.col) && Roll(p, 10) <= 9) return true;
-  if (grid.Taken(q.row + 1, q.col) && Roll(p, 10) <= 9) return true;
+  if (Holds(p, q.row == 2 && SideCellsTaken(grid, 2), 100, 99)) return true;
+  if (Holds(p, grid.Taken(q.row, q.col), 100, 99)) return true;
+  if (Holds(p, grid.inColumn[Ix(q.col)] >= 2, 10, 9)) return true;
+  if (Holds(p, grid.inRow[Ix(q.row)] >= 2, 10, 9)) return true;
+  if (Holds(p, grid.Taken(q.row - 1, q.col), 10, 9)) return true;
+  if (Holds(p, grid.Taken(q.row + 1, q.col), 10, 9)) return true;
   return false;
 }
 

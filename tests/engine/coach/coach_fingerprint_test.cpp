@@ -311,7 +311,7 @@ TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerpri
     f.add(p.session.possession.QuickFoul[def]);
     f.add(OffenseCallCode(g.OffenseCall));
   }
-  EXPECT_EQ(f.h, 5816138200223465777ull);
+  EXPECT_EQ(f.h, 546839365449404098ull);
 }
 
 // The players as the game unpacks them, against their records.

@@ -243,8 +243,10 @@ TEST_F(FindToolsTest, TheHistoricalPlayerWeighsDoubleOnHisDate) {
     int year, month, day;
     bool doubled;
   };
-  const Case cases[] = {{"Chamberlain", 1961, 3, 2, true},  {"Chamberlain", 1960, 3, 2, false},
-                        {"Russell", 1961, 3, 2, false},     {"Chamberlain", 1961, 4, 2, false},
+  const Case cases[] = {{"Chamberlain", 1961, 3, 2, true},
+                        {"Chamberlain", 1960, 3, 2, false},
+                        {"Russell", 1961, 3, 2, false},
+                        {"Chamberlain", 1961, 4, 2, false},
                         {"Chamberlain", 1961, 3, 1, false}};
   g.Situation = Situation::Offense;
   g.CurrentMonthOrder = 0;  // the rule reads the calendar month
@@ -305,7 +307,8 @@ TEST_F(FindToolsTest, TheChosenPlayerGetsAShotOptionACallAndOpenSlotMark) {
 TEST_F(FindToolsTest, AnOffenseWithoutPositionsStillEndsWithAPlayerOnCourt) {
   g.Situation = Situation::Offense;
   for (int k = 1; k <= 5; ++k) {
-    player(Side::Visitor, k).PrimaryPosition = player(Side::Visitor, k).SecondaryPosition = player(Side::Visitor, k).SpotPosition = 0;
+    player(Side::Visitor, k).PrimaryPosition = player(Side::Visitor, k).SecondaryPosition =
+        player(Side::Visitor, k).SpotPosition = 0;
   }
   ZQFINDTOOLS::FindShooter(p);
   EXPECT_GE(p.session.possession.BallHandlerSlot, 1);
@@ -328,6 +331,48 @@ TEST_F(FindToolsTest, WithoutRealAssistsSlotFiveIsCreditedAndOnlyMadeShotsGetThe
   p.session.log.AppendEvent();
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(p.session.log.CurrentEvent().Detail.trimmed(), "");
+}
+
+// The passer is named by his surname with its trailing blanks cut, and only those.
+TEST_F(FindToolsTest, TheAssistersSurnameKeepsItsLeadingBlanks) {
+  for (int k = 1; k <= 5; ++k) SetReal(Side::Visitor, k, [](StatLine& l) { l.Assists = 0; });
+  player(Side::Visitor, 5).LastName = " Lee";
+  player(Side::Visitor, 5).UseFirstName = 0;
+  g.BallHandler = 2;
+  g.PlayResult = PlayResult::Made;
+  p.session.log.AppendEvent();
+  ZQFINDTOOLS::FindPasser(p);
+  ASSERT_EQ(g.Assister, 5);
+  EXPECT_EQ(p.session.narration.AssisterName, " Lee");
+  EXPECT_EQ(p.session.log.CurrentEvent().Detail.trimmed(), "A: Lee");
+}
+
+// A season whose era row holds no assists keeps its passer's weight unscaled: the passer of that season
+// and one of 2005 with the same line share the credits.
+TEST_F(FindToolsTest, ASeasonWithoutEraAssistsKeepsThePassersWeight) {
+  p.era.EraPro(2005).Ast = 20;
+  p.era.EraPro(1990).Ast = 0;
+  for (int k = 1; k <= 5; ++k) {
+    SetReal(Side::Visitor, k, [](StatLine& l) { l.Assists = 0; });
+    player(Side::Visitor, k).PrimaryPosition = static_cast<std::uint8_t>(k);
+  }
+  for (int k : {2, 3}) {
+    SetReal(Side::Visitor, k, [](StatLine& l) {
+      l.Assists = 400;
+      l.Minutes = 1000;
+    });
+  }
+  player(Side::Visitor, 2).BaseYear = 1990;
+  player(Side::Visitor, 3).BaseYear = 2005;
+  coach::RenewGameRatings(p, Side::Visitor);
+  g.BallHandler = 1;
+  int credits[6] = {};
+  for (int i = 0; i < 200; ++i) {
+    ZQFINDTOOLS::FindPasser(p);
+    ++credits[g.Assister];
+  }
+  EXPECT_GT(credits[2], 0);
+  EXPECT_GT(credits[3], 0);
 }
 
 TEST_F(FindToolsTest, APassAlreadyMadeIsCreditedAndTheHandlerNeverAssistsHimself) {
@@ -416,6 +461,42 @@ TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
   }
   EXPECT_GT(teamAfterBlock, 0);
   EXPECT_EQ(airBallToOffense, 0);
+}
+
+// The note and the outlet passer take the surname with every correction but the cut-surname table's
+// last entry, which completes only the name the narration is left with; only trailing blanks are cut.
+TEST_F(FindToolsTest, TheReboundNoteKeepsTheTablesLastCutSurname) {
+  p.session.flow.CourtOffReboundTotal = {0, 0};
+  p.session.flow.CourtDefReboundTotal = {200, 200};
+  g.OffenseCall = OffenseCall::Outside;
+  g.Situation = Situation::Offense;
+  p.session.coach.CutSurnames = {{"Reed", "Reedy"}, {"Abdul-Jabba", "Abdul-Jabbar"}};
+  // Only the home slot-3 player has defensive rebounds.
+  for (int k = 1; k <= 5; ++k)
+    SetReal(Side::Home, k, [](StatLine& l) { l.Rebounds = l.OffensiveRebounds = 0; });
+  SetReal(Side::Home, 3, [](StatLine& l) {
+    l.Rebounds = 300;
+    l.Minutes = 1000;
+  });
+  player(Side::Home, 3).UseFirstName = 0;
+  struct Case {
+    const char* last;
+    const char* noted;   // in the note and the outlet passer's name
+    const char* called;  // the narration's name
+  };
+  for (const Case& c : {Case{"Abdul-Jabba", "Abdul-Jabba", "Abdul-Jabbar"}, Case{"Reed", "Reedy", "Reedy"},
+                        Case{" Lee", " Lee", " Lee"}}) {
+    SCOPED_TRACE(c.last);
+    player(Side::Home, 3).LastName = c.last;
+    do {
+      p.session.log.AppendEvent();
+      ZQFINDTOOLS::FindRebounder(p);
+    } while (p.session.coach.TeamRebound == 1);
+    ASSERT_EQ(g.Rebounder, 3);
+    EXPECT_EQ(p.session.log.CurrentEvent().Detail.trimmed(), std::string("R:") + c.noted);
+    EXPECT_EQ(p.session.coach.OutletPasserName, c.noted);
+    EXPECT_EQ(p.session.coach.RebounderName, c.called);
+  }
 }
 
 // Equal court totals, equal scores and no other factor: Off is its total x 1.03 for the home side (0.97

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/draws.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -52,6 +53,34 @@ TEST_F(HalfCourtLayoutTest, EveryoneStandsOnTheGridAndTheSlotThreeInsidePlayerKe
       }
     }
   }
+}
+
+// Every check a proposal reaches makes its draw, whether or not the rest of its test holds; the
+// middle-column test of an inside proposal draws whatever the column.
+TEST_F(HalfCourtLayoutTest, EachCheckReachedMakesItsDraw) {
+  g.OffenseSide = Side::Visitor;
+  // Two guards inside: slot 1 at row 3, column 3; slot 2 in row 2 (row 3 is held), column 4, whose
+  // four checks all draw; the fourth (next to slot 1's column) lets him through with its 10.
+  for (int s = 3; s <= 5; ++s) g.OnCourt[Side::Visitor][static_cast<std::size_t>(s)] = 0;
+  options({1, 1});
+  testing_draws::Script(p, {{2, 3}, {3, 3}, {50, 100}, {50, 100}, {50, 100}, {10, 10}});
+  ZqSetOpenStatus::SetHalfCourtLayout(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(row(1), 2);  // moved down a row to the free cell below him
+  EXPECT_EQ(col(1), 3);
+  EXPECT_EQ(row(2), 2);
+  EXPECT_EQ(col(2), 4);
+
+  // A slot-4 inside player alone: row 1, column 2; the column-3 draw, his own row test and the six
+  // checks after the spot under the basket all draw.
+  for (int s = 1; s <= 5; ++s) g.OnCourt[Side::Visitor][static_cast<std::size_t>(s)] = s == 4 ? 4 : 0;
+  g.ShotOption[Side::Visitor][4] = 1;
+  testing_draws::Script(
+      p, {{2, 4}, {1, 3}, {1, 2}, {1, 10}, {1, 100}, {1, 100}, {1, 10}, {1, 10}, {1, 10}, {1, 10}});
+  ZqSetOpenStatus::SetHalfCourtLayout(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(row(4), 1);
+  EXPECT_EQ(col(4), 2);
 }
 
 }  // namespace

@@ -169,7 +169,11 @@ TEST_F(HeadToHeadGameTest, TheClientClicksItsCallsThroughAWholeGameAndBothBoxSco
   ASSERT_TRUE(NetGameRunUntil([&] { return boxesCompared && !q.session.game.GameOver; }, 5000));
   users.stop();
   EXPECT_TRUE(g.GameOver);
-  EXPECT_EQ(clientCallPeriods, (std::set<int>{1, 2}));
+  // The client's user made calls in every period the game had, overtime included.
+  std::set<int> periods;
+  for (int period = 1; period <= g.Period; ++period) periods.insert(period);
+  EXPECT_GE(g.Period, 2);
+  EXPECT_EQ(clientCallPeriods, periods);
   EXPECT_GT(g.Score[Side::Visitor] + g.Score[Side::Home], 0);
 }
 
