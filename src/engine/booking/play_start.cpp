@@ -14,6 +14,7 @@
 #include "postgame/unfinished_game.h"
 #include "program/coach_draws.h"
 #include "program/codes.h"
+#include "program/presentation.h"
 #include "program/program.h"
 #include "program/text_field.h"
 #include "storage/random_number.h"
@@ -472,6 +473,7 @@ void StartPlay(Program& p) {
   g.PlayGridCall = 0;
   b.BackcourtStart = 0;
   g.InboundSpotBefore = p.session.possession.InboundSpot;
+  if (g.FastMode == 0) p.presentation->HideReplayFrame(p);
   AltercationCheck(p);
   TallyPlay(p);
   CheckBallHandler(p);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "support/play_codes.h"
+#include "support/recording_presentation.h"
 
 namespace {
 
@@ -105,6 +107,19 @@ TEST(PlayStart, SideNamesLoseTheirEndingsUnlessBothWouldBeTheSame) {
   ZQSETPLAYBOX::BuildSideNames(p);
   booking::SetSideNames(p);
   EXPECT_EQ(p.session.narration.SideName[Side::Visitor], "Boston");
+}
+
+// A replay frame left open (the replay command can be used while the markers glide before the play) is
+// hidden as the play is booked; fast mode shows nothing and hides nothing.
+TEST(PlayStart, TheReplayFrameIsHiddenOutsideFastMode) {
+  for (int fast : {0, 1}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    testsupport::RecordingPresentation& shown = testsupport::Record(p);
+    p.session.game.FastMode = static_cast<std::int16_t>(fast);
+    booking::StartPlay(p);
+    EXPECT_EQ(std::count(shown.calls.begin(), shown.calls.end(), "hide replay"), fast == 0 ? 1 : 0) << fast;
+  }
 }
 
 // Words exchanged are counted for the fight trigger, up to the largest 16-bit count, and told.
