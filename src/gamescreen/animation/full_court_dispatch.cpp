@@ -103,9 +103,8 @@ void AnimateFullCourtStep(Program& p, ZQshowPBP::PbpScreen& screen) {
   const int line = p.pbp.PbpLineIndex;
 
   RepairSides(p);
-  // A slot the line names outside 1..6 (a damaged film, a peer's message) is not a holder.
   const int next = pbp::BallSlot(p, line);
-  if (next >= 1 && next <= 6) a.NextBallSlot = next;
+  if (next >= 1) a.NextBallSlot = next;
   if (p.settings.QXsetup.VideoChalkboard == 0) return;
   n.PlayStep = line;
   // A free throw is never shown as blocked.

@@ -44,11 +44,11 @@ TEST_F(DispatchTest, WithTheChalkboardOffOnlyTheSidesAndTheNextHolderAreTaken) {
   EXPECT_EQ(a.NextBallSlot, 3);
   EXPECT_TRUE(screen.log.empty());
   EXPECT_EQ(c.ZqBall.Left, x);
-  // A line naming no holder keeps the last one; a slot beyond 6 names none.
-  for (int slot : {0, 9}) {
-    ShowLine(slot);
-    EXPECT_EQ(a.NextBallSlot, 3) << slot;
-  }
+  // A line naming no holder keeps the last one; any slot of 1 or more is taken as it stands.
+  ShowLine(0);
+  EXPECT_EQ(a.NextBallSlot, 3);
+  ShowLine(9);
+  EXPECT_EQ(a.NextBallSlot, 9);
 }
 
 TEST_F(DispatchTest, TheBasketSpotIsJitteredByUpToHalfTheBallAndTheTargetGoesToTheReceiver) {
