@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QDate>
+#include <QEvent>
 #include <QFont>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -56,6 +57,11 @@ void ZqStandingsByDate::mouseMoveEvent(QMouseEvent* event) {
   if (!ByDateFocusPending) return;
   ByDateFocusPending = false;
   Command2->setFocus();
+}
+
+bool ZqStandingsByDate::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Activate();
+  return QDialog::event(event);
 }
 
 void ZqStandingsByDate::Activate() {

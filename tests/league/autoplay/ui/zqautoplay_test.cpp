@@ -957,6 +957,12 @@ TEST_F(ZqAutoPlayTest, TheStandingsByDateWindowCountsTheResultsUpToTheDate) {
   std::sort(controls.begin(), controls.end());
   EXPECT_EQ(controls, (std::vector<std::string>{"Command2", "MonthList", "MonthView"}));
   byDate.Activate();
+  // Each activation of the window, as after the report it showed, sets the calendar's year again.
+  const int year = byDate.MonthView->selectedDate().year();
+  byDate.MonthView->setSelectedDate(QDate(year + 3, 5, 5));
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&byDate, &activate);
+  EXPECT_EQ(byDate.MonthView->selectedDate(), QDate(year, 5, 5));
   byDate.MonthList->setFocus();
   byDate.MonthView_DateDblClick(11, 1);
   ASSERT_TRUE(byDate.Table());
