@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
+#include <QGroupBox>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -867,7 +868,9 @@ void ZQGAMESCREEN::BuildDefenseBox() {
 }
 
 void ZQGAMESCREEN::BuildReplayAndChat() {
-  ReplayFrame = NewFrame(Form, "ReplayFrame");
+  ReplayFrame = new QGroupBox("Replay", Form);
+  ReplayFrame->setObjectName("ReplayFrame");
+  ReplayFrame->setAutoFillBackground(true);
   ReplayFrame->hide();
   ReplayList = new QListWidget(ReplayFrame);
   ReplayList->setObjectName("ReplayList");

@@ -26,6 +26,7 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QMouseEvent;
 class QListWidget;
@@ -264,7 +265,7 @@ class ZQGAMESCREEN : public QDialog {
   QPushButton* MatchByPositionCommand = nullptr;
 
   // --- the replay frame and the chat of an internet game
-  QFrame* ReplayFrame = nullptr;
+  QGroupBox* ReplayFrame = nullptr;
   QListWidget* ReplayList = nullptr;
   QPushButton* HideReplayCommand = nullptr;
   QFrame* ChatFrame = nullptr;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -186,6 +187,9 @@ TEST_F(GameScreenWindowTest, TheReplayHidesThePlayByPlayIconsAndHidingItLeavesTh
   ASSERT_FALSE(w.PbpIconLabel[1]->isHidden());
   w.ReplayCommand->click();
   EXPECT_FALSE(w.ReplayFrame->isHidden());
+  const auto* frame = w.findChild<QGroupBox*>("ReplayFrame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->title(), "Replay");
   EXPECT_FALSE(w.PbpIconLabel[0]->isHidden());
   EXPECT_TRUE(w.PbpIconLabel[1]->isHidden());
   EXPECT_TRUE(w.PbpIconLabel[2]->isHidden());
