@@ -431,7 +431,9 @@ void ZQGAMESCREEN::BuildCourt() {
   Court->viewport()->setMouseTracking(true);
   MouseOverPicture = NewLabel(CourtPicture, "MouseOverPicture");
   MouseOverPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // The card's grid: its header row and its three statistic rows, under the name and rating lines.
+  // The card's grid: its header row and its three statistic rows, under the name and rating lines,
+  // over the grid's own background.
+  MouseOverGridBack = NewLabel(MouseOverPicture, "MouseOverGridBack");
   MouseOverGridHeader = NewLabel(MouseOverPicture, "MouseOverGridHeader");
   MouseOverGrid = NewLabel(MouseOverPicture, "MouseOverGrid");
   for (QLabel* row : {MouseOverGridHeader, MouseOverGrid}) row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -1795,8 +1797,11 @@ void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
   MouseOverPicture->setFont(font);
   MouseOverPicture->setStyleSheet(Colors(card.ForeColor, card.BackColor));
   Place(MouseOverPicture, {card.Left, card.Top, in.CardWidth, in.CardHeight});
-  // The header row takes the name's colours swapped; the grid lies at the card's foot.
+  // The header row takes the name's colours swapped, and so does the grid beyond its cells; the grid
+  // lies at the card's foot.
   const double gridTop = in.CardHeight - in.GridHeight;
+  MouseOverGridBack->setStyleSheet(Colors(card.BackColor, card.ForeColor));
+  Place(MouseOverGridBack, {0, gridTop, in.GridWidth, in.GridHeight});
   QStringList rows;
   for (std::size_t r = 1; r < card.Rows.size(); ++r) rows << QString::fromStdString(card.Rows[r]);
   MouseOverGridHeader->setText(QString::fromStdString(card.Rows[0]));

@@ -790,7 +790,7 @@ TEST_F(GameScreenWindowTest, AMarkerShowsItsPlayersCardUnderThePointerAndAsksFor
 
 // The card's grid header takes the name's colours swapped: the name's text colour as its back, the
 // name's back as its text. During a jump ball an offense marker gives no card and leaves one showing.
-TEST_F(GameScreenWindowTest, TheCardsHeaderRowTakesTheNamesColoursSwapped) {
+TEST_F(GameScreenWindowTest, TheCardsHeaderRowAndGridBackgroundTakeTheNamesColoursSwapped) {
   g.Situation = Situation::Offense;
   g.BallHandler = 1;
   ui::ZQGAMESCREEN w(p);
@@ -833,6 +833,9 @@ TEST_F(GameScreenWindowTest, TheCardsHeaderRowTakesTheNamesColoursSwapped) {
   }));
   EXPECT_EQ(QColor(colours(w.MouseOverPicture)[0].second), back);
   EXPECT_EQ(w.MouseOverGrid->text().count('\n'), 2);  // the real, replay and today rows
+  // Below its four rows the grid shows its own background, in the name's text colour.
+  const QImage card = w.MouseOverPicture->grab().toImage();
+  EXPECT_EQ(QColor(card.pixel(card.width() / 2, card.height() - 2)), fore);
 
   g.Situation = Situation::JumpBall1;
   const QPoint attacker = centre(w.Court->OffenseMarker(2));
