@@ -1,9 +1,11 @@
 #include "league/autoplay/ui/zqstandingsbydate.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDate>
 #include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -35,6 +37,7 @@ ZqStandingsByDate::ZqStandingsByDate(Program& p, QWidget* parent) : QDialog(pare
   MonthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   connect(MonthView, &QCalendarWidget::activated, this,
           [this](QDate d) { MonthView_DateDblClick(d.month(), d.day()); });
+  if (auto* days = MonthView->findChild<QAbstractItemView*>()) days->installEventFilter(this);
   MonthList = new QListWidget(this);
   MonthList->setObjectName("MonthList");
   MonthList->setGeometry(8, 206, 260, 226);
@@ -57,6 +60,14 @@ void ZqStandingsByDate::mouseMoveEvent(QMouseEvent* event) {
   if (!ByDateFocusPending) return;
   ByDateFocusPending = false;
   Command2->setFocus();
+}
+
+bool ZqStandingsByDate::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 bool ZqStandingsByDate::event(QEvent* event) {

@@ -41,6 +41,8 @@ class ZqStandingsByDate : public QDialog {
   void mouseMoveEvent(QMouseEvent* event) override;
   // Each time the window becomes active (after the report it showed, too) the calendar takes the year.
   bool event(QEvent* event) override;
+  // A date is chosen by a double click alone: Enter on the calendar chooses nothing.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Show(const ::ZqStandingsByDate::StandingsByDateTable& table);

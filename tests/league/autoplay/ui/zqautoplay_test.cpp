@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -963,6 +965,12 @@ TEST_F(ZqAutoPlayTest, TheStandingsByDateWindowCountsTheResultsUpToTheDate) {
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(&byDate, &activate);
   EXPECT_EQ(byDate.MonthView->selectedDate(), QDate(year, 5, 5));
+  // Enter on the calendar's days chooses no date: only a double click does.
+  auto* days = byDate.MonthView->findChild<QAbstractItemView*>();
+  ASSERT_NE(days, nullptr);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(days, &enter);
+  EXPECT_FALSE(byDate.Table());
   byDate.MonthList->setFocus();
   byDate.MonthView_DateDblClick(11, 1);
   ASSERT_TRUE(byDate.Table());
