@@ -109,6 +109,7 @@ void ZqStandingsByDate::MonthList_DblClick(int index) {
 void ZqStandingsByDate::Show(const ::ZqStandingsByDate::StandingsByDateTable& table) {
   table_ = table;
   // The league standings report of the recounted records, without the splits a date cannot give.
+  // Kept (a): a report file that cannot be written would end the program; the error is told instead.
   try {
     ::ZQLEAGUEREPORTS::DisplayStandingsByDate(p_, table);
   } catch (const std::exception& e) {

@@ -999,6 +999,14 @@ TEST_F(ZqAutoPlayTest, TheStandingsByDateWindowCountsTheResultsUpToTheDate) {
   EXPECT_EQ(counted(), 12);
   byDate.MonthView_DateDblClick(13, 1);
   EXPECT_EQ(messages().back(), "Please select a date to view!");
+  // A report file that cannot be written is told, and the window goes on.
+  const std::string reportFile = base::JoinPath(p.folders.LeagueFolder, "VLT.txt");
+  std::filesystem::remove(reportFile);
+  std::filesystem::create_directory(reportFile);
+  const std::size_t told = messages().size();
+  byDate.MonthList_DblClick(2);
+  EXPECT_EQ(messages().size(), told + 1);
+  EXPECT_EQ(counted(), 12);
 }
 
 // Alt+L opens the bulk replay frame only in a build that carries the tool.
