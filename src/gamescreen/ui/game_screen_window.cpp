@@ -1773,6 +1773,7 @@ void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
   // A marker that gives no card (an offense marker during a jump ball) leaves a card showing.
   if (!(offense ? gs::Olab_MouseMove(p_, slot, bench) : gs::Dlab_MouseMove(p_, slot))) return;
   if (MouseOverPicture->isVisible()) return;  // a card showing is not rebuilt
+  MouseOverPicture->raise();
   const CourtMarkersState& s = p_.courtMarkers;
   gs::MouseOverInput in;
   in.Side = p_.playAids.MouseOverSide.value_or(Side::Visitor);  // set by the move just made

@@ -804,8 +804,12 @@ TEST_F(GameScreenWindowTest, TheCardsHeaderRowAndGridBackgroundTakeTheNamesColou
   bool offense = true;
   ASSERT_EQ(w.Court->MarkerAt(defender, offense), 1);
   ASSERT_FALSE(offense);
+  w.DefenseLabel->raise();  // as a refresh raises the defence's label over the court
   SendMouse(w.Court->viewport(), QEvent::MouseMove, defender);
   ASSERT_TRUE(w.MouseOverPicture->isVisible());
+  // The card comes to the front as it is built.
+  const QObjectList& onCourt = w.CourtPicture->children();
+  EXPECT_GT(onCourt.indexOf(w.MouseOverPicture), onCourt.indexOf(w.DefenseLabel));
   const QColor fore = platform::StoredColor(p.courtMarkers.Dlab[1].ForeColor);
   const QColor back = platform::StoredColor(p.courtMarkers.DlabShape[1].BackColor);
   ASSERT_NE(fore, back);
