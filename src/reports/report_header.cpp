@@ -63,8 +63,9 @@ std::optional<std::string> LogoPath(const Program& p, int team) {
   static constexpr std::array<const char*, 6> kPictures = {".JPG", ".JPE", ".GIF", ".BMP", ".WMF", ".JPEG"};
   const bool picture =
       std::any_of(kPictures.begin(), kPictures.end(), [&upper](const char* e) { return upper.ends_with(e); });
-  if (!picture || f.size() < 6 || !base::IsBareFileName(f)) return std::nullopt;
-  const std::string path = base::ExistingPath(base::JoinPath(p.folders.LogoFolder, f));
+  if (!picture || f.size() < 6 || f.find('/') != std::string::npos) return std::nullopt;
+  // Kept (d): a name that leaves the logo folder (a ".." part, a drive) gives no logo.
+  const std::string path = base::ExistingPath(base::PathInFolder(p.folders.LogoFolder, f));
   if (path.empty()) return std::nullopt;
   return path;
 }

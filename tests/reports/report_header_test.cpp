@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -18,7 +19,8 @@ class ReportHeaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     p.folders.LogoFolder = folder.path() + "/";
-    for (const char* name : {"B.gif", "BO.gif", "bos.jpg", "BOS.png", "ATL.JPEG"})
+    std::filesystem::create_directory(folder.file("sub"));
+    for (const char* name : {"B.gif", "BO.gif", "bos.jpg", "BOS.png", "ATL.JPEG", "sub/BO.gif"})
       std::ofstream(folder.file(name)) << "picture";
     window.width = 15000;
     window.scrollBarWidth = 300;
@@ -47,7 +49,7 @@ TEST_F(ReportHeaderTest, ALogoIsShownOnlyFromAPictureFileNameInTheLogoFolder) {
   } cases[] = {
       {"B.gif", false},  // five characters
       {"BO.gif", true},      {"  bos.jpg  ", true}, {"BOS.png", false},     {"ATL.JPEG", true},
-      {"sub/BO.gif", false}, {"..\\BO.gif", false}, {"missing.gif", false},
+      {"sub/BO.gif", false}, {"..\\BO.gif", false}, {"missing.gif", false}, {"sub\\BO.gif", true},
   };
   for (const auto& c : cases) {
     Team(5, "Boston", c.logo);

@@ -103,11 +103,15 @@ void AnimateFullCourtStep(Program& p, ZQshowPBP::PbpScreen& screen) {
   const int line = p.pbp.PbpLineIndex;
 
   RepairSides(p);
-  // A slot the line names outside 1..6 (a damaged film, a peer's message) is not a holder.
   const int next = pbp::BallSlot(p, line);
-  if (next >= 1 && next <= 6) a.NextBallSlot = next;
+  if (next >= 1) a.NextBallSlot = next;
   if (p.settings.QXsetup.VideoChalkboard == 0) return;
   n.PlayStep = line;
+  // The defender of the ball handler on the side defending now, before the handler's slot is repaired.
+  // Kept (a): a slot outside 1..5 would read past the matchup table; it gives no defender.
+  a.ChalkboardBallDefenderSlot = court::ValidSide(g.DefenseSide) && ValidSlot(b.PlayBallHandlerSlot)
+                                     ? p.session.coach.ActiveMatchups[g.DefenseSide][b.PlayBallHandlerSlot]
+                                     : 0;
   // A free throw is never shown as blocked.
   if (IsFreeThrow(b.PlaySituation)) ZQGAMECALLS::ClearShotBlocked(p);
   SaveMarkerPlaces(p);
@@ -136,10 +140,6 @@ void AnimateFullCourtStep(Program& p, ZQshowPBP::PbpScreen& screen) {
   if (cutOffLine || n.DriveCutOff == 1) a.DriveFinish = DriveFinishKind::CutOff;
 
   if (!ValidSlot(b.PlayBallHandlerSlot)) ZQGAMECALLS::SetPlayBallHandlerSlot(p, 1);
-  // The defender of the ball handler on the side defending now.
-  a.ChalkboardBallDefenderSlot = court::ValidSide(g.DefenseSide)
-                                     ? p.session.coach.ActiveMatchups[g.DefenseSide][b.PlayBallHandlerSlot]
-                                     : 0;
   a.MoveStartX = Nearest(OlabShape(p, b.PlayBallHandlerSlot).Left);
   a.MoveStartY = Nearest(OlabShape(p, b.PlayBallHandlerSlot).Top);
 

@@ -29,6 +29,7 @@ void PauseCommand_Click(Program& p) {
 
 void AddChatLine(Program& p, std::string line) {
   std::vector<std::string>& list = p.session.screen.ChatList;
+  // Kept (d): a peer that floods the chat would grow the list without end; it keeps its newest lines.
   if (list.size() >= GameScreenModel::kChatLines)
     list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(GameScreenModel::kChatLines - 1));
   list.push_back(std::move(line));

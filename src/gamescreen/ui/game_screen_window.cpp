@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
+#include <QGroupBox>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -430,7 +431,9 @@ void ZQGAMESCREEN::BuildCourt() {
   Court->viewport()->setMouseTracking(true);
   MouseOverPicture = NewLabel(CourtPicture, "MouseOverPicture");
   MouseOverPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // The card's grid: its header row and its three statistic rows, under the name and rating lines.
+  // The card's grid: its header row and its three statistic rows, under the name and rating lines,
+  // over the grid's own background.
+  MouseOverGridBack = NewLabel(MouseOverPicture, "MouseOverGridBack");
   MouseOverGridHeader = NewLabel(MouseOverPicture, "MouseOverGridHeader");
   MouseOverGrid = NewLabel(MouseOverPicture, "MouseOverGrid");
   for (QLabel* row : {MouseOverGridHeader, MouseOverGrid}) row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -867,7 +870,9 @@ void ZQGAMESCREEN::BuildDefenseBox() {
 }
 
 void ZQGAMESCREEN::BuildReplayAndChat() {
-  ReplayFrame = NewFrame(Form, "ReplayFrame");
+  ReplayFrame = new QGroupBox("Replay", Form);
+  ReplayFrame->setObjectName("ReplayFrame");
+  ReplayFrame->setAutoFillBackground(true);
   ReplayFrame->hide();
   ReplayList = new QListWidget(ReplayFrame);
   ReplayList->setObjectName("ReplayList");
@@ -1768,6 +1773,7 @@ void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
   // A marker that gives no card (an offense marker during a jump ball) leaves a card showing.
   if (!(offense ? gs::Olab_MouseMove(p_, slot, bench) : gs::Dlab_MouseMove(p_, slot))) return;
   if (MouseOverPicture->isVisible()) return;  // a card showing is not rebuilt
+  MouseOverPicture->raise();
   const CourtMarkersState& s = p_.courtMarkers;
   gs::MouseOverInput in;
   in.Side = p_.playAids.MouseOverSide.value_or(Side::Visitor);  // set by the move just made
@@ -1792,8 +1798,11 @@ void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
   MouseOverPicture->setFont(font);
   MouseOverPicture->setStyleSheet(Colors(card.ForeColor, card.BackColor));
   Place(MouseOverPicture, {card.Left, card.Top, in.CardWidth, in.CardHeight});
-  // The header row takes the name's colours swapped; the grid lies at the card's foot.
+  // The header row takes the name's colours swapped, and so does the grid beyond its cells; the grid
+  // lies at the card's foot.
   const double gridTop = in.CardHeight - in.GridHeight;
+  MouseOverGridBack->setStyleSheet(Colors(card.BackColor, card.ForeColor));
+  Place(MouseOverGridBack, {0, gridTop, in.GridWidth, in.GridHeight});
   QStringList rows;
   for (std::size_t r = 1; r < card.Rows.size(); ++r) rows << QString::fromStdString(card.Rows[r]);
   MouseOverGridHeader->setText(QString::fromStdString(card.Rows[0]));

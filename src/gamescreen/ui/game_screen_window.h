@@ -26,6 +26,7 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QMouseEvent;
 class QListWidget;
@@ -176,6 +177,7 @@ class ZQGAMESCREEN : public QDialog {
   QLabel* MouseOverPicture = nullptr;     // the player card under the pointer on a marker
   QLabel* MouseOverGridHeader = nullptr;  // the card grid's header row
   QLabel* MouseOverGrid = nullptr;        // the card grid's rows of the real season, replay and this game
+  QLabel* MouseOverGridBack = nullptr;    // the card grid's background beyond its cells
   CourtScene* Court = nullptr;  // the markers, the ball and the players' pictures over the court image
 
   // --- the statistics panels: the label columns over the box grids and the tabs' contents
@@ -264,7 +266,7 @@ class ZQGAMESCREEN : public QDialog {
   QPushButton* MatchByPositionCommand = nullptr;
 
   // --- the replay frame and the chat of an internet game
-  QFrame* ReplayFrame = nullptr;
+  QGroupBox* ReplayFrame = nullptr;
   QListWidget* ReplayList = nullptr;
   QPushButton* HideReplayCommand = nullptr;
   QFrame* ChatFrame = nullptr;

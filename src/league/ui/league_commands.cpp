@@ -168,9 +168,10 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
     });
   }
 
-  // The standings as of a date; the stored team records are read again when the window closes.
+  // The standings as of a date; the stored team records are read again when the window closes. The
+  // window is made once and only hidden when it is left, so that it keeps its calendar and list.
   registry.Register(command::StandingsByDateMenu, [](CommandHost& host) {
-    ZqStandingsByDate form(host.program(), host.owner());
+    auto& form = platform::KeptChild<ZqStandingsByDate>(host.owner(), host.program());
     host.runModal(form, [&form] { form.ShowModal(); });
     ZQLOAD::LoadAllTeams(host.program());
   });

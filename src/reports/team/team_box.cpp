@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/index.h"
-#include "base/paths.h"
 #include "base/record_file.h"
 #include "engine/setup/game_choice.h"
 #include "league/schedule/played_game_box.h"
@@ -39,12 +38,6 @@ std::vector<std::string> ListedGameBoxLines(const Program& p) {
 bool ShowListedGameBox(Program& p, int result) {
   if (result < 1 || result >= static_cast<int>(p.league.Results.size())) return false;
   const std::string name = p.league.Results[Ix(result)].BoxFile.rtrimmed();
-  if (!base::IsBareFileName(name)) {
-    p.prompts->Message("The box score of this game cannot be shown: \"" + name +
-                           "\" is not the name of a box file in the league folder.",
-                       "Box Score");
-    return false;
-  }
   // Guard (b): a game in progress would have its CurrentGame (the schedule entry its booking marks
   // played), box record and scoring plays replaced by an old game's; it keeps them and stays in progress.
   std::optional<ZQBOXTOOLS::ViewedBoxKeeper> keep;

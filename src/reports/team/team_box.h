@@ -18,8 +18,8 @@ std::vector<std::string> ListedGameBoxLines(const Program& p);
 // Shows the box of result `result`. Outside a game, CurrentGame becomes `result` and its box record,
 // scoring plays and BoxFileName stay loaded; a game in progress keeps its own. The game state is not
 // restored from the box either way.
-// A box file name that is not one bare file name is told to the user, as the box load tells a missing
-// or damaged file; nothing is shown then (false).
+// A box file that the box load cannot read (a name outside the league folder, a folder) is told by the
+// load; nothing is shown then (false).
 bool ShowListedGameBox(Program& p, int result);
 
 }  // namespace ZQTEAMREPORTS

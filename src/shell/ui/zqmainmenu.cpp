@@ -687,10 +687,9 @@ void ZQMAINMENU::PaintNews() {
       TeamImage->raise();
     }
   } catch (const base::FileError& e) {
-    // A league file that cannot be read ends the paint where it stands.
+    // A league file that cannot be read ends the paint where it stands, the hourglass still showing.
     NewsLabelsView->Refresh();
     ViewLabelsView->Refresh();
-    unsetCursor();
     p_.prompts->Message(e.what(), "Ruduvadodu");
     return;
   }

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -202,6 +203,17 @@ TEST_F(DashboardWindowTest, TheRefreshShowsTheHourglassUntilItEnds) {
     EXPECT_EQ(changes.shapes, c.shapes);
   }
   p->session.flags.GameInProgress = false;
+}
+
+// A league file that cannot be read ends the paint at that step: the hourglass stays until the next.
+TEST_F(DashboardWindowTest, APaintThatAFileEndsLeavesTheHourglass) {
+  const std::string players = base::ExistingPath(base::JoinPath(p->folders.LeagueFolder, kPlayerFileName));
+  ASSERT_FALSE(players.empty());
+  std::filesystem::remove(players);
+  std::filesystem::create_directory(players);
+  window->PaintNews();
+  EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
+  ASSERT_FALSE(prompts->shown.empty());
 }
 
 // The standings as of a date reach the dashboard for one paint; the team records stay as stored.

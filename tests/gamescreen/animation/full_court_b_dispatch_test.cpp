@@ -44,11 +44,11 @@ TEST_F(DispatchTest, WithTheChalkboardOffOnlyTheSidesAndTheNextHolderAreTaken) {
   EXPECT_EQ(a.NextBallSlot, 3);
   EXPECT_TRUE(screen.log.empty());
   EXPECT_EQ(c.ZqBall.Left, x);
-  // A line naming no holder keeps the last one; a slot beyond 6 names none.
-  for (int slot : {0, 9}) {
-    ShowLine(slot);
-    EXPECT_EQ(a.NextBallSlot, 3) << slot;
-  }
+  // A line naming no holder keeps the last one; any slot of 1 or more is taken as it stands.
+  ShowLine(0);
+  EXPECT_EQ(a.NextBallSlot, 3);
+  ShowLine(9);
+  EXPECT_EQ(a.NextBallSlot, 9);
 }
 
 TEST_F(DispatchTest, TheBasketSpotIsJitteredByUpToHalfTheBallAndTheTargetGoesToTheReceiver) {
@@ -91,13 +91,18 @@ TEST_F(DispatchTest, TheBasketSpotTakesTheBallSizeInForce) {
   EXPECT_EQ(a.BasketY, 2800 - 120 + 7 - 2);
 }
 
-TEST_F(DispatchTest, TheBallHandlerSlotIsRepairedBeforeHisDefenderIsLookedUp) {
-  b.PlayBallHandlerSlot = 0;
+TEST_F(DispatchTest, TheBallHandlersDefenderIsLookedUpBeforeHisSlotIsRepaired) {
+  b.PlayBallHandlerSlot = 2;
   p.session.coach.ActiveMatchups[Side::Home][1] = 4;
+  p.session.coach.ActiveMatchups[Side::Home][2] = 3;
   p.session.coach.ActiveMatchups[Side::Visitor][2] = 5;  // not the table of side 1 nor slot and side swapped
   ShowLine(0, 92);
+  EXPECT_EQ(a.ChalkboardBallDefenderSlot, 3);
+  // A slot outside 1..5 has no defender; the slot is then repaired to 1, not looked up again.
+  b.PlayBallHandlerSlot = 0;
+  ShowLine(0, 92);
   EXPECT_EQ(b.PlayBallHandlerSlot, 1);
-  EXPECT_EQ(a.ChalkboardBallDefenderSlot, 4);
+  EXPECT_EQ(a.ChalkboardBallDefenderSlot, 0);
 }
 
 TEST_F(DispatchTest, ACutOffWinsOverADunkAndOnlyALayupOnACurvedPathIsPlayedOffTheGlass) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -186,6 +187,9 @@ TEST_F(GameScreenWindowTest, TheReplayHidesThePlayByPlayIconsAndHidingItLeavesTh
   ASSERT_FALSE(w.PbpIconLabel[1]->isHidden());
   w.ReplayCommand->click();
   EXPECT_FALSE(w.ReplayFrame->isHidden());
+  const auto* frame = w.findChild<QGroupBox*>("ReplayFrame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->title(), "Replay");
   EXPECT_FALSE(w.PbpIconLabel[0]->isHidden());
   EXPECT_TRUE(w.PbpIconLabel[1]->isHidden());
   EXPECT_TRUE(w.PbpIconLabel[2]->isHidden());
@@ -786,7 +790,7 @@ TEST_F(GameScreenWindowTest, AMarkerShowsItsPlayersCardUnderThePointerAndAsksFor
 
 // The card's grid header takes the name's colours swapped: the name's text colour as its back, the
 // name's back as its text. During a jump ball an offense marker gives no card and leaves one showing.
-TEST_F(GameScreenWindowTest, TheCardsHeaderRowTakesTheNamesColoursSwapped) {
+TEST_F(GameScreenWindowTest, TheCardsHeaderRowAndGridBackgroundTakeTheNamesColoursSwapped) {
   g.Situation = Situation::Offense;
   g.BallHandler = 1;
   ui::ZQGAMESCREEN w(p);
@@ -800,8 +804,12 @@ TEST_F(GameScreenWindowTest, TheCardsHeaderRowTakesTheNamesColoursSwapped) {
   bool offense = true;
   ASSERT_EQ(w.Court->MarkerAt(defender, offense), 1);
   ASSERT_FALSE(offense);
+  w.DefenseLabel->raise();  // as a refresh raises the defence's label over the court
   SendMouse(w.Court->viewport(), QEvent::MouseMove, defender);
   ASSERT_TRUE(w.MouseOverPicture->isVisible());
+  // The card comes to the front as it is built.
+  const QObjectList& onCourt = w.CourtPicture->children();
+  EXPECT_GT(onCourt.indexOf(w.MouseOverPicture), onCourt.indexOf(w.DefenseLabel));
   const QColor fore = platform::StoredColor(p.courtMarkers.Dlab[1].ForeColor);
   const QColor back = platform::StoredColor(p.courtMarkers.DlabShape[1].BackColor);
   ASSERT_NE(fore, back);
@@ -829,6 +837,9 @@ TEST_F(GameScreenWindowTest, TheCardsHeaderRowTakesTheNamesColoursSwapped) {
   }));
   EXPECT_EQ(QColor(colours(w.MouseOverPicture)[0].second), back);
   EXPECT_EQ(w.MouseOverGrid->text().count('\n'), 2);  // the real, replay and today rows
+  // Below its four rows the grid shows its own background, in the name's text colour.
+  const QImage card = w.MouseOverPicture->grab().toImage();
+  EXPECT_EQ(QColor(card.pixel(card.width() / 2, card.height() - 2)), fore);
 
   g.Situation = Situation::JumpBall1;
   const QPoint attacker = centre(w.Court->OffenseMarker(2));

@@ -170,7 +170,12 @@ TEST_F(TeamBoxTest, ABoxThatCannotBeReadIsToldAndNothingIsShown) {
     prompts().shown.clear();
     w.BoxList_DblClick(0);
     EXPECT_TRUE(windows.calls.empty());
-    EXPECT_EQ(prompts().Messages().size(), 1u);
+    // The box load tells it, the game and its box file chosen as for any listed game.
+    ASSERT_EQ(prompts().Messages().size(), 1u);
+    EXPECT_EQ(prompts().Messages()[0].rfind("The box score file " + name + " cannot be read", 0), 0u)
+        << prompts().Messages()[0];
+    EXPECT_EQ(p.session.game.CurrentGame, 1);
+    EXPECT_EQ(p.session.possession.BoxFileName, name);
   }
 }
 

@@ -304,8 +304,18 @@ TEST_F(MainMenuBarTest, GameCommandsOpenTheTeamChoiceForTheirKindOfGameAndResume
 
 TEST_F(MainMenuBarTest, ScheduledGamesAndStandingsByDateOpenTheirWindows) {
   EXPECT_TRUE(bar->runCommand("SCHEDULEDGAME"));
+  // The standings-by-date window is only hidden when it is left: shown again, it keeps its month list's
+  // choice.
+  work = [](QDialog& window) {
+    auto* months = window.findChild<QListWidget*>("MonthList");
+    if (months->currentRow() < 0) months->setCurrentRow(3);
+  };
   EXPECT_TRUE(bar->runCommand("StandingsByDateMenu"));
-  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQAUTOPLAY", "ZqStandingsByDate"}));
+  work = [](QDialog& window) { EXPECT_EQ(window.findChild<QListWidget*>("MonthList")->currentRow(), 3); };
+  EXPECT_TRUE(bar->runCommand("StandingsByDateMenu"));
+  work = nullptr;
+  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQAUTOPLAY", "ZqStandingsByDate", "ZqStandingsByDate"}));
+  EXPECT_EQ(mainWindow.findChildren<QDialog*>("ZqStandingsByDate").size(), 1);
   EXPECT_FALSE(p->session.flags.PlayoffMode);
 }
 

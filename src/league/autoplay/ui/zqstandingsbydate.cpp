@@ -1,8 +1,11 @@
 #include "league/autoplay/ui/zqstandingsbydate.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDate>
+#include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -34,6 +37,7 @@ ZqStandingsByDate::ZqStandingsByDate(Program& p, QWidget* parent) : QDialog(pare
   MonthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   connect(MonthView, &QCalendarWidget::activated, this,
           [this](QDate d) { MonthView_DateDblClick(d.month(), d.day()); });
+  if (auto* days = MonthView->findChild<QAbstractItemView*>()) days->installEventFilter(this);
   MonthList = new QListWidget(this);
   MonthList->setObjectName("MonthList");
   MonthList->setGeometry(8, 206, 260, 226);
@@ -56,6 +60,19 @@ void ZqStandingsByDate::mouseMoveEvent(QMouseEvent* event) {
   if (!ByDateFocusPending) return;
   ByDateFocusPending = false;
   Command2->setFocus();
+}
+
+bool ZqStandingsByDate::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool ZqStandingsByDate::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Activate();
+  return QDialog::event(event);
 }
 
 void ZqStandingsByDate::Activate() {
@@ -92,6 +109,7 @@ void ZqStandingsByDate::MonthList_DblClick(int index) {
 void ZqStandingsByDate::Show(const ::ZqStandingsByDate::StandingsByDateTable& table) {
   table_ = table;
   // The league standings report of the recounted records, without the splits a date cannot give.
+  // Kept (a): a report file that cannot be written would end the program; the error is told instead.
   try {
     ::ZQLEAGUEREPORTS::DisplayStandingsByDate(p_, table);
   } catch (const std::exception& e) {

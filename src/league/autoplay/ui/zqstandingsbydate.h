@@ -10,6 +10,7 @@
 #include "league/autoplay/standings_by_date.h"
 
 class QCalendarWidget;
+class QEvent;
 class QListWidget;
 class QMouseEvent;
 class QPushButton;
@@ -38,6 +39,10 @@ class ZqStandingsByDate : public QDialog {
  protected:
   // After a date was double-clicked, the first move of the mouse over the window takes the focus to Cancel.
   void mouseMoveEvent(QMouseEvent* event) override;
+  // Each time the window becomes active (after the report it showed, too) the calendar takes the year.
+  bool event(QEvent* event) override;
+  // A date is chosen by a double click alone: Enter on the calendar chooses nothing.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Show(const ::ZqStandingsByDate::StandingsByDateTable& table);

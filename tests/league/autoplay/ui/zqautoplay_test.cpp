@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -957,6 +959,18 @@ TEST_F(ZqAutoPlayTest, TheStandingsByDateWindowCountsTheResultsUpToTheDate) {
   std::sort(controls.begin(), controls.end());
   EXPECT_EQ(controls, (std::vector<std::string>{"Command2", "MonthList", "MonthView"}));
   byDate.Activate();
+  // Each activation of the window, as after the report it showed, sets the calendar's year again.
+  const int year = byDate.MonthView->selectedDate().year();
+  byDate.MonthView->setSelectedDate(QDate(year + 3, 5, 5));
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&byDate, &activate);
+  EXPECT_EQ(byDate.MonthView->selectedDate(), QDate(year, 5, 5));
+  // Enter on the calendar's days chooses no date: only a double click does.
+  auto* days = byDate.MonthView->findChild<QAbstractItemView*>();
+  ASSERT_NE(days, nullptr);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(days, &enter);
+  EXPECT_FALSE(byDate.Table());
   byDate.MonthList->setFocus();
   byDate.MonthView_DateDblClick(11, 1);
   ASSERT_TRUE(byDate.Table());
@@ -985,6 +999,14 @@ TEST_F(ZqAutoPlayTest, TheStandingsByDateWindowCountsTheResultsUpToTheDate) {
   EXPECT_EQ(counted(), 12);
   byDate.MonthView_DateDblClick(13, 1);
   EXPECT_EQ(messages().back(), "Please select a date to view!");
+  // A report file that cannot be written is told, and the window goes on.
+  const std::string reportFile = base::JoinPath(p.folders.LeagueFolder, "VLT.txt");
+  std::filesystem::remove(reportFile);
+  std::filesystem::create_directory(reportFile);
+  const std::size_t told = messages().size();
+  byDate.MonthList_DblClick(2);
+  EXPECT_EQ(messages().size(), told + 1);
+  EXPECT_EQ(counted(), 12);
 }
 
 // Alt+L opens the bulk replay frame only in a build that carries the tool.
