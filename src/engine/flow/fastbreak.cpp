@@ -1,6 +1,7 @@
 // The fast break's set-up: its quality, the numbers on each side, who runs, their lanes and spots, and
 // the defenders who get back.
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "engine/flow/game_loop.h"
@@ -58,6 +59,20 @@ int SpotFor(Program& p, const std::string& kind, int lane, Side side) {
   if (side != Side::Home) return spot;
   // Side 2 draws the side-1 value first, then keeps its own: the wings mirrored.
   return sideOne(-lane);
+}
+
+// How many players a draw of one of the side's court slots can still flag: the different players of its
+// five slots (an empty slot's 0 once) not flagged yet.
+int StillToFlag(const GameState& g, Side side, const ByPlace<int>& flags) {
+  std::array<bool, 32> seen{};
+  int n = 0;
+  for (int j = 1; j <= 5; ++j) {
+    const int player = g.OnCourt[side][Ix(j)];
+    if (player < 0 || player > 31 || seen[Ix(player)]) continue;
+    seen[Ix(player)] = true;
+    if (flags[player] == 0) ++n;
+  }
+  return n;
 }
 
 }  // namespace
@@ -118,11 +133,12 @@ void ChooseFastbreakPlayers(Program& p) {
     count = 1;
   }
   ps.FastbreakAttackers = std::min(ps.FastbreakAttackers, 5);
-  // A side with fewer court players than runners ends with the players it has.
-  const int runners = std::min(ps.FastbreakAttackers, std::max(FilledSlots(g, o), count));
+  // Kept (a): with fewer players left to draw than runners the draws would never end; the break runs
+  // with those there are.
+  const int runners = std::min(ps.FastbreakAttackers, count + StillToFlag(g, o, c.FastbreakOffense[o]));
   while (count < runners) {
     const int player = coach::OnCourt(p, o, Roll(p, 5));
-    if (player == 0 || c.FastbreakOffense[o][Ix(player)] != 0) continue;
+    if (c.FastbreakOffense[o][Ix(player)] != 0) continue;
     int w = coach::Player(p, o, player).FastbreakRating * 20;
     if (Roll(p, 1000) == 1) w += 1;
     if (ps.FastbreakAttackers == 5) w = 250;
@@ -134,7 +150,7 @@ void ChooseFastbreakPlayers(Program& p) {
   static constexpr int kLanes[5] = {0, -1, 1, -2, 2};
   int k = 0;
   for (int j = 1; j <= 5; ++j) {
-    if (c.FastbreakOffense[o][Ix(coach::OnCourt(p, o, j))] == 1 && coach::OnCourt(p, o, j) != 0) {
+    if (c.FastbreakOffense[o][Ix(coach::OnCourt(p, o, j))] == 1) {
       p.session.flow.FastbreakLane[Ix(j)] = kLanes[std::min(k++, 4)];
     }
   }
@@ -144,7 +160,7 @@ void ChooseFastbreakPlayers(Program& p) {
     bool again = false;
     for (int j = 1; j <= 5 && !again; ++j) {
       const int player = coach::OnCourt(p, o, j);
-      if (player == 0 || c.FastbreakOffense[o][Ix(player)] != 1) continue;
+      if (c.FastbreakOffense[o][Ix(player)] != 1) continue;
       const PlayerRecord& r = coach::Player(p, o, player);
       const bool handler = j == ps.BallHandlerSlot;
       const bool three = ps.FastbreakThree == 1;
@@ -174,12 +190,13 @@ void ChooseFastbreakPlayers(Program& p) {
   }
   c.FastbreakDefense[d].fill(0);
   ps.FastbreakDefenders = std::min(ps.FastbreakDefenders, 5);
-  const int back = std::min(ps.FastbreakDefenders, FilledSlots(g, d));
+  // Kept (a): as for the runners, no more defenders back than there are players left to draw.
+  const int back = std::min(ps.FastbreakDefenders, StillToFlag(g, d, c.FastbreakDefense[d]));
   for (int n = 0; n < back; ++n) {
     for (;;) {
       const int slot = Roll(p, 5);
       const int player = coach::OnCourt(p, d, slot);
-      if (player == 0 || c.FastbreakDefense[d][Ix(player)] != 0) continue;
+      if (c.FastbreakDefense[d][Ix(player)] != 0) continue;
       // The three draws are made for every defender looked at, a guard's too.
       const int a = Roll(p, 2), b = Roll(p, 10), e = Roll(p, 20);
       const bool accept =

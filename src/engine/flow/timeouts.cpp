@@ -236,6 +236,7 @@ void MediaTimeout(Program& p) {
   const std::size_t period = Ix(std::clamp<int>(g.Period, 0, 12));
   if (f.PeriodTimeouts[period][charged] != 0) return;
   f.TimeoutTaken = 1;
+  g.TimeoutCalled = 1;  // the bench offers its timeout focus until the next step
   if (rules.PeriodsPerGame >= 4) --g.TimeoutsLeft[charged];
   ++f.PeriodTimeouts[period][charged];
   pbp::ClearBuffer(p);

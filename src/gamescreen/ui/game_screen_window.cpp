@@ -524,7 +524,8 @@ void ZQGAMESCREEN::BuildPlayBox() {
   PlayerLabel->setAlignment(Qt::AlignCenter);  // the layout spreads it across the panel, under the clocks
   TimeLabel2 = NewLabel(OffenseFrame, "TimeLabel2", QRect(4, 0, 50, 22));
   ShotClockLabel2 = NewLabel(OffenseFrame, "ShotClockLabel2", QRect(0, 0, 35, 22));
-  IntentionalMissFtCheck = new QCheckBox("Intentionally Miss FT", OffenseFrame);
+  // In the play box, not in the offense panel, which is hidden at free throws; placed with the layout.
+  IntentionalMissFtCheck = new QCheckBox("Intentionally Miss FT", PlayPicture);
   IntentionalMissFtCheck->setObjectName("IntentionalMissFtCheck");
   IntentionalMissFtCheck->setGeometry(380, 0, 160, 20);
   IntentionalMissFtCheck->hide();
@@ -1410,6 +1411,11 @@ void ZQGAMESCREEN::CourtLayout() {
   Place(DefenseFrame, r.DefenseFrame);
   Place(ShotClockLabel2, r.ShotClockLabel2);
   Place(BenchCommand, r.BenchCommand);
+  // The intentional-miss box at the right edge of the offense panel's place, level with the bench button.
+  IntentionalMissFtCheck->move(
+      OffenseFrame->x() + OffenseFrame->width() - IntentionalMissFtCheck->width(),
+      BenchCommand->y() + (BenchCommand->height() - IntentionalMissFtCheck->height()) / 2);
+  IntentionalMissFtCheck->raise();
   // The custom play's player choice sits over the offense panel, placed in its frame's units.
   Place(CustomPlayerPicture,
         {r.OffenseFrame.Left + r.CustomPlayerPicture.Left, r.OffenseFrame.Top + r.CustomPlayerPicture.Top,

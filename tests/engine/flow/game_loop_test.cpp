@@ -395,6 +395,63 @@ TEST_F(GameLoopTest, AFastBreakAfterAStealRunsTheStealerWithDistinctSpotsAndDefe
   }
 }
 
+// An offense with one filled court slot breaks two on two: the empty slots' player 0 is drawn like any
+// other (here through the one-in-a-thousand bonus) and runs, so every slot takes its lane in turn.
+TEST_F(GameLoopTest, WithOneFilledCourtSlotTheEmptySlotsRunTheBreakAsPlayerZero) {
+  Prepare();
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  g.PlayResult = PlayResult::Missed;
+  p.session.coach.CrashBoardsOffense[Side::Home] = 0;
+  for (int slot = 2; slot <= 5; ++slot) g.OnCourt[Side::Visitor][static_cast<std::size_t>(slot)] = 0;
+  p.teamSlots.Player(Side::Visitor, 1).FastbreakRating = 13;
+  p.teamSlots.Player(Side::Visitor, 0).FastbreakRating = 0;
+  // A normal break of two on two; then slot 1 runs, and slot 2's player 0 by the bonus.
+  testing_draws::Script(p, {{7, 10}, {3, 6}, {1, 3}});
+  testing_draws::Script(p, {{1, 5}, {2, 1000}, {250, 250}, {2, 5}, {1, 1000}, {1, 250}});
+  ZQSETPLAYBOX::SetUpFastbreak(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(p.session.possession.FastbreakAttackers, 2);
+  EXPECT_EQ(p.session.possession.FastbreakDefenders, 2);
+  EXPECT_EQ(p.session.coach.FastbreakOffense[Side::Visitor][0], 1);
+  EXPECT_EQ(p.session.coach.FastbreakOffense[Side::Visitor][1], 1);
+  const int lanes[] = {0, -1, 1, -2, 2};
+  for (int slot = 1; slot <= 5; ++slot)
+    EXPECT_EQ(p.session.flow.FastbreakLane[static_cast<std::size_t>(slot)], lanes[slot - 1]) << slot;
+}
+
+// An empty defensive slot's player 0 may be the one back: drawn, he takes the three chances of the way
+// back, and a guard's slot is always back.
+TEST_F(GameLoopTest, AnEmptyDefensiveSlotsPlayerZeroMayBeBack) {
+  Prepare();
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  g.PlayResult = PlayResult::Missed;
+  g.OnCourt[Side::Home][2] = 0;
+  PossessionState& ps = p.session.possession;
+  ps.FastbreakAttackers = 0;  // nobody runs: only the defenders draw
+  ps.FastbreakDefenders = 1;
+  testing_draws::Script(p, {{2, 5}, {2, 2}, {2, 10}, {2, 20}});
+  ZQSETPLAYBOX::ChooseFastbreakPlayers(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(p.session.coach.FastbreakDefense[Side::Home][0], 1);
+}
+
+// With nobody on court there is only player 0 to draw: the two runners and two defenders back the set-up
+// asks for would be drawn for ever, so the break ends with him running and back.
+TEST_F(GameLoopTest, AFastBreakWithNobodyOnCourtEndsWithThePlayerItHas) {
+  Prepare();
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  g.PlayResult = PlayResult::Missed;
+  for (Side side : kSides) g.OnCourt[side] = {};
+  p.teamSlots.Player(Side::Visitor, 0).FastbreakRating = 13;
+  ZQSETPLAYBOX::SetUpFastbreak(p);
+  EXPECT_EQ(p.session.possession.FastbreakAttackers, 2);
+  EXPECT_EQ(p.session.coach.FastbreakOffense[Side::Visitor][0], 1);
+  EXPECT_EQ(p.session.coach.FastbreakDefense[Side::Home][0], 1);
+}
+
 // Each defender looked at for the way back draws his three chances, whatever his court slot: a guard
 // (slots 1 and 2) is always back, a forward or the centre only by his own chance.
 TEST_F(GameLoopTest, EveryDefenderLookedAtDrawsTheThreeChancesOfGettingBack) {

@@ -140,6 +140,7 @@ TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
   EXPECT_EQ(g.Situation, Situation::TimeoutDefense);
   EXPECT_EQ(g.TimeoutsLeft[Side::Visitor], 2);
+  EXPECT_EQ(g.TimeoutCalled, 1);  // the bench offers the timeout focus
   EXPECT_EQ(p.session.narration.PbpLines[1], "Media Timeout");
   EXPECT_EQ(p.session.narration.PbpLines[2], "Charged to " + p.session.narration.SideName[Side::Visitor]);
   const EventLogEntry& e = p.session.log.CurrentEvent();

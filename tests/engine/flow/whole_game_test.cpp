@@ -11,6 +11,7 @@
 #include "engine/flow/game_tools.h"
 #include "engine/possession/run_play.h"
 #include "postgame/process_finished_game.h"
+#include "program/offense_call.h"
 #include "storage/report_output/report_kind.h"
 #include "support/fixture_league.h"
 #include "support/play_codes.h"
@@ -93,7 +94,9 @@ TEST_F(FixtureLeagueTest, LineupsChangeAtDeadBallsAndNewPeriodsNeverAfterABasket
                         result == PlayResult::Steal ||
                         ((result == PlayResult::DefensiveRebound || result == PlayResult::OffensiveRebound) &&
                          q.session.game.Situation != Situation::DeadBallDefense);
-    if (inPlay && q.session.game.Period == period) live.push_back(result);
+    // A tip-in of a missed last free throw keeps the free throw's call, at which the sides may change.
+    const bool lastFreeThrow = MayEndFreeThrows(q.session.game.OffenseCall);
+    if (inPlay && !lastFreeThrow && q.session.game.Period == period) live.push_back(result);
   };
   PlayComputerGame(p);
   EXPECT_TRUE(p.session.game.GameOver);

@@ -217,6 +217,26 @@ TEST_F(GameScreenWindowTest, TheSelectAPlayPromptHidesTheCourtsBall) {
   }));
 }
 
+// In the last minute of the last period a user's free-throw shooter is offered the intentional miss,
+// at the right edge of the offense panel's place and level with the bench button.
+TEST_F(GameScreenWindowTest, AUsersLateFreeThrowShowsTheMissBoxLevelWithTheBenchButton) {
+  awaitVisitorsCall(Controller::Computer, 10, 4, 500, 240);
+  g.Situation = Situation::FreeThrowShoot;
+  g.OffenseCall = OffenseCall::Shoot2;
+  g.BallHandler = g.OnCourt[Side::Visitor][1];
+  p.session.possession.BallHandlerSlot = 1;
+  ui::ZQGAMESCREEN w(p);
+  w.SetPacingScale(0);
+  EXPECT_TRUE(atVisitorsCall(w, [&] {
+    ASSERT_EQ(g.Situation, Situation::FreeThrowShoot);
+    ASSERT_TRUE(w.FreeThrowCommand->isEnabled());
+    EXPECT_TRUE(w.IntentionalMissFtCheck->isVisible());
+    const QRect box = w.IntentionalMissFtCheck->geometry();
+    EXPECT_EQ(box.right(), w.OffenseFrame->geometry().right());
+    EXPECT_NEAR(box.center().y(), w.BenchCommand->geometry().center().y(), 1);
+  }));
+}
+
 // The fast break's pop-up stands by the visitor's baseline until a play button clears it; a banner the
 // presentation put up stays when the screen is repainted.
 TEST_F(GameScreenWindowTest, TheFastBreaksPopupStandsByItsBaselineUntilItIsCleared) {
