@@ -98,12 +98,13 @@ Flow BookSteal(Program& p) {
   ZQFINDTOOLS::FindStealer(p);
   ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
   if (ZqSoundEffects::CrowdReactionsOn(p)) ZqSoundEffects::SetCrowdForTurnover(p);
+  // A stealer from an empty court slot is player 0: his steal and its milestone draw are made all the
+  // same; only the period counter tests him.
   const bool stealer = g.Stealer >= 1 && g.Stealer <= 30;
-  if (stealer) ++GameLine(p, def, g.Stealer).Steals;
+  ++GameLine(p, def, g.Stealer).Steals;
   ++GameLine(p, off, g.BallHandler).Turnovers;
   ++b.SideTurnovers[off];
-  if (stealer)
-    CountMilestone(p, RosterPlace{g.Stealer}, def, GameLine(p, def, g.Stealer).Steals, 3, " Steals");
+  CountMilestone(p, RosterPlace{g.Stealer}, def, GameLine(p, def, g.Stealer).Steals, 3, " Steals");
   CountMilestone(p, RosterPlace{g.BallHandler}, off, GameLine(p, off, g.BallHandler).Turnovers, 4,
                  " Turnovers");
   if (stealer) ++b.PeriodSteals[def][g.Stealer];
