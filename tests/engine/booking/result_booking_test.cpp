@@ -526,6 +526,35 @@ TEST(OffensiveFoul, TheShooterComesFromThePlaysMatchups) {
   EXPECT_EQ(Lines(p), "Clark is called for an offensive foul\nOwens will shoot one\n");
 }
 
+// The draw of the fouled shooter goes on until it accepts a player on court, however long that takes.
+TEST(OffensiveFoul, TheShootersDrawGoesOnUntilItAcceptsAPlayer) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.league.LeagueRules.OffensiveFoulTeamFoul = 1;
+  p.league.LeagueRules.OffensiveFoulOneShot = 1;
+  p.session.game.PlayResult = PlayResult::OffensiveFoul;
+  p.session.possession.EjectedInGame[Side::Visitor][3] = 1;  // no foul-count line
+  Script(p, {{2, 2}, {1, 3}, {2, 3}, {1, 10}});              // the foul told in its one line
+  p.rng.script(0.0f);
+  for (int i = 0; i < 20000; ++i) Script(p, {{1, 5}, {10, 10}, {1200, 1200}});  // Nash, never accepted
+  Script(p, {{2, 5}, {10, 10}, {1, 1200}, {1, 100}, {1, 2}});
+  booking::BookResult(p);
+  EXPECT_EQ(p.session.game.BallHandler, 2);
+  EXPECT_EQ(Lines(p), "Clark is called for an offensive foul\nOwens will shoot one\n");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+
+  // A fouled side with nobody on court would draw for ever: the draw ends with nobody.
+  auto qq = GameProgram();
+  Program& q = *qq;
+  q.league.LeagueRules.OffensiveFoulTeamFoul = 1;
+  q.league.LeagueRules.OffensiveFoulOneShot = 1;
+  q.session.game.PlayResult = PlayResult::OffensiveFoul;
+  q.session.game.OnCourt[Side::Home] = {};
+  booking::BookResult(q);
+  EXPECT_EQ(q.session.game.BallHandler, 0);
+  EXPECT_EQ(q.session.game.PlayResult, PlayResult::Foul1);
+}
+
 // The offensive foul is told by its booking: the result's narration writes nothing for it, and in fast
 // mode draws only its reaction to the call.
 TEST(OffensiveFoul, TheResultsNarrationLeavesTheFoulToItsBooking) {
