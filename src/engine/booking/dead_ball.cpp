@@ -30,7 +30,9 @@ void AssistCountLine(Program& p) {
   const int first = Roll(p, 3);
   if (passer.UseFirstName == 1 && first <= 2)
     n.AssisterName = narrate::FirstName(p, g.OffenseSide, g.Assister);
-  coach::CompleteSurname(p, n.AssisterName);
+  // Only the first of the surname completions applies to the passer here.
+  const auto& cuts = p.session.coach.CutSurnames;
+  if (!cuts.empty() && n.AssisterName == cuts.front().first) n.AssisterName = cuts.front().second;
   const int a = Roll(p, 5), b = Roll(p, 3), c = Roll(p, 5), d = Roll(p, 3), e = Roll(p, 4);
   const bool told = v == 10 || (b == 1 && v >= 10 + a) || (d == 1 && v >= 15 + c) ||
                     (e == 1 && v >= 5 && g.Period != 0 && static_cast<double>(v) / g.Period >= 3);

@@ -25,7 +25,7 @@
 namespace booking {
 namespace {
 
-// A bound on the redraws of a fouled or recovering player; the draw gives a player long before it.
+// A bound on the redraws of a fouled or recovering player, used only for a side with nobody on court.
 constexpr int kMaxRedraws = 10000;
 
 std::string Ordinal(const Program& p, int n) {
@@ -35,10 +35,13 @@ std::string Ordinal(const Program& p, int n) {
 }
 
 // A player of `side` drawn by court slot and weighted by real rebounds; `slotDraw` gives the slot of
-// each try. After the bound, the first court player.
+// each try, redrawn until a player on court is accepted.
 template <class SlotDraw>
 int DrawWeightedPlayer(Program& p, Side side, int& slot, SlotDraw&& slotDraw) {
-  for (int tries = 0; tries < kMaxRedraws; ++tries) {
+  bool anyone = false;
+  for (int s = 1; s <= 5; ++s) anyone = anyone || p.session.game.OnCourt[side][s] > 0;
+  // (a) with nobody on court the draw would never end: it stops at the bound.
+  for (int tries = 0; anyone || tries < kMaxRedraws; ++tries) {
     int s = slotDraw();
     int player = (s >= 1 && s <= 5) ? p.session.game.OnCourt[side][s] : 0;
     int weight = player > 0 ? p.teamSlots.Player(side, player).Stats[kRealSet].Rebounds + 1 : 0;
@@ -46,12 +49,6 @@ int DrawWeightedPlayer(Program& p, Side side, int& slot, SlotDraw&& slotDraw) {
     if (draw <= weight && player > 0) {
       slot = s;
       return player;
-    }
-  }
-  for (int s = 1; s <= 5; ++s) {
-    if (p.session.game.OnCourt[side][s] > 0) {
-      slot = s;
-      return p.session.game.OnCourt[side][s];
     }
   }
   return 0;
@@ -98,12 +95,13 @@ Flow BookSteal(Program& p) {
   ZQFINDTOOLS::FindStealer(p);
   ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
   if (ZqSoundEffects::CrowdReactionsOn(p)) ZqSoundEffects::SetCrowdForTurnover(p);
+  // A stealer from an empty court slot is player 0: his steal and its milestone draw are made all the
+  // same; only the period counter tests him.
   const bool stealer = g.Stealer >= 1 && g.Stealer <= 30;
-  if (stealer) ++GameLine(p, def, g.Stealer).Steals;
+  ++GameLine(p, def, g.Stealer).Steals;
   ++GameLine(p, off, g.BallHandler).Turnovers;
   ++b.SideTurnovers[off];
-  if (stealer)
-    CountMilestone(p, RosterPlace{g.Stealer}, def, GameLine(p, def, g.Stealer).Steals, 3, " Steals");
+  CountMilestone(p, RosterPlace{g.Stealer}, def, GameLine(p, def, g.Stealer).Steals, 3, " Steals");
   CountMilestone(p, RosterPlace{g.BallHandler}, off, GameLine(p, off, g.BallHandler).Turnovers, 4,
                  " Turnovers");
   if (stealer) ++b.PeriodSteals[def][g.Stealer];

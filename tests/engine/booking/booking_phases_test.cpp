@@ -622,6 +622,24 @@ TEST(AssistLine, ThePassersCutSurnameIsCompleted) {
   EXPECT_EQ(Lines(p), "Abdul-Jabbar with assist number 10\n");
 }
 
+// Only the first of the two surname completions applies to the passer's name in this line.
+TEST(AssistLine, OnlyTheFirstSurnameCompletionApplies) {
+  for (const bool first : {true, false}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}, {"Abdul-Rahma", "Abdul-Rahman"}};
+    p.session.game.PlayResult = PlayResult::Made;
+    p.session.game.ShotAssisted = true;
+    p.session.game.Assister = 1;
+    p.teamSlots.Player(Side::Visitor, 1).LastName = first ? "Abdul-Jabba" : "Abdul-Rahma";
+    p.teamSlots.Player(Side::Visitor, 1).Stats[kGameSet].Assists = 9;
+    Script(p, {{3, 3}, {5, 5}, {3, 3}, {5, 5}, {3, 3}, {4, 4}, {1, 10}});
+    booking::AssistCountLine(p);
+    EXPECT_EQ(Lines(p),
+              first ? "Abdul-Jabbar with assist number 10\n" : "Abdul-Rahma with assist number 10\n");
+  }
+}
+
 TEST(ShotDefence, DefendedShotsBlocksAndOnCourtCounts) {
   auto pp = GameProgram();
   Program& p = *pp;

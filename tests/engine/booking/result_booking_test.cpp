@@ -431,6 +431,33 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::None);
 }
 
+// The stealer found in an empty court slot is player 0: his steal and its milestone draw are made all
+// the same, and only the period counter tests him.
+void StealerInEmptySlot(Program& q) {
+  StealerOwens(q);
+  q.session.game.OnCourt[Side::Home][2] = 0;
+}
+
+TEST(StealAndTurnover, AStealerFromAnEmptySlotStillHasHisMilestoneDraw) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.session.game.PlayResult = PlayResult::Steal;
+  StealerInEmptySlot(p);
+  p.settings.QXsetup.PbpStyle = 1;
+  p.teamSlots.Player(Side::Home, 0).Stats[kGameSet].Steals = 4;
+  p.teamSlots.Player(Side::Visitor, 3).Stats[kGameSet].Turnovers = 4;
+  ScriptFinder(p, StealerInEmptySlot, ZQFINDTOOLS::FindStealer, 0.5f);
+  Script(p, {{3, 3}, {2, 4}});  // the steal milestone's draw, then the turnover milestone's
+  booking::BookResult(p);
+  EXPECT_EQ(p.session.game.Stealer, 0);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(+Line(p, Side::Home, 0).Steals, 5);
+  EXPECT_EQ(p.session.booking.PeriodSteals[Side::Home][0], 0);
+  // Player 0 holds the milestone as nobody, so the turnover's is drawn and set.
+  EXPECT_EQ(p.session.booking.MilestoneLine, "5 Turnovers");
+  EXPECT_EQ(+p.session.booking.MilestonePlayer, 3);
+}
+
 TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
   auto pp = GameProgram();
   Program& p = *pp;
@@ -472,7 +499,8 @@ TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
   EXPECT_EQ(q.session.game.BallHandler, 4);
   EXPECT_EQ(q.session.possession.BallHandlerSlot, 4);
   EXPECT_EQ(q.session.booking.FreeThrowsAwarded, 1);
-  EXPECT_EQ(Lines(q), "there's a whistle\naway from the ball\nillegal screen called on Davis\nQuinn will shoot one\n");
+  EXPECT_EQ(Lines(q),
+            "there's a whistle\naway from the ball\nillegal screen called on Davis\nQuinn will shoot one\n");
   EXPECT_EQ(q.session.narration.PbpLineCode[4], 2);
   EXPECT_EQ(q.rng.scriptedLeft(), 0u);
 }
@@ -488,7 +516,7 @@ TEST(OffensiveFoul, TheShooterComesFromThePlaysMatchups) {
   p.session.possession.EjectedInGame[Side::Visitor][3] = 1;  // no foul-count line
   p.session.game.DefenseMatchups[Side::Visitor][3] = 4;      // the set matchup of the offender's slot
   p.session.coach.ActiveMatchups[Side::Visitor][3] = 2;      // switched when last in play
-  Script(p, {{2, 2}, {1, 3}, {2, 3}, {1, 10}});  // the foul told in its one line
+  Script(p, {{2, 2}, {1, 3}, {2, 3}, {1, 10}});              // the foul told in its one line
   p.rng.script(0.0f);
   // The slot, the matchup draw, the weight draw, the phrase's variant, "will shoot one".
   Script(p, {{1, 5}, {1, 10}, {1, 1200}, {1, 100}, {1, 2}});
@@ -496,6 +524,35 @@ TEST(OffensiveFoul, TheShooterComesFromThePlaysMatchups) {
   EXPECT_EQ(p.session.game.BallHandler, 2);
   EXPECT_EQ(p.session.possession.BallHandlerSlot, 2);
   EXPECT_EQ(Lines(p), "Clark is called for an offensive foul\nOwens will shoot one\n");
+}
+
+// The draw of the fouled shooter goes on until it accepts a player on court, however long that takes.
+TEST(OffensiveFoul, TheShootersDrawGoesOnUntilItAcceptsAPlayer) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.league.LeagueRules.OffensiveFoulTeamFoul = 1;
+  p.league.LeagueRules.OffensiveFoulOneShot = 1;
+  p.session.game.PlayResult = PlayResult::OffensiveFoul;
+  p.session.possession.EjectedInGame[Side::Visitor][3] = 1;  // no foul-count line
+  Script(p, {{2, 2}, {1, 3}, {2, 3}, {1, 10}});              // the foul told in its one line
+  p.rng.script(0.0f);
+  for (int i = 0; i < 20000; ++i) Script(p, {{1, 5}, {10, 10}, {1200, 1200}});  // Nash, never accepted
+  Script(p, {{2, 5}, {10, 10}, {1, 1200}, {1, 100}, {1, 2}});
+  booking::BookResult(p);
+  EXPECT_EQ(p.session.game.BallHandler, 2);
+  EXPECT_EQ(Lines(p), "Clark is called for an offensive foul\nOwens will shoot one\n");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+
+  // A fouled side with nobody on court would draw for ever: the draw ends with nobody.
+  auto qq = GameProgram();
+  Program& q = *qq;
+  q.league.LeagueRules.OffensiveFoulTeamFoul = 1;
+  q.league.LeagueRules.OffensiveFoulOneShot = 1;
+  q.session.game.PlayResult = PlayResult::OffensiveFoul;
+  q.session.game.OnCourt[Side::Home] = {};
+  booking::BookResult(q);
+  EXPECT_EQ(q.session.game.BallHandler, 0);
+  EXPECT_EQ(q.session.game.PlayResult, PlayResult::Foul1);
 }
 
 // The offensive foul is told by its booking: the result's narration writes nothing for it, and in fast
@@ -557,7 +614,7 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   // The rebound search gives the offense (it alone has a side value) the ball, to player 5.
   ReboundTo(Side::Visitor, 5)(p);
   p.session.possession.PersonalFouls[Side::Visitor][0] = 5;  // at the limit: two shots
-  p.settings.QXsetup.PbpStyle = 1;               // the short rebound line draws nothing
+  p.settings.QXsetup.PbpStyle = 1;                           // the short rebound line draws nothing
   ScriptFinder(p, ReboundTo(Side::Visitor, 5), ZQFINDTOOLS::FindRebounder, 0.5f);
   p.rng.script(0.99f);  // U: no cold line
   Script(p, {{2, 3},
