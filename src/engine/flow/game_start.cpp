@@ -301,6 +301,7 @@ void SetupGame(Program& p) {
   CalibrateEra(p);
   // 7. Play and incident state.
   b.ShootingStreak = {};
+  b.GameDecidedSaid = 0;  // each game may have its own saying that it is decided
   p.session.log.ScoringPlayCount = 0;
   std::fill(p.session.log.ScoringPlays.begin(), p.session.log.ScoringPlays.end(), ScoringPlayEntry{});
   b.FreeThrowsAwarded = 0;

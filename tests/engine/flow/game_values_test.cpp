@@ -10,6 +10,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/booking/play_phases.h"
 #include "engine/flow/game_tools.h"
 #include "support/draws.h"
 #include "support/fixture_league.h"
@@ -446,6 +447,19 @@ TEST_F(GameValuesTest, MixedSeasonsFromTheTeamsInUseAndTheGamePlayers) {
     EXPECT_EQ(ps.MixedSeasonGame, c.mixed) << c.otherTeamYear << " " << c.playerYear << " " << c.playerOnSide;
     player(Side::Home, 3).TeamNumber = team;
   }
+}
+
+// A saying that the last game was decided leaves the next game free to have its own.
+TEST_F(GameValuesTest, TheSetUpAllowsTheNewGameItsOwnDecidedSaying) {
+  g.Period = p.league.LeagueRules.PeriodsPerGame;
+  g.GameClock = 400;
+  g.Score = {78, 90};
+  g.DefenseSide = Side::Visitor;
+  p.rng.script({Roll(1, 10), Roll(3, 3), Roll(2, 10)});
+  booking::GameDecidedSaying(p);
+  ASSERT_EQ(p.session.booking.GameDecidedSaid, 1);
+  ZQGAMETOOLS::SetupGame(p);
+  EXPECT_EQ(p.session.booking.GameDecidedSaid, 0);
 }
 
 // The set-up leaves SlotIndex at the side it worked on last, the home side's count or the last computer
