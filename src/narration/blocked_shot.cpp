@@ -2,6 +2,7 @@
 
 #include "narration/narrator_tools.h"
 #include "narration/pbp_lines.h"
+#include "narration/player_names.h"
 #include "narration/shot_narrators.h"
 #include "program/codes.h"
 #include "program/program.h"
@@ -47,6 +48,8 @@ bool NarrateBlockedShot(Program& p) {
   if (n.BlockNarrated == 1) return false;
   n.BlockNarrated = 1;
   if (n.AlleyOop == 1 || n.LobNarrated == 1) return true;  // a lob is told finished, not blocked
+  // The name field cuts the first long surname of the table: the blocker is told by his whole surname.
+  n.ShotBlockerName = narrate::CompletedSurname(p, n.ShotBlockerName, 1);
   const std::string& name = n.ShotBlockerName;
   if (p.settings.QXsetup.PbpStyle != 0) {
     pbp::NewLine(p, "blocked by ", name);

@@ -83,6 +83,19 @@ TEST(BlockedShot, ShortStyleAlleyOopAndOncePerStep) {
   EXPECT_EQ(q.session.narration.PbpLineCount, 0);
 }
 
+TEST(BlockedShot, TheCutLongSurnameIsToldWhole) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.session.coach.CutSurnames = {{"Hollis-Jefferso", "Hollis-Jefferson"}};
+  p.session.possession.ShotBlocked = true;
+  p.session.game.ShotBlocker = 5;
+  p.session.narration.ShotBlockerName = "Hollis-Jefferso";
+  ZQDESCRIPTIONS::NarrateBlockedShot(p);
+  EXPECT_EQ(Lines(p), "blocked by Hollis-Jefferson\n");
+  EXPECT_EQ(p.session.narration.ShotBlockerName, "Hollis-Jefferson");
+}
+
 TEST(BlockedShot, RejectionWithTheBlockersGameBlocks) {
   auto pp = ShotProgram();
   Program& p = *pp;
