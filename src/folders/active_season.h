@@ -15,8 +15,8 @@ struct SeasonFolderList {
   std::vector<std::string> names;  // every folder of the seasons folder, in the file system's order
   // Entry k holds the k-th name for k = 1 to 998; entries 0 and 999 and those past the count stay empty.
   std::array<std::string, 1000> SeasonFolderNames;
-  // The list's text when no entry is picked: the open league's path below the seasons folder, or ""
-  // when the league does not lie there.
+  // The list's text when no entry is picked: the open league folder behind as many characters as the
+  // seasons folder's path with its separator has, or "" when the league folder is not longer.
   std::string text;
 };
 
