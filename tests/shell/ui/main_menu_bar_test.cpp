@@ -337,10 +337,14 @@ TEST_F(MainMenuBarTest, ActiveSeasonSaveOpensTheChosenFolderEvenWithoutLeagueFil
     EXPECT_EQ(form->PLAYERDIRLABEL->text(), Q(" " + p->folders.SeasonsFolder));
     EXPECT_TRUE(form->InstallSeasonCommand->isEnabled());
 
-    // The seasons folder itself is refused.
+    // The seasons folder itself is refused, with the critical-error icon and OK and Cancel, the text
+    // as its title; the window stays open.
     form->SaveCommand->click();
-    ASSERT_EQ(scripted->Messages().size(), 1u);
-    EXPECT_EQ(scripted->Messages()[0], "Please select a season or hit cancel.");
+    ASSERT_EQ(scripted->shown.size(), 1u);
+    EXPECT_EQ(scripted->shown[0].kind, "messagestopokcancel");
+    EXPECT_EQ(scripted->shown[0].text, "Please select a season or hit cancel.");
+    EXPECT_EQ(scripted->shown[0].title, "Please select a season or hit cancel.");
+    EXPECT_TRUE(form->isVisible());
 
     // A folder without league files opens as the loaders make it.
     form->SetFolderPath(Q(bare));
