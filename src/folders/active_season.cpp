@@ -182,6 +182,12 @@ SeasonFolderList ListSeasonFolders(const Program& p) {
   return out;
 }
 
+SeasonFolderList RebuildSeasonFolderList(Program& p) {
+  SeasonFolderList list = ListSeasonFolders(p);
+  p.folders.SeasonFolderNames = list.SeasonFolderNames;
+  return list;
+}
+
 bool SwitchToSeason(Program& p, const std::string& name) {
   // The picked name goes behind the open league folder's first characters, as many as the seasons
   // folder's path with its separator has: the seasons folder for a league in it, else the start of the

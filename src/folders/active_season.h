@@ -25,6 +25,9 @@ struct SeasonFolderList {
 // the names found so far.
 SeasonFolderList ListSeasonFolders(const Program& p);
 
+// Rebuilds the main window's list: ListSeasonFolders, whose table becomes p.folders.SeasonFolderNames.
+SeasonFolderList RebuildSeasonFolderList(Program& p);
+
 // A pick from the main window's list: the league folder is the open league folder's first characters,
 // as many as the seasons folder's path with its separator has, followed by `name` with the blanks
 // around it removed. Returns true when the league was opened.
