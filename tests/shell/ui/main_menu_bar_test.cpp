@@ -435,6 +435,18 @@ TEST_F(MainMenuBarTest, HelpDocumentsOpenFromTheProgramFolderWhenLongEnough) {
   EXPECT_EQ(opened[0], QUrl::fromLocalFile(Q(folder + "/ruduvadodu strategy guide.PDF")));
 }
 
+// A document in the program folder that links to a file elsewhere is opened by its name there.
+TEST_F(MainMenuBarTest, AHelpDocumentLinkingElsewhereOpensByItsNameInTheProgramFolder) {
+  const std::string folder = p->folders.ProgramFolder;
+  const std::string target = std::filesystem::path(folder).parent_path() / "manual elsewhere.pdf";
+  std::ofstream(target, std::ios::binary) << std::string(100, 'x');
+  std::filesystem::create_symlink(target, base::JoinPath(folder, "2020 Veltro Ruduvadodu Manual.pdf"));
+  EXPECT_TRUE(bar->runCommand("ManualMenu"));
+  EXPECT_TRUE(scripted->shown.empty());
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(Q(folder + "/2020 Veltro Ruduvadodu Manual.pdf")));
+}
+
 // The program ships its manual and strategy guide: the start-up puts them into the program folder, and
 // the Help entries open them. A desktop that cannot open them is not noticed.
 TEST_F(MainMenuBarTest, TheShippedHelpDocumentsOpenWhateverTheDesktopAnswers) {
