@@ -116,7 +116,7 @@ void SetLeagueFolder(Program& p, const std::string& folder) {
   p.sideFiles.RecordsFolder = folder;
 }
 
-bool OpenLeagueFolder(Program& p, const std::string& folder) {
+bool OpenLeagueFolder(Program& p, const std::string& folder, OpenedBy by) {
   const std::string target = base::ResolveCase(folder);
   OpenLeagueState before(p);
   // A league that does not open leaves the settings file as it found it.
@@ -148,8 +148,12 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
     ReportNotOpened(p, folder, e.what());
     return false;
   }
-  FixedText<30>& name = p.league.LeagueRules.LeagueName;
-  name.set(numtext::LTrim(name.str()));
+  // The active season window's Save keeps the league name as its rules hold it; a switch takes the
+  // leading blanks off, in memory only.
+  if (by != OpenedBy::SaveCommand) {
+    FixedText<30>& name = p.league.LeagueRules.LeagueName;
+    name.set(numtext::LTrim(name.str()));
+  }
   dashboard::RequestRefresh(p);
   dashboard::ReleasePaint(p);
   setup::ClearGameInProgress(p);

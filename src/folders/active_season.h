@@ -43,12 +43,15 @@ bool NamesSeasonsFolder(const std::string& path);
 
 // Makes the league in `folder` (a full path) the open league: the settings file keeps it as the last
 // league, and the rules, all teams, the schedule and the record book are loaded from it. NewsRefresh is
-// set, DashboardPaintBlocked 0 and GameInProgress cleared; leading blanks leave the league name.
+// set, DashboardPaintBlocked 0 and GameInProgress cleared. A switch (a pick from the main window's list,
+// and the program's own switches) takes the leading blanks off the league name in memory; the active
+// season window's Save keeps them.
 // Any folder opens as the loaders open it: a missing folder is made and its league files are made empty,
 // and rules that cannot be read or written open the data root as the league instead. A league file that
 // cannot be read is reported to the user and changes nothing: the league open before stays open (also
 // in memory) and the settings file is left as it was found. Returns true when a league was opened.
-bool OpenLeagueFolder(Program& p, const std::string& folder);
+enum class OpenedBy { Switch, SaveCommand };
+bool OpenLeagueFolder(Program& p, const std::string& folder, OpenedBy by = OpenedBy::Switch);
 
 // Points the league folder, and the record book with it, at `folder` without loading anything: the
 // caller then saves the settings and loads the league as it needs.

@@ -129,7 +129,8 @@ void ZQSETUPFORM::SaveCommandClick() {
     return;
   }
   // A league that cannot be opened was reported; the window stays open for another choice.
-  if (!::ZQSETUPFORM::OpenLeagueFolder(p_, numtext::Trim(chosen))) return;
+  if (!::ZQSETUPFORM::OpenLeagueFolder(p_, numtext::Trim(chosen), ::ZQSETUPFORM::OpenedBy::SaveCommand))
+    return;
   accept();  // hidden: the owner keeps the window for the next use
 }
 

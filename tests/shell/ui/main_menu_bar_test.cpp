@@ -415,6 +415,22 @@ TEST_F(MainMenuBarTest, ActiveSeasonInstallHidesTheWindowAfterTheInstallation) {
   EXPECT_TRUE(p->dashboard.NewsRefresh);
 }
 
+// Save opens the chosen league with its name as its rules hold it; only a pick from the main window's
+// list takes the leading blanks off.
+TEST_F(MainMenuBarTest, ActiveSeasonSaveKeepsTheLeagueNamesLeadingBlanks) {
+  const std::string spaced = MakeLeague("Spaced", "  Spaced League");
+  work = [&](QDialog& w) {
+    auto* form = qobject_cast<ui::ZQSETUPFORM*>(&w);
+    ASSERT_NE(form, nullptr);
+    form->show();
+    form->SetFolderPath(Q(spaced));
+    form->SaveCommand->click();
+  };
+  EXPECT_TRUE(bar->runCommand("SETUP"));
+  ASSERT_EQ(p->folders.LeagueFolder, spaced);
+  EXPECT_EQ(p->league.LeagueRules.LeagueName.rtrimmed(), "  Spaced League");
+}
+
 TEST_F(MainMenuBarTest, HelpDocumentsOpenFromTheProgramFolderWhenLongEnough) {
   const std::string folder = p->folders.ProgramFolder;
   EXPECT_TRUE(bar->runCommand("ManualMenu"));
