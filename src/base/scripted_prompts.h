@@ -13,8 +13,8 @@ namespace base {
 class ScriptedPrompts : public UserPrompts {
  public:
   struct Shown {
-    std::string kind;  // "message", "messagestop", "yesno", "yesnostop", "yesnowarning", "yesnocancel",
-                       // "input", "file", "textfile" (text: the path)
+    std::string kind;  // "message", "messagestop", "messagestopokcancel", "yesno", "yesnostop",
+                       // "yesnowarning", "yesnocancel", "input", "file", "textfile" (text: the path)
     std::string text;
     std::string title;
   };
@@ -24,6 +24,9 @@ class ScriptedPrompts : public UserPrompts {
   }
   void MessageStop(const std::string& text, const std::string& title = "") override {
     shown.push_back({"messagestop", text, title});
+  }
+  void MessageStopOkCancel(const std::string& text, const std::string& title = "") override {
+    shown.push_back({"messagestopokcancel", text, title});
   }
   void ShowTextFile(const std::string& path, const std::string& title) override {
     shown.push_back({"textfile", path, title});
@@ -75,7 +78,8 @@ class ScriptedPrompts : public UserPrompts {
   std::vector<std::string> Messages() const {
     std::vector<std::string> out;
     for (const auto& s : shown)
-      if (s.kind == "message" || s.kind == "messagestop") out.push_back(s.text);
+      if (s.kind == "message" || s.kind == "messagestop" || s.kind == "messagestopokcancel")
+        out.push_back(s.text);
     return out;
   }
 

@@ -17,6 +17,11 @@ class UserPrompts {
   virtual void Message(const std::string& text, const std::string& title = "") = 0;
   // A message box with an OK button and the critical-error icon, for a refusal.
   virtual void MessageStop(const std::string& text, const std::string& title = "") { Message(text, title); }
+  // A message box with OK and Cancel buttons and the critical-error icon, for a refusal whichever
+  // button ends it.
+  virtual void MessageStopOkCancel(const std::string& text, const std::string& title = "") {
+    MessageStop(text, title);
+  }
   // A Yes/No question.
   virtual bool AskYesNo(const std::string& text, const std::string& title = "") = 0;
   // A Yes/No question with the stop (critical) icon, for an act that cannot be undone.

@@ -33,22 +33,9 @@ namespace {
 
 constexpr int kListedNames = 998;  // SeasonFolderNames keeps the first 998 names
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// The part of `folder` below `root`, matched without regard to case; "" when it does not lie below.
-std::string BelowFolder(const std::string& folder, const std::string& root) {
-  if (folder.empty() || root.empty()) return "";
-  std::string f = fs::path(folder).lexically_normal().string();
-  std::string r = fs::path(root).lexically_normal().string();
-  while (f.size() > 1 && f.back() == '/') f.pop_back();
-  while (r.size() > 1 && r.back() == '/') r.pop_back();
-  if (f.size() <= r.size() + 1 || f[r.size()] != '/') return "";
-  if (Lower(f.substr(0, r.size())) != Lower(r)) return "";
-  return f.substr(r.size() + 1);
-}
+// The length of the seasons folder's path with its separator: a league folder's first characters that
+// name the seasons folder, behind which the list's names stand.
+std::size_t SeasonsPathLength(const Program& p) { return p.folders.SeasonsFolder.size() + 1; }
 
 // The slot the windows left current: a failed switch leaves it back for the windows that go on.
 TeamSlot SlotLeftOpen(const Program& p) { return ZQLOADTEAM::CurrentTeamLeft(p).Slot; }
@@ -129,7 +116,7 @@ void SetLeagueFolder(Program& p, const std::string& folder) {
   p.sideFiles.RecordsFolder = folder;
 }
 
-bool OpenLeagueFolder(Program& p, const std::string& folder) {
+bool OpenLeagueFolder(Program& p, const std::string& folder, OpenedBy by) {
   const std::string target = base::ResolveCase(folder);
   OpenLeagueState before(p);
   // A league that does not open leaves the settings file as it found it.
@@ -161,8 +148,12 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
     ReportNotOpened(p, folder, e.what());
     return false;
   }
-  FixedText<30>& name = p.league.LeagueRules.LeagueName;
-  name.set(numtext::LTrim(name.str()));
+  // The active season window's Save keeps the league name as its rules hold it; a switch takes the
+  // leading blanks off, in memory only.
+  if (by != OpenedBy::SaveCommand) {
+    FixedText<30>& name = p.league.LeagueRules.LeagueName;
+    name.set(numtext::LTrim(name.str()));
+  }
   dashboard::RequestRefresh(p);
   dashboard::ReleasePaint(p);
   setup::ClearGameInProgress(p);
@@ -188,16 +179,25 @@ SeasonFolderList ListSeasonFolders(const Program& p) {
   for (int k = 1; k <= static_cast<int>(out.names.size()) && k <= kListedNames; ++k) {
     out.SeasonFolderNames[static_cast<std::size_t>(k)] = out.names[static_cast<std::size_t>(k - 1)];
   }
-  out.text = BelowFolder(p.folders.LeagueFolder, p.folders.SeasonsFolder);
+  // The open league folder behind as many characters as the seasons folder's path has, whether or not
+  // it lies there; a shorter path gives no text.
+  const std::size_t n = SeasonsPathLength(p);
+  if (p.folders.LeagueFolder.size() > n) out.text = p.folders.LeagueFolder.substr(n);
   return out;
+}
+
+SeasonFolderList RebuildSeasonFolderList(Program& p) {
+  SeasonFolderList list = ListSeasonFolders(p);
+  p.folders.SeasonFolderNames = list.SeasonFolderNames;
+  return list;
 }
 
 bool SwitchToSeason(Program& p, const std::string& name) {
   // The picked name goes behind the open league folder's first characters, as many as the seasons
   // folder's path with its separator has: the seasons folder for a league in it, else the start of the
   // open league's own path. The list holds the seasons folder's entries, whose names are bare.
-  const std::size_t n = p.folders.SeasonsFolder.size() + 1;
-  return ZQSETUPFORM::OpenLeagueFolder(p, p.folders.LeagueFolder.substr(0, n) + numtext::Trim(name));
+  return ZQSETUPFORM::OpenLeagueFolder(
+      p, p.folders.LeagueFolder.substr(0, SeasonsPathLength(p)) + numtext::Trim(name));
 }
 
 }  // namespace ZQMAINMENU

@@ -73,6 +73,10 @@ void QtPrompts::MessageStop(const std::string& text, const std::string& title) {
   ShowBox(parent_, QMessageBox::Critical, title, text, QMessageBox::Ok);
 }
 
+void QtPrompts::MessageStopOkCancel(const std::string& text, const std::string& title) {
+  ShowBox(parent_, QMessageBox::Critical, title, text, QMessageBox::Ok | QMessageBox::Cancel);
+}
+
 void QtPrompts::ShowTextFile(const std::string& path, const std::string& title) {
   // Read within the largest size a file of the program can have: a longer one is damaged.
   std::string bytes;

@@ -15,6 +15,7 @@ class QtPrompts : public base::UserPrompts {
 
   void Message(const std::string& text, const std::string& title = "") override;
   void MessageStop(const std::string& text, const std::string& title = "") override;
+  void MessageStopOkCancel(const std::string& text, const std::string& title = "") override;
   bool AskYesNo(const std::string& text, const std::string& title = "") override;
   bool AskYesNoStop(const std::string& text, const std::string& title = "") override;
   bool AskYesNoWarning(const std::string& text, const std::string& title = "") override;

@@ -37,17 +37,6 @@ bool RequestWebAddress(const std::string& address, const UrlOpener& open) {
   return true;
 }
 
-bool OpenProgramDocument(const std::string& programFolder, const std::string& path, const UrlOpener& open) {
-  namespace fs = std::filesystem;
-  if (programFolder.empty() || path.empty()) return false;
-  std::error_code ec;
-  const fs::path file = fs::weakly_canonical(fs::path(path), ec);
-  if (ec) return false;
-  const fs::path folder = fs::weakly_canonical(fs::path(programFolder), ec);
-  if (ec || file.parent_path() != folder || !fs::is_regular_file(file, ec)) return false;
-  return open(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-}
-
 bool OpenLocalDocument(const std::string& path, const UrlOpener& open) {
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;

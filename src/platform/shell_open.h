@@ -19,11 +19,6 @@ bool OpenWebAddress(const std::string& address, const UrlOpener& open = DesktopO
 // http or https address, which is not handed on.
 bool RequestWebAddress(const std::string& address, const UrlOpener& open = DesktopOpenUrl);
 
-// Opens the file `path` when it lies directly in `programFolder`; false otherwise or when the desktop
-// cannot open it.
-bool OpenProgramDocument(const std::string& programFolder, const std::string& path,
-                         const UrlOpener& open = DesktopOpenUrl);
-
 // Opens the existing file `path` (a report file or page the program wrote) with the user's default
 // application; false when it is no file or the desktop cannot open it.
 bool OpenLocalDocument(const std::string& path, const UrlOpener& open = DesktopOpenUrl);

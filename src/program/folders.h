@@ -1,6 +1,7 @@
 // The folders the program works in. Paths end without a separator unless a comment says otherwise.
 #pragma once
 
+#include <array>
 #include <string>
 
 struct Folders {
@@ -21,4 +22,7 @@ struct Folders {
   // existing folder.
   std::string MakerFolder;
   std::string MakerToolsFolder;
+  // SeasonFolderNames, rebuilt with the main window's season list: entry k the k-th league folder
+  // listed, for k = 1 to 998; the others empty.
+  std::array<std::string, 1000> SeasonFolderNames{};
 };

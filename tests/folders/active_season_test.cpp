@@ -98,12 +98,27 @@ TEST_F(ActiveSeasonTest, ListsFoldersOnlyInTheFileSystemsOrderAndShowsTheOpenLea
   EXPECT_EQ(list.SeasonFolderNames[8], folders[7]);
   EXPECT_EQ(list.SeasonFolderNames[9], "");
   EXPECT_EQ(list.text, "Alpha");
+}
 
-  // A league outside the seasons folder gives no text; neither does the seasons folder itself.
-  p->folders.LeagueFolder = p->folders.DataRoot;
-  EXPECT_EQ(ZQMAINMENU::ListSeasonFolders(*p).text, "");
-  p->folders.LeagueFolder = p->folders.SeasonsFolder;
-  EXPECT_EQ(ZQMAINMENU::ListSeasonFolders(*p).text, "");
+TEST_F(ActiveSeasonTest, TheListsTextIsTheLeagueFolderBehindTheSeasonsFoldersLength) {
+  const std::string& seasons = p->folders.SeasonsFolder;
+  const std::string outside = p->folders.DataRoot + "/elsewhere/some league folder";
+  ASSERT_GT(outside.size(), seasons.size() + 1);
+  const struct {
+    std::string leagueFolder, text;
+  } cases[] = {
+      {LeaguePath("Alpha"), "Alpha"},
+      // A folder chosen outside the seasons folder: its path behind that many characters.
+      {outside, outside.substr(seasons.size() + 1)},
+      // Not longer than the seasons folder's path with its separator: no text.
+      {p->folders.DataRoot, ""},
+      {seasons, ""},
+      {seasons + "/", ""},
+  };
+  for (const auto& c : cases) {
+    p->folders.LeagueFolder = c.leagueFolder;
+    EXPECT_EQ(ZQMAINMENU::ListSeasonFolders(*p).text, c.text) << c.leagueFolder;
+  }
 }
 
 TEST_F(ActiveSeasonTest, EmptyOrMissingSeasonsFolderStillShowsTheLeagueName) {

@@ -324,7 +324,7 @@ std::pair<int, int> MadeTried(const std::string& row, std::size_t& from) {
 TEST_F(FixtureLeagueTest, TheShootingTablesThreesAddUpToTheSidesThreesInPlayedGames) {
   p.session.flags.GameType = GameType::Exhibition;
   int reduced = 0;
-  for (unsigned seed = 1; seed <= 40 && reduced < 2; ++seed) {
+  for (unsigned seed = 1; seed <= 80 && reduced < 2; ++seed) {
     p.rng.seed(seed);
     p.session.game.FastMode = 1;
     fixture_league::PlayWithTheFirstFives(p);

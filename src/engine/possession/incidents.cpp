@@ -888,7 +888,9 @@ bool ShakenUp(Program& p) {
   s.InjuryOnPlay = false;
   const Side side = RollSide(p);
   const int place = OnCourtPlace(p, side, Roll(p, 5));
-  if (At(s.AvailablePlayers, side) <= 8 + Roll(p, 2) || place == 0) return false;
+  if (At(s.AvailablePlayers, side) <= 8 + Roll(p, 2)) return false;
+  // Kept (e): an empty court slot would narrate a player without a name leaving hurt and mark place 0 out.
+  if (place == 0) return false;
   const float mpg = MinutesPerGame(PlayerOf(p, side, place));
   // Hurt on the play while the knock is decided, and so when the play is shown (its banner, the
   // auto-play's injury pause); a test that spares him takes it back.

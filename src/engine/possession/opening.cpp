@@ -80,9 +80,13 @@ void CountAvailablePlayers(Program& p) {
     auto& inactiveRow = At(p.teamSlots.PlayerInactive, side);
     for (int i = 0; i < roster.InactiveCount; ++i) At(inactiveRow, roster.Inactive[base::Ix(i)]) = 1;
     static_assert(ByPlace<int>::kCount == TeamSlots::kPlacesPerSlot);
-    At(s.AvailablePlayers, side) = MarkAvailablePlaces(
-        roster.Member.data(), inactiveRow.data(), At(s.PersonalFouls, side).begin(),
-        At(s.InjuredInGame, side).begin(), foulLimit, At(s.PlayerAvailable, side).begin());
+    // The fouls of the players' game lines, also where a resumed game's box put them there.
+    std::array<int, TeamSlots::kPlacesPerSlot> fouls;
+    for (int place = 0; place < TeamSlots::kPlacesPerSlot; ++place)
+      fouls[static_cast<std::size_t>(place)] = PlayerOf(p, side, place).Stats[kGameSet].PersonalFouls;
+    At(s.AvailablePlayers, side) = MarkAvailablePlaces(roster.Member.data(), inactiveRow.data(), fouls.data(),
+                                                       At(s.InjuredInGame, side).begin(), foulLimit,
+                                                       At(s.PlayerAvailable, side).begin());
   }
 }
 

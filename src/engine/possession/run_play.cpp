@@ -159,13 +159,13 @@ void AfterPlay(Program& p, bool freeThrow) {
   bool invalid = false;
   for (Side side : kSides) {
     auto& court = At(g.OnCourt, side);
-    const auto& fouls = At(s.PersonalFouls, side);
     const bool fillable = At(s.AvailablePlayers, side) >= 5;
     // The places 1..50 seen in the slots before, one bit each: a place seen again stands in two slots.
     std::uint64_t seen = 0;
     for (int slot = 1; slot <= 5; ++slot) {
       int& place = court[slot];
-      if (place != 0 && dq != 0 && fouls[place] >= dq) place = 0;
+      // The fouls of his game line, also where a resumed game's box put them there.
+      if (place != 0 && dq != 0 && PlayerOf(p, side, place).Stats[kGameSet].PersonalFouls >= dq) place = 0;
       if (place == 0) {
         invalid |= fillable;
         continue;

@@ -10,7 +10,6 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "folders/active_season.h"
 #include "league/tools/statistics_zeroing.h"
 #include "program/dashboard_requests.h"
 #include "program/league_limits.h"
@@ -120,9 +119,9 @@ struct OpenLeague {
 
 std::vector<std::string> FolderEntries(const Program& p) {
   std::vector<std::string> entries{kDashLine};
-  const ZQMAINMENU::SeasonFolderList list = ZQMAINMENU::ListSeasonFolders(p);
-  for (int k = 1; k <= 998; ++k) {
-    const std::string& name = list.SeasonFolderNames[static_cast<std::size_t>(k)];
+  // The names of the main window's season list as it was last rebuilt.
+  for (int k = 1; k <= 999; ++k) {
+    const std::string& name = p.folders.SeasonFolderNames[static_cast<std::size_t>(k)];
     if (name.size() > 2) entries.push_back(name);
   }
   return entries;

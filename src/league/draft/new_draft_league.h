@@ -24,8 +24,8 @@ struct NewLeagueRequest {
   std::string playerFolder = kDashLine;
 };
 
-// The entries of the two folder lists: the dash line, then the seasons folder's league folders whose
-// names are longer than 2 characters.
+// The entries of the two folder lists: the dash line, then the names of the main window's season list
+// (p.folders.SeasonFolderNames, entries 1 to 999) that are longer than 2 characters.
 std::vector<std::string> FolderEntries(const Program& p);
 std::vector<std::string> YearEntries();       // "1920".."2050"
 std::vector<std::string> DivisionEntries();   // "1 Division/League".."4 Divisions/League"

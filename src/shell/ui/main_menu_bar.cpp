@@ -143,7 +143,7 @@ void OpenHelpDocument(Program& p, bool manual, const platform::UrlOpener& open) 
     return;
   }
   // What the desktop makes of the request is not looked at.
-  platform::OpenProgramDocument(p.folders.ProgramFolder, path, open);
+  platform::OpenLocalDocument(path, open);
 }
 
 }  // namespace ui

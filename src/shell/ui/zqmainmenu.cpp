@@ -421,7 +421,7 @@ void ZQMAINMENU::BuildSeasonChooser() {
 void ZQMAINMENU::SetOpeningSeasonList() {
   const QSignalBlocker blocker(OpeningSeasonList);
   OpeningSeasonList->clear();
-  const ::ZQMAINMENU::SeasonFolderList list = ::ZQMAINMENU::ListSeasonFolders(p_);
+  const ::ZQMAINMENU::SeasonFolderList list = ::ZQMAINMENU::RebuildSeasonFolderList(p_);
   for (const std::string& name : list.names) OpeningSeasonList->addItem(QString::fromStdString(name));
   // No entry is chosen: the text names the open league's folder, which is no pick.
   OpeningSeasonList->setCurrentIndex(-1);

@@ -125,11 +125,12 @@ void ZQSETUPFORM::SaveCommandClick() {
   const std::string chosen = PLAYERDIRLABEL->text().toStdString();
   if (::ZQSETUPFORM::NamesSeasonsFolder(chosen)) {
     const std::string text = "Please select a season or hit cancel.";
-    p_.prompts->Message(text, text);
+    p_.prompts->MessageStopOkCancel(text, text);  // either button leaves the window as it is
     return;
   }
   // A league that cannot be opened was reported; the window stays open for another choice.
-  if (!::ZQSETUPFORM::OpenLeagueFolder(p_, numtext::Trim(chosen))) return;
+  if (!::ZQSETUPFORM::OpenLeagueFolder(p_, numtext::Trim(chosen), ::ZQSETUPFORM::OpenedBy::SaveCommand))
+    return;
   accept();  // hidden: the owner keeps the window for the next use
 }
 

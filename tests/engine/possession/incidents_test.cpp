@@ -258,6 +258,17 @@ TEST_F(StepTest, AShakenUpPlayerWhoLeavesIsOutForAtLeastThree) {
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::None);
 }
 
+// Kept (e): the knock that would take a player off picks an empty court slot; nobody without a name is
+// narrated leaving hurt and the empty place 0 is not marked out.
+TEST_F(StepTest, AKnockOnAnEmptyCourtSlotHurtsNobody) {
+  p.league.LeagueRules.TemporaryInjuries = 1;
+  p.session.game.OnCourt[Side::Home][3] = 0;
+  script({{2, 30}, {1, 50}, {1, 2}, {1, 2}, {2, 2}, {3, 5}, {1, 2}});
+  ZQPLAYBYPLAY::CheckIncidents(p);
+  EXPECT_EQ(p.session.possession.InjuredInGame[Side::Home][0], 0);
+  EXPECT_NE(p.session.possession.InjurySide, std::optional<Side>(Side::Home));
+}
+
 TEST_F(StepTest, ThePreCheckNamesAPlayerPlayingFarMoreThanInRealityButNeverTheBallHandler) {
   StatLine real = player(Side::Visitor, 2).Stats[kRealSet];
   real.Games = 5;

@@ -89,7 +89,10 @@ TEST_F(OpeningTest, AComputerDefenseStopsFoulingWhenTheGameIsGone) {
 
 TEST_F(OpeningTest, AvailabilityTheBallDefenderAndTheEraOfTheFive) {
   p.league.LeagueRules.DisqualificationLevel = 5;
-  p.session.possession.PersonalFouls[Side::Home][7] = 5;
+  // Five fouls in his game line, as a resumed game's box leaves them (the booking's own count is 0).
+  StatLine game = player(Side::Home, 7).Stats[kGameSet];
+  game.PersonalFouls = 5;
+  player(Side::Home, 7).Stats[kGameSet] = game;
   p.session.possession.InjuredInGame[Side::Home][8] = 3;
   player(Side::Home, 9).Availability = 99;
   open();

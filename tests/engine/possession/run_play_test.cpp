@@ -288,9 +288,8 @@ TEST_F(RunPlayTest, AfterThePlayEachFiveHoldsFiveDifferentPlayersNoneFouledOut) 
   p.rng.seed(9);
   for (const Case& c : cases) {
     GameState& g = p.session.game;
-    // The fouls as the booking keeps them: in the step's table and in the player's game line.
+    // The fouls in the player's game line alone, as a resumed game's box or a double foul leaves them.
     auto setFouls = [&](Side side, RosterPlace place, int fouls) {
-      p.session.possession.PersonalFouls[side][place.Index()] = fouls;
       StatLine line = p.teamSlots.Player(side, place).Stats[kGameSet];
       line.PersonalFouls = static_cast<std::int16_t>(fouls);
       p.teamSlots.Player(side, place).Stats[kGameSet] = line;
@@ -316,7 +315,8 @@ TEST_F(RunPlayTest, AfterThePlayEachFiveHoldsFiveDifferentPlayersNoneFouledOut) 
       for (int slot = 1; slot <= 5; ++slot) {
         const int place = g.OnCourt[side][slot];
         EXPECT_NE(place, 0) << c.what;
-        EXPECT_LT(p.session.possession.PersonalFouls[side][place], 6) << c.what;
+        const int fouls = p.teamSlots.Player(side, RosterPlace{place}).Stats[kGameSet].PersonalFouls;
+        EXPECT_LT(fouls, 6) << c.what;
         five.insert(place);
       }
       EXPECT_EQ(five.size(), 5u) << c.what;

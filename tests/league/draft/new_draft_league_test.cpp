@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "draft_league.h"
+#include "folders/active_season.h"
 
 namespace {
 
@@ -129,6 +133,24 @@ TEST_F(NewDraftLeagueTest, RefusedChoicesMakeNothingAndKeepTheOpenLeague) {
   refused(year, "The season year must be a number!");
   refused(request("Fixture League"), base::JoinPath(root.path(), "Fixture League") + " already exists!");
   EXPECT_FALSE(std::filesystem::exists(base::JoinPath(root.path(), "Other")));
+}
+
+// The folder list offers the names of the main window's season list as it was last rebuilt, those of
+// three characters or more.
+TEST_F(NewDraftLeagueTest, FolderEntriesAreTheSeasonListsNamesOfItsLastRebuild) {
+  auto offered = [&](const std::string& name) {
+    const std::vector<std::string> entries = ZqCreateNewDraftLeague::FolderEntries(p);
+    return std::find(entries.begin(), entries.end(), name) != entries.end();
+  };
+  std::filesystem::create_directory(base::JoinPath(root.path(), "Alpha"));
+  std::filesystem::create_directory(base::JoinPath(root.path(), "ab"));
+  ZQMAINMENU::RebuildSeasonFolderList(p);
+  EXPECT_TRUE(offered("Alpha"));
+  EXPECT_FALSE(offered("ab"));
+  std::filesystem::create_directory(base::JoinPath(root.path(), "Beta"));
+  EXPECT_FALSE(offered("Beta"));
+  ZQMAINMENU::RebuildSeasonFolderList(p);
+  EXPECT_TRUE(offered("Beta"));
 }
 
 }  // namespace

@@ -347,10 +347,14 @@ TEST_F(MainMenuBarTest, ActiveSeasonSaveOpensTheChosenFolderEvenWithoutLeagueFil
     EXPECT_EQ(form->PLAYERDIRLABEL->text(), Q(" " + p->folders.SeasonsFolder));
     EXPECT_TRUE(form->InstallSeasonCommand->isEnabled());
 
-    // The seasons folder itself is refused.
+    // The seasons folder itself is refused, with the critical-error icon and OK and Cancel, the text
+    // as its title; the window stays open.
     form->SaveCommand->click();
-    ASSERT_EQ(scripted->Messages().size(), 1u);
-    EXPECT_EQ(scripted->Messages()[0], "Please select a season or hit cancel.");
+    ASSERT_EQ(scripted->shown.size(), 1u);
+    EXPECT_EQ(scripted->shown[0].kind, "messagestopokcancel");
+    EXPECT_EQ(scripted->shown[0].text, "Please select a season or hit cancel.");
+    EXPECT_EQ(scripted->shown[0].title, "Please select a season or hit cancel.");
+    EXPECT_TRUE(form->isVisible());
 
     // A folder without league files opens as the loaders make it.
     form->SetFolderPath(Q(bare));
@@ -421,6 +425,22 @@ TEST_F(MainMenuBarTest, ActiveSeasonInstallHidesTheWindowAfterTheInstallation) {
   EXPECT_TRUE(p->dashboard.NewsRefresh);
 }
 
+// Save opens the chosen league with its name as its rules hold it; only a pick from the main window's
+// list takes the leading blanks off.
+TEST_F(MainMenuBarTest, ActiveSeasonSaveKeepsTheLeagueNamesLeadingBlanks) {
+  const std::string spaced = MakeLeague("Spaced", "  Spaced League");
+  work = [&](QDialog& w) {
+    auto* form = qobject_cast<ui::ZQSETUPFORM*>(&w);
+    ASSERT_NE(form, nullptr);
+    form->show();
+    form->SetFolderPath(Q(spaced));
+    form->SaveCommand->click();
+  };
+  EXPECT_TRUE(bar->runCommand("SETUP"));
+  ASSERT_EQ(p->folders.LeagueFolder, spaced);
+  EXPECT_EQ(p->league.LeagueRules.LeagueName.rtrimmed(), "  Spaced League");
+}
+
 TEST_F(MainMenuBarTest, HelpDocumentsOpenFromTheProgramFolderWhenLongEnough) {
   const std::string folder = p->folders.ProgramFolder;
   EXPECT_TRUE(bar->runCommand("ManualMenu"));
@@ -439,6 +459,18 @@ TEST_F(MainMenuBarTest, HelpDocumentsOpenFromTheProgramFolderWhenLongEnough) {
   EXPECT_EQ(scripted->shown.size(), 3u);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], QUrl::fromLocalFile(Q(folder + "/ruduvadodu strategy guide.PDF")));
+}
+
+// A document in the program folder that links to a file elsewhere is opened by its name there.
+TEST_F(MainMenuBarTest, AHelpDocumentLinkingElsewhereOpensByItsNameInTheProgramFolder) {
+  const std::string folder = p->folders.ProgramFolder;
+  const std::string target = std::filesystem::path(folder).parent_path() / "manual elsewhere.pdf";
+  std::ofstream(target, std::ios::binary) << std::string(100, 'x');
+  std::filesystem::create_symlink(target, base::JoinPath(folder, "2020 Veltro Ruduvadodu Manual.pdf"));
+  EXPECT_TRUE(bar->runCommand("ManualMenu"));
+  EXPECT_TRUE(scripted->shown.empty());
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(Q(folder + "/2020 Veltro Ruduvadodu Manual.pdf")));
 }
 
 // The program ships its manual and strategy guide: the start-up puts them into the program folder, and
