@@ -592,9 +592,7 @@ void BookLooseBallFoul(Program& p, bool missedThree) {
     pbp::NewLine(p, fouled, " ", pbp::Phrase(p, 58));
     if (Roll(p, 2) == 1) pbp::SetLine(p, fouled, " will shoot two");
   } else if (code == 2) {
-    // A one-and-one trip holds up to two shots.
-    b.FreeThrowsAwarded = 2;
-    b.FreeThrowsTaken = 0;
+    // The one-and-one leaves the award and the attempt count as they were.
     pbp::NewLine(p, fouled, " ", pbp::Phrase(p, 61));
   } else if (code == 1) {
     b.FreeThrowsAwarded = 1;

@@ -647,9 +647,11 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   EXPECT_EQ(Lines(p), "loose ball foul on Evans\nhis 1st\nOwens will shoot two\n");
 }
 
-TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
+TEST(MissedShot, LooseBallFoulOneAndOneLeavesTheAwardAsItWas) {
   auto pp = GameProgram();
   Program& p = *pp;
+  p.session.booking.FreeThrowsAwarded = 3;
+  p.session.booking.FreeThrowsTaken = 2;
   p.league.LeagueRules.FoulPenalty[1] = 2;
   p.session.game.PlayResult = PlayResult::Missed;
   ReboundTo(Side::Visitor, 5)(p);
@@ -666,8 +668,9 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   EXPECT_EQ(p.session.game.Rebounder, 5);
   EXPECT_EQ(+Line(p, Side::Visitor, 5).OffensiveRebounds, 1);  // the offense keeps its rebound
   EXPECT_EQ(p.session.game.OffenseSide, Side::Visitor);
-  EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 2);
-  EXPECT_EQ(p.session.booking.FreeThrowsTaken, 0);
+  // The award and the attempt count of the last trip stay as they were.
+  EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 3);
+  EXPECT_EQ(p.session.booking.FreeThrowsTaken, 2);
   EXPECT_EQ(Lines(p), "loose ball foul on Reed\n1st personal\nBaker will shoot one and one\n");
 }
 
