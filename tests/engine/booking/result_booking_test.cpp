@@ -693,15 +693,30 @@ TEST(MissedShot, AMarkedFoulersLineIsLeftOutAfterAMissedTwoOnly) {
   }
 }
 
-TEST(MissedShot, RecoveryDrawEndsWithAPlayerEvenWhenNoDrawAccepts) {
-  auto pp = GameProgram();
-  Program& p = *pp;
-  p.session.game.PlayResult = PlayResult::Missed;
-  p.session.game.GameClock = 1000;  // no loose ball
-  for (int i = 0; i < 25000; ++i) p.rng.script(0.999f);
-  booking::BookMissedShot(p);
-  EXPECT_GE(p.session.game.BallHandler, 1);
-  EXPECT_LE(p.session.game.BallHandler, 5);
+// The recovery draw goes on until it accepts a court player, however many draws that takes; only a
+// court whose players no draw can accept (weight 0) ends it after a bound, with a court player.
+TEST(MissedShot, RecoveryDrawRepeatsUntilItAcceptsAPlayer) {
+  for (const bool nobodyDrawable : {false, true}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.session.game.PlayResult = PlayResult::Missed;
+    p.session.game.GameClock = 1000;  // no loose ball
+    for (int slot = 1; slot <= 5; ++slot) {
+      p.teamSlots.Player(Side::Visitor, slot).Stats[kRealSet].Rebounds =
+          static_cast<std::int16_t>(nobodyDrawable ? -1
+                                    : slot == 4    ? 1000
+                                                   : 0);
+    }
+    for (int i = 0; i < 25000; ++i) p.rng.script(0.999f);  // slot 5, R 1199: never accepted
+    for (int i = 0; i < 4; ++i) p.rng.script(0.7f);        // slot 4, R 841: player 4 accepted
+    booking::BookMissedShot(p);
+    if (nobodyDrawable) {
+      EXPECT_GE(p.session.game.BallHandler, 1);
+      EXPECT_LE(p.session.game.BallHandler, 5);
+    } else {
+      EXPECT_EQ(p.session.game.BallHandler, 4);
+    }
+  }
 }
 
 }  // namespace
