@@ -24,7 +24,8 @@ struct GameState {
   static constexpr int kSides = 3;       // sides 1..2
   static constexpr int kPlaces = 32;     // roster places 0..31 of a side
   static constexpr int kCourtSlots = 6;  // court slots 1..5
-  static constexpr int kPeriods = 11;    // periods 1..10 (overtimes follow regulation)
+  static constexpr int kPeriods = 21;    // periods 0..20 (overtimes follow regulation)
+  static constexpr int kStoredPeriods = 11;  // periods 1..10, as the box and the game messages hold them
 
   // The current game date: season month (1 = September .. 12 = August) and day. Set by the auto-play
   // driver.

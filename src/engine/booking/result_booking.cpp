@@ -25,7 +25,7 @@
 namespace booking {
 namespace {
 
-// A bound on the redraws of a fouled or recovering player, used only for a side with nobody on court.
+// A bound on the redraws of a fouled or recovering player, used only when no court player can be drawn.
 constexpr int kMaxRedraws = 10000;
 
 std::string Ordinal(const Program& p, int n) {
@@ -38,13 +38,16 @@ std::string Ordinal(const Program& p, int n) {
 // each try, redrawn until a player on court is accepted.
 template <class SlotDraw>
 int DrawWeightedPlayer(Program& p, Side side, int& slot, SlotDraw&& slotDraw) {
-  bool anyone = false;
-  for (int s = 1; s <= 5; ++s) anyone = anyone || p.session.game.OnCourt[side][s] > 0;
-  // (a) with nobody on court the draw would never end: it stops at the bound.
-  for (int tries = 0; anyone || tries < kMaxRedraws; ++tries) {
+  auto weightOf = [&](int player) {
+    return player > 0 ? p.teamSlots.Player(side, player).Stats[kRealSet].Rebounds + 1 : 0;
+  };
+  bool drawable = false;
+  for (int s = 1; s <= 5; ++s) drawable = drawable || weightOf(p.session.game.OnCourt[side][s]) >= 1;
+  // (a) with no court player of weight 1 or more no draw ever accepts: the redraws stop at the bound.
+  for (int tries = 0; drawable || tries < kMaxRedraws; ++tries) {
     int s = slotDraw();
     int player = (s >= 1 && s <= 5) ? p.session.game.OnCourt[side][s] : 0;
-    int weight = player > 0 ? p.teamSlots.Player(side, player).Stats[kRealSet].Rebounds + 1 : 0;
+    int weight = weightOf(player);
     int draw = Roll(p, 1200);
     if (draw <= weight && player > 0) {
       slot = s;
@@ -592,9 +595,7 @@ void BookLooseBallFoul(Program& p, bool missedThree) {
     pbp::NewLine(p, fouled, " ", pbp::Phrase(p, 58));
     if (Roll(p, 2) == 1) pbp::SetLine(p, fouled, " will shoot two");
   } else if (code == 2) {
-    // A one-and-one trip holds up to two shots.
-    b.FreeThrowsAwarded = 2;
-    b.FreeThrowsTaken = 0;
+    // The one-and-one leaves the award and the attempt count as they were.
     pbp::NewLine(p, fouled, " ", pbp::Phrase(p, 61));
   } else if (code == 1) {
     b.FreeThrowsAwarded = 1;

@@ -49,7 +49,7 @@ void RestoreGameFromBox(Program& p, const BoxScoreRecord& box) {
     p.session.lineups.UseRotationGrid[side] = box.RotationFlags[n];
   }
   f.TipWinnerSide = SideFromNumber(box.TipWinner);
-  g.Period = std::min<std::int16_t>(box.Period, GameState::kPeriods - 1);  // periods 1..10
+  g.Period = std::min<std::int16_t>(box.Period, GameState::kStoredPeriods - 1);  // periods 1..10
   g.GameClock = box.GameClock;
   g.ShotClock = box.ShotClock;
   // A text that names no situation (a damaged file) leaves the game in none: the loop then waits.

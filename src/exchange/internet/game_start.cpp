@@ -66,7 +66,7 @@ bool NetGameDataSound(const ZQINTSENDDATA::NetGameDataRecord& r) {
   if (r.MonthOrder > 12 || r.Month > 12 || r.Day > 31) return false;
   if (!SideFromNumber(r.DecidingSide)) return false;
   if (!SituationFromCode(r.Situation.rtrimmed())) return false;
-  if (r.Period < 1 || r.Period >= GameState::kPeriods) return false;
+  if (r.Period < 1 || r.Period >= GameState::kStoredPeriods) return false;
   if (r.GameClock < 0 || r.GameClock > kNetLongestPeriod || r.ShotClock < 0) return false;
   if (r.DisqualificationLevel > 10 || r.ThreePointShot > 1) return false;
   for (Side side : kSides) {

@@ -76,6 +76,17 @@ TEST(BookPoints, PlusMinusOfTheTenOnCourtAndTheOvertimePeriod) {
   EXPECT_EQ(p.session.game.PeriodScores[Side::Visitor][5], 3);
 }
 
+// Each period up to the twentieth, overtimes included, keeps its own points.
+TEST(BookPoints, EveryPeriodUpToTheTwentiethKeepsItsPoints) {
+  for (const int period : {5, 6, 11, 20}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.session.game.Period = static_cast<std::int16_t>(period);
+    Score(p, Side::Home, 2);
+    EXPECT_EQ(p.session.game.PeriodScores[Side::Home][static_cast<std::size_t>(period)], 2) << period;
+  }
+}
+
 TEST(GameStatistics, ScoreText) {
   EXPECT_EQ(booking::ScoreText(98, 101), " 98-101");
   EXPECT_EQ(booking::ScoreText(101, 99), "101-99");

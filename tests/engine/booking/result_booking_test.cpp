@@ -647,9 +647,11 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   EXPECT_EQ(Lines(p), "loose ball foul on Evans\nhis 1st\nOwens will shoot two\n");
 }
 
-TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
+TEST(MissedShot, LooseBallFoulOneAndOneLeavesTheAwardAsItWas) {
   auto pp = GameProgram();
   Program& p = *pp;
+  p.session.booking.FreeThrowsAwarded = 3;
+  p.session.booking.FreeThrowsTaken = 2;
   p.league.LeagueRules.FoulPenalty[1] = 2;
   p.session.game.PlayResult = PlayResult::Missed;
   ReboundTo(Side::Visitor, 5)(p);
@@ -666,8 +668,9 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   EXPECT_EQ(p.session.game.Rebounder, 5);
   EXPECT_EQ(+Line(p, Side::Visitor, 5).OffensiveRebounds, 1);  // the offense keeps its rebound
   EXPECT_EQ(p.session.game.OffenseSide, Side::Visitor);
-  EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 2);
-  EXPECT_EQ(p.session.booking.FreeThrowsTaken, 0);
+  // The award and the attempt count of the last trip stay as they were.
+  EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 3);
+  EXPECT_EQ(p.session.booking.FreeThrowsTaken, 2);
   EXPECT_EQ(Lines(p), "loose ball foul on Reed\n1st personal\nBaker will shoot one and one\n");
 }
 
@@ -690,15 +693,30 @@ TEST(MissedShot, AMarkedFoulersLineIsLeftOutAfterAMissedTwoOnly) {
   }
 }
 
-TEST(MissedShot, RecoveryDrawEndsWithAPlayerEvenWhenNoDrawAccepts) {
-  auto pp = GameProgram();
-  Program& p = *pp;
-  p.session.game.PlayResult = PlayResult::Missed;
-  p.session.game.GameClock = 1000;  // no loose ball
-  for (int i = 0; i < 25000; ++i) p.rng.script(0.999f);
-  booking::BookMissedShot(p);
-  EXPECT_GE(p.session.game.BallHandler, 1);
-  EXPECT_LE(p.session.game.BallHandler, 5);
+// The recovery draw goes on until it accepts a court player, however many draws that takes; only a
+// court whose players no draw can accept (weight 0) ends it after a bound, with a court player.
+TEST(MissedShot, RecoveryDrawRepeatsUntilItAcceptsAPlayer) {
+  for (const bool nobodyDrawable : {false, true}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.session.game.PlayResult = PlayResult::Missed;
+    p.session.game.GameClock = 1000;  // no loose ball
+    for (int slot = 1; slot <= 5; ++slot) {
+      p.teamSlots.Player(Side::Visitor, slot).Stats[kRealSet].Rebounds =
+          static_cast<std::int16_t>(nobodyDrawable ? -1
+                                    : slot == 4    ? 1000
+                                                   : 0);
+    }
+    for (int i = 0; i < 25000; ++i) p.rng.script(0.999f);  // slot 5, R 1199: never accepted
+    for (int i = 0; i < 4; ++i) p.rng.script(0.7f);        // slot 4, R 841: player 4 accepted
+    booking::BookMissedShot(p);
+    if (nobodyDrawable) {
+      EXPECT_GE(p.session.game.BallHandler, 1);
+      EXPECT_LE(p.session.game.BallHandler, 5);
+    } else {
+      EXPECT_EQ(p.session.game.BallHandler, 4);
+    }
+  }
 }
 
 }  // namespace
