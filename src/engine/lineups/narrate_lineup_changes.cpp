@@ -197,7 +197,7 @@ struct SideNarration {
       Suffix(line);
       narrated = true;
     }
-    if (!narrated && newP > 0) {
+    if (!narrated) {
       const int d = Roll(p, 10);
       std::string& line = Line();
       line += Name(p, side, newP);

@@ -94,6 +94,18 @@ TEST_F(NarrateLineupChangesTest, ASecondCallAtTheSameMomentAndTheFirstMomentOfAP
   EXPECT_GT(n.PbpLineCount, 0);
 }
 
+// A slot left empty by the call still gets its one line: the entry line, with the empty slot's blank
+// name; the player who left it gets no substitution line.
+TEST_F(NarrateLineupChangesTest, ASlotLeftEmptyGetsTheEntryLine) {
+  bring(Side::Visitor, 2, RosterPlace{6});
+  bring(Side::Home, 5, RosterPlace{0});
+  Script(p, {{1, 10}, {4, 10}});
+  ZQLOADLINEUPS::NarrateLineupChanges(p);
+  EXPECT_EQ(lines(), (std::vector<std::string>{"Lineup Changes..", "..",
+                                               "Fenwick subs for Barker at Shooting Guard for Atlanta",
+                                               " enters at Center for Boston"}));
+}
+
 TEST_F(NarrateLineupChangesTest, MovesWithinTheFiveAloneTellNothing) {
   bring(Side::Visitor, 1, RosterPlace{2});
   bring(Side::Visitor, 2, RosterPlace{1});
