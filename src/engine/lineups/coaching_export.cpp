@@ -5,6 +5,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/lineups/roster_grids.h"
 #include "program/program.h"
 
 namespace ZQROSTER {
@@ -49,6 +50,9 @@ void BuildExportCoach(Program& p, TeamSlot slot, int team) {
         ts.DailyLineups.at(static_cast<std::size_t>(slot.Number() * TeamSlots::kPlacesPerSlot + pl));
     for (int k = 1; k <= 100; ++k) plan.RosterInactiveDates(pl, k) = daily.InactiveDates[k];
   }
+  // Its loop over the places ends past the last one, where the roster screen's highlighted player is
+  // left: none is highlighted afterwards.
+  LeaveNoPlayerHighlighted(p, 31);
 }
 
 namespace {

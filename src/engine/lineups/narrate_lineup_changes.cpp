@@ -153,7 +153,7 @@ struct SideNarration {
       const std::string oldName = Name(p, side, oldP);
       // The position is told when "<new> subs for <old>" fits in 35 characters.
       constexpr std::string_view kSubsFor = " subs for ";
-      const bool position = newName.size() + kSubsFor.size() + oldName.size() <= 35;
+      const bool position = numtext::CharCount(newName) + kSubsFor.size() + numtext::CharCount(oldName) <= 35;
       const int d = Roll(p, 10);
       const char* phrase = d <= 2   ? " subs for "
                            : d <= 4 ? " enters for "
@@ -197,7 +197,7 @@ struct SideNarration {
       Suffix(line);
       narrated = true;
     }
-    if (!narrated && newP > 0) {
+    if (!narrated) {
       const int d = Roll(p, 10);
       std::string& line = Line();
       line += Name(p, side, newP);
@@ -266,8 +266,9 @@ struct SideNarration {
     if (points != 0) count(points, points == 1 ? " point," : " points,");
     if (reb != 0) count(reb, reb == 1 ? " rebound," : " rebounds,");
     if (ast != 0 && ast != 1) count(ast, " assists,");
-    if (stl != 0 && stl != 1 && line.size() < 45) count(stl, " steals,");
-    if (blk != 0 && blk != 1 && line.size() < 45) count(blk, " blocks,");
+    // The text's length in characters, not in the bytes of its UTF-8.
+    if (stl != 0 && stl != 1 && numtext::CharCount(line) < 45) count(stl, " steals,");
+    if (blk != 0 && blk != 1 && numtext::CharCount(line) < 45) count(blk, " blocks,");
     TrimInPlace(line);
     if (!line.empty() && line.back() == ',') line.pop_back();
   }

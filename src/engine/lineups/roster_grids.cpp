@@ -60,6 +60,7 @@ void DisplayRotation(Program& p, TeamSlot slot, int team) {
             prefix + numtext::RTrim(rec.ShortName.str());
     }
   }
+  LeaveNoPlayerHighlighted(p, kPlaces + 1);
 }
 
 void DisplaySubGrid(Program& p, TeamSlot slot, int team) {
@@ -176,6 +177,7 @@ void SubGrid_Click(Program& p, TeamSlot slot, int team, int row, int column) {
       if (PlayerAt(p, slot, place).DepthRank[k] == d) PlayerAt(p, slot, place).DepthRank[k] = 0;
     }
   }
+  LeaveNoPlayerHighlighted(p, kPlaces + 1);
   DisplaySubGrid(p, slot, team);
 }
 
@@ -190,6 +192,7 @@ void SubGrid_DblClick(Program& p, TeamSlot slot, int team, int row, int column) 
     if (selected >= 1 && selected <= kPlaces)
       PlayerAt(p, slot, selected).DepthRank[k] = static_cast<std::uint8_t>(d);
   }
+  LeaveNoPlayerHighlighted(p, kPlaces + 1);
   DisplaySubGrid(p, slot, team);
 }
 
@@ -256,6 +259,10 @@ void ActivateRosterGrids(Program& p, TeamSlot slot, int team) {
     QUARTERtab_Click(p, slot, team, std::min<int>(p.session.game.Period, 5) - 1);
   DisplayRotation(p, slot, team);
   DisplaySubGrid(p, slot, team);
+}
+
+void LeaveNoPlayerHighlighted(Program& p, int past) {
+  p.roster.HighlightedPlayer = static_cast<std::int16_t>(past);
 }
 
 std::vector<int> RotationColumnWidths(int gridWidth) {

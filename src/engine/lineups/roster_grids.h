@@ -50,6 +50,10 @@ void SpecialGrid_DblClick(Program& p, TeamSlot slot, int team, int row, int colu
 // of the game's period ("OT" after the fifth), then both paints.
 void ActivateRosterGrids(Program& p, TeamSlot slot, int team);
 
+// Leaves the highlighted player at `past`, a number past the roster places (31 after a loop over the
+// places, 51 after one over the address book's members): no player is highlighted afterwards.
+void LeaveNoPlayerHighlighted(Program& p, int past);
+
 // Column widths in twips for a grid `gridWidth` twips wide: the rotation grid's first column is 280
 // twips, the lineup grids' first column 15% of the width; the rest share what is left equally.
 std::vector<int> RotationColumnWidths(int gridWidth);

@@ -6,6 +6,7 @@
 
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "engine/lineups/roster_grids.h"
 #include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "program/roster_place.h"
@@ -109,6 +110,8 @@ std::vector<std::string> GamePlanReportLines(const Program& p, TeamSlot slot, in
 
 void GamePlanReport_Click(Program& p, TeamSlot slot, int team) {
   ShowReport(p, ReportKind::GamePlan, GamePlanReportLines(p, slot, team));
+  // The report's loops over the places leave the highlighted player past the last place: none.
+  LeaveNoPlayerHighlighted(p, 31);
 }
 
 void ScoutingReport(const Program& p, int teamNumber, std::vector<std::string>& lines) {
@@ -184,6 +187,8 @@ void GamePlanMenu2_Click(Program& p, int team, const std::function<void()>& show
 bool EMAILGAMEPLAN_Click(Program& p) {
   ZQLOAD::LoadAddressBook(p);
   const bool usable = !ZQLOAD::MailableMembers(p.sideFiles.AddressBook[1]).empty();
+  // The check's loop over the 50 members leaves the highlighted player at 51: none.
+  LeaveNoPlayerHighlighted(p, 51);
   if (!usable) p.prompts->Message("Your address book is empty!", "Your address book is empty!");
   return usable;
 }

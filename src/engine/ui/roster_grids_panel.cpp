@@ -169,6 +169,8 @@ void RosterGridsPanel::Activate() {
   const QSignalBlocker blockCycle(CycleList);
   QUARTERtab->setCurrentIndex(p_.roster.ShownPeriod - 1);
   CycleList->setCurrentIndex(p_.roster.CycleIndex);
+  // The option list shows "Rotation Options" again, with no entry chosen.
+  OptionList->setCurrentIndex(-1);
   Refresh();
 }
 

@@ -320,8 +320,6 @@ void ZQROSTER::BuildMenus() {
         [this] { Redrawn(::ZQROSTER::ReleaseAllPlayers(p_, Slot(), Team(), false)); });
   Entry(TEAMMENU, "DeleteAllPlayersMenu", "Delete All Players",
         [this] { Redrawn(::ZQROSTER::ReleaseAllPlayers(p_, Slot(), Team(), true)); });
-  Entry(TEAMMENU, "DailyLineupsMenu", "Daily Lineups",
-        [this] { Child([this] { ShowDailyLineups(p_, Slot(), Team(), this); }); });
   Entry(TEAMMENU, "PlayerUsageandAvailabilityMenu2", "Player Usage and Availability",
         [this] { PlayerUsage(); });
   QAction* gm = Entry(TEAMMENU, "AllowComputerGMtoActivatePlayersAsNeededMenu",
@@ -395,6 +393,8 @@ void ZQROSTER::BuildMenus() {
       p_.prompts->Message(e.what(), "Export Game Plan");
     }
   });
+  Entry(COACHMENU, "DailyLineupsMenu", "Daily Lineups",
+        [this] { Child([this] { ShowDailyLineups(p_, Slot(), Team(), this); }); });
 
   REPORTSMENU = MenuBar->addMenu("&Reports");
   REPORTSMENU->setObjectName("ReportsMenu");

@@ -45,8 +45,10 @@ TEST_F(CoachingExportTest, TheCoachingFileHoldsThePlanAndThePlayersCopiesAtTheir
   player(Side::Visitor, 4).DepthRank[5] = 5;
   player(Side::Visitor, 4).Availability = 99;
   p.teamSlots.DailyLineups[1 * TeamSlots::kPlacesPerSlot + 3].InactiveDates[2] = 1234;
+  p.roster.HighlightedPlayer = 2;
   const std::string path = ZQROSTER::ExportGamePlan(p, TeamSlot{1}, 1);
   EXPECT_EQ(path, base::JoinPath(p.folders.LeagueFolder, "Lakeside.coa"));
+  EXPECT_EQ(p.roster.HighlightedPlayer, 31);  // no player highlighted after the export
   const std::vector<unsigned char> b = FileBytes(path);
   ASSERT_GE(b.size(), 12024u);
   EXPECT_EQ(Int16At(b, 2), 1);

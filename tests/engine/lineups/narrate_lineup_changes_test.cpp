@@ -94,6 +94,51 @@ TEST_F(NarrateLineupChangesTest, ASecondCallAtTheSameMomentAndTheFirstMomentOfAP
   EXPECT_GT(n.PbpLineCount, 0);
 }
 
+// The position text's 35 and the stat line's 45 are characters of the names, not their bytes.
+TEST_F(NarrateLineupChangesTest, NameLengthsCountCharacters) {
+  player(Side::Visitor, 6).ShortName = "\u00d1\u00fa\u00f1\u00e9z-\u00d1\u00fa\u00f1\u00e9";  // 10 characters
+  player(Side::Visitor, 2).ShortName = "Carrington";
+  const std::string newName = player(Side::Visitor, 6).ShortName.trimmed();
+  bring(Side::Visitor, 2, RosterPlace{6});
+  Script(p, {{1, 10}});
+  ZQLOADLINEUPS::NarrateLineupChanges(p);
+  ASSERT_EQ(n.PbpLineCount, 3);
+  EXPECT_EQ(n.PbpLines[3], newName + " subs for Carrington at Shooting Guard for Atlanta");
+
+  // Done for the night: 24 points and 6 assists leave the text at 43 characters, so the steals follow.
+  ZQLOADLINEUPS::ClearNarrationStamp(l);
+  g.Period = 4;
+  g.GameClock = 1000;
+  g.Score = {90, 70};
+  ZQLOADLINEUPS::SavePreviousLineups(p);
+  bring(Side::Visitor, 2, RosterPlace{2});
+  setGame(Side::Visitor, 6, [](StatLine& s) {
+    s.FieldGoalsMade = 10;
+    s.ThreesMade = 2;
+    s.FreeThrowsMade = 2;
+    s.Rebounds = 0;
+    s.Assists = 6;
+    s.Steals = 6;
+  });
+  p.session.flow.StintBenchTime[Side::Visitor][2] = 2000;
+  Script(p, {{1, 10}, {3, 10}});  // Carrington comes back in; the newcomer "exits with"
+  ZQLOADLINEUPS::NarrateLineupChanges(p);
+  ASSERT_GE(n.PbpLineCount, 4);
+  EXPECT_EQ(n.PbpLines[n.PbpLineCount], newName + " exits with 24 points, 6 assists, 6 steals");
+}
+
+// A slot left empty by the call still gets its one line: the entry line, with the empty slot's blank
+// name; the player who left it gets no substitution line.
+TEST_F(NarrateLineupChangesTest, ASlotLeftEmptyGetsTheEntryLine) {
+  bring(Side::Visitor, 2, RosterPlace{6});
+  bring(Side::Home, 5, RosterPlace{0});
+  Script(p, {{1, 10}, {4, 10}});
+  ZQLOADLINEUPS::NarrateLineupChanges(p);
+  EXPECT_EQ(lines(), (std::vector<std::string>{"Lineup Changes..", "..",
+                                               "Fenwick subs for Barker at Shooting Guard for Atlanta",
+                                               " enters at Center for Boston"}));
+}
+
 TEST_F(NarrateLineupChangesTest, MovesWithinTheFiveAloneTellNothing) {
   bring(Side::Visitor, 1, RosterPlace{2});
   bring(Side::Visitor, 2, RosterPlace{1});

@@ -222,6 +222,51 @@ TEST_F(RosterGridsTest, TheSituationalLineupCellsAndCommandsEditTheLineups) {
   EXPECT_EQ(p.roster.HighlightedPlayer, 31);
 }
 
+// The rotation grid's paint and edits and the depth chart's clicks leave no player highlighted: the
+// situational lineups grid's double click then asks for one. With no player picked, a rotation click
+// and an option that finds no position change nothing and leave the highlighted player.
+TEST_F(RosterGridsTest, RotationAndDepthEditsLeaveNoPlayerHighlighted) {
+  p.roster.RosterOrder[1] = 2;
+  p.roster.RosterRowCount = 1;
+  const struct {
+    const char* what;
+    void (*edit)(Program&, int);
+    int highlighted;
+  } cases[] = {
+      {"rotation paint", [](Program& p, int t) { ZQROSTER::DisplayRotation(p, TeamSlot{1}, t); }, 31},
+      {"rotation click", [](Program& p, int t) { ZQROSTER::ROTgrid_MouseDown(p, TeamSlot{1}, t, 3, 2); }, 31},
+      {"clear period", [](Program& p, int t) { ZQROSTER::OptionList_Click(p, TeamSlot{1}, t, 7, 1); }, 31},
+      {"depth click", [](Program& p, int t) { ZQROSTER::SubGrid_Click(p, TeamSlot{1}, t, 1, 1); }, 31},
+      {"depth double click", [](Program& p, int t) { ZQROSTER::SubGrid_DblClick(p, TeamSlot{1}, t, 1, 1); },
+       31},
+      {"clear position, no position",
+       [](Program& p, int t) { ZQROSTER::OptionList_Click(p, TeamSlot{1}, t, 6, 0); }, 2},
+      {"rotation click, no player",
+       [](Program& p, int t) {
+         p.roster.SelectedPlayer = 0;
+         ZQROSTER::ROTgrid_MouseDown(p, TeamSlot{1}, t, 3, 2);
+       },
+       2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZQROSTER::RosterGrid_Click(p, 0);  // Baker
+    ASSERT_EQ(p.roster.HighlightedPlayer, 2);
+    c.edit(p, team());
+    EXPECT_EQ(p.roster.HighlightedPlayer, c.highlighted);
+    prompts().shown.clear();
+    ZQROSTER::SpecialGrid_DblClick(p, TeamSlot{1}, team(), 1, 2);
+    if (c.highlighted == 31) {
+      ASSERT_FALSE(prompts().shown.empty());
+      EXPECT_EQ(prompts().shown.back().text, "Please highlight a player to enter!");
+      EXPECT_EQ(player(Side::Visitor, 2).SpecialLineups[2], 0);
+    } else {
+      EXPECT_EQ(player(Side::Visitor, 2).SpecialLineups[2], 1);
+    }
+    player(Side::Visitor, 2).SpecialLineups[2] = 0;
+  }
+}
+
 TEST_F(RosterGridsTest, DuringAGameTheRotationOpensOnTheGamesPeriodAndOvertimeOnTheLastTab) {
   p.session.flags.GameInProgress = true;
   p.session.game.Period = 6;  // second overtime

@@ -125,7 +125,9 @@ TEST_F(RosterReportsTest, AReportIsWrittenToTheReportFileAndShownWithTheDashboar
     if (p.dashboard.DashboardPaintBlocked == 1) ++repaintsWhileBlocked;
   };
   const int team = p.teamSlots.CurrentTeam;
+  p.roster.HighlightedPlayer = 2;
   ZQROSTER::ScoutingReportMenu_Click(p, team);
+  EXPECT_EQ(p.roster.HighlightedPlayer, 2);
   const std::string text = FileText(reports::ReportFilePath(p));
   EXPECT_EQ(text.substr(0, 37), "  Lakeside Scouting Report\r\n\r\nOffense");
   ASSERT_FALSE(prompts().shown.empty());
@@ -135,6 +137,9 @@ TEST_F(RosterReportsTest, AReportIsWrittenToTheReportFileAndShownWithTheDashboar
   EXPECT_EQ(p.dashboard.DashboardPaintBlocked, 0);
   EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
   EXPECT_EQ(p.teamSlots.CurrentTeam, team);
+  // The game-plan report's loops over the places leave no player highlighted.
+  ZQROSTER::GamePlanReport_Click(p, TeamSlot{1}, team);
+  EXPECT_EQ(p.roster.HighlightedPlayer, 31);
 }
 
 TEST_F(RosterReportsTest, TheGamePlanWindowWorksOnTheGeneralPlanAndItsPlanIsWritten) {
@@ -169,7 +174,9 @@ TEST_F(RosterReportsTest, AnAddressBookCountsOnlyAMemberWithAUsableAddressAndNam
     book.MemberName[9] = c.name;
     ZQLOAD::SaveAddressBook(p);
     prompts().shown.clear();
+    p.roster.HighlightedPlayer = 2;
     EXPECT_EQ(ZQROSTER::EMAILGAMEPLAN_Click(p), c.usable) << c.email << "/" << c.name;
+    EXPECT_EQ(p.roster.HighlightedPlayer, 51);  // the members' loop leaves no player highlighted
     if (!c.usable) {
       ASSERT_EQ(prompts().shown.size(), 1u);
       EXPECT_EQ(prompts().shown[0].text, "Your address book is empty!");

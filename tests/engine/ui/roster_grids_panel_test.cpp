@@ -52,9 +52,16 @@ TEST_F(RosterGridsPanelTest, TheControlsRunTheGridLogicAndShowItsTexts) {
   EXPECT_EQ(panel.ROTgrid->TextMatrix(6, 2), "Dunn");
 
   panel.ROTgrid->setCurrentCell(6, 2);
+  panel.OptionList->setCurrentIndex(6);
   emit panel.OptionList->activated(6);  // "Clear Position" of the current column
   EXPECT_EQ(player(Side::Visitor, 4).Rotation(3, 5), 0);
   EXPECT_EQ(panel.ROTgrid->TextMatrix(6, 2), "");
+  EXPECT_EQ(panel.OptionList->currentText(), "Clear Position");  // the list keeps showing its choice
+
+  // Activated again, the roster screen's option list shows "Rotation Options" once more.
+  panel.Activate();
+  EXPECT_EQ(panel.OptionList->currentIndex(), -1);
+  EXPECT_EQ(panel.OptionList->count(), 8);
 }
 
 TEST_F(RosterGridsPanelTest, ClearDepthOnTheDepthChartTabEmptiesTheGridAndTheChart) {

@@ -192,6 +192,9 @@ TEST_F(ZqRosterTest, ADashboardTeamLabelOpensTheRosterWhoseTabsAllFillAndItsLast
                                         "ScoutingReportMenu", "DailyLineupsMenu", "DEFAULTRATINGS",
                                         "PLAYERRATINGSMENU", "PLAYERPHOTOSMENU", "MODIFYTEAMMENU"})
                  EXPECT_TRUE(roster.MenuEntry(name)->isEnabled()) << name;
+               // The coaching commands sit in the "Coach" menu.
+               for (const char* name : {"GamePlanMenu2", "ExportGamePlanMenu", "DailyLineupsMenu"})
+                 EXPECT_TRUE(roster.COACHMENU->actions().contains(roster.MenuEntry(name))) << name;
 
                // Every tab fills: the player views their grid, Team its games and
                // ranks, History its title row.
