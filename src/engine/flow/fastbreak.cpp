@@ -114,7 +114,9 @@ void SetUpFastbreak(Program& p) {
   attackers = std::min(attackers, FilledSlots(g, g.OffenseSide));
   defenders = std::min(defenders, FilledSlots(g, g.DefenseSide));
   if (attackers < 2) attackers = defenders = 2;
-  if (defenders == 0 && Roll(p, 3) < 3) defenders = 1;
+  // The chance of one defender back is drawn whoever is back.
+  const int oneBack = Roll(p, 3);
+  if (defenders == 0 && oneBack < 3) defenders = 1;
   attackers = std::min(attackers, 5);
   ChooseFastbreakPlayers(p);
 }

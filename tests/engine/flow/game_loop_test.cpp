@@ -407,7 +407,7 @@ TEST_F(GameLoopTest, WithOneFilledCourtSlotTheEmptySlotsRunTheBreakAsPlayerZero)
   p.teamSlots.Player(Side::Visitor, 1).FastbreakRating = 13;
   p.teamSlots.Player(Side::Visitor, 0).FastbreakRating = 0;
   // A normal break of two on two; then slot 1 runs, and slot 2's player 0 by the bonus.
-  testing_draws::Script(p, {{7, 10}, {3, 6}, {1, 3}});
+  testing_draws::Script(p, {{7, 10}, {3, 6}, {1, 3}, {3, 3}});
   testing_draws::Script(p, {{1, 5}, {2, 1000}, {250, 250}, {2, 5}, {1, 1000}, {1, 250}});
   ZQSETPLAYBOX::SetUpFastbreak(p);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
@@ -418,6 +418,20 @@ TEST_F(GameLoopTest, WithOneFilledCourtSlotTheEmptySlotsRunTheBreakAsPlayerZero)
   const int lanes[] = {0, -1, 1, -2, 2};
   for (int slot = 1; slot <= 5; ++slot)
     EXPECT_EQ(p.session.flow.FastbreakLane[static_cast<std::size_t>(slot)], lanes[slot - 1]) << slot;
+}
+
+// The chance of one defender back when nobody is back is drawn on every break, here a normal two on two
+// with two back.
+TEST_F(GameLoopTest, TheChanceOfOneDefenderBackIsDrawnWhoeverIsBack) {
+  Prepare();
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  g.PlayResult = PlayResult::Missed;
+  p.session.coach.CrashBoardsOffense[Side::Home] = 0;
+  testing_draws::Script(p, {{7, 10}, {3, 6}, {1, 3}, {3, 3}, {1, 5}});
+  ZQSETPLAYBOX::SetUpFastbreak(p);
+  EXPECT_EQ(p.session.possession.FastbreakAttackers, 2);
+  EXPECT_EQ(p.session.possession.FastbreakDefenders, 2);
 }
 
 // An empty defensive slot's player 0 may be the one back: drawn, he takes the three chances of the way

@@ -179,14 +179,14 @@ std::string WithoutLines(const std::string& box, const std::vector<std::string>&
   return kept;
 }
 
-// A whole game of two halves of four minutes in which the host's user has pressed "Call All Plays" and
+// A whole game of two halves of six minutes in which the host's user has pressed "Call All Plays" and
 // the guest's user calls his side's plays (Shoot, Pass, Drive), having pressed "Call All Plays" in his
 // own preferences after the tip: the guest goes on presenting each play, the calls reach the host, both
 // users shoot their free throws, both courts show the ten players, and both box scores are the same,
 // but for the team rebounds and turnovers, which no message carries to the guest.
 TEST(HeadToHeadProcessesTest, AWholeGameWithTheGuestCallingPlaysEndsInTheSameBoxScoreOnBothSides) {
   testsupport::TempFolder root;
-  const PeerRun run = RunPeers(root.path(), {"minutes=4", "callall"}, {"minutes=4", "calls", "prefs"});
+  const PeerRun run = RunPeers(root.path(), {"minutes=6", "callall"}, {"minutes=6", "calls", "prefs"});
   ASSERT_TRUE(run.ended) << "host:\n" << run.hostOut << "guest:\n" << run.guestOut;
   EXPECT_EQ(run.hostCode, 0) << run.hostOut;
   EXPECT_EQ(run.guestCode, 0) << run.guestOut;

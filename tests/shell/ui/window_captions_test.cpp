@@ -408,9 +408,9 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       {"ui::ZQPLAYERCARD HistoryGrid column 13 \"1.000\"", {1, 1}},
       {"ui::ZQLEADERBOARD LeaderGrid column 2 \"Free Throw Attempts/Game\"", {6, 1}},
       {"ui::ZQLEADERBOARD LeaderGrid column 3 \"Three Point Attempts/Game\"", {8, 0}},
-      {"ui::ZQROSTER PlayerImageLabel_1 \"McLaughlin\nPG\n16.0\"", {4, 0}},
+      {"ui::ZQROSTER PlayerImageLabel_1 \"McLaughlin\"", {4, 0}},
       {"ui::ZQROSTER Grid column 6 \"1.000\"", {1, 0}},
-      {"ui::ZQROSTER PlayerImageLabel_14 \"Richardson\nPF\n3.7\"", {4, 0}},
+      {"ui::ZQROSTER PlayerImageLabel_14 \"Richardson\"", {4, 0}},
       {"ui::ZQDRAFTFORM HeaderGrid column 6 \"   Min\"", {3, 0}},
       {"ui::ZQDRAFTFORM HeaderGrid column 7 \"  FG%\"", {3, 0}},
       {"ui::ZQDRAFTFORM HeaderGrid column 8 \"  F3%\"", {1, 0}},
@@ -423,7 +423,9 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       {"ui::ZQMAINMENU UpcomingGamesGrid column 0 \"Nov 11\"", {2, 112}}};
   QStringList cut;
   for (const Cut& c : shown.cuts) {
-    const auto given = givenWidthCuts.find(c.Place() + " \"" + c.text + "\"");
+    // A photo caption is allowed its name's cut: its points line follows the games the season has played.
+    const QString text = c.where.startsWith("PlayerImageLabel_") ? c.text.section('\n', 0, 0) : c.text;
+    const auto given = givenWidthCuts.find(c.Place() + " \"" + text + "\"");
     if (given == givenWidthCuts.end() || c.more > given->second.more ||
         c.needs.width() - c.has.width() > given->second.pixels)
       cut << c.Entry();
