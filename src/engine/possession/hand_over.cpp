@@ -146,6 +146,7 @@ void Rebound(Program& p) {
     p.session.possession.InboundSpot = 4;
     g.OffenseCall = OffenseCall::None;
     if (g.ReboundSide == g.DefenseSide) FullShotClock(p);
+    // Kept (a): a rebound side that is neither side would leave the ball with no side; the sides stay.
     if (g.ReboundSide) {
       g.OffenseSide = *g.ReboundSide;
       g.DefenseSide = Opposite(*g.ReboundSide);
