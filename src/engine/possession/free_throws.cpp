@@ -8,7 +8,8 @@
 namespace ZQPLAYBYPLAY {
 namespace {
 
-// Free-throw percentage of an era row; 0 without attempts.
+// Free-throw percentage of an era row.
+// Kept (a): a row without attempts (FTA 0) would divide by 0; it gives 0, a league era's target of 0.
 double EraFreeThrowPct(const EraYearRecord& row) { return row.FTA == 0 ? 0 : row.FTM / row.FTA; }
 
 }  // namespace
