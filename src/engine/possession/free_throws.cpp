@@ -8,7 +8,8 @@
 namespace ZQPLAYBYPLAY {
 namespace {
 
-// Free-throw percentage of an era row; 0 without attempts.
+// Free-throw percentage of an era row.
+// Kept (a): a row without attempts (FTA 0) would divide by 0; it gives 0, a league era's target of 0.
 double EraFreeThrowPct(const EraYearRecord& row) { return row.FTA == 0 ? 0 : row.FTM / row.FTA; }
 
 }  // namespace
@@ -42,7 +43,7 @@ void ShootFreeThrow(Program& p) {
   const TeamRecord& offTeam = possession::TeamOf(p, off);
   const TeamRecord& defTeam = possession::TeamOf(p, def);
   if (possession::Code(offTeam.Sex) == 'W') target *= 1.03;
-  // An era without free throws leaves the shooter at his own percentage of the target.
+  // Kept (a): an era row without free throws (FTA 0) would divide by 0; its ratio counts as 1.
   std::int32_t chance = numtext::CLng(possession::Ratio(shooterPct, eraPct) * 1000 * target);
   if (rules.AlternateReality == 1) chance += (shooter.FormModifier1 - 10) * 5;
   if (possession::Code(offTeam.Sex) == 'W') chance = numtext::CLng(chance * 0.9);

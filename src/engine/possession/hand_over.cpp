@@ -146,6 +146,7 @@ void Rebound(Program& p) {
     p.session.possession.InboundSpot = 4;
     g.OffenseCall = OffenseCall::None;
     if (g.ReboundSide == g.DefenseSide) FullShotClock(p);
+    // Kept (a): a rebound side that is neither side would leave the ball with no side; the sides stay.
     if (g.ReboundSide) {
       g.OffenseSide = *g.ReboundSide;
       g.DefenseSide = Opposite(*g.ReboundSide);
@@ -353,12 +354,6 @@ void HandOverPossession(Program& p) {
   } else if (result == PlayResult::Dead) {
     deadBall(false, true, OffenseCall::Offense, -1);
   }
-  // The shooter's substitute goes in only at the made last free throw of the trip he was chosen for: a
-  // trip that ends otherwise (a missed last free throw, a technical's possession) takes him no further,
-  // so that he never comes in at a later free throw of either side.
-  const bool tripGoesOn = (result == PlayResult::FreeThrowMissed || result == PlayResult::FreeThrowMade) &&
-                          IsFreeThrow(g.Situation);
-  if (IsFreeThrowCall(p.session.booking.LastOffenseCall) && !tripGoesOn) s.FreeThrowSub = 0;
   if (substitutions) ZQGAMETOOLS::CheckSubstitutions(p);
 }
 

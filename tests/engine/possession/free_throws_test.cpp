@@ -56,6 +56,24 @@ TEST_F(FreeThrowTest, TheAverageHistoricalEraPutsTheEraShooterAt751) {
   EXPECT_NEAR(p.session.possession.FreeThrowChance, 751, 1);
 }
 
+// A season whose era row holds no free throws gives no percentage to divide by: the shooter shoots
+// at the target; a league era set to such a season gives a target of 0.
+TEST_F(FreeThrowTest, AnEraWithoutFreeThrowsShootsAtTheTarget) {
+  shooterLine(100, 80);
+  p.session.possession.ShooterSeasonYear = 2016;
+  EraYearRecord& era = p.era.EraPro(2016);
+  era.FTA = 0;
+  era.FTM = 0;
+  p.session.possession.CourtEraFtPct[Side::Visitor] = p.session.possession.CourtEraFtPct[Side::Home] = 0.75;
+  shoot(1);
+  EXPECT_EQ(p.session.possession.FreeThrowChance, 750);
+  p.league.LeagueRules.GameEra = 2;
+  p.era.EraPro(1955).FTA = 0;
+  p.era.EraPro(1955).FTM = 0;
+  EXPECT_EQ(shoot(1), PlayResult::FreeThrowMissed);
+  EXPECT_EQ(p.session.possession.FreeThrowChance, 0);
+}
+
 TEST_F(FreeThrowTest, WomenAlternateRealityAndAChosenMiss) {
   shooterLine(100, 80);
   p.league.Teams[1].Sex = "W";

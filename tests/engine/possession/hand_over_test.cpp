@@ -271,6 +271,13 @@ TEST_F(HandOverTest, ReboundsOfEachSide) {
   p.session.game.ReboundSide = Side::Visitor;
   handOver("REB");
   expectNext(Side::Visitor, Situation::DeadBallDefense, "", 240, 4);
+  // A team rebound of neither side leaves "REB" and the ball where it was, inbounded from spot 4.
+  p.session.game.OffenseSide = Side::Home;
+  p.session.game.DefenseSide = Side::Visitor;
+  p.session.game.ReboundSide = std::nullopt;
+  handOver("REB");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Rebound);
+  expectNext(Side::Home, Situation::DeadBallDefense, "", 240, 4);
 }
 
 // How hard the side that missed crashed the offensive boards, as its computer coach chose it, moves the

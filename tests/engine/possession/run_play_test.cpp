@@ -515,10 +515,10 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
   EXPECT_EQ(violations, 1);
 }
 
-// The substitute the user chose for the shooter belongs to that trip: when its last free throw is
-// missed he stays on the bench, and the made last free throw of a later trip, the other side's or the
-// same side's, puts nobody in.
-TEST_F(RunPlayTest, AShootersSubstituteGoesNoFurtherThanATripWhoseLastFreeThrowIsMissed) {
+// The substitute the user chose for the shooter goes in at a made last free throw: a missed one leaves
+// him chosen (the bench screen clears the choice when it shows), and the side's next made last free
+// throw puts him in.
+TEST_F(RunPlayTest, AShootersSubstituteStaysChosenPastAMissedLastFreeThrow) {
   p.rng.seed(5);
   StatLine sure{};
   sure.FreeThrowsAttempted = 100;
@@ -532,27 +532,26 @@ TEST_F(RunPlayTest, AShootersSubstituteGoesNoFurtherThanATripWhoseLastFreeThrowI
     g.Situation = Situation::FreeThrowShoot;
     g.OffenseCall = OffenseCall::Shoot1;
   };
-  for (const Side later : kSides) {
-    SCOPED_TRACE(SideNumber(later));
-    atTheLine(Side::Visitor);
-    ZQGAMECALLS::SetFreeThrowSub(p, 9);
-    p.session.possession.ForceFreeThrowMiss = true;
-    step();
-    ASSERT_TRUE(g.PlayResult == PlayResult::DefensiveRebound || g.PlayResult == PlayResult::OffensiveRebound);
-    EXPECT_EQ(p.session.possession.FreeThrowSub, 0);
-    EXPECT_NE(g.OnCourt[Side::Visitor][2], 9);
+  atTheLine(Side::Visitor);
+  ZQGAMECALLS::SetFreeThrowSub(p, 9);
+  p.session.possession.ForceFreeThrowMiss = true;
+  step();
+  ASSERT_TRUE(g.PlayResult == PlayResult::DefensiveRebound || g.PlayResult == PlayResult::OffensiveRebound);
+  EXPECT_EQ(p.session.possession.FreeThrowSub, 9);
+  EXPECT_NE(g.OnCourt[Side::Visitor][2], 9);
 
-    p.session.possession.ForceFreeThrowMiss = false;
-    const auto court = g.OnCourt;
-    for (int tries = 0; tries < 10 && g.PlayResult != PlayResult::FreeThrowMade; ++tries) {
-      atTheLine(later);
-      p.session.narration.PendingEntryLine.clear();
-      step();
-    }
-    ASSERT_EQ(g.PlayResult, PlayResult::FreeThrowMade);
-    EXPECT_EQ(g.OnCourt, court);
-    EXPECT_EQ(p.session.narration.PendingEntryLine, "");
+  p.session.possession.ForceFreeThrowMiss = false;
+  for (int tries = 0; tries < 10 && g.PlayResult != PlayResult::FreeThrowMade; ++tries) {
+    atTheLine(Side::Visitor);
+    step();
   }
+  ASSERT_EQ(g.PlayResult, PlayResult::FreeThrowMade);
+  EXPECT_EQ(p.session.possession.FreeThrowSub, 0);
+  bool in = false;
+  for (int slot = 1; slot <= 5; ++slot) in = in || g.OnCourt[Side::Visitor][slot] == 9;
+  EXPECT_TRUE(in);
+  EXPECT_EQ(p.session.narration.PendingEntryLine,
+            narrate::Trimmed(player(Side::Visitor, 9).LastName) + " has entered the game");
 }
 
 // A rebound the finder gives to a side without a player is inbounded from a dead ball by that side;
