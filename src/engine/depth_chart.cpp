@@ -30,7 +30,8 @@ T PositionWeight(const PlayerRecord& player, int position, T spot, T secondary, 
 double DepthScore(const PlayerRecord& player, int position, int salaryOption) {
   const StatLine& real = player.Stats[kRealSet];
   const double w = PositionWeight(player, position, 1, 3, 6);
-  // Games + 1 is never 0 on sound data; damaged data (games -1) scores no minutes.
+  // Kept (a): games + 1 is never 0 on sound data; damaged data (games -1) would divide by zero, so such
+  // a player scores no minutes.
   const int divisor = real.Games + 1;
   const double m = divisor != 0 ? static_cast<double>(real.Minutes) / divisor : 0;
   double score = m * w;

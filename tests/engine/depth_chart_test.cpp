@@ -66,6 +66,16 @@ TEST(GenerateDepth, WorkedExample) {
   EXPECT_EQ(Ranks(p, 4, 4), (std::vector<int>{0, 0, 0, 0}));
 }
 
+// A real games count of -1 (damaged data) would divide the minutes by zero and rank the player first
+// at the score's cap; he scores no minutes and is not ranked.
+TEST(GenerateDepth, DamagedGamesOfMinusOneScoreNoMinutes) {
+  Program p;
+  Put(p, RosterPlace{1}, {1, 0, 0, -1, 2400});
+  Put(p, RosterPlace{2}, {1, 0, 0, 79, 2400});  // 30 x 6 = 180
+  ZQROSTER::GenerateDepth(p, kSlot, kTeam);
+  EXPECT_EQ(Ranks(p, 1, 2), (std::vector<int>{0, 6}));
+}
+
 TEST(GenerateDepth, RanksByWholePartOfTheScore) {
   Program p;
   Put(p, RosterPlace{1}, {0, 0, 1, 9, 80});     // 8 x 0.1 = 0.8: never ranked

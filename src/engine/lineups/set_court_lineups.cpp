@@ -280,8 +280,9 @@ bool PassSidesFilled(const GameSession& s) {
 }
 
 // The filled pass's refresh, the lineups sent to the guest of a head-to-head game, and the
-// corrections, again after each tired exchange's refill; true when the next pass must begin at once. A
-// pass runs at most 50 tired exchanges, so that exchanges that keep trading tired players end.
+// corrections, again after each tired exchange's refill; true when the next pass must begin at once.
+// Kept (a): a pass runs at most 50 tired exchanges; a later side's refill starts its count again, so
+// exchanges that keep trading tired players would never end.
 bool AfterFill(Program& p) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
