@@ -81,7 +81,7 @@ struct TurnoverFacts {
 
 // An illegal screen away from the ball: the screener is charged with the foul as the ball handler.
 struct OffensiveFoulFacts {
-  std::optional<int> screener;  // the screener (0 when an empty court slot ended the search)
+  std::optional<int> screener;  // the screener (0 when slots 3..5 hold no other player)
 };
 
 // The steal's narration matched the defender to the ball handler's court slot.

@@ -56,10 +56,14 @@ OffensiveFoulFacts NarrateOffensiveFoul(Program& p) {
     // The screener: another player of court slots 3..5.
     const int handler = static_cast<std::int16_t>(g.BallHandler);
     int screener = 0;
-    while (screener == 0) {
+    // Kept (a): with no other player in slots 3..5 the draw would repeat for ever; no search then.
+    bool anyScreener = false;
+    for (int k = 3; k <= 5; ++k)
+      anyScreener =
+          anyScreener || (g.OnCourt[g.OffenseSide][k] != handler && g.OnCourt[g.OffenseSide][k] != 0);
+    while (anyScreener && screener == 0) {
       const int k = 2 + Roll(p, 3);
       if (g.OnCourt[g.OffenseSide][k] != handler) screener = g.OnCourt[g.OffenseSide][k];
-      if (g.OnCourt[g.OffenseSide][k] == 0) break;  // an empty court slot ends the search
     }
     facts.screener = screener;
     n.BallHandlerName = narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, screener).LastName);

@@ -1324,6 +1324,46 @@ TEST(OffensiveFoul, AnIllegalScreenAwayFromTheBallChargesTheScreener) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
+// An empty court slot drawn for the screener is drawn again, as the ball handler's own slot is: the
+// search ends only at another player of court slots 3..5.
+TEST(OffensiveFoul, AnEmptyCourtSlotIsDrawnAgainForTheScreener) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.session.game.PlayResult = PlayResult::OffensiveFoul;
+  p.session.game.FoulAwayFromBall = 1;
+  p.session.game.OnCourt[Side::Visitor][4] = 0;
+  p.rng.script(kPhrase);
+  p.rng.script(kPhrase);
+  Script(p, {{2, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{2, 3},    // slot 4 is empty: drawn again
+             {1, 3},    // slot 3 holds the ball handler: drawn again
+             {3, 3}});  // slot 5: Evans
+  p.rng.script(kPhrase);
+  Script(p, {{2, 50}, {2, 2}});
+  booking::ApplyOffensiveFoul(p, ZQDESCRIPTIONS::NarrateOffensiveFoul(p));
+  EXPECT_EQ(Lines(p), "there's a whistle\naway from the ball\nillegal screen called on Evans\n");
+  EXPECT_EQ(p.session.game.BallHandler, 5);
+  EXPECT_EQ(p.session.booking.PlayBallHandler, 3);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+
+  // With no other player in slots 3..5 the draw would never end: no screener is drawn.
+  auto qq = ShotProgram();
+  Program& q = *qq;
+  q.session.game.PlayResult = PlayResult::OffensiveFoul;
+  q.session.game.FoulAwayFromBall = 1;
+  q.session.game.OnCourt[Side::Visitor][4] = 0;
+  q.session.game.OnCourt[Side::Visitor][5] = 0;
+  q.rng.script(kPhrase);
+  q.rng.script(kPhrase);
+  Script(q, {{2, 10}});
+  q.rng.script(kPhrase);
+  q.rng.script(kPhrase);
+  Script(q, {{2, 50}, {2, 2}});
+  EXPECT_EQ(ZQDESCRIPTIONS::NarrateOffensiveFoul(q).screener, 0);
+  EXPECT_EQ(q.rng.scriptedLeft(), 0u);
+}
+
 // The screener charged with an illegal screen is named by his full surname when his stored one is cut.
 TEST(OffensiveFoul, TheScreenerIsNamedByHisFullSurname) {
   auto pp = ShotProgram();

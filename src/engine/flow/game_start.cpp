@@ -302,6 +302,8 @@ void SetupGame(Program& p) {
   // 7. Play and incident state.
   b.ShootingStreak = {};
   b.GameDecidedSaid = 0;  // each game may have its own saying that it is decided
+  // ... and its own can't-foul line in its last period.
+  p.session.narration.CannotFoulSaid = 0;
   p.session.log.ScoringPlayCount = 0;
   std::fill(p.session.log.ScoringPlays.begin(), p.session.log.ScoringPlays.end(), ScoringPlayEntry{});
   b.FreeThrowsAwarded = 0;

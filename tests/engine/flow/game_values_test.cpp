@@ -12,6 +12,7 @@
 #include "base/record_file.h"
 #include "engine/booking/play_phases.h"
 #include "engine/flow/game_tools.h"
+#include "narration/possession_flow_narrators.h"
 #include "support/draws.h"
 #include "support/fixture_league.h"
 
@@ -460,6 +461,26 @@ TEST_F(GameValuesTest, TheSetUpAllowsTheNewGameItsOwnDecidedSaying) {
   ASSERT_EQ(p.session.booking.GameDecidedSaid, 1);
   ZQGAMETOOLS::SetupGame(p);
   EXPECT_EQ(p.session.booking.GameDecidedSaid, 0);
+}
+
+// The can't-foul line, told once in the last period of a game, is told again in the last period of
+// the next one.
+TEST_F(GameValuesTest, TheSetUpAllowsTheNewGameItsOwnCannotFoulLine) {
+  auto lastPeriodLine = [&] {
+    g.Period = p.league.LeagueRules.PeriodsPerGame;
+    g.DefenseSide = Side::Home;
+    p.session.narration.SideName[Side::Home] = "Chicago";
+    p.session.narration.PbpLineCount = 1;
+    p.session.narration.PbpLines[1].clear();
+    p.rng.script({Roll(2, 10)});
+    ZQDESCRIPTIONS::NarrateCannotFoul(p);
+    return p.session.narration.PbpLines[1];
+  };
+  ASSERT_EQ(lastPeriodLine(), "Chicago can't foul!");
+  ASSERT_EQ(p.session.narration.CannotFoulSaid, 1);
+  ZQGAMETOOLS::SetupGame(p);
+  EXPECT_EQ(p.session.narration.CannotFoulSaid, 0);
+  EXPECT_EQ(lastPeriodLine(), "Chicago can't foul!");
 }
 
 // The set-up leaves SlotIndex at the side it worked on last, the home side's count or the last computer
