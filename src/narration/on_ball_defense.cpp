@@ -157,13 +157,13 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
       } else if (x == 8) {
         pbp::SetLine(p, d, " on him");
       } else {
-        pbp::SetLine(p, PhraseR(p, 77), " ", d);
+        pbp::SetLine(p, numtext::TrimView(pbp::Phrase(p, 77)), " ", d);
       }
     } else if (word == Cover::Loose) {
       pbp::NextLine(p);
       const int x = Roll(p, 10);
       if (x <= 3) {
-        pbp::SetLine(p, PhraseR(p, 78), " ", d);
+        pbp::SetLine(p, numtext::TrimView(pbp::Phrase(p, 78)), " ", d);
       } else if (x == 4) {
         pbp::SetLine(p, "defended by ", d);
         pbp::NewLine(p, "pretty loosely");
@@ -179,7 +179,7 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
       pbp::NextLine(p);
       const int x = Roll(p, 10);
       if (x <= 3) {
-        pbp::SetLine(p, PhraseR(p, 79), " ", d);
+        pbp::SetLine(p, numtext::TrimView(pbp::Phrase(p, 79)), " ", d);
       } else if (x == 4) {
         pbp::SetLine(p, "defended by ", d);
         pbp::NewLine(p, "pretty tight");

@@ -261,9 +261,9 @@ BallDefenderFacts NarratePassToShooter(Program& p) {
   c.passerSlot = pass::CourtSlotOf(p, off, c.passer);
   if (c.passerSlot == 0) c.passerSlot = p.session.coach.AssisterSlot;
 
-  // The passer's names: his last name (a cut long surname completed), the first-name rule, and now and
-  // then his full name.
-  const std::string& last = narrate::CompletedSurname(p, narrate::LastName(p, off, c.passer));
+  // The passer's names: his last name (completed when it is the table's first cut surname; the finders
+  // complete the others), the first-name rule, and now and then his full name.
+  const std::string& last = narrate::CompletedSurname(p, narrate::LastName(p, off, c.passer), 1);
   pbp::AssignText(n.AssisterName, pass::FirstNameRule(p, off, c.passer, last));
   c.passerFull = n.AssisterName;
   // The first name is read only when the draw asks for the full name.

@@ -108,6 +108,20 @@ TEST(PassToShooter, ShortStyleIsOneLineWithNoBallSlot) {
   ExpectAllDrawn(p);
 }
 
+TEST(PassToShooter, OnlyTheFirstCutSurnameOfTheTableIsCompletedInThePassersName) {
+  for (auto [stored, told] : {std::pair{"Abdul-Jabba", "Abdul-Jabbar"}, std::pair{"Baker", "Baker"}}) {
+    auto pp = PlayProgram();
+    Program& p = *pp;
+    p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}, {"Baker", "Bakersfield"}};
+    p.teamSlots.Player(Side::Visitor, 2).LastName = stored;
+    p.settings.QXsetup.PbpStyle = 1;
+    Script(p, {{2, 15}, {2, 2}});  // the name; the court sound
+    booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
+    EXPECT_EQ(Lines(p), std::string(told) + " passes to Clark\n");
+    ExpectAllDrawn(p);
+  }
+}
+
 // The draws of the half-court pass up to the pass itself: the passer's full name drawn or not, the
 // point guard's pass to him and a pick and roll with Clark (or none).
 void ScriptPassUpToTheShooter(Program& p, int fullName, bool pickAndRoll = true) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/booking/result_narration.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
@@ -392,6 +396,48 @@ TEST(OnBallDefense, MismatchReplacesTheLastLineAndShortNamesTellNothing) {
   EXPECT_EQ(q.session.possession.BallDefenderName, "Ng");
   EXPECT_EQ(q.session.narration.PbpLineCount, 0);
   EXPECT_EQ(q.rng.draws(), 0u);
+}
+
+TEST(OnBallDefense, GuardedLoosePhrasesAndTightPhrasesAreTrimmedAtBothEnds) {
+  struct Case {
+    int coverage;
+    std::vector<std::pair<int, int>> word;  // the draws of the coverage word and the line's wording
+    int slot;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {3,
+       {{1, 10}, {3, 3}, {1, 3}, {1, 3}, {1, 2}, {2, 2}, {3, 3}, {8, 10}, {9, 10}},
+       77,
+       "shadowed by Price\n"},
+      {1,
+       {{2, 10}, {3, 3}, {1, 3}, {1, 3}, {1, 2}, {2, 2}, {3, 3}, {8, 10}, {1, 10}},
+       78,
+       "sagging off Price\n"},
+      {5,
+       {{2, 10}, {3, 3}, {1, 3}, {1, 3}, {1, 2}, {2, 2}, {3, 3}, {8, 10}, {1, 10}},
+       79,
+       "hounded by Price\n"},
+  };
+  const std::map<int, std::string> stored = {
+      {77, "  shadowed by"}, {78, " sagging off"}, {79, "   hounded by"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    auto pp = FlowProgram();
+    Program& p = *pp;
+    p.session.game.OffenseCall = OffenseCall::Outside;
+    p.session.game.PlayResult = PlayResult::Missed;
+    p.session.possession.CoverageOutside[Side::Visitor][3] = static_cast<std::int16_t>(c.coverage);
+    p.teamSlots.Player(Side::Home, 3).ManDefense = 5;
+    for (auto& variant : p.phrases.PhraseTable[static_cast<std::size_t>(c.slot)]) variant = stored.at(c.slot);
+    for (auto [k, n] : c.word) p.rng.script(testing_draws::Roll(k, n));
+    p.rng.script(testing_draws::Roll(kP.first, kP.second));                // the phrase's variant
+    if (c.slot == 79) Script(p, {{2, 2}});                                 // no foul line
+    Script(p, {{2, 3}, {1, 4}, {4, 4}, {3, 3}, {3, 3}, {1, 4}, {2, 25}});  // no squeak, tough, weak or trap
+    booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateOnBallDefense(p));
+    EXPECT_EQ(Lines(p), c.line);
+    ExpectDrawsUsed(p, c.word.size() + (c.slot == 79 ? 9u : 8u));
+  }
 }
 
 // --- Drive ---
