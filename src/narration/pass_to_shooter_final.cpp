@@ -242,8 +242,9 @@ bool FinalPass(Program& p, PassCall& c) {
       pbp::SetLine(p, passerName, " to ", bh, " ", spot);
     }
   }
-  // The passer named at the start of the line before: the pass is told with "he".
-  const std::size_t len = passerName.size();
+  // The line before starts as this one does, over as many characters as the passer's name has: the
+  // pass is told with "he".
+  const std::size_t len = numtext::CharCount(passerName);
   if (narrate::LeftView(pbp::Line(p, n.PbpLineCount - 1), len) ==
       narrate::LeftView(pbp::CurrentLine(p), len)) {
     pbp::SetLine(p, "he ", pbp::Phrase(p, 36), " ", bh);
