@@ -257,8 +257,11 @@ bool FinalPass(Program& p, PassCall& c) {
   const int inside = Roll(p, 4);
   if (call == OffenseCall::Inside && inside == 1) {
     if (Roll(p, 7) == 1) c.tipped = 1;
+    // The phrase without its last three characters ("passes inside to" becomes "passes inside").
     const std::string_view passesInside = PhraseT(p, 36);
-    pbp::SetLine(p, passesInside.size() >= 3 ? passesInside.substr(0, passesInside.size() - 3) : "");
+    const std::size_t chars = numtext::CharCount(passesInside);
+    // Kept (a): cutting three characters from a shorter phrase would end the program; it leaves "".
+    pbp::SetLine(p, chars >= 3 ? narrate::LeftView(passesInside, chars - 3) : "");
     pbp::NextLine(p);
     if (c.tipped == 1) {
       const std::string tipper = LastName(p, def, g.OnCourt[def][Roll(p, 5)]);

@@ -445,6 +445,30 @@ TEST(PassToShooter, TippedInsidePassGivesEachLineItsSide) {
   ExpectAllDrawn(p);
 }
 
+// A pass inside that is not tipped is the pass-inside phrase without its last three characters, then
+// " to " and the shooter; a phrase of fewer than three characters leaves nothing before " to ".
+TEST(PassToShooter, PassInsideCutsThreeCharactersFromThePhrase) {
+  struct Case {
+    const char* phrase;
+    const char* lines;
+  };
+  for (const Case& c :
+       {Case{"passes inside to", "Adams passes inside to Clark\n"},
+        Case{"  passe dedans à ", "Adams passe dedan to Clark\n"}, Case{"à", "Adams to Clark\n"}}) {
+    SCOPED_TRACE(c.phrase);
+    auto pp = PlayProgram();
+    Program& p = *pp;
+    p.phrases.PhraseTable[36][1] = c.phrase;
+    ScriptGuardPassToShooter(p, {1, 4});
+    Script(p, {{2, 7}, kPhrase});                          // passed inside, not tipped
+    Script(p, {{2, 10}, {1, 3}, {1, 6}, {1, 9}, {2, 2}});  // no step back, no lob
+    Script(p, {{2, 3}, {1, 5}, {2, 2}, {1, 5}, {2, 15}, {1, 3000}});
+    booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
+    EXPECT_EQ(Lines(p), c.lines);
+    ExpectAllDrawn(p);
+  }
+}
+
 // The pass is told with "he" when the line before starts with the same characters as the pass line,
 // as many as the passer's name has: "Noé" has three characters (four bytes), so "to " is compared.
 TEST(PassToShooter, PronounFormComparesAsManyCharactersAsThePassersName) {
