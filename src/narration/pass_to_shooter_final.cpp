@@ -242,8 +242,9 @@ bool FinalPass(Program& p, PassCall& c) {
       pbp::SetLine(p, passerName, " to ", bh, " ", spot);
     }
   }
-  // The passer named at the start of the line before: the pass is told with "he".
-  const std::size_t len = passerName.size();
+  // The line before starts as this one does, over as many characters as the passer's name has: the
+  // pass is told with "he".
+  const std::size_t len = numtext::CharCount(passerName);
   if (narrate::LeftView(pbp::Line(p, n.PbpLineCount - 1), len) ==
       narrate::LeftView(pbp::CurrentLine(p), len)) {
     pbp::SetLine(p, "he ", pbp::Phrase(p, 36), " ", bh);
@@ -256,8 +257,11 @@ bool FinalPass(Program& p, PassCall& c) {
   const int inside = Roll(p, 4);
   if (call == OffenseCall::Inside && inside == 1) {
     if (Roll(p, 7) == 1) c.tipped = 1;
+    // The phrase without its last three characters ("passes inside to" becomes "passes inside").
     const std::string_view passesInside = PhraseT(p, 36);
-    pbp::SetLine(p, passesInside.size() >= 3 ? passesInside.substr(0, passesInside.size() - 3) : "");
+    const std::size_t chars = numtext::CharCount(passesInside);
+    // Kept (a): cutting three characters from a shorter phrase would end the program; it leaves "".
+    pbp::SetLine(p, chars >= 3 ? narrate::LeftView(passesInside, chars - 3) : "");
     pbp::NextLine(p);
     if (c.tipped == 1) {
       const std::string tipper = LastName(p, def, g.OnCourt[def][Roll(p, 5)]);

@@ -459,6 +459,53 @@ TEST(PassToShooter, TippedInsidePassGivesEachLineItsSide) {
   ExpectAllDrawn(p);
 }
 
+// A pass inside that is not tipped is the pass-inside phrase without its last three characters, then
+// " to " and the shooter; a phrase of fewer than three characters leaves nothing before " to ".
+TEST(PassToShooter, PassInsideCutsThreeCharactersFromThePhrase) {
+  struct Case {
+    const char* phrase;
+    const char* lines;
+  };
+  for (const Case& c :
+       {Case{"passes inside to", "Adams passes inside to Clark\n"},
+        Case{"  passe dedans à ", "Adams passe dedan to Clark\n"}, Case{"à", "Adams to Clark\n"}}) {
+    SCOPED_TRACE(c.phrase);
+    auto pp = PlayProgram();
+    Program& p = *pp;
+    p.phrases.PhraseTable[36][1] = c.phrase;
+    ScriptGuardPassToShooter(p, {1, 4});
+    Script(p, {{2, 7}, kPhrase});                          // passed inside, not tipped
+    Script(p, {{2, 10}, {1, 3}, {1, 6}, {1, 9}, {2, 2}});  // no step back, no lob
+    Script(p, {{2, 3}, {1, 5}, {2, 2}, {1, 5}, {2, 15}, {1, 3000}});
+    booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
+    EXPECT_EQ(Lines(p), c.lines);
+    ExpectAllDrawn(p);
+  }
+}
+
+// The pass is told with "he" when the line before starts with the same characters as the pass line,
+// as many as the passer's name has: "Noé" has three characters (four bytes), so "to " is compared.
+TEST(PassToShooter, PronounFormComparesAsManyCharactersAsThePassersName) {
+  for (const char* passer : {"Ngo", "Noé"}) {
+    SCOPED_TRACE(passer);
+    auto pp = PlayProgram();
+    Program& p = *pp;
+    p.teamSlots.Player(Side::Visitor, 1).LastName = passer;
+    p.session.game.Assister = 1;
+    p.session.coach.AssisterSlot = 1;
+    pbp::NewLine(p, std::string("to ") + passer + " up top");
+    Script(p, {{2, 15}, {2, 2}, {2, 2}, {2, 2}, {2, 2}});  // names; court sounds; no introduction
+    Script(p, {{2, 2}, {2, 2}, {3, 3}, {1, 60}});          // no pick and roll, no drive
+    Script(p, {{2, 15}, {2, 2}, {1, 10}, {2, 4}, {2, 150}, {2, 5}, {2, 4}});  // "to Clark in the lane"
+    Script(p, {kPhrase, {2, 3}, {2, 3}});                                     // "he passes inside to Clark"
+    Script(p, {{2, 4}, {2, 10}, {1, 3}, {1, 6}, {1, 9}, {2, 2}});  // not inside, no step back, no lob
+    Script(p, {{2, 3}, {1, 5}, {2, 2}, {1, 5}, {2, 15}, {1, 3000}});
+    booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
+    EXPECT_EQ(Lines(p), std::string("to ") + passer + " up top\nhe passes inside to Clark\n");
+    ExpectAllDrawn(p);
+  }
+}
+
 // The passer drives when the play call has him drive, or in a watched game when the game screen's
 // test frame is shown with its drive switch on.
 TEST(PassToShooter, DriveAndKickCutOffByTheBestInsideDefender) {
