@@ -281,12 +281,11 @@ bool PassSidesFilled(const GameSession& s) {
 
 // The filled pass's refresh, the lineups sent to the guest of a head-to-head game, and the
 // corrections, again after each tired exchange's refill; true when the next pass must begin at once.
-// Kept (a): a pass runs at most 50 tired exchanges; a later side's refill starts its count again, so
-// exchanges that keep trading tired players would never end.
+// The exchanges end at the first corrections whose draws of 10 allow none.
 bool AfterFill(Program& p) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
-  for (int exchanges = 0; PassSidesFilled(p.session); ++exchanges) {
+  while (PassSidesFilled(p.session)) {
     p.session.flow.LineupUpdateSide = std::nullopt;
     if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
     if (p.exchange.NetHostSide) p.presentation->SendLineup(p);
@@ -297,7 +296,7 @@ bool AfterFill(Program& p) {
     Side refillSide = Side::Visitor;
     const Next next = Corrections(p, refillSide);
     if (next == Next::NewPass) return true;
-    if (next == Next::Done || exchanges >= 50) return false;
+    if (next == Next::Done) return false;
     FillSides(p, refillSide, true);
   }
   return false;

@@ -300,6 +300,41 @@ TEST_F(SetCourtLineupsTest, TheHostSendsTheFilledFiveBeforeTheCorrectionsRearran
   EXPECT_EQ(court(Side::Visitor, 3), 5);
 }
 
+// Tired exchanges go on while the side's draw of 10 stays at most 9: with a tired bench, each refill
+// brings a tired player back and the next exchange moves a fresh one into his slot. Every draw is
+// scripted to the middle of its range for some hundreds of exchanges, each refreshing the screen, all
+// in the first pass.
+class Refreshes final : public NullPresentation {
+ public:
+  int count = 0;
+  void RefreshGameScreen(Program&) override { ++count; }
+};
+
+TEST_F(SetCourtLineupsTest, TiredExchangesGoOnWhileTheDrawAllowsThem) {
+  g.Controllers = {Controller::Human, Controller::Human};
+  g.FastMode = 0;
+  auto owned = std::make_unique<Refreshes>();
+  Refreshes& refreshes = *owned;
+  p.presentation = std::move(owned);
+  l.AutoSubTired[Side::Visitor] = 1;
+  for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) {
+    PlayerRecord& r = player(Side::Visitor, pl);
+    r.DontPlayWhenTired = 0;
+    for (int pos = 1; pos <= 5; ++pos) r.DepthRank[pos] = 1;
+    g.Energy[Side::Visitor][static_cast<std::size_t>(pl)] = 50;
+  }
+  const int five[] = {0, 1, 2, 3, 4, 5};
+  for (int j = 1; j <= 5; ++j) {
+    court(Side::Visitor, j) = five[j];
+    if (j > 1) g.Energy[Side::Visitor][static_cast<std::size_t>(five[j])] = 100;
+  }
+  for (int k = 0; k < 20000; ++k) p.rng.script(base::ScriptedDraw(0.5f));
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(l.LineupPass, 1);
+  EXPECT_GT(refreshes.count, 100);
+  expectFullAndDistinct(Side::Visitor);
+}
+
 struct ClosedSlotCase {
   int slot, primary, secondary;
   bool open;  // his positions leave the slot open to him

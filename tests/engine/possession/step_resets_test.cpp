@@ -241,7 +241,7 @@ TEST_F(FastGameResetsTest, EachStepsFlagsTellOfItsOwnPlay) {
     }
   };
   // Enough games for the rare incidents (about one in four games) to come up.
-  for (int game = 0; game < 8; ++game) {
+  for (int game = 0; game < 16; ++game) {
     p.rng.seed(static_cast<std::uint32_t>(300 + game));
     p.session.flags.GameType = GameType::Exhibition;
     fixture_league::PlayLoadedComputerGame(p);
