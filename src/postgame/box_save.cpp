@@ -17,6 +17,9 @@ using postgame::Ix;
 
 namespace {
 
+// Kept (a): a value beyond its field would stop the save with an overflow error, and the save runs at
+// a game's end and before each play step, where that error would end the program; the value is kept
+// at the field's limit instead.
 std::uint8_t Byte(double v) { return numtext::ToByte(v); }
 std::int16_t Int(double v) { return numtext::ToInt16(v); }
 
