@@ -17,6 +17,9 @@ using postgame::Ix;
 
 namespace {
 
+// Kept (a): a value beyond its field would stop the save with an overflow error, and the save runs at
+// a game's end and before each play step, where that error would end the program; the value is kept
+// at the field's limit instead.
 std::uint8_t Byte(double v) { return numtext::ToByte(v); }
 std::int16_t Int(double v) { return numtext::ToInt16(v); }
 
@@ -113,7 +116,6 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     }
   }
   // 9 to 11.
-  const auto& totals = p.session.box.TeamGameTotals;
   for (Side side : kSides) {
     box.TeamReboundCounts[SideNumber(side)] = Byte(b.TeamRebounds[side]);
     box.HalftimeScores[SideNumber(side)] = Byte(f.HalftimeScore[side]);
@@ -124,11 +126,13 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     box.AutoSubTiredFlags[SideNumber(side)] = Byte(p.session.lineups.AutoSubTired[side]);
     box.RotationFlags[SideNumber(side)] = Byte(p.session.lineups.UseRotationGrid[side]);
     box.RecordText[SideNumber(side)] = g.SideRecordText[side];
-    // The side totals are the sums of the side's players' game lines.
-    const StatLine& t = totals[side];
-    const int sums[12] = {t.FieldGoalsAttempted, t.FieldGoalsMade, t.ThreesAttempted, t.ThreesMade,
-                          t.FreeThrowsAttempted, t.FreeThrowsMade, t.Rebounds,        t.Assists,
-                          t.Turnovers,           t.Steals,         t.BlockedShots,    t.PersonalFouls};
+    // The side totals as the post-game processing last summed them from the players who played, with
+    // the side's turnovers.
+    const PostgameState& t = p.session.postgame;
+    const int sums[12] = {t.SideFGA[side],      t.SideFGM[side],     t.Side3PA[side],
+                          t.Side3PM[side],      t.SideFTA[side],     t.SideFTM[side],
+                          t.SideRebounds[side], t.SideAssists[side], b.SideTurnovers[side],
+                          t.SideSteals[side],   t.SideBlocks[side],  t.SideFouls[side]};
     for (int k = 0; k <= 11; ++k) box.SideTotals[k][SideNumber(side)] = Byte(sums[k]);
   }
   box.TipWinner = Byte(SideNumberOrZero(f.TipWinnerSide));

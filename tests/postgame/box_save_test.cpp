@@ -229,6 +229,18 @@ TEST_F(BoxSaveTest, TheSaveLimitsPositionTimesAndShotCountersAndStoresOnlyTheGam
   EXPECT_THROW(ZQBOXTOOLS::SaveBoxScore(p), base::FileError);
 }
 
+// A figure beyond its byte does not stop the save: the box is written with the byte at 255.
+TEST_F(BoxSaveTest, AScoreBeyondItsByteIsStoredAs255AndTheBoxIsStillWritten) {
+  p.session.possession.BoxFileName = "TempBox";
+  p.session.game.Score[Side::Visitor] = 301;
+  p.session.game.Score[Side::Home] = 254;
+  ASSERT_NO_THROW(ZQBOXTOOLS::SaveBoxScore(p));
+  const Bytes b = record_bytes::ReadFileBytes(file("TempBox"));
+  ASSERT_GE(b.size(), 4u);
+  EXPECT_EQ(b[2], 255);
+  EXPECT_EQ(b[3], 254);
+}
+
 TEST_F(BoxSaveTest, EachGameAfterTheSetUpIsBookedIntoTheClubsOnce) {
   const auto made = [&](Side side) {
     return static_cast<int>(teamOf(side).SeasonTotals.get(1).FieldGoalsMade);

@@ -138,6 +138,30 @@ TEST_F(ProcessFinishedGameTest, ALeagueGameIsBookedIntoEveryLeagueFileOnce) {
   EXPECT_EQ(season.Games, 1);
 }
 
+// The box file's side totals (array k of both sides at B + 429 + 2k, B = 15545 with the codes "C" and
+// "C") are the totals of the players who played for the side's club: a visiting player of the home
+// club, who played, is left out.
+TEST_F(ProcessFinishedGameTest, TheBoxFileHoldsTheSideTotalsOfThePlayersWhoPlayedForTheClub) {
+  FinishGame(p);
+  StatLine visiting = Line(9, 9, 0, 0, 0, 0);
+  visiting.Turnovers = 5;
+  visiting.PersonalFouls = 3;
+  Played(Side::Visitor, 9, 6000, visiting);
+  player(Side::Visitor, 9).TeamNumber = static_cast<std::int16_t>(p.teamSlots.SlotTeam[Side::Home]);
+  ASSERT_TRUE(ProcessFinishedGame(p));
+  const record_bytes::Bytes b = record_bytes::ReadFileBytes(File("BOX1.BOX"));
+  ASSERT_EQ(b.size(), 19996u);
+  const std::size_t at = 15545 + 429;
+  struct Case {
+    int k;
+    int visitor, home;
+  };
+  for (const Case& c : {Case{0, 125, 116}, Case{1, 55, 57}, Case{8, 0, 0}, Case{11, 14, 16}}) {
+    EXPECT_EQ(b[at + 2 * c.k], c.visitor) << "array " << c.k;
+    EXPECT_EQ(b[at + 2 * c.k + 1], c.home) << "array " << c.k;
+  }
+}
+
 TEST_F(ProcessFinishedGameTest, AnExhibitionWritesOnlyTheReportFile) {
   FinishGame(p);
   p.session.flags.GameType = GameType::Exhibition;
