@@ -403,12 +403,6 @@ void WriteResultsRow(Program& p, const ResultTotals& totals, int resultRows) {
   r.PlayedOn = postgame::ComputerDateText();
   r.Overtime = WentToOvertime(p) ? 1 : 0;
   r.Playoff = p.session.flags.PlayoffMode ? "Y" : "N";
-  // A game of a playoff series carries the mark that "Clear Playoffs" drops it by, and its series.
-  const int series = p.session.game.PlayoffSeries;
-  if (p.session.flags.PlayoffMode && series >= 1 && series <= 15) {
-    r.PlayoffMark = "P";
-    r.PlayoffSeriesNumber = static_cast<std::uint8_t>(series);
-  }
   for (Side side : kSides) {
     const int n = SideNumber(side);  // the row's index of the side
     const TeamRecord& t = TeamOfSide(p, side);

@@ -217,6 +217,22 @@ TEST_F(FixtureLeagueTest, TheResultsRowIsAppendedWithItsBoxFileName) {
   EXPECT_EQ(b[at + 186], 52);
 }
 
+// A playoff game's row carries its playoff flag and nothing of its series: the character at 161 stays
+// blank and the byte at 162 zero, so that clearing the playoffs keeps the row.
+TEST_F(FixtureLeagueTest, APlayoffResultsRowCarriesOnlyItsPlayoffFlag) {
+  p.session.flags.GameType = GameType::League;
+  p.session.flags.PlayoffMode = true;
+  p.session.game.PlayoffSeries = 15;
+  p.session.game.CurrentMonthOrder = 10;
+  p.session.game.CurrentDay = 3;
+  ZQGAMEDONEMODULE::WriteResultsRow(p, ResultTotals{});
+  const auto b = record_bytes::ReadFileBytes(LeagueFile(p, kResultsFileName));
+  ASSERT_EQ(b.size(), 200u - 2);
+  EXPECT_EQ(record_bytes::Text(b, 119, 1), "Y");
+  EXPECT_EQ(record_bytes::Text(b, 161, 1), " ");
+  EXPECT_EQ(b[162], 0);
+}
+
 class ScheduleEntryTest : public FixtureLeagueTest {
  protected:
   void SetUp() override {

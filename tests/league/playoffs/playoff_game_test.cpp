@@ -60,8 +60,9 @@ TEST_F(PlayoffGameTest, GameSevenAtThreeAllIsHostedByTheHomeTeamOnItsSavedDateAn
   const ScheduleGameRecord& row = p.league.Results[static_cast<std::size_t>(p.league.ResultCount)];
   EXPECT_EQ(row.Month, 6);
   EXPECT_EQ(row.Day, 7);
-  EXPECT_EQ(row.PlayoffMark.str(), "P");
-  EXPECT_EQ(row.PlayoffSeriesNumber, 15);
+  EXPECT_EQ(row.Playoff.str(), "Y");
+  EXPECT_EQ(row.PlayoffMark.str(), " ");  // nothing of the series: clearing the playoffs keeps the row
+  EXPECT_EQ(row.PlayoffSeriesNumber, 0);
 
   // The decided final answers without playing.
   EXPECT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, true), ZqPlayoffs2011::SeriesGameOutcome::Refused);

@@ -182,7 +182,7 @@ TEST(ZqPlayoffsTest, ATournamentOfTheSampleLeagueIsSeededPlayedToAChampionAndRep
   // Every game booked a playoff result; the report shows the bracket.
   ZQLOAD::LoadScores(p);
   ASSERT_EQ(p.league.ResultCount, 15);
-  for (int n = 1; n <= 15; ++n) EXPECT_EQ(p.league.Results[static_cast<std::size_t>(n)].PlayoffMark.str(), "P");
+  for (int n = 1; n <= 15; ++n) EXPECT_EQ(p.league.Results[static_cast<std::size_t>(n)].Playoff.str(), "Y");
   window->ViewBracketsCommand->click();
   EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
   ASSERT_FALSE(reports.calls.empty());
