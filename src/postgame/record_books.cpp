@@ -437,6 +437,8 @@ EntryTexts PlayerEntryTexts(const Program& p, Side side) {
 
 // A team's entries for `side`: its identity text (season year, a blank and the name, cut to the 20
 // characters of the field) and the texts of book `book` (the abbreviation in the season book only).
+// A cut that ends in a blank is held without it, as the stored name is read back without it: the
+// team's season entry is found again at its next game.
 struct TeamEntry {
   std::string identity;
   EntryTexts texts;
@@ -444,7 +446,7 @@ struct TeamEntry {
 
 TeamEntry TeamEntryOf(const Program& p, Side side, int book) {
   const TeamRecord& team = TeamOfSide(p, side);
-  return {numtext::Left(std::to_string(team.SeasonYear) + " " + team.City.rtrimmed(), 20),
+  return {numtext::RTrim(numtext::Left(std::to_string(team.SeasonYear) + " " + team.City.rtrimmed(), 20)),
           {book == kSeasonBook ? team.Abbreviation.str() : std::string(),
            TeamOfSide(p, Opposite(side)).Abbreviation.str(), GameDateText(p, true)}};
 }

@@ -192,17 +192,27 @@ TEST_F(RecordBookTest, TeamGameRecordsUseTheGamesLengthAndTheSumOfThePlayersMinu
 }
 
 TEST_F(RecordBookTest, ALongTeamNameIsCutAndItsSeasonEntryIsStillRaised) {
-  teamOf(Side::Visitor).City = "Kingdom of Rivertown";  // 20 characters
+  // 20 characters each; the second one's cut ends in a blank.
+  const struct {
+    const char* city;
+    const char* identity;
+  } cases[] = {{"Kingdom of Rivertown", "2021 Kingdom of Rive"},
+               {"Salt Lake City Stars", "2021 Salt Lake City "}};
   const int points = 200 + Row("POINTS");
-  p.session.box.TeamGameTotals[Side::Visitor].FreeThrowsMade = 1;  // a team with points
-  teamOf(Side::Visitor).SeasonTotals[1].FreeThrowsMade = 90;
-  ZQGAMEDONEMODULE::CheckTeamRecords(p);
-  EXPECT_EQ(Book(points, kSeason).Names[1].str(), "2021 Kingdom of Rive");
-  EXPECT_EQ(Book(points, kSeason).Teams[1].trimmed(), "ATL");
-  teamOf(Side::Visitor).SeasonTotals[1].FreeThrowsMade = 180;
-  ZQGAMEDONEMODULE::CheckTeamRecords(p);
-  EXPECT_EQ(Book(points, kSeason).Values[1], 180);
-  EXPECT_EQ(Book(points, kSeason).Names[2].trimmed(), "");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.city);
+    ZQLOAD::LoadRecordBook(p);
+    teamOf(Side::Visitor).City = c.city;
+    p.session.box.TeamGameTotals[Side::Visitor].FreeThrowsMade = 1;  // a team with points
+    teamOf(Side::Visitor).SeasonTotals[1].FreeThrowsMade = 90;
+    ZQGAMEDONEMODULE::CheckTeamRecords(p);
+    EXPECT_EQ(Book(points, kSeason).Names[1].str(), c.identity);
+    EXPECT_EQ(Book(points, kSeason).Teams[1].trimmed(), "ATL");
+    teamOf(Side::Visitor).SeasonTotals[1].FreeThrowsMade = 180;
+    ZQGAMEDONEMODULE::CheckTeamRecords(p);
+    EXPECT_EQ(Book(points, kSeason).Values[1], 180);
+    EXPECT_EQ(Book(points, kSeason).Names[2].trimmed(), "");
+  }
 }
 
 }  // namespace
