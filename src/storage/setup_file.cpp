@@ -511,8 +511,8 @@ void LoadSetup(Program& p) {
   try {
     LoadRules(p);
   } catch (const std::exception& e) {
-    // The league could not be opened, not even through the data root: the rules in memory stay those of
-    // the league opened before.
+    // Kept (a): an error of the league opening handed on from here would end the start-up; it is told and
+    // the load goes on. The rules in memory stay those of the league opened before.
     p.prompts->Message(
         "The league in the folder \"" + p.folders.LeagueFolder + "\" could not be opened (" + e.what() + ").",
         "Settings");
