@@ -164,7 +164,6 @@ struct PossessionState {
   std::string PlayEventTitle;         // the title shown with an incident's lines
   int ScoreboardOut = 0;              // 1 = the scoreboard is out (a delay)
   int LightsOut = 0;                  // 1 = the arena lights are out (a delay)
-  int CrowdSound = 0;         // crowd sound of the play's first line: 50 defense chant, 55 charge call
   BySide<int> LargestLead{};  // each side's largest lead of the game
   // The ball moved to a teammate before the play, and who gave it up; the assist finder credits him.
   // Cleared as each step starts. (The assist finder calls them HandlerPassedFlag and PassingHandler.)

@@ -54,24 +54,26 @@ void AfterPlay(Program& p, bool freeThrow) {
   // crunch time.
   const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
   p.session.coach.ScoreMargin = margin;
+  // The crowd sound of the play's first line, which the presentation plays with that line.
+  std::int16_t& crowd = p.session.narration.PbpLineCrowdSound[1];
   if (margin <= 10) {
     const int a = Roll(p, 3), b = Roll(p, 1200), c = Roll(p, 2), d = Roll(p, 2);
     const bool react =
         a == 1 || (c == 1 && g.Period >= rules.PeriodsPerGame && g.GameClock < b + 1800 && margin <= 7) ||
         (d == 1 && g.GameClock < 600) || g.GameClock < 300;
     if (react && (g.Situation == Situation::Defense || g.Situation == Situation::Offense)) {
-      s.CrowdSound = g.OffenseSide == Side::Visitor ? 50 : 55;
-      if (p.session.lineups.Blowout == 1) s.CrowdSound = 0;
+      crowd = g.OffenseSide == Side::Visitor ? 50 : 55;
+      if (p.session.lineups.Blowout == 1) crowd = 0;
     }
   }
   ZQGAMETOOLS::BookPlayResult(p);
   // The timeout before the play has shortened its time; the next play is no longer the one after it.
   p.session.flow.AdvanceAfterTimeout = 0;
-  if (s.CrowdSound == 50 || s.CrowdSound == 55) {
+  if (crowd == 50 || crowd == 55) {
     const int roll = Roll(p, 5);
     if (p.session.narration.PbpLineCount < 6 ||
         std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home)) > roll + 10)
-      s.CrowdSound = 0;
+      crowd = 0;
   }
   if (codes::OneOf(g.PlayResult, PlayResult::InEasy, PlayResult::MoveUp, PlayResult::MoveUpOutOfBoundsOffense,
                    PlayResult::InOutOfBoundsOffense) &&
@@ -95,7 +97,6 @@ void AfterPlay(Program& p, bool freeThrow) {
     p.presentation->ShowPlayByPlay(p);
     p.session.playCall.PassCount = 0;  // the passes before the presented play
     p.session.narration.PassOnPlay = 0;
-    if (s.CrowdSound != 0) p.presentation->PlayCrowdSound(p, s.CrowdSound);
   }
   pbp::RestartCount(p);
 

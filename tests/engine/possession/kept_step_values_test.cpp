@@ -158,7 +158,7 @@ TEST_F(KeptStepValuesTest, TheKeptRosterPlacesCourtErasFoulTermsCoverageAndTeamV
   }
   p.teamSlots.GamePlans[static_cast<std::size_t>(p.teamSlots.SlotTeam[Side::Visitor])].PlanOpponents[4] =
       static_cast<std::int16_t>(p.teamSlots.SlotTeam[Side::Home]);
-  for (std::uint32_t seed : {7u, 2024u}) {
+  for (std::uint32_t seed : {7u, 2024u, 5u}) {
     p.rng.seed(seed);
     ZQGAMETOOLS::NewGameSession(p);
     p.session.flags.GameType = GameType::Exhibition;

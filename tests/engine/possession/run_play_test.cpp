@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -609,5 +611,50 @@ TEST_F(RunPlayTest, ThePlayStartLogsTheCallInLowerCase) {
     ZQPLAYBYPLAY::StartPlay(p);
     const FixedText<10>& word = p.session.log.CurrentEvent().EventWord;
     EXPECT_EQ(std::string(word.bytes, 10), c.word) << c.call;
+  }
+}
+
+// Late in a close game the crowd reacts with the play's first line, which the presentation plays: the
+// defence chant when side 1 has the ball, the charge call when side 2 has it, nothing once the game is
+// decided or when the booking tells the play in fewer than six lines.
+TEST_F(RunPlayTest, ACloseGamesCrowdReactsWithThePlaysFirstLine) {
+  struct AtShow final : NullPresentation {
+    int crowd = -1, lines = 0;
+    void ShowPlayByPlay(Program& q) override {
+      crowd = q.session.narration.PbpLineCrowdSound[1];
+      lines = q.session.narration.PbpLineCount;
+    }
+  };
+  struct Case {
+    Side offense;
+    int decided;
+    int sound;
+  };
+  GameState& g = p.session.game;
+  g.FastMode = 0;
+  p.session.possession.UnsavableGame = true;
+  for (const Case c : {Case{Side::Visitor, 0, 50}, Case{Side::Home, 0, 55}, Case{Side::Home, 1, 0}}) {
+    int toldInSix = 0;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(seed);
+      auto owned = std::make_unique<AtShow>();
+      AtShow& shown = *owned;
+      p.presentation = std::move(owned);
+      p.rng.seed(seed);
+      // A margin of 5 with 29.9 seconds left: the crowd reacts, and no basket takes the margin past 10.
+      g.GameClock = 299;
+      g.Score[Side::Visitor] = 55;
+      g.Score[Side::Home] = 50;
+      g.OffenseSide = c.offense;
+      g.DefenseSide = Opposite(c.offense);
+      g.Situation = Situation::Offense;
+      g.OffenseCall = OffenseCall::Outside;
+      g.BallHandler = 1;
+      p.session.lineups.Blowout = c.decided;
+      step();
+      if (shown.lines >= 6) ++toldInSix;
+      EXPECT_EQ(shown.crowd, shown.lines >= 6 ? c.sound : 0) << shown.lines;
+    }
+    EXPECT_GT(toldInSix, 0);
   }
 }

@@ -29,6 +29,7 @@
 #include "program/program.h"
 #include "shell/ui/main_menu_bar.h"
 #include "support/fixture_league.h"
+#include "support/peer_box_text.h"
 #include "support/window_checks.h"
 
 namespace {
@@ -137,13 +138,7 @@ TEST_F(HeadToHeadGameTest, TheClientClicksItsCallsThroughAWholeGameAndBothBoxSco
           const std::string hostBox = NetGameFileText(base::JoinPath(p.folders.LeagueFolder, "VLT.txt"));
           const std::string clientBox = NetGameFileText(base::JoinPath(q.folders.LeagueFolder, "VLT.txt"));
           EXPECT_NE(hostBox.find(" DNP "), std::string::npos);
-          // The game-state messages carry no team rebounds: the client's row shows none, the host's its own.
-          const auto withoutTeamRebounds = [](std::string box) {
-            const std::size_t row = box.find(" Team Rebounds");
-            if (row != std::string::npos) box.erase(row, box.find('\n', row) - row);
-            return box;
-          };
-          EXPECT_EQ(withoutTeamRebounds(clientBox), withoutTeamRebounds(hostBox));
+          EXPECT_EQ(peer_box_text::WithoutTeamCounts(clientBox), peer_box_text::WithoutTeamCounts(hostBox));
         }
         done->close();
       }

@@ -17,6 +17,7 @@
 
 #include "base/paths.h"
 #include "support/build_folders.h"
+#include "support/peer_box_text.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -126,13 +127,8 @@ TEST(HeadToHeadProcessesTest, TwoProgramsPlayAnExhibitionOverLoopbackToEqualBoxS
   const std::size_t note = guestBox.find(guestNote);
   ASSERT_NE(note, std::string::npos) << guestBox;
   ASSERT_NE(hostBox.find(hostNote), std::string::npos) << hostBox;
-  // The game-state messages carry no team rebounds: the guest's row shows none, the host's its own.
-  const auto withoutTeamRebounds = [](std::string box) {
-    const std::size_t row = box.find(" Team Rebounds");
-    if (row != std::string::npos) box.erase(row, box.find('\n', row) - row);
-    return box;
-  };
-  EXPECT_EQ(withoutTeamRebounds(guestBox.replace(note, guestNote.size(), hostNote)), withoutTeamRebounds(hostBox));
+  EXPECT_EQ(peer_box_text::WithoutTeamCounts(guestBox.replace(note, guestNote.size(), hostNote)),
+            peer_box_text::WithoutTeamCounts(hostBox));
   EXPECT_EQ(guestOut.find("Invalid Lineup!"), std::string::npos) << guestOut;
   // Each court showed the ten players at its user's decisions.
   EXPECT_EQ(PeerLine(hostOut, "COURT"), "10") << hostOut;
