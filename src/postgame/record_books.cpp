@@ -295,6 +295,7 @@ void FillPlayerValues(const Program& p, Side side, RosterPlace place, int book, 
   const int set = book == kSeasonBook ? kReplaySet : kGameSet;
   values.fill(0);
   PutFigures(player.Stats[set], values.data());
+  // Kept (e): the other group's game line holds an earlier game, which would enter again under this date.
   if (book != kGameBook || side == Side::Visitor)
     PutFigures(player.RoadStats[set], values.data() + kRoadValues);
   if (book != kGameBook || side == Side::Home) PutFigures(player.HomeStats[set], values.data() + kHomeValues);

@@ -111,6 +111,7 @@ MailResult SendGameData(Program& p, base::MailComposer& mail) {
   try {
     // The box file's first record becomes the exchange file's first record; any later records of an
     // existing exchange file of that name stay.
+    // Kept (c): a missing box file is told as a failure, not mailed as an empty game.
     std::string record = base::ReadWholeFile(postgame::LeagueFile(p, p.session.possession.BoxFileName));
     record.resize(kBoxRecordLength, '\0');
     const std::string exchangePath = postgame::LeagueFile(p, base + ".zqx");

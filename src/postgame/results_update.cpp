@@ -446,7 +446,7 @@ void UpdatePlayoffRecord(Program& p) {
   const int b = p.sideFiles.PlayoffGame;
   const int s = p.session.game.PlayoffSeries;
   if (!p.session.flags.PlayoffMode || s <= 0 || b > 5) return;
-  // Bracket and series come from the playoff window; out of the record's range nothing is entered.
+  // Kept (a): a bracket below 1 or a series past 15 would index outside the record's tables.
   if (b < 1 || s > 15) return;
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
   const int w = p.teamSlots.SlotTeam[WinningSide(p)];

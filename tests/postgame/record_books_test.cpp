@@ -4,6 +4,7 @@
 
 #include "base/numtext.h"
 #include "postgame/game_records.h"
+#include "postgame/season_statistics.h"
 #include "storage/record_book_file.h"
 #include "support/fixture_league.h"
 
@@ -152,6 +153,24 @@ TEST_F(RecordBookTest, ANewSeasonEntryTakesTheYearAndQuarterRecordsStayOutOfTheS
   EXPECT_EQ(Book(points, kSeason).Teams[1].trimmed(), "BOS");
   EXPECT_EQ(Book(quarter, kGame).Values[1], 14);
   EXPECT_EQ(Book(quarter, kSeason).Values[1], 0);
+}
+
+// A home player's road game line still holds his last road game: the single-game book takes this
+// game's home figures only, the season book both of his season lines.
+TEST_F(RecordBookTest, TheSingleGameBookTakesOnlyTheLineOfTheGroupThisGameBelongsTo) {
+  PlayerRecord& pl = player(Side::Home, 2);
+  StatLine road{}, home{};
+  road.FreeThrowsMade = 40;
+  home.FreeThrowsMade = 10;
+  ZQGAMEDONEMODULE::BookHomeOrRoadLine(pl, Side::Visitor, road, false);  // an earlier road game
+  ZQGAMEDONEMODULE::BookHomeOrRoadLine(pl, Side::Home, home, false);     // this game
+  p.session.game.PlayingTime[Side::Home][2] = 6000;
+  ZQGAMEDONEMODULE::CheckPlayerRecords(p);
+  EXPECT_EQ(Book(Row("POINTS AT HOME"), kGame).Values[1], 10);
+  EXPECT_EQ(Book(Row("POINTS ON ROAD"), kGame).Values[1], 0);
+  EXPECT_EQ(Book(Row("POINTS ON ROAD"), kGame).Names[1].trimmed(), "");
+  EXPECT_EQ(Book(Row("POINTS ON ROAD"), kSeason).Values[1], 40);
+  EXPECT_EQ(Book(Row("POINTS AT HOME"), kSeason).Values[1], 10);
 }
 
 TEST_F(RecordBookTest, APlayoffGameEntersNoRecord) {

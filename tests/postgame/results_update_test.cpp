@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <regex>
 #include <string>
 
@@ -413,6 +414,19 @@ TEST_F(PlayoffEntryTest, TwoBracketsMeetInTheFinalSeries) {
   r().AwayTeams(1, 15) = 2;
   Play(100, 90);
   EXPECT_EQ(r().HomeTeams(5, 15), 1);
+}
+
+TEST_F(PlayoffEntryTest, ABracketOrSeriesOutsideTheRecordEntersNothing) {
+  const struct {
+    int bracket, series;
+  } cases[] = {{0, 1}, {1, 16}};
+  for (const auto& c : cases) {
+    p.sideFiles.PlayoffGame = static_cast<std::int16_t>(c.bracket);
+    p.session.game.PlayoffSeries = c.series;
+    const PlayoffRecord before = r();
+    EXPECT_NO_THROW(Play(100, 90)) << c.bracket << " " << c.series;
+    EXPECT_EQ(std::memcmp(&before, &r(), sizeof before), 0) << c.bracket << " " << c.series;
+  }
 }
 
 TEST_F(PlayoffEntryTest, AWinnerOutsideTheSeriesRecordsOnlyTheScore) {

@@ -662,7 +662,7 @@ const std::map<std::pair<std::string, std::string>, std::string>& WriterReasons(
       {{"session.playCall", "engine"}, "the game's steps reset the play call's markers and passes"},
       {{"session.playCall", "exchange"},
        "the peer's messages set the custom play, the call and the box line the play goes on from"},
-      {{"session.postgame", "engine"}, "the game start resets the highlight text and film count"},
+      {{"session.postgame", "engine"}, "the game start resets the highlight text, the film count and the mail flags"},
       {{"session.postgame", "exchange"}, "a head-to-head game clears the game finished window's flag"},
       {{"session.postgame", "gamescreen"}, "the film capture and viewer and the stat panels write the film"},
       {{"session.postgame", "narration"}, "the buzzer-beater narration sets the highlight"},

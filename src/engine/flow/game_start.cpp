@@ -390,6 +390,9 @@ void SetupGame(Program& p) {
   // Each game films and stores its own plays: the film, the replay store and the box start empty (the
   // tables keep their size, so capturing the next game allocates nothing).
   p.session.postgame.FilmPlayCount = 0;
+  // The game finished window offers each of its two mails once per game.
+  p.session.postgame.BoxScoreMailed = false;
+  p.session.postgame.GameDataMailed = false;
   p.pbp.ReplayPlayCount = 0;
   p.pbp.ReplayLines.clear();
   p.session.playCall.PbpLinesShown = 0;

@@ -236,6 +236,17 @@ TEST_F(GameDoneWindowTest, AMailButtonIsOfferedOncePerGame) {
   EXPECT_FALSE(enabledOnReturn);
   EXPECT_TRUE(statisticianAfter);
   EXPECT_FALSE(statisticianOnReturn);
+
+  // The next game offers both mails again.
+  bool boxOffered = false, statisticianOffered = false;
+  screen->whileShown = [&](ui::ZQGAMEDONE& window) {
+    boxOffered = window.SendBoxScoreCommand->isEnabled();
+    statisticianOffered = window.StatisticianCommand->isEnabled();
+  };
+  PlayGame();
+  EXPECT_EQ(screen->shown, 2);
+  EXPECT_TRUE(boxOffered);
+  EXPECT_TRUE(statisticianOffered);
 }
 
 // An MVP without a photo is shown by the generic picture of his position; one without a position has
