@@ -243,9 +243,9 @@ void RestoreBoxGame(Program& p) {
   TeamSlots& slots = p.teamSlots;
   const BoxScoreRecord& box = p.session.box.BoxScores;
 
-  // 2. The scoring plays: for a game viewed after it was played, and for a resumed game, whose final box
-  // would otherwise lose the plays scored before it was saved.
-  if (box.ScoringMarker == kBoxMarker && (!p.session.flags.GameInProgress || p.gameStart.ResumedGame)) {
+  // 2. The scoring plays of a game viewed while none is in progress; a resumed game (already in progress)
+  // starts with none.
+  if (box.ScoringMarker == kBoxMarker && !p.session.flags.GameInProgress) {
     p.session.log.ScoringPlayCount = box.ScoringPlayTotal;
     for (int j = 1; j <= box.ScoringPlayTotal; ++j)
       p.session.log.ScoringPlays[Ix(j)] = box.ScoringPlayList[j];

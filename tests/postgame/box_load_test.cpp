@@ -279,7 +279,8 @@ TEST_F(BoxLoadTest, FiguresOnlyChangeTheRecordAndTheScoringPlays) {
   EXPECT_EQ(p.session.log.ScoringPlays[2].Scorer, 4);
 }
 
-TEST_F(BoxLoadTest, AResumedGameKeepsItsScoringPlays) {
+// The resume reads the box while the game is already in progress: it starts with no scoring plays.
+TEST_F(BoxLoadTest, AResumedGameStartsWithNoScoringPlays) {
   BoxScoreRecord box{};
   box.ScoringMarker = 99;
   box.ScoringPlayTotal = 3;
@@ -290,8 +291,9 @@ TEST_F(BoxLoadTest, AResumedGameKeepsItsScoringPlays) {
   p.session.possession.BoxFileName = "Ex ABC at XYZ.ZAZ";
   p.session.flags.GameInProgress = true;
   p.gameStart.ResumedGame = true;
+  p.session.log.ScoringPlayCount = 7;
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
-  EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
+  EXPECT_EQ(p.session.log.ScoringPlayCount, 0);
   EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
   EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 4);
   EXPECT_EQ(p.session.game.GameClock, 4321);
