@@ -340,6 +340,37 @@ TEST_F(BoxLoadTest, ARecordOfTheFirstLayoutRestoresDefaultsForItsMissingGroups) 
   EXPECT_EQ(p.session.game.PlayoffSeries, 0);
 }
 
+// A record of the first layout restoring its game holds the teams of OldTeamNumbers in its TeamNumbers,
+// where the viewers read them; a record read for its figures only keeps its TeamNumbers.
+TEST_F(BoxLoadTest, TheOldTeamNumbersReplaceTheTeamNumbersOfTheRecordHeldWhenTheGameIsRestored) {
+  BoxScoreRecord box{};
+  box.OldTeamNumbers[1] = 12;
+  box.OldTeamNumbers[2] = 40;
+  box.TeamNumbers[1] = 1;
+  box.TeamNumbers[2] = 2;
+  WriteBox("BOX2.BOX", box);
+  const struct {
+    const char* mode;
+    bool statsOnly, keepState, resumed;
+    int visitor, home;
+  } cases[] = {
+      {"viewed", false, false, false, 12, 40},
+      {"resumed", false, false, true, 12, 40},
+      {"figures only", true, false, false, 1, 2},
+      {"game state kept", false, true, false, 1, 2},
+  };
+  for (const auto& c : cases) {
+    p.session.possession.BoxFileName = "BOX2.BOX";
+    p.session.box.BoxStatsOnly = c.statsOnly;
+    p.session.box.KeepGameState = c.keepState;
+    p.gameStart.ResumedGame = c.resumed;
+    ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p)) << c.mode;
+    EXPECT_EQ(p.session.box.BoxScores.TeamNumbers[1], c.visitor) << c.mode;
+    EXPECT_EQ(p.session.box.BoxScores.TeamNumbers[2], c.home) << c.mode;
+    EXPECT_EQ(p.session.box.BoxScores.OldTeamNumbers[1], 12) << c.mode;
+  }
+}
+
 TEST_F(BoxLoadTest, PlacesSidesAndCountsFromTheFileAreKeptWithinTheirTables) {
   BoxScoreRecord box{};
   box.OnCourt(1, 1) = 200;
