@@ -182,19 +182,12 @@ std::vector<std::string> RecapLines(Program& p, const RecapRequest& request) {
   return rows;
 }
 
-// The page holds the recap's rows as the Part's frame states, with no closing tag for the PRE block.
+// The page frames the recap's rows in its tag rows, with no closing tag for the PRE block.
 std::vector<std::string> HtmlRecapLines(const std::vector<std::string>& rows) {
-  // Kept (e): the page's bytes are Windows-1252, which a browser guessing another character set would
-  // show as other characters; the row naming it is added.
-  std::vector<std::string> page = {"<HTML>",
-                                   "<HEAD>",
-                                   std::string("<META CHARSET=\"") + reports::kReportCharset + "\">",
-                                   "<BASEFONT FACE=COURIER NEW>",
-                                   "</HEAD>",
-                                   "<BODY>",
-                                   "<PRE>"};
-  // Kept (e): unescaped, a title's " <Playoff Game> " or a name holding "<" or "&" would be read as
-  // markup and lost from the page; each row is escaped.
+  std::vector<std::string> page = {"<HTML>",  "<HEAD>", "<BASEFONT FACE=COURIER NEW>",
+                                   "</HEAD>", "<BODY>", "<PRE>"};
+  // Kept (d): unescaped, a team or player name from a league file holding markup would run as markup in
+  // the page the browser opens; each row is escaped.
   for (const std::string& row : rows) page.push_back(reports::HtmlEscaped(row));
   page.insert(page.end(), {"</BODY>", "</HTML>"});
   return page;

@@ -69,8 +69,8 @@ RecapResult CreateRecapReport(Program& p, const RecapRequest& request);
 // The recap rows of `request`'s games, text form (the HTML page frames them); base::FileError when a
 // box file is missing or cannot be read.
 std::vector<std::string> RecapLines(Program& p, const RecapRequest& request);
-// The HTML page of recap rows: the frame with its character set, the rows escaped after <PRE>, the PRE
-// block left open.
+// The HTML page of recap rows: the frame's tag rows, the rows escaped after <PRE>, the PRE block left
+// open.
 std::vector<std::string> HtmlRecapLines(const std::vector<std::string>& rows);
 
 // "Exit": the window's team row, "Leaders" and "Box" are kept in the league's rules, which are saved.

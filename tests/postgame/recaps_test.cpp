@@ -183,21 +183,19 @@ TEST_F(RecapsTest, TheBoxBodyEndsAtTheGameMvpAndKeepsOneEmptyRowBeforeLeadChange
   EXPECT_EQ(ZqGameRecaps::BoxBodyLines(box).size(), 59u);  // lines 6..65 but one
 }
 
-// The page is the Part's eight tag rows around the text rows, with its character set named and the
-// rows escaped; the PRE block is not closed.
-TEST_F(RecapsTest, TheHtmlPageEscapesItsRowsAndLeavesItsPreOpen) {
+// The page is the text rows within eight tag rows, the PRE block not closed; the rows are escaped, so
+// that a name holding markup shows as written.
+TEST_F(RecapsTest, TheHtmlPageIsTheTextWithinEightTagRowsAndEscapesItsRows) {
   WriteBox("BOX1.BOX", {{1, "A&B <Boston>"}});
   const RecapRequest request{"Recap", 1, {"BOX1.BOX"}, false, false};
   ASSERT_EQ(ZqGameRecaps::CreateRecapReport(p, request), RecapResult::Written);
-  const std::vector<std::string> page = FileLines("Recap.htm");
-  ASSERT_EQ(page.size(), 7u + 10u + 2u);
-  EXPECT_EQ(page[0], "<HTML>");
-  EXPECT_EQ(page[2], "<META CHARSET=\"windows-1252\">");
-  EXPECT_EQ(page[6], "<PRE>");
-  EXPECT_EQ(page[9], "A&amp;B &lt;Boston&gt;" + std::string(85 - 12, ' '));
-  EXPECT_EQ(page[page.size() - 2], "</BODY>");
-  EXPECT_EQ(page.back(), "</HTML>");
-  EXPECT_EQ(std::count(page.begin(), page.end(), "</PRE>"), 0);
+  std::vector<std::string> expected = {
+      "<HTML>",  "<HEAD>", "<BASEFONT FACE=COURIER NEW>",
+      "</HEAD>", "<BODY>", "<PRE>",
+      "",        kRule,    "A&amp;B &lt;Boston&gt;" + std::string(85 - 12, ' ')};
+  for (int i = 2; i <= 5; ++i) expected.push_back(Field("line " + std::to_string(i)));
+  expected.insert(expected.end(), {"", kRule, "", "</BODY>", "</HTML>"});
+  EXPECT_EQ(FileLines("Recap.htm"), expected);
 }
 
 // A missing box file ends the command with its message; it is not created, and no recap is written.
