@@ -7,6 +7,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "engine/setup/game_choice.h"
+#include "engine/setup/game_date.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "program/league_limits.h"
@@ -102,6 +103,8 @@ std::vector<GameRow> BuildBoxList(Program& p, int team) {
     const bool listed = team == 0 ? inLeague(visitor) || inLeague(home) : visitor == team || home == team;
     if (!listed) continue;
     const int month = r.Month;
+    // The game date is left at the month of the last game listed.
+    setup::SetGameMonthFromCalendar(p, month);
     const std::string monthName =
         month >= 1 && month <= 12 ? p.phrases.MonthNames[Ix(MonthOrder(month))] : std::string();
     const std::string text = monthName + " " + numtext::RightField(std::to_string(r.Day), 2) + " " +

@@ -34,7 +34,8 @@ std::vector<TeamRow> TeamRows(const Program& p);
 int SavedTeamRow(Program& p, int rowCount);
 
 // The played games of `team` (0 = every team), newest first, read from the results file:
-// "October  5 Boston 98 New York 95" and the game's box file.
+// "October  5 Boston 98 New York 95" and the game's box file. Leaves the game date's calendar month and
+// month order at those of the last game listed.
 struct GameRow {
   std::string text;
   std::string boxFile;

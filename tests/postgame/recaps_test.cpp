@@ -273,9 +273,17 @@ TEST_F(RecapsTest, TheGameListShowsTheNewestGameFirstForOneTeamOrAll) {
   EXPECT_EQ(all[0].text, "January 12 " + third + " 98 " + fourth + " 95");
   EXPECT_EQ(all[0].boxFile, "BOX2.BOX");
   EXPECT_EQ(all[1].text, "October  5 Boston 98 New York 95");
+  // The game date is left at the month of the last game listed, the oldest.
+  EXPECT_EQ(p.session.game.CurrentMonth, 10);
+  EXPECT_EQ(p.session.game.CurrentMonthOrder, 2);
   const auto mine = ZqGameRecaps::BuildBoxList(p, 2);
   ASSERT_EQ(mine.size(), 1u);
   EXPECT_EQ(mine[0].boxFile, "BOX1.BOX");
+  const auto fourths = ZqGameRecaps::BuildBoxList(p, 4);
+  ASSERT_EQ(fourths.size(), 1u);
+  EXPECT_EQ(fourths[0].boxFile, "BOX2.BOX");
+  EXPECT_EQ(p.session.game.CurrentMonth, 1);
+  EXPECT_EQ(p.session.game.CurrentMonthOrder, 5);
 }
 
 TEST_F(RecapsTest, TeamRowsAreSortedByNameAndASavedRowPastTheListFallsBackToAllTeams) {
