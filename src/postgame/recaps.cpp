@@ -196,7 +196,7 @@ std::vector<std::string> HtmlRecapLines(const std::vector<std::string>& rows) {
   return page;
 }
 
-RecapResult CreateRecapReport(Program& p, const RecapRequest& request) {
+RecapResult CreateRecapReport(Program& p, const RecapRequest& request, const std::function<void()>& busy) {
   if (numtext::CharCount(request.name) < 3) {
     p.prompts->Message("Please specify a recap file name!", "Please specify a recap file name!");
     return RecapResult::Refused;
@@ -205,6 +205,7 @@ RecapResult CreateRecapReport(Program& p, const RecapRequest& request) {
     p.prompts->Message("You must select at least one game!", "Invalid Selection!");
     return RecapResult::Refused;
   }
+  if (busy) busy();
   const std::string fileName = numtext::Trim(request.name) + FileExtension(request.fileType);
   try {
     const std::string path = postgame::LeagueFile(p, fileName);

@@ -3,6 +3,7 @@
 // body) written into the league folder as a text file or an HTML page and opened on the desktop.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,11 @@ enum class RecapResult { Refused, Declined, Failed, Written };
 // and 2) and opens the recap with the desktop (when no program there opens it, the user is told). The file
 // is the trimmed name plus the extension, inside the league folder: a name holding a folder, a box file
 // that is missing or cannot be read, or a file that cannot be written ends the command with its message
-// (Failed), and the window then puts the default name back.
-RecapResult CreateRecapReport(Program& p, const RecapRequest& request);
+// (Failed), and the window then puts the default name back. `busy` is called once the name and the
+// selection have passed their checks, when the command starts its work (the window shows the hourglass
+// from then on).
+RecapResult CreateRecapReport(Program& p, const RecapRequest& request,
+                              const std::function<void()>& busy = {});
 
 // The recap rows of `request`'s games, text form (the HTML page frames them); base::FileError when a
 // box file is missing or cannot be read.
