@@ -243,9 +243,9 @@ void RestoreBoxGame(Program& p) {
   TeamSlots& slots = p.teamSlots;
   const BoxScoreRecord& box = p.session.box.BoxScores;
 
-  // 2. The scoring plays: for a game viewed after it was played, and for a resumed game, whose final box
-  // would otherwise lose the plays scored before it was saved.
-  if (box.ScoringMarker == kBoxMarker && (!p.session.flags.GameInProgress || p.gameStart.ResumedGame)) {
+  // 2. The scoring plays of a game viewed while none is in progress; a resumed game (already in progress)
+  // starts with none.
+  if (box.ScoringMarker == kBoxMarker && !p.session.flags.GameInProgress) {
     p.session.log.ScoringPlayCount = box.ScoringPlayTotal;
     for (int j = 1; j <= box.ScoringPlayTotal; ++j)
       p.session.log.ScoringPlays[Ix(j)] = box.ScoringPlayList[j];
@@ -263,8 +263,11 @@ void RestoreBoxGame(Program& p) {
   setup::RestoreGameFromBox(p, box);
   for (Side side : kSides) p.session.box.BenchPoints[side] = box.BenchPointsBySide[SideNumber(side)];
   for (Side side : kSides) {
-    const int team = Team(box.OldTeamNumbers[SideNumber(side)] != 0 ? box.OldTeamNumbers[SideNumber(side)]
-                                                                    : box.TeamNumbers[SideNumber(side)]);
+    // A record of the first layout names its teams in OldTeamNumbers, which replace its TeamNumbers in
+    // the record held, for the viewers that read the teams there.
+    const int n = SideNumber(side);
+    if (box.OldTeamNumbers[n] != 0) p.session.box.BoxScores.TeamNumbers[n] = box.OldTeamNumbers[n];
+    const int team = Team(box.TeamNumbers[n]);
     slots.SlotTeam[side] = static_cast<std::int16_t>(team);
     TeamRecord& club = p.league.Teams.at(Ix(team));
     club.Possessions[3] = box.PressCounterA[SideNumber(side)];

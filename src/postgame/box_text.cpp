@@ -179,6 +179,8 @@ std::string WriteBoxScoreText(Program& p) {
     }
     for (int slot = 1; slot <= 5; ++slot) {
       const int player = p.session.flow.StartingLineup[side][Ix(slot)];
+      // Kept (e): an empty starting slot (place 0, which no team fills) would get a starter's row of
+      // zeros for a player who does not exist.
       if (player < 1 || player > 30) continue;
       numtext::PrintLine line;
       line << " " << numtext::Left(p.teamSlots.Player(side, player).ShortName.str(), 13);

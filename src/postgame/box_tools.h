@@ -41,12 +41,12 @@ void SaveBoxScore(Program& p, const std::string& reportBytes);
 
 // Reads the box file p.session.possession.BoxFileName into p.session.box.BoxScores and restores the game it
 // describes: figures only with p.session.box.BoxStatsOnly or p.session.box.KeepGameState (the record and, for
-// a game no longer in progress, its scoring plays); the game state with its scoring plays for a resumed game
-// (p.gameStart.ResumedGame); else the game state of a played game being viewed, with its game lines merged
-// into the replay lines of the players the slots hold (in memory only). A missing file is created empty, and
-// bytes past a file's end read as zeros; values from the file that index tables are kept within them. A
-// name that is not one of the league folder, or a file that cannot be read, is reported, changes nothing and
-// returns false.
+// a game no longer in progress, its scoring plays); the game state for a resumed game
+// (p.gameStart.ResumedGame), which starts with no scoring plays; else the game state of a played game being
+// viewed, with its game lines merged into the replay lines of the players the slots hold (in memory only). A
+// missing file is created empty, and bytes past a file's end read as zeros; values from the file that index
+// tables are kept within them. A name that is not one of the league folder, or a file that cannot be read, is
+// reported, changes nothing and returns false.
 bool LoadBoxScore(Program& p);
 
 // Why the stored bytes of a box record, decoded as `box`, fail the checks every box save meets ("" when

@@ -7,6 +7,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "engine/setup/game_choice.h"
+#include "engine/setup/game_date.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "program/league_limits.h"
@@ -102,6 +103,8 @@ std::vector<GameRow> BuildBoxList(Program& p, int team) {
     const bool listed = team == 0 ? inLeague(visitor) || inLeague(home) : visitor == team || home == team;
     if (!listed) continue;
     const int month = r.Month;
+    // The game date is left at the month of the last game listed.
+    setup::SetGameMonthFromCalendar(p, month);
     const std::string monthName =
         month >= 1 && month <= 12 ? p.phrases.MonthNames[Ix(MonthOrder(month))] : std::string();
     const std::string text = monthName + " " + numtext::RightField(std::to_string(r.Day), 2) + " " +
@@ -182,25 +185,18 @@ std::vector<std::string> RecapLines(Program& p, const RecapRequest& request) {
   return rows;
 }
 
-// The page holds the recap's rows as the Part's frame states, with no closing tag for the PRE block.
+// The page frames the recap's rows in its tag rows, with no closing tag for the PRE block.
 std::vector<std::string> HtmlRecapLines(const std::vector<std::string>& rows) {
-  // Kept (e): the page's bytes are Windows-1252, which a browser guessing another character set would
-  // show as other characters; the row naming it is added.
-  std::vector<std::string> page = {"<HTML>",
-                                   "<HEAD>",
-                                   std::string("<META CHARSET=\"") + reports::kReportCharset + "\">",
-                                   "<BASEFONT FACE=COURIER NEW>",
-                                   "</HEAD>",
-                                   "<BODY>",
-                                   "<PRE>"};
-  // Kept (e): unescaped, a title's " <Playoff Game> " or a name holding "<" or "&" would be read as
-  // markup and lost from the page; each row is escaped.
+  std::vector<std::string> page = {"<HTML>",  "<HEAD>", "<BASEFONT FACE=COURIER NEW>",
+                                   "</HEAD>", "<BODY>", "<PRE>"};
+  // Kept (d): unescaped, a team or player name from a league file holding markup would run as markup in
+  // the page the browser opens; each row is escaped.
   for (const std::string& row : rows) page.push_back(reports::HtmlEscaped(row));
   page.insert(page.end(), {"</BODY>", "</HTML>"});
   return page;
 }
 
-RecapResult CreateRecapReport(Program& p, const RecapRequest& request) {
+RecapResult CreateRecapReport(Program& p, const RecapRequest& request, const std::function<void()>& busy) {
   if (numtext::CharCount(request.name) < 3) {
     p.prompts->Message("Please specify a recap file name!", "Please specify a recap file name!");
     return RecapResult::Refused;
@@ -209,6 +205,7 @@ RecapResult CreateRecapReport(Program& p, const RecapRequest& request) {
     p.prompts->Message("You must select at least one game!", "Invalid Selection!");
     return RecapResult::Refused;
   }
+  if (busy) busy();
   const std::string fileName = numtext::Trim(request.name) + FileExtension(request.fileType);
   try {
     const std::string path = postgame::LeagueFile(p, fileName);

@@ -3,6 +3,7 @@
 // body) written into the league folder as a text file or an HTML page and opened on the desktop.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ std::vector<TeamRow> TeamRows(const Program& p);
 int SavedTeamRow(Program& p, int rowCount);
 
 // The played games of `team` (0 = every team), newest first, read from the results file:
-// "October  5 Boston 98 New York 95" and the game's box file.
+// "October  5 Boston 98 New York 95" and the game's box file. Leaves the game date's calendar month and
+// month order at those of the last game listed.
 struct GameRow {
   std::string text;
   std::string boxFile;
@@ -63,14 +65,17 @@ enum class RecapResult { Refused, Declined, Failed, Written };
 // and 2) and opens the recap with the desktop (when no program there opens it, the user is told). The file
 // is the trimmed name plus the extension, inside the league folder: a name holding a folder, a box file
 // that is missing or cannot be read, or a file that cannot be written ends the command with its message
-// (Failed), and the window then puts the default name back.
-RecapResult CreateRecapReport(Program& p, const RecapRequest& request);
+// (Failed), and the window then puts the default name back. `busy` is called once the name and the
+// selection have passed their checks, when the command starts its work (the window shows the hourglass
+// from then on).
+RecapResult CreateRecapReport(Program& p, const RecapRequest& request,
+                              const std::function<void()>& busy = {});
 
 // The recap rows of `request`'s games, text form (the HTML page frames them); base::FileError when a
 // box file is missing or cannot be read.
 std::vector<std::string> RecapLines(Program& p, const RecapRequest& request);
-// The HTML page of recap rows: the frame with its character set, the rows escaped after <PRE>, the PRE
-// block left open.
+// The HTML page of recap rows: the frame's tag rows, the rows escaped after <PRE>, the PRE block left
+// open.
 std::vector<std::string> HtmlRecapLines(const std::vector<std::string>& rows);
 
 // "Exit": the window's team row, "Leaders" and "Box" are kept in the league's rules, which are saved.

@@ -279,7 +279,8 @@ TEST_F(BoxLoadTest, FiguresOnlyChangeTheRecordAndTheScoringPlays) {
   EXPECT_EQ(p.session.log.ScoringPlays[2].Scorer, 4);
 }
 
-TEST_F(BoxLoadTest, AResumedGameKeepsItsScoringPlays) {
+// The resume reads the box while the game is already in progress: it starts with no scoring plays.
+TEST_F(BoxLoadTest, AResumedGameStartsWithNoScoringPlays) {
   BoxScoreRecord box{};
   box.ScoringMarker = 99;
   box.ScoringPlayTotal = 3;
@@ -290,8 +291,9 @@ TEST_F(BoxLoadTest, AResumedGameKeepsItsScoringPlays) {
   p.session.possession.BoxFileName = "Ex ABC at XYZ.ZAZ";
   p.session.flags.GameInProgress = true;
   p.gameStart.ResumedGame = true;
+  p.session.log.ScoringPlayCount = 7;
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
-  EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
+  EXPECT_EQ(p.session.log.ScoringPlayCount, 0);
   EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
   EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 4);
   EXPECT_EQ(p.session.game.GameClock, 4321);
@@ -336,6 +338,37 @@ TEST_F(BoxLoadTest, ARecordOfTheFirstLayoutRestoresDefaultsForItsMissingGroups) 
   EXPECT_EQ(p.session.game.CurrentGame, 0);
   EXPECT_EQ(p.session.flow.ScheduledGame, 1) << "an unscheduled box leaves the flag as it was";
   EXPECT_EQ(p.session.game.PlayoffSeries, 0);
+}
+
+// A record of the first layout restoring its game holds the teams of OldTeamNumbers in its TeamNumbers,
+// where the viewers read them; a record read for its figures only keeps its TeamNumbers.
+TEST_F(BoxLoadTest, TheOldTeamNumbersReplaceTheTeamNumbersOfTheRecordHeldWhenTheGameIsRestored) {
+  BoxScoreRecord box{};
+  box.OldTeamNumbers[1] = 12;
+  box.OldTeamNumbers[2] = 40;
+  box.TeamNumbers[1] = 1;
+  box.TeamNumbers[2] = 2;
+  WriteBox("BOX2.BOX", box);
+  const struct {
+    const char* mode;
+    bool statsOnly, keepState, resumed;
+    int visitor, home;
+  } cases[] = {
+      {"viewed", false, false, false, 12, 40},
+      {"resumed", false, false, true, 12, 40},
+      {"figures only", true, false, false, 1, 2},
+      {"game state kept", false, true, false, 1, 2},
+  };
+  for (const auto& c : cases) {
+    p.session.possession.BoxFileName = "BOX2.BOX";
+    p.session.box.BoxStatsOnly = c.statsOnly;
+    p.session.box.KeepGameState = c.keepState;
+    p.gameStart.ResumedGame = c.resumed;
+    ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p)) << c.mode;
+    EXPECT_EQ(p.session.box.BoxScores.TeamNumbers[1], c.visitor) << c.mode;
+    EXPECT_EQ(p.session.box.BoxScores.TeamNumbers[2], c.home) << c.mode;
+    EXPECT_EQ(p.session.box.BoxScores.OldTeamNumbers[1], 12) << c.mode;
+  }
 }
 
 TEST_F(BoxLoadTest, PlacesSidesAndCountsFromTheFileAreKeptWithinTheirTables) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
@@ -230,6 +231,26 @@ TEST_F(BoxTextTest, ABenchPlayerOnCourtForUnderThreeSecondsGetsNoRow) {
     EXPECT_FALSE(listed) << tenths;
     EXPECT_EQ(inDnp, dnp) << tenths;
   }
+}
+
+// A side that started with a court slot empty lists its other starters only; the player of the fifth
+// place, not among the starters, is listed on the bench.
+TEST_F(BoxTextTest, AnEmptyStartingSlotGetsNoStartersRow) {
+  p.session.flow.StartingLineup[Side::Home][5] = 0;
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  const std::vector<std::string> rows = ReportRows();
+  const auto header = std::find_if(rows.begin(), rows.end(), [](const std::string& row) {
+    return row.rfind(" Boston         Min", 0) == 0;
+  });
+  ASSERT_NE(header, rows.end());
+  const std::vector<std::string> block(header + 1, header + 7);
+  EXPECT_EQ(block, (std::vector<std::string>{
+                       " Abbott        48:00   6-12   2-4    4-4    0-5    3  1  2  0  1  18     +4  16.2",
+                       " Barker        48:00   3-5    0-1    0-0    1-3    2  0  0  1  2   6     +4   6.3",
+                       " Carver        48:00   1-4    0-0    1-2    2-7    0  2  1  0  4   3     +4   0.5",
+                       " Dalton        48:00   0-1    0-0    0-0    0-0    0  0  0  0  0   0     +4  -0.7",
+                       "  Ellery       48:00   2-3    0-0    1-1    0-0    0  0  0  0  0   5     +4   3.7",
+                       "  TOTAL               12-25   2-5    6-7    3-15   5  3  3  1  7  32     +3  33.5"}));
 }
 
 TEST_F(BoxTextTest, WrittenAgainAfterTheBookingTheTextCountsTheGameOnceInEveryTotal) {

@@ -183,21 +183,19 @@ TEST_F(RecapsTest, TheBoxBodyEndsAtTheGameMvpAndKeepsOneEmptyRowBeforeLeadChange
   EXPECT_EQ(ZqGameRecaps::BoxBodyLines(box).size(), 59u);  // lines 6..65 but one
 }
 
-// The page is the Part's eight tag rows around the text rows, with its character set named and the
-// rows escaped; the PRE block is not closed.
-TEST_F(RecapsTest, TheHtmlPageEscapesItsRowsAndLeavesItsPreOpen) {
+// The page is the text rows within eight tag rows, the PRE block not closed; the rows are escaped, so
+// that a name holding markup shows as written.
+TEST_F(RecapsTest, TheHtmlPageIsTheTextWithinEightTagRowsAndEscapesItsRows) {
   WriteBox("BOX1.BOX", {{1, "A&B <Boston>"}});
   const RecapRequest request{"Recap", 1, {"BOX1.BOX"}, false, false};
   ASSERT_EQ(ZqGameRecaps::CreateRecapReport(p, request), RecapResult::Written);
-  const std::vector<std::string> page = FileLines("Recap.htm");
-  ASSERT_EQ(page.size(), 7u + 10u + 2u);
-  EXPECT_EQ(page[0], "<HTML>");
-  EXPECT_EQ(page[2], "<META CHARSET=\"windows-1252\">");
-  EXPECT_EQ(page[6], "<PRE>");
-  EXPECT_EQ(page[9], "A&amp;B &lt;Boston&gt;" + std::string(85 - 12, ' '));
-  EXPECT_EQ(page[page.size() - 2], "</BODY>");
-  EXPECT_EQ(page.back(), "</HTML>");
-  EXPECT_EQ(std::count(page.begin(), page.end(), "</PRE>"), 0);
+  std::vector<std::string> expected = {
+      "<HTML>",  "<HEAD>", "<BASEFONT FACE=COURIER NEW>",
+      "</HEAD>", "<BODY>", "<PRE>",
+      "",        kRule,    "A&amp;B &lt;Boston&gt;" + std::string(85 - 12, ' ')};
+  for (int i = 2; i <= 5; ++i) expected.push_back(Field("line " + std::to_string(i)));
+  expected.insert(expected.end(), {"", kRule, "", "</BODY>", "</HTML>"});
+  EXPECT_EQ(FileLines("Recap.htm"), expected);
 }
 
 // A missing box file ends the command with its message; it is not created, and no recap is written.
@@ -275,9 +273,17 @@ TEST_F(RecapsTest, TheGameListShowsTheNewestGameFirstForOneTeamOrAll) {
   EXPECT_EQ(all[0].text, "January 12 " + third + " 98 " + fourth + " 95");
   EXPECT_EQ(all[0].boxFile, "BOX2.BOX");
   EXPECT_EQ(all[1].text, "October  5 Boston 98 New York 95");
+  // The game date is left at the month of the last game listed, the oldest.
+  EXPECT_EQ(p.session.game.CurrentMonth, 10);
+  EXPECT_EQ(p.session.game.CurrentMonthOrder, 2);
   const auto mine = ZqGameRecaps::BuildBoxList(p, 2);
   ASSERT_EQ(mine.size(), 1u);
   EXPECT_EQ(mine[0].boxFile, "BOX1.BOX");
+  const auto fourths = ZqGameRecaps::BuildBoxList(p, 4);
+  ASSERT_EQ(fourths.size(), 1u);
+  EXPECT_EQ(fourths[0].boxFile, "BOX2.BOX");
+  EXPECT_EQ(p.session.game.CurrentMonth, 1);
+  EXPECT_EQ(p.session.game.CurrentMonthOrder, 5);
 }
 
 TEST_F(RecapsTest, TeamRowsAreSortedByNameAndASavedRowPastTheListFallsBackToAllTeams) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <optional>
 
 #include "base/record_file.h"
 #include "platform/fixed_font.h"
@@ -185,8 +186,9 @@ void ZqGameRecaps::CreateRecapReport() {
   }
   ::ZqGameRecaps::RecapResult result;
   {
-    const platform::WaitCursor wait;
-    result = ::ZqGameRecaps::CreateRecapReport(p_, request);
+    // The hourglass from the start of the work on, after the name and the selection are checked.
+    std::optional<platform::WaitCursor> wait;
+    result = ::ZqGameRecaps::CreateRecapReport(p_, request, [&wait] { wait.emplace(); });
   }
   if (result == ::ZqGameRecaps::RecapResult::Failed)
     RecapText->setText(QString::fromStdString(::ZqGameRecaps::DefaultRecapName(p_)));

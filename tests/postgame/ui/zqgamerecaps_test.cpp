@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,12 +10,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/scripted_prompts.h"
 #include "postgame/box_files.h"
 #include "storage/builtin_phrases.h"
 #include "storage/records/setup_record.h"
@@ -87,6 +91,49 @@ TEST_F(GameRecapsWindowTest, TheChosenGamesAreWrittenToTheNamedFileAndOpened) {
   const std::vector<std::string> lines = postgame::ReadTextLines(path);
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(numtext::Trim(lines[2]), "line 1");
+}
+
+// Prompts that note, with each text they show, whether the hourglass was up.
+class CursorNotingPrompts : public base::ScriptedPrompts {
+ public:
+  std::vector<std::string> noted;
+  void Message(const std::string& text, const std::string& title) override {
+    Note(text);
+    ScriptedPrompts::Message(text, title);
+  }
+  bool AskYesNo(const std::string& text, const std::string& title) override {
+    Note(text);
+    return ScriptedPrompts::AskYesNo(text, title);
+  }
+
+ private:
+  void Note(const std::string& text) {
+    noted.push_back(text + (QApplication::overrideCursor() != nullptr ? " (hourglass)" : ""));
+  }
+};
+
+// The name and the selection are checked before the hourglass shows; the rest of the command runs
+// under it, and it is gone when the command ends.
+TEST_F(GameRecapsWindowTest, TheHourglassShowsOnceTheNameAndTheSelectionAreChecked) {
+  auto owned = std::make_unique<CursorNotingPrompts>();
+  CursorNotingPrompts& prompts = *owned;
+  p.prompts = std::move(owned);
+  prompts.yesNo.push_back(false);
+  std::ofstream(base::JoinPath(p.folders.LeagueFolder, "Recap.txt")) << "old";
+  ui::ZqGameRecaps window(p);
+  window.show();
+  window.RecapText->setText("ab");
+  window.BoxList->item(1)->setSelected(true);
+  window.CreateRecapReportCommand->click();
+  window.RecapText->setText("Recap");
+  window.BoxList->clearSelection();
+  window.CreateRecapReportCommand->click();
+  window.BoxList->item(1)->setSelected(true);
+  window.CreateRecapReportCommand->click();
+  EXPECT_EQ(prompts.noted, (std::vector<std::string>{"Please specify a recap file name!",
+                                                     "You must select at least one game!",
+                                                     "Overwrite existing file? (hourglass)"}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(GameRecapsWindowTest, ExitKeepsTheChoicesInTheRules) {
