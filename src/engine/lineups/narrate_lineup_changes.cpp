@@ -171,8 +171,8 @@ struct SideNarration {
       TrimInPlace(line);
       Suffix(line);
       narrated = true;
+      const int half = Roll(p, 2);
       if (g.PlayingTime[side][Ix(newP)] == 0 && g.Period >= 2) {
-        const int half = Roll(p, 2);
         if (half == 1 || g.Period >= 3) {
           const int d1 = Roll(p, 10);
           const int d2 = margin > 20 && g.Period == 4 && g.GameClock < 1800 ? Roll(p, 10) : 0;
