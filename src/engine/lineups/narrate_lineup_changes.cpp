@@ -358,12 +358,9 @@ void NarrateLineupChanges(Program& p) {
   if (g.FastMode != 1) {
     for (Side side : kSides) SpokenSentence(p, side);
   }
-  // The lines are shown under their own title; the play's title comes back after the show, so that a
-  // show that follows (a timeout's) is not taken for lineup changes and keeps its banner.
-  std::string title = "Lineup Changes";
-  std::swap(title, p.session.possession.PlayEventTitle);
+  // The lines are shown under their own title, which stays until the next step clears it.
+  p.session.possession.PlayEventTitle = "Lineup Changes";
   p.presentation->ShowPlayByPlay(p);
-  std::swap(title, p.session.possession.PlayEventTitle);
   if (g.FastMode == 1) l.SubstitutionCallText.clear();
 }
 

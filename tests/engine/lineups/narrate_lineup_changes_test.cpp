@@ -68,9 +68,9 @@ TEST_F(NarrateLineupChangesTest, OneSubstitutionGetsItsLineTheSideNameAndTheSpok
   EXPECT_TRUE(l.LineupChanged);
   EXPECT_EQ(l.SubstitutionCallText, "Fenwick  checks in for Atlanta, ");
   EXPECT_EQ(shown->calls, (std::vector<std::string>{"show"}));
-  // Shown under their own title; the play's comes back for whatever is shown next.
+  // Shown under their own title, which stays for whatever is shown before the next step.
   EXPECT_EQ(shown->shownTitles, (std::vector<std::string>{"Lineup Changes"}));
-  EXPECT_EQ(p.session.possession.PlayEventTitle, "Injury");
+  EXPECT_EQ(p.session.possession.PlayEventTitle, "Lineup Changes");
 }
 
 TEST_F(NarrateLineupChangesTest, ASecondCallAtTheSameMomentAndTheFirstMomentOfAPeriodTellNothing) {
