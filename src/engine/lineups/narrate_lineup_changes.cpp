@@ -171,8 +171,8 @@ struct SideNarration {
       TrimInPlace(line);
       Suffix(line);
       narrated = true;
+      const int half = Roll(p, 2);
       if (g.PlayingTime[side][Ix(newP)] == 0 && g.Period >= 2) {
-        const int half = Roll(p, 2);
         if (half == 1 || g.Period >= 3) {
           const int d1 = Roll(p, 10);
           const int d2 = margin > 20 && g.Period == 4 && g.GameClock < 1800 ? Roll(p, 10) : 0;
@@ -358,12 +358,9 @@ void NarrateLineupChanges(Program& p) {
   if (g.FastMode != 1) {
     for (Side side : kSides) SpokenSentence(p, side);
   }
-  // The lines are shown under their own title; the play's title comes back after the show, so that a
-  // show that follows (a timeout's) is not taken for lineup changes and keeps its banner.
-  std::string title = "Lineup Changes";
-  std::swap(title, p.session.possession.PlayEventTitle);
+  // The lines are shown under their own title, which stays until the next step clears it.
+  p.session.possession.PlayEventTitle = "Lineup Changes";
   p.presentation->ShowPlayByPlay(p);
-  std::swap(title, p.session.possession.PlayEventTitle);
   if (g.FastMode == 1) l.SubstitutionCallText.clear();
 }
 

@@ -68,9 +68,9 @@ TEST_F(NarrateLineupChangesTest, OneSubstitutionGetsItsLineTheSideNameAndTheSpok
   EXPECT_TRUE(l.LineupChanged);
   EXPECT_EQ(l.SubstitutionCallText, "Fenwick  checks in for Atlanta, ");
   EXPECT_EQ(shown->calls, (std::vector<std::string>{"show"}));
-  // Shown under their own title; the play's comes back for whatever is shown next.
+  // Shown under their own title, which stays for whatever is shown before the next step.
   EXPECT_EQ(shown->shownTitles, (std::vector<std::string>{"Lineup Changes"}));
-  EXPECT_EQ(p.session.possession.PlayEventTitle, "Injury");
+  EXPECT_EQ(p.session.possession.PlayEventTitle, "Lineup Changes");
 }
 
 TEST_F(NarrateLineupChangesTest, ASecondCallAtTheSameMomentAndTheFirstMomentOfAPeriodTellNothing) {
@@ -89,7 +89,7 @@ TEST_F(NarrateLineupChangesTest, ASecondCallAtTheSameMomentAndTheFirstMomentOfAP
   // A new game forgets the moment.
   g.GameClock = 5000;
   ZQLOADLINEUPS::ClearNarrationStamp(l);
-  Script(p, {{1, 10}, {1, 10}});
+  Script(p, {{1, 10}, {2, 2}, {1, 10}});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   EXPECT_GT(n.PbpLineCount, 0);
 }
@@ -132,7 +132,8 @@ TEST_F(NarrateLineupChangesTest, NameLengthsCountCharacters) {
 TEST_F(NarrateLineupChangesTest, ASlotLeftEmptyGetsTheEntryLine) {
   bring(Side::Visitor, 2, RosterPlace{6});
   bring(Side::Home, 5, RosterPlace{0});
-  Script(p, {{1, 10}, {4, 10}});
+  // The first-action draw of 2 follows every substitution line, whoever comes in.
+  Script(p, {{1, 10}, {2, 2}, {4, 10}});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   EXPECT_EQ(lines(), (std::vector<std::string>{"Lineup Changes..", "..",
                                                "Fenwick subs for Barker at Shooting Guard for Atlanta",
@@ -208,6 +209,7 @@ TEST_F(NarrateLineupChangesTest, AFoulTroubleExitAndTheStatLineOfAPlayerWhoseGam
     s.Steals = 6;
   });
   Script(p, {{1, 10},   // subs for
+             {2, 2},    // the first-action draw
              {10, 10},  // leaves with 5 fouls
              {3, 10},
              {5, 10},    // foul trouble; leaves in foul trouble

@@ -235,8 +235,11 @@ TEST_F(FastGameResetsTest, EachStepsFlagsTellOfItsOwnPlay) {
       ++pullUps;
       EXPECT_TRUE(call == OffenseCall::Fastbreak || call == OffenseCall::Drive) << steps;
     }
-    if (!s.PlayEventTitle.empty()) ++incidents;
-    if (made) {
+    // A lineup change after the play shows its lines under its own title, which stays until the next
+    // step; no incident's title outlives its step.
+    const bool lineupTitle = s.PlayEventTitle == "Lineup Changes";
+    if (!s.PlayEventTitle.empty() && !lineupTitle) ++incidents;
+    if (made && !lineupTitle) {
       EXPECT_EQ(s.PlayEventTitle, "") << steps;
     }
   };
