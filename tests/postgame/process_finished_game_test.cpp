@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "base/numtext.h"
 #include "base/paths.h"
@@ -17,6 +19,7 @@
 #include "postgame/game_records.h"
 #include "postgame/results_update.h"
 #include "postgame_game.h"
+#include "reports/league/menu_reports.h"
 #include "storage/league_journal.h"
 #include "storage/record_book_file.h"
 #include "storage/records/film_play_record.h"
@@ -159,6 +162,37 @@ TEST_F(ProcessFinishedGameTest, TheBoxFileHoldsTheSideTotalsOfThePlayersWhoPlaye
   for (const Case& c : {Case{0, 125, 116}, Case{1, 55, 57}, Case{8, 0, 0}, Case{11, 14, 16}}) {
     EXPECT_EQ(b[at + 2 * c.k], c.visitor) << "array " << c.k;
     EXPECT_EQ(b[at + 2 * c.k + 1], c.home) << "array " << c.k;
+  }
+}
+
+// The results row's game totals, pair k of side s at 163 + 2(k - 1) + (s - 1), come in the box's order:
+// each total's attempts before its makes.
+TEST_F(ProcessFinishedGameTest, TheResultsRowHoldsEachShootingTotalsAttemptsBeforeItsMakes) {
+  FinishGame(p);
+  ASSERT_TRUE(ProcessFinishedGame(p));
+  const record_bytes::Bytes b = record_bytes::ReadFileBytes(File(kResultsFileName));
+  ASSERT_EQ(b.size(), 198u);
+  const int expected[6][2] = {{125, 116}, {55, 57}, {26, 24}, {5, 4}, {25, 24}, {18, 16}};
+  for (int k = 1; k <= 6; ++k)
+    for (int s = 1; s <= 2; ++s)
+      EXPECT_EQ(+b[163 + 2 * (k - 1) + (s - 1)], expected[k - 1][s - 1]) << "total " << k << ", side " << s;
+}
+
+// The top team games of a played game list its made field goals, three-pointers and free throws.
+TEST_F(ProcessFinishedGameTest, TheTopTeamGamesOfAPlayedGameListItsMadeShots) {
+  FinishGame(p);
+  ASSERT_TRUE(ProcessFinishedGame(p));
+  const std::vector<std::string> lines = ZQMAINMENU::TopPerformancesTeamLines(p);
+  std::size_t title = 0;
+  while (title < lines.size() && lines[title].rfind(" Field Goals", 0) != 0) ++title;
+  ASSERT_LT(title + 2, lines.size());
+  for (const auto& [rank, fieldGoals, threes, freeThrows] :
+       {std::tuple{1, " 57 ", "  5 ", " 18 "}, std::tuple{2, " 55 ", "  4 ", " 16 "}}) {
+    const std::string& line = lines[title + static_cast<std::size_t>(rank)];
+    ASSERT_GE(line.size(), 93u) << rank;
+    EXPECT_EQ(line.substr(0, 4), fieldGoals) << rank;
+    EXPECT_EQ(line.substr(44, 4), threes) << rank;
+    EXPECT_EQ(line.substr(89, 4), freeThrows) << rank;
   }
 }
 

@@ -211,7 +211,7 @@ TEST_F(FixtureLeagueTest, TheResultsRowIsAppendedWithItsBoxFileName) {
   EXPECT_EQ(record_bytes::Text(b, at + 119, 1), "N");
   EXPECT_EQ(b[at + 120], 1);                                            // overtime
   EXPECT_EQ(record_bytes::Text(b, at + 20, 20), std::string(20, ' '));  // no game leaders
-  // The game totals: visitor and home of each total together, field goals made first.
+  // The game totals: visitor and home of each total together, in the order of the totals given.
   EXPECT_EQ(b[at + 163], 21);
   EXPECT_EQ(b[at + 164], 41);
   EXPECT_EQ(b[at + 185], 32);

@@ -85,7 +85,7 @@ TEST_F(ScheduleRecordTest, FieldsLandAtTheirFileOffsets) {
   EXPECT_EQ(Text(b, 141, 7), "Eaton 9");
   EXPECT_EQ(b[161], 0);
   EXPECT_EQ(b[162], 0);
-  // Game totals: pair k, side s at 163 + 2(k - 1) + (s - 1); field goals made first, fouls last.
+  // Game totals: pair k, side s at 163 + 2(k - 1) + (s - 1); field-goal attempts first, fouls last.
   for (int k = 1; k <= 12; ++k)
     for (int s = 1; s <= 2; ++s) ASSERT_EQ(b[163 + 2 * (k - 1) + (s - 1)], k * 10 + s) << k << "," << s;
   EXPECT_EQ(b[163 + 2 * (GameStat::PersonalFouls - 1) + 1], 122);

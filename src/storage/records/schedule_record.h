@@ -20,14 +20,15 @@ constexpr const char* kDefaultScheduleFileName = "Sked.skd";
 constexpr const char* kScheduleCopyFileName = "SKED";
 constexpr const char* kResultsFileName = "SCORES";
 
-// The twelve game totals of ScheduleGameRecord.GameStats, in their stored order (1 to 12).
+// The twelve game totals of ScheduleGameRecord.GameStats, in their stored order (1 to 12): the box
+// record's order, each shooting total's attempts before its makes.
 namespace GameStat {
-constexpr int FieldGoalsMade = 1;
-constexpr int FieldGoalsAttempted = 2;
-constexpr int ThreesMade = 3;
-constexpr int ThreesAttempted = 4;
-constexpr int FreeThrowsMade = 5;
-constexpr int FreeThrowsAttempted = 6;
+constexpr int FieldGoalsAttempted = 1;
+constexpr int FieldGoalsMade = 2;
+constexpr int ThreesAttempted = 3;
+constexpr int ThreesMade = 4;
+constexpr int FreeThrowsAttempted = 5;
+constexpr int FreeThrowsMade = 6;
 constexpr int Rebounds = 7;  // team rebounds included
 constexpr int Assists = 8;
 constexpr int Turnovers = 9;

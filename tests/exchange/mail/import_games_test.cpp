@@ -143,10 +143,16 @@ TEST_F(ImportGamesTest, AGameExportedFromOneCopyIsImportedIntoTheOtherFromItsBox
     EXPECT_EQ(+r.Teams[s], s);
     EXPECT_EQ(+r.Scores[s], +box.FinalScore[s]);
     EXPECT_EQ(r.Records[s].str(), box.RecordText[s].str().substr(0, 7));
-    EXPECT_EQ(+r.GameStats(s, GameStat::FieldGoalsAttempted), +box.SideTotals[0][s]);
-    EXPECT_EQ(+r.GameStats(s, GameStat::Rebounds), +box.SideTotals[6][s]);
-    EXPECT_EQ(+r.GameStats(s, GameStat::PersonalFouls), +box.SideTotals[11][s]);
   }
+  // The twelve side totals in the box's order, field-goal attempts first: total k + 1 of side s at
+  // 163 + 2k + (s - 1) of the row.
+  const record_bytes::Bytes scores =
+      record_bytes::ReadFileBytes(base::JoinPath(q.folders.LeagueFolder, kResultsFileName));
+  ASSERT_GE(scores.size(), static_cast<std::size_t>(row) * 200 - 2);
+  const std::size_t at = static_cast<std::size_t>(row - 1) * 200;
+  for (int k = 0; k <= 11; ++k)
+    for (int s = 1; s <= 2; ++s)
+      EXPECT_EQ(+scores[at + 163 + 2 * k + (s - 1)], +box.SideTotals[k][s]) << "total " << k << ", side " << s;
   EXPECT_EQ(File(p, boxFile.c_str()), File(q, boxFile.c_str()));
 
   // Both copies hold the same result, and the same team totals of the game: its minutes too, which come

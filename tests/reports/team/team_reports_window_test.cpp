@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "storage/report_output/report_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
+#include "support/record_bytes.h"
 #include "support/recording_report_windows.h"
 
 namespace team_reports_test {
@@ -362,6 +364,25 @@ TEST_F(TeamReportsWindowTest, TheGameListShowsPlayedGamesWithTheirLinesThenUnpla
   EXPECT_EQ(lines[0], "Atlanta Game Scores");
   EXPECT_EQ(lines[1], w.view().HeaderLabel);
   EXPECT_EQ(w.view().BoxListIndex, 0);
+}
+
+// A results row's shooting totals at their offsets (pair k of side s at 163 + 2(k - 1) + (s - 1), each
+// total's attempts first) give the team's and the opponent's percentages as made over attempted.
+TEST_F(TeamReportsWindowTest, TheGameListsPercentagesAreMadeOverAttemptedOfTheStoredRow) {
+  const ScheduleGameRecord g = Result(1, 2, 90, 80);
+  record_bytes::Bytes row(reinterpret_cast<const std::uint8_t*>(&g),
+                          reinterpret_cast<const std::uint8_t*>(&g) + sizeof g);
+  const int totals[6][2] = {{80, 70}, {40, 28}, {20, 10}, {5, 3}, {25, 20}, {20, 15}};
+  for (int k = 1; k <= 6; ++k)
+    for (int s = 1; s <= 2; ++s)
+      row[163 + 2 * (k - 1) + (s - 1)] = static_cast<std::uint8_t>(totals[k - 1][s - 1]);
+  record_bytes::WriteFileBytes(base::JoinPath(p.folders.LeagueFolder, kResultsFileName), row);
+  Open();
+  w.TeamList_Click(LineOf(1));
+  ASSERT_EQ(w.PlayedGameLines(), 1);
+  const std::string& line = w.view().BoxList[0];
+  ASSERT_GT(line.size(), 79u);
+  EXPECT_EQ(line.substr(46, 33), "  .500 .400  .250 .300  .800 .750");
 }
 
 TEST_F(TeamReportsWindowTest, EveryPlayedGameIsListed) {
