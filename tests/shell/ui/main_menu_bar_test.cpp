@@ -590,3 +590,21 @@ TEST_F(MainMenuBarTest, ExitClosesTheInternetGamesConnectionFirst) {
 }
 
 }  // namespace
+
+// Zip League Files lets its window go once it closes: the next use makes it anew, with nothing of the
+// last one's.
+TEST_F(MainMenuBarTest, ZipLeagueFilesMakesItsWindowAnewEachTime) {
+  std::vector<QPointer<QDialog>> windows;
+  work = [&](QDialog& w) {
+    EXPECT_FALSE(w.property("usedBefore").isValid());
+    w.setProperty("usedBefore", true);
+    windows.emplace_back(&w);
+  };
+  EXPECT_TRUE(bar->runCommand("ZIPLEAGUEFILES"));
+  EXPECT_TRUE(bar->runCommand("ZIPLEAGUEFILES"));
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQZIPLEAGUEFILES", "ZQZIPLEAGUEFILES"}));
+  // Gone once its command ended.
+  EXPECT_TRUE(windows[0].isNull());
+  EXPECT_TRUE(windows[1].isNull());
+}
