@@ -141,6 +141,7 @@ TEST_F(MainMenuBarTest, EditNarratorTranslationsOpensTheEditor) {
 TEST_F(MainMenuBarTest, CreateFictionalPlayersOpensTheWindowForTheLeague) {
   int refreshes = 0;
   QObject::connect(bar, &ui::MainMenuBar::newsRefreshRequested, [&refreshes] { ++refreshes; });
+  p->dashboard.NewsRefresh = true;  // asked for: the dashboard is recomputed after the window
   p->fiction.AssignedPlayerCount = 4;
   p->fiction.FreeAgentCount = 2;
   p->teamSlots.CurrentTeam = 3;
@@ -607,4 +608,21 @@ TEST_F(MainMenuBarTest, ZipLeagueFilesMakesItsWindowAnewEachTime) {
   // Gone once its command ended.
   EXPECT_TRUE(windows[0].isNull());
   EXPECT_TRUE(windows[1].isNull());
+}
+
+// The commands that open a window and ask nothing of the dashboard leave it as the main window's return
+// shows it: recomputed only when something asked for it (NewsRefresh), painted in any case.
+TEST_F(MainMenuBarTest, WindowCommandsRecomputeTheDashboardOnlyWhenAskedTo) {
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, MakeLeague("Alpha", "Alpha League")));
+  int refreshes = 0;
+  QObject::connect(bar, &ui::MainMenuBar::newsRefreshRequested, [&refreshes] { ++refreshes; });
+  for (const char* command : {"Teams", "TeamInformationMenu", "DraftPlayersMenu", "CreateFictionalPlayersMenu"}) {
+    for (const bool asked : {false, true}) {
+      p->dashboard.NewsRefresh = asked;
+      refreshes = paints = 0;
+      EXPECT_TRUE(bar->runCommand(command)) << command;
+      EXPECT_EQ(refreshes, asked ? 1 : 0) << command << " asked " << asked;
+      EXPECT_EQ(paints, asked ? 0 : 1) << command << " asked " << asked;
+    }
+  }
 }
