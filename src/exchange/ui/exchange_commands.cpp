@@ -116,7 +116,6 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
                     [details = KeptWindow<ZqImportTeamColorsNicknamesLogos>()](CommandHost& host) {
                       ZqImportTeamColorsNicknamesLogos& form = details.Get(host);
                       host.runModal(form, [&form] { form.ShowModal(); });
-                      dashboard::RequestRefresh(host.program());
                     });
 
   // The biography import is a maker's data tool: it runs only where the maker's folder exists.

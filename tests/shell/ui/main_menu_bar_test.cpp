@@ -626,3 +626,12 @@ TEST_F(MainMenuBarTest, WindowCommandsRecomputeTheDashboardOnlyWhenAskedTo) {
     }
   }
 }
+
+// "Import Team Colors, Nicknames, Logos" only shows its window: it asks nothing of the dashboard.
+TEST_F(MainMenuBarTest, ImportTeamColorsOnlyShowsItsWindow) {
+  p->dashboard.NewsRefresh = false;
+  EXPECT_TRUE(bar->runCommand("ImportTeamColorsEtc"));
+  EXPECT_EQ(shownWindows, std::vector<QString>{"ZqImportTeamColorsNicknamesLogos"});
+  EXPECT_FALSE(p->dashboard.NewsRefresh);
+  EXPECT_EQ(paints, 0);
+}
