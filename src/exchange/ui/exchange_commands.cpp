@@ -82,9 +82,11 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
     ZQLOAD::LoadSetup(host.program());
     host.paintNews();
   });
+  // The zip window goes once it closes: the next use makes it anew.
   registry.Register(command::ZIPLEAGUEFILES, [window = KeptWindow<ZQZIPLEAGUEFILES>()](CommandHost& host) {
     ZQZIPLEAGUEFILES& form = window.Get(host);
     host.runModal(form, [&form] { form.ShowModal(); });
+    window.Discard();
   });
   registry.Register(command::LEAGUEADDRESSBOOK, [window = KeptWindow<ZQADDRESSBOOK>()](CommandHost& host) {
     ZQADDRESSBOOK& form = window.Get(host);
@@ -114,7 +116,6 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
                     [details = KeptWindow<ZqImportTeamColorsNicknamesLogos>()](CommandHost& host) {
                       ZqImportTeamColorsNicknamesLogos& form = details.Get(host);
                       host.runModal(form, [&form] { form.ShowModal(); });
-                      dashboard::RequestRefresh(host.program());
                     });
 
   // The biography import is a maker's data tool: it runs only where the maker's folder exists.

@@ -115,7 +115,7 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
     ZQTEAMORG& form = organisation.Get(host, host.modalRunner());
     form.SetImportTeam([](Program& q, QWidget* owner, int, int) { OpenImportTeam(q, owner); });
     host.runModal(form, [&form] { form.exec(); });
-    host.refreshNews();
+    host.paintAsOnReturn();
   };
   // The Organize menu's "Rosters" reads the league's teams again first.
   registry.Register(command::Teams, [organise](CommandHost& host) {
@@ -151,7 +151,7 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
     // The one team editor of the run, which the league organisation window and the roster show too.
     ZQMODIFYTEAM& form = platform::KeptChild<ZQMODIFYTEAM>(platform::RunKeeper(host.owner()), p);
     host.runModal(form, [&form] { form.ShowFor(true); });
-    host.refreshNews();
+    host.paintAsOnReturn();
   });
 
   // The scheduled games, of the season or of the playoffs, are played in the auto-play window. Once the
@@ -200,7 +200,8 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
     auto& form = platform::KeptChild<ZqCreateFictionalPlayer>(host.owner(), host.program());
     form.SetOpening(ZqCreateFictionalPlayer::Opening::MainWindow);
     host.runModal(form, [&form] { form.ShowModal(); });
-    host.refreshNews();
+    // SetNews recomputes only where NewsRefresh asks it to; then the paint.
+    host.paintAsOnReturn();
   });
 }
 

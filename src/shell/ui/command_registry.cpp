@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "folders/program_folders.h"
+#include "program/dashboard_requests.h"
 
 namespace ui {
 
@@ -30,6 +31,14 @@ bool CommandRegistry::Run(::ZQMAINMENU::CommandName name, CommandHost& host) con
   if (!Available(host.program(), name)) return false;
   commands_.find(name.value)->second.handler(host);
   return true;
+}
+
+void CommandHost::paintAsOnReturn() {
+  if (dashboard::RefreshRequested(program())) {
+    refreshNews();
+  } else {
+    paintNews();
+  }
 }
 
 bool MakerFolderRule(const Program& p) { return ::ZQMAINMENU::MakerFolderExists(p); }

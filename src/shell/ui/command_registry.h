@@ -54,6 +54,9 @@ class CommandHost {
   virtual void paintNews() = 0;
   virtual void setNews() = 0;
   virtual void refreshNews() = 0;
+  // The dashboard as the main window shows it when a window returns to it: recomputed first only when
+  // a command asked for it (NewsRefresh), then painted.
+  void paintAsOnReturn();
   virtual void exitProgram() = 0;
   virtual void connectionEnded() = 0;
 

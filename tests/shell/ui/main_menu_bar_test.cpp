@@ -141,6 +141,7 @@ TEST_F(MainMenuBarTest, EditNarratorTranslationsOpensTheEditor) {
 TEST_F(MainMenuBarTest, CreateFictionalPlayersOpensTheWindowForTheLeague) {
   int refreshes = 0;
   QObject::connect(bar, &ui::MainMenuBar::newsRefreshRequested, [&refreshes] { ++refreshes; });
+  p->dashboard.NewsRefresh = true;  // asked for: the dashboard is recomputed after the window
   p->fiction.AssignedPlayerCount = 4;
   p->fiction.FreeAgentCount = 2;
   p->teamSlots.CurrentTeam = 3;
@@ -590,3 +591,47 @@ TEST_F(MainMenuBarTest, ExitClosesTheInternetGamesConnectionFirst) {
 }
 
 }  // namespace
+
+// Zip League Files lets its window go once it closes: the next use makes it anew, with nothing of the
+// last one's.
+TEST_F(MainMenuBarTest, ZipLeagueFilesMakesItsWindowAnewEachTime) {
+  std::vector<QPointer<QDialog>> windows;
+  work = [&](QDialog& w) {
+    EXPECT_FALSE(w.property("usedBefore").isValid());
+    w.setProperty("usedBefore", true);
+    windows.emplace_back(&w);
+  };
+  EXPECT_TRUE(bar->runCommand("ZIPLEAGUEFILES"));
+  EXPECT_TRUE(bar->runCommand("ZIPLEAGUEFILES"));
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQZIPLEAGUEFILES", "ZQZIPLEAGUEFILES"}));
+  // Gone once its command ended.
+  EXPECT_TRUE(windows[0].isNull());
+  EXPECT_TRUE(windows[1].isNull());
+}
+
+// The commands that open a window and ask nothing of the dashboard leave it as the main window's return
+// shows it: recomputed only when something asked for it (NewsRefresh), painted in any case.
+TEST_F(MainMenuBarTest, WindowCommandsRecomputeTheDashboardOnlyWhenAskedTo) {
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, MakeLeague("Alpha", "Alpha League")));
+  int refreshes = 0;
+  QObject::connect(bar, &ui::MainMenuBar::newsRefreshRequested, [&refreshes] { ++refreshes; });
+  for (const char* command : {"Teams", "TeamInformationMenu", "DraftPlayersMenu", "CreateFictionalPlayersMenu"}) {
+    for (const bool asked : {false, true}) {
+      p->dashboard.NewsRefresh = asked;
+      refreshes = paints = 0;
+      EXPECT_TRUE(bar->runCommand(command)) << command;
+      EXPECT_EQ(refreshes, asked ? 1 : 0) << command << " asked " << asked;
+      EXPECT_EQ(paints, asked ? 0 : 1) << command << " asked " << asked;
+    }
+  }
+}
+
+// "Import Team Colors, Nicknames, Logos" only shows its window: it asks nothing of the dashboard.
+TEST_F(MainMenuBarTest, ImportTeamColorsOnlyShowsItsWindow) {
+  p->dashboard.NewsRefresh = false;
+  EXPECT_TRUE(bar->runCommand("ImportTeamColorsEtc"));
+  EXPECT_EQ(shownWindows, std::vector<QString>{"ZqImportTeamColorsNicknamesLogos"});
+  EXPECT_FALSE(p->dashboard.NewsRefresh);
+  EXPECT_EQ(paints, 0);
+}

@@ -477,7 +477,7 @@ TEST_F(ZqMainMenuTest, SeasonShowsTheActiveSeasonWindowThenRepaints) {
   p->dashboard.NewsRefresh = false;
   Command(12)->click();
   EXPECT_EQ(shown.size(), 1u);
-  EXPECT_FALSE(p->dashboard.NewsRefresh);  // set, then cleared by the paint
+  EXPECT_FALSE(p->dashboard.NewsRefresh);  // not asked for: painted, not recomputed
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
 }
 
@@ -538,7 +538,7 @@ TEST_F(ZqMainMenuTest, CreatingFictionalPlayersRefreshesTheNews) {
   p->dashboard.NewsRefresh = false;
   EXPECT_TRUE(window->Menu->runCommand("CreateFictionalPlayersMenu"));
   EXPECT_EQ(shown, std::vector<QString>{"ZqCreateFictionalPlayer"});
-  EXPECT_FALSE(p->dashboard.NewsRefresh);  // set, then cleared by the paint
+  EXPECT_FALSE(p->dashboard.NewsRefresh);  // not asked for: painted, not recomputed
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
 }
 

@@ -14,7 +14,7 @@ void RegisterDraftCommands(CommandRegistry& registry) {
   namespace command = ::ZQMAINMENU::command;
   registry.Register(command::DraftPlayersMenu, [](CommandHost& host) {
     ShowDraftRoom(host.program(), host.owner(), host.modalRunner(), 0);
-    host.refreshNews();
+    host.paintAsOnReturn();
   });
   registry.Register(command::DraftOrderMenu, [order = KeptWindow<ZQDRAFTORDER>()](CommandHost& host) {
     ZQDRAFTORDER& form = order.Get(host);
