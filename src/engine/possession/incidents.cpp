@@ -553,8 +553,11 @@ void CheckPlayInjury(Program& p) {
   if (r.TeamNumber != possession::TeamNumberOf(p, side) || At(g.PlayingTime, side, place) == 0) return;
   if (r.InjuryCheckCount > 10) r.InjuryCheckCount = 0;
   ++r.InjuryCheckCount;
-  if (r.InjuryCheckCount == 4 && Roll(p, 20) < 20) return;
-  if (r.InjuryCheckCount > 4 && Roll(p, 30) < 30) return;
+  // Each roll is drawn whatever the count.
+  const int fourth = Roll(p, 20);
+  if (r.InjuryCheckCount == 4 && fourth < 20) return;
+  const int later = Roll(p, 30);
+  if (r.InjuryCheckCount > 4 && later < 30) return;
 
   // The games he owes: those he missed in reality less those missed so far.
   const int year = std::max<int>(r.BaseYear, 1946);
@@ -577,7 +580,8 @@ void CheckPlayInjury(Program& p) {
     if ((0.8 + 0.2 * ZQLOAD::RandomFraction(p)) * real.Games <= replay.Games) {
       games = numtext::CLng(1.5 * games);
       const int few = Roll(p, 20);
-      if (real.Games <= 10 + few && (0.8 + 0.2 * ZQLOAD::RandomFraction(p)) * real.Games <= replay.Games) {
+      const double fresh = ZQLOAD::RandomFraction(p);  // drawn whatever the games give
+      if (real.Games <= 10 + few && (0.8 + 0.2 * fresh) * real.Games <= replay.Games) {
         games = numtext::CLng(1.5 * games);
       }
     }
