@@ -243,7 +243,7 @@ void CheckFight(Program& p) {
   if (rules.Suspensions != 1) suspension = 0;
   auto shortName = [&](Side side, int place) { return narrate::Trimmed(PlayerOf(p, side, place).ShortName); };
   // The punch's phrase is drawn where a line tells it, after the roll that chooses the line.
-  auto punch = [&p] { return numtext::Trim(pbp::Phrase(p, 235)); };
+  auto punch = [&p]() -> const std::string& { return pbp::Phrase(p, 235); };
 
   if (Roll(p, 10) <= 4) {
     // One player comes to blows.
@@ -258,7 +258,7 @@ void CheckFight(Program& p) {
     }
     if (Roll(p, 3) == 1) pbp::NewLine(p, "he's throwing multiple punches!");
     if (Roll(p, 3) == 1) pbp::NewLine(p, "he's out of control");
-    pbp::NewLine(p, name + " " + numtext::Trim(pbp::Phrase(p, 172)));
+    pbp::NewLine(p, name + " " + pbp::Phrase(p, 172));
     pbp::SetEvent(p, 81);
     EjectFighter(p, side, RosterPlace{place}, suspension, true);
     FightNotes(p, name, suspension, " ,");
@@ -324,8 +324,7 @@ void CheckFight(Program& p) {
   for (Side side : kSides) {
     const int place = At(s.AltercationPlayer, side);
     const std::string name = shortName(side, place);
-    pbp::NewLine(
-        p, Roll(p, 10) <= 4 ? name + " " + numtext::Trim(pbp::Phrase(p, 172)) : name + " has been ejected");
+    pbp::NewLine(p, Roll(p, 10) <= 4 ? name + " " + pbp::Phrase(p, 172) : name + " has been ejected");
     pbp::SetEvent(p, 72);
     EjectFighter(p, side, RosterPlace{place}, suspension, false);
     const int slot = At(s.AltercationSlot, side);
@@ -344,7 +343,7 @@ void CheckFight(Program& p) {
     }
     if (!AltercationPick(p, r.SportsmanshipRating) || Roll(p, 10) != 1) continue;
     const std::string name = shortName(side, place);
-    pbp::NewLine(p, "and " + name + " " + numtext::Trim(pbp::Phrase(p, 172)));
+    pbp::NewLine(p, "and " + name + " " + pbp::Phrase(p, 172));
     pbp::SetEvent(p, 72);
     EjectFighter(p, side, RosterPlace{place}, suspension, true);
     FightNotes(p, name, suspension, ", ");

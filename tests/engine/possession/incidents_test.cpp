@@ -408,6 +408,40 @@ TEST_F(FightTest, TheFightersLineIsChosenBeforeThePunchsPhraseIsDrawn) {
   EXPECT_EQ(pbp::Line(p, 2), name + " is ejected");
 }
 
+// The punch's and the ejection's phrases follow the name and a blank as the phrase file holds them,
+// a leading blank of theirs kept, in the fight as in the brawl.
+TEST_F(FightTest, ThePunchAndEjectionPhrasesAreToldAsTheyStand) {
+  p.phrases.PhraseTable[235][1] = " threw a punch!";
+  p.phrases.PhraseTable[172][1] = " is ejected";
+  auto shortName = [&](Side side, int place) { return player(side, place).ShortName.trimmed(); };
+  auto lastName = [&](Side side, int place) { return player(side, place).LastName.trimmed(); };
+
+  // The fight: the punch at once, neither further line, the ejection.
+  script({{2, 6}, {2, 30}, {1, 10}, {1, 2}, {7, 10}, {1, 100}, {2, 3}, {2, 3}, {1, 100}});
+  ZQINJURY::CheckFight(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(pbp::Line(p, 1), shortName(Side::Visitor, 2) + "  threw a punch!");
+  EXPECT_EQ(pbp::Line(p, 2), shortName(Side::Visitor, 2) + "  is ejected");
+
+  // The brawl: each side's player picked by the one-in-1000 rule (slots 1 and 3), the punch told of
+  // both, both ejected with the phrase, and no bench player of the teams drawn.
+  pbp::ClearBuffer(p);
+  script({{2, 6}, {2, 30}, {5, 10}});
+  for (int slot : {1, 3}) script({{slot, 5}, {2, 5}, {1, 10}, {1, 10}, {1, 3}, {2, 5}, {1, 1000}});
+  script({{1, 100}, {1, 100}});                                    // the words' and the fight's phrases
+  script({{6, 10}, {1, 100}, {6, 10}, {1, 100}});                  // the punches
+  script({{1, 100}});                                              // order restored
+  script({{1, 10}, {1, 100}, {2, 4}, {1, 10}, {1, 100}, {2, 4}});  // the ejections and their notes
+  for (int attempt = 0; attempt < 7; ++attempt) script({{1, 2}, {20, 30}});
+  ZQINJURY::CheckFight(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(pbp::Line(p, 4), lastName(Side::Visitor, 1) + "  threw a punch!");
+  EXPECT_EQ(pbp::Line(p, 5), lastName(Side::Home, 3) + "  threw a punch!");
+  EXPECT_EQ(pbp::Line(p, 7), shortName(Side::Visitor, 1) + "  is ejected");
+  EXPECT_EQ(pbp::Line(p, 8), shortName(Side::Home, 3) + "  is ejected");
+  EXPECT_EQ(pbp::ShownLineCount(p), 8);
+}
+
 TEST_F(FightTest, ABrawlEjectsBothPickedPlayersAndTooFewPlayersStopIt) {
   script({{2, 6}, {2, 30}, {5, 10}});
   ZQINJURY::CheckFight(p);
