@@ -243,7 +243,7 @@ void CheckFight(Program& p) {
   if (rules.Suspensions != 1) suspension = 0;
   auto shortName = [&](Side side, int place) { return narrate::Trimmed(PlayerOf(p, side, place).ShortName); };
   // The punch's phrase is drawn where a line tells it, after the roll that chooses the line.
-  auto punch = [&p] { return numtext::Trim(pbp::Phrase(p, 235)); };
+  auto punch = [&p]() -> const std::string& { return pbp::Phrase(p, 235); };
 
   if (Roll(p, 10) <= 4) {
     // One player comes to blows.
@@ -258,7 +258,7 @@ void CheckFight(Program& p) {
     }
     if (Roll(p, 3) == 1) pbp::NewLine(p, "he's throwing multiple punches!");
     if (Roll(p, 3) == 1) pbp::NewLine(p, "he's out of control");
-    pbp::NewLine(p, name + " " + numtext::Trim(pbp::Phrase(p, 172)));
+    pbp::NewLine(p, name + " " + pbp::Phrase(p, 172));
     pbp::SetEvent(p, 81);
     EjectFighter(p, side, RosterPlace{place}, suspension, true);
     FightNotes(p, name, suspension, " ,");
@@ -324,8 +324,7 @@ void CheckFight(Program& p) {
   for (Side side : kSides) {
     const int place = At(s.AltercationPlayer, side);
     const std::string name = shortName(side, place);
-    pbp::NewLine(
-        p, Roll(p, 10) <= 4 ? name + " " + numtext::Trim(pbp::Phrase(p, 172)) : name + " has been ejected");
+    pbp::NewLine(p, Roll(p, 10) <= 4 ? name + " " + pbp::Phrase(p, 172) : name + " has been ejected");
     pbp::SetEvent(p, 72);
     EjectFighter(p, side, RosterPlace{place}, suspension, false);
     const int slot = At(s.AltercationSlot, side);
@@ -344,7 +343,7 @@ void CheckFight(Program& p) {
     }
     if (!AltercationPick(p, r.SportsmanshipRating) || Roll(p, 10) != 1) continue;
     const std::string name = shortName(side, place);
-    pbp::NewLine(p, "and " + name + " " + numtext::Trim(pbp::Phrase(p, 172)));
+    pbp::NewLine(p, "and " + name + " " + pbp::Phrase(p, 172));
     pbp::SetEvent(p, 72);
     EjectFighter(p, side, RosterPlace{place}, suspension, true);
     FightNotes(p, name, suspension, ", ");
@@ -553,8 +552,11 @@ void CheckPlayInjury(Program& p) {
   if (r.TeamNumber != possession::TeamNumberOf(p, side) || At(g.PlayingTime, side, place) == 0) return;
   if (r.InjuryCheckCount > 10) r.InjuryCheckCount = 0;
   ++r.InjuryCheckCount;
-  if (r.InjuryCheckCount == 4 && Roll(p, 20) < 20) return;
-  if (r.InjuryCheckCount > 4 && Roll(p, 30) < 30) return;
+  // Each roll is drawn whatever the count.
+  const int fourth = Roll(p, 20);
+  if (r.InjuryCheckCount == 4 && fourth < 20) return;
+  const int later = Roll(p, 30);
+  if (r.InjuryCheckCount > 4 && later < 30) return;
 
   // The games he owes: those he missed in reality less those missed so far.
   const int year = std::max<int>(r.BaseYear, 1946);
@@ -577,7 +579,8 @@ void CheckPlayInjury(Program& p) {
     if ((0.8 + 0.2 * ZQLOAD::RandomFraction(p)) * real.Games <= replay.Games) {
       games = numtext::CLng(1.5 * games);
       const int few = Roll(p, 20);
-      if (real.Games <= 10 + few && (0.8 + 0.2 * ZQLOAD::RandomFraction(p)) * real.Games <= replay.Games) {
+      const double fresh = ZQLOAD::RandomFraction(p);  // drawn whatever the games give
+      if (real.Games <= 10 + few && (0.8 + 0.2 * fresh) * real.Games <= replay.Games) {
         games = numtext::CLng(1.5 * games);
       }
     }

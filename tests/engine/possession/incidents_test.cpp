@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/coach/general_manager.h"
 #include "narration/pbp_lines.h"
 #include "step_fixture.h"
@@ -214,6 +217,75 @@ TEST_F(StepTest, AnInjuryLateInTheSeasonReturnsTwelveMonthsEarlier) {
   EXPECT_GT(wrapped, 0);
 }
 
+// A hurt candidate with few real games: every roll the check names is drawn, in its order, whatever
+// the terms before it give (the re-injury rolls at his first check, the length's last fraction when
+// his real games pass 10 + R(20)).
+class PlayInjuryDrawsTest : public StepTest {
+ protected:
+  PlayInjuryDrawsTest() {
+    CountRosters(p);
+    PossessionState& s = p.session.possession;
+    s.InjuryCandidateSide = Side::Visitor;
+    s.InjuryCandidatePlayer = 2;
+    p.session.game.PlayingTime[Side::Visitor][2] = 3000;
+    p.session.game.CurrentMonthOrder = 3;
+    p.session.game.CurrentDay = 10;
+    PlayerRecord& hurt = player(Side::Visitor, 2);
+    hurt.DurabilityRating = 5;
+    p.league.LeagueRules.UniversalDurability = 0;
+    p.session.flags.PlayoffMode = false;
+    StatLine real = hurt.Stats[kRealSet], replay = hurt.Stats[kReplaySet];
+    real.Games = 25;
+    replay.Games = 30;
+    hurt.Stats[kRealSet] = real;
+    hurt.Stats[kReplaySet] = replay;
+    teamOf(Side::Visitor).Wins = 20;
+    teamOf(Side::Visitor).Losses = 10;
+  }
+  // The side, the short bench and the court slot of the pick.
+  void scriptPick() { script({{1, 2}, {3, 3}, {1, 5}}); }
+};
+
+TEST_F(PlayInjuryDrawsTest, EveryRollOfTheLengthIsDrawn) {
+  player(Side::Visitor, 2).InjuryCheckCount = 0;
+  scriptPick();
+  script({{20, 20}, {30, 30}});  // the re-injury rolls at his first check
+  // 82 - 25 games missed in reality, none so far: 57 owed, x 2.2 = 125.
+  script({{5, 30}});
+  p.rng.script(testing_draws::Fraction(0.5f));  // x 1.2 = 150
+  script({{1, 10}});
+  p.rng.script(testing_draws::Fraction(0.5f));  // 22.5 <= 30 replay games: x 1.5 = 225
+  script({{1, 20}});
+  p.rng.script(testing_draws::Fraction(0.5f));  // drawn though 25 > 10 + 1
+  p.rng.script(testing_draws::Fraction(0.9f));  // no 3 more
+  // 180 at most: six months on, March 10 to September 10; the return's and the kind's rolls.
+  script({{2, 5}, {1, 15}, {2, 3}, {7, 21}, {2, 3}, {2, 10}, {1, 20}, {1, 22}});
+  ZQINJURY::CheckPlayInjury(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  ASSERT_TRUE(p.session.possession.InjuryOnPlay);
+  EXPECT_EQ(p.session.possession.InjuryGames, 180);
+  EXPECT_EQ(player(Side::Visitor, 2).InjuryReturnMonth, 9);
+  EXPECT_EQ(player(Side::Visitor, 2).InjuryReturnDay, 10);
+  EXPECT_EQ(p.session.possession.InjuryCode, 80);
+  EXPECT_EQ(player(Side::Visitor, 2).InjuryCheckCount, 1);
+}
+
+TEST_F(PlayInjuryDrawsTest, ARareReinjuryDrawsBothRollsUntilOneSparesHim) {
+  struct Case {
+    int countBefore;
+    std::vector<std::pair<int, int>> rolls;  // after the pick's
+  };
+  for (const Case& c : {Case{3, {{5, 20}}}, Case{4, {{20, 20}, {5, 30}}}, Case{10, {{1, 20}, {29, 30}}}}) {
+    player(Side::Visitor, 2).InjuryCheckCount = static_cast<std::uint8_t>(c.countBefore);
+    scriptPick();
+    for (auto [k, n] : c.rolls) script({{k, n}});
+    ZQINJURY::CheckPlayInjury(p);
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.countBefore;
+    EXPECT_FALSE(p.session.possession.InjuryOnPlay) << c.countBefore;
+    EXPECT_EQ(player(Side::Visitor, 2).InjuryCheckCount, c.countBefore + 1);
+  }
+}
+
 TEST_F(StepTest, AShakenUpPlayerStaysAndTheSameUnitIsPlayedAgain) {
   p.league.LeagueRules.TemporaryInjuries = 1;
   // The knock on the offense's slot 1 (35 minutes a game), and none of the four tests spares him.
@@ -334,6 +406,40 @@ TEST_F(FightTest, TheFightersLineIsChosenBeforeThePunchsPhraseIsDrawn) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(pbp::Line(p, 1), name + " threw a punch!");
   EXPECT_EQ(pbp::Line(p, 2), name + " is ejected");
+}
+
+// The punch's and the ejection's phrases follow the name and a blank as the phrase file holds them,
+// a leading blank of theirs kept, in the fight as in the brawl.
+TEST_F(FightTest, ThePunchAndEjectionPhrasesAreToldAsTheyStand) {
+  p.phrases.PhraseTable[235][1] = " threw a punch!";
+  p.phrases.PhraseTable[172][1] = " is ejected";
+  auto shortName = [&](Side side, int place) { return player(side, place).ShortName.trimmed(); };
+  auto lastName = [&](Side side, int place) { return player(side, place).LastName.trimmed(); };
+
+  // The fight: the punch at once, neither further line, the ejection.
+  script({{2, 6}, {2, 30}, {1, 10}, {1, 2}, {7, 10}, {1, 100}, {2, 3}, {2, 3}, {1, 100}});
+  ZQINJURY::CheckFight(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(pbp::Line(p, 1), shortName(Side::Visitor, 2) + "  threw a punch!");
+  EXPECT_EQ(pbp::Line(p, 2), shortName(Side::Visitor, 2) + "  is ejected");
+
+  // The brawl: each side's player picked by the one-in-1000 rule (slots 1 and 3), the punch told of
+  // both, both ejected with the phrase, and no bench player of the teams drawn.
+  pbp::ClearBuffer(p);
+  script({{2, 6}, {2, 30}, {5, 10}});
+  for (int slot : {1, 3}) script({{slot, 5}, {2, 5}, {1, 10}, {1, 10}, {1, 3}, {2, 5}, {1, 1000}});
+  script({{1, 100}, {1, 100}});                                    // the words' and the fight's phrases
+  script({{6, 10}, {1, 100}, {6, 10}, {1, 100}});                  // the punches
+  script({{1, 100}});                                              // order restored
+  script({{1, 10}, {1, 100}, {2, 4}, {1, 10}, {1, 100}, {2, 4}});  // the ejections and their notes
+  for (int attempt = 0; attempt < 7; ++attempt) script({{1, 2}, {20, 30}});
+  ZQINJURY::CheckFight(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(pbp::Line(p, 4), lastName(Side::Visitor, 1) + "  threw a punch!");
+  EXPECT_EQ(pbp::Line(p, 5), lastName(Side::Home, 3) + "  threw a punch!");
+  EXPECT_EQ(pbp::Line(p, 7), shortName(Side::Visitor, 1) + "  is ejected");
+  EXPECT_EQ(pbp::Line(p, 8), shortName(Side::Home, 3) + "  is ejected");
+  EXPECT_EQ(pbp::ShownLineCount(p), 8);
 }
 
 TEST_F(FightTest, ABrawlEjectsBothPickedPlayersAndTooFewPlayersStopIt) {
