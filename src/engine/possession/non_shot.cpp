@@ -373,7 +373,9 @@ void Turnover(Program& p) {
     g.FoulerSide = off;
     g.Fouler = g.BallHandler;
   }
-  if (result == PlayResult::OffensiveFoul && Roll(p, 5) < 5) {
+  // The roll of this test is drawn on every turnover, an offensive foul or not.
+  const int keep = Roll(p, 5);
+  if (result == PlayResult::OffensiveFoul && keep < 5) {
     if (AwayCall(p)) {
       const int r1 = Roll(p, 5), r2 = Roll(p, 4), r3 = Roll(p, 10);
       int away = (r1 == 1 && s.BallHandlerSlot > r2) || r3 == 1 ? 1 : 0;

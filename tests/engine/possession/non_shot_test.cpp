@@ -132,6 +132,26 @@ TEST_F(NonShotTest, AFoulingDefenseCommitsNonShootingFoulsAndStealsEveryTurnover
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Turnover);
 }
 
+// The offensive-foul roll and the roll that follows it are drawn on every turnover, so the draws of
+// the rest of the game do not depend on whether the foul was called.
+TEST_F(NonShotTest, ATurnoverDrawsTheSameNumbersWithOrWithoutAnOffensiveFoul) {
+  struct Case {
+    int offenseAvailable;
+    PlayResult result;
+  };
+  const Case cases[] = {{3, PlayResult::Turnover}, {8, PlayResult::OffensiveFoul}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offenseAvailable);
+    p.session.game.OffenseCall = OffenseCall::Fastbreak;
+    p.session.possession.FastbreakDefenders = 0;
+    p.session.possession.AvailablePlayers[Side::Visitor] = c.offenseAvailable;
+    script({{1, 5}, {100, 100}, {1, 3}, {1, 100}, {5, 5}});
+    ZQPLAYBYPLAY::Turnover(p);
+    EXPECT_EQ(p.session.game.PlayResult, c.result);
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  }
+}
+
 TEST_F(NonShotTest, ADoubleFoulNeverTakesTheBallHandler) {
   for (int i = 0; i < 20; ++i) {
     ZQPLAYBYPLAY::PickDoubleFoulPlayers(p);

@@ -193,7 +193,7 @@ class WindowCaptionsTest : public ::testing::Test {
     auto prompts = std::make_unique<base::ScriptedPrompts>();
     base::ScriptedPrompts& scripted = *prompts;
     first.prompts = std::move(prompts);
-    ZQMAINMENU::StartUp(first, {home.path(), testsupport::DataDir(), 11, ""});
+    ZQMAINMENU::StartUp(first, {home.path(), testsupport::DataDir(), 12, ""});
     installed = testsupport::InstallSampleLeague(first);
     if (!installed) return;
     ZQLOAD::LoadSchedule(first);
