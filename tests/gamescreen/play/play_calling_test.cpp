@@ -575,6 +575,48 @@ TEST_F(PlayCallingTest, TheFKeyShootsTheFreeThrowAsTheMissBoxSays) {
   }
 }
 
+// A refused Free Throw press shows one message (its text also the title) and shoots nothing; the
+// shooter's and the jump-ball player's refusals then open the bench panel. With no side deciding there
+// is no lineup on court, so the press is refused as an invalid lineup.
+TEST_F(PlayCallingTest, AFreeThrowPressIsRefusedUntilTheLineupAndItsShootersStandOnCourt) {
+  enum class Fault { EmptySlot, ShooterOut, JumperOut, NoDecidingSide };
+  const struct {
+    Fault fault;
+    const char* ending;  // after the player's name, or the whole message
+    bool bench;
+  } cases[] = {{Fault::EmptySlot, "Invalid Lineup!", false},
+               {Fault::ShooterOut, " must be in the game!", true},
+               {Fault::JumperOut, " must be in the game for the jump ball!", true},
+               {Fault::NoDecidingSide, "Invalid Lineup!", false}};
+  for (const auto& c : cases) {
+    Prepare();
+    RecordSteps();
+    steps = 0;
+    prompts.shown.clear();
+    g.Situation = Situation::FreeThrowShoot;
+    g.OffenseCall = OffenseCall::None;
+    g.BallHandler = 2;
+    p.session.screen.DeadBallBenchPictureVisible = false;
+    p.session.playCall.PbpLinesShown = 3;
+    const PlayerRecord& bench = p.teamSlots.Player(Side::Visitor, 7);
+    std::string text = c.ending;
+    if (c.fault == Fault::EmptySlot) g.OnCourt[Side::Visitor][3] = 0;
+    if (c.fault == Fault::NoDecidingSide) g.DecidingSide.reset();
+    if (c.fault == Fault::ShooterOut) g.BallHandler = 7;
+    if (c.fault == Fault::JumperOut) p.session.flow.JumpBallPlayer[Side::Visitor] = 7;  // at any clock
+    if (c.fault == Fault::ShooterOut || c.fault == Fault::JumperOut)
+      text = bench.FirstName.trimmed() + " " + bench.LastName.trimmed() + c.ending;
+    ZQGAMESCREEN::FreeThrowCommand_Click(p, false);
+    const int i = static_cast<int>(c.fault);
+    ASSERT_EQ(prompts.shown.size(), 1u) << i;
+    EXPECT_EQ(prompts.shown.back().text, text) << i;
+    EXPECT_EQ(prompts.shown.back().title, text) << i;
+    EXPECT_EQ(p.session.screen.DeadBallBenchPictureVisible, c.bench) << i;
+    EXPECT_EQ(steps, 0) << i;
+    EXPECT_EQ(p.session.playCall.PbpLinesShown, 0) << i;
+  }
+}
+
 TEST_F(PlayCallingTest, BurnFromTheGuestRunsBurnOnTheHost) {
   Prepare();
   RecordSteps();
