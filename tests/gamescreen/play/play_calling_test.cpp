@@ -575,6 +575,46 @@ TEST_F(PlayCallingTest, TheFKeyShootsTheFreeThrowAsTheMissBoxSays) {
   }
 }
 
+// Graying the buttons closes both play boxes, leaves no side deciding and gives the play buttons their
+// normal colour in every situation; the buttons are repainted at once only where someone watches.
+TEST_F(PlayCallingTest, GrayButtonsClosesThePlayBoxesAndRepaintsOnlyAWatchedGame) {
+  struct CountingPresentation : NullPresentation {
+    int repaints = 0;
+    void RepaintPlayButtons(Program&) override { ++repaints; }
+  };
+  const struct {
+    Controller visitor, home;
+    int watch;
+    int repaints;
+  } cases[] = {{Controller::Human, Controller::Computer, 0, 1},
+               {Controller::Computer, Controller::Human, 0, 1},
+               {Controller::Computer, Controller::Computer, 1, 1},
+               {Controller::Computer, Controller::Computer, 0, 0}};
+  for (const auto& c : cases) {
+    for (const Situation s : {Situation::Offense, Situation::DefenseCall, Situation::FreeThrowWait}) {
+      Prepare();
+      auto owned = std::make_unique<CountingPresentation>();
+      CountingPresentation& shown = *owned;
+      p.presentation = std::move(owned);
+      g.Controllers = {c.visitor, c.home};
+      p.settings.QXsetup.WatchComputerGames = static_cast<std::uint8_t>(c.watch);
+      g.Situation = s;
+      GameScreenModel& m = p.session.screen;
+      m.OffenseFrameVisible = m.DefenseFrameVisible = m.CustomPlayerPictureVisible = true;
+      ScreenButton* buttons[] = {&m.PASSCommand,      &m.ComputerCommand,  &m.ShootCommand,   &m.DriveCommand,
+                                 &m.FreeThrowCommand, &m.FastbreakCommand, &m.ContinueCommand};
+      for (ScreenButton* b : buttons) b->BackColor = GameScreenModel::kGreen;
+      ZQGAMESCREEN::GrayButtons(p);
+      EXPECT_FALSE(g.DecidingSide.has_value());
+      EXPECT_FALSE(m.OffenseFrameVisible);
+      EXPECT_FALSE(m.DefenseFrameVisible);
+      EXPECT_FALSE(m.CustomPlayerPictureVisible);
+      for (ScreenButton* b : buttons) EXPECT_EQ(b->BackColor, m.PlayButtonBackColor);
+      EXPECT_EQ(shown.repaints, c.repaints) << c.watch;
+    }
+  }
+}
+
 // A refused Free Throw press shows one message (its text also the title) and shoots nothing; the
 // shooter's and the jump-ball player's refusals then open the bench panel. With no side deciding there
 // is no lineup on court, so the press is refused as an invalid lineup.
