@@ -373,12 +373,12 @@ void FreeThrowCommand_Click(Program& p, bool intentionalMissChecked) {
   if (Paused(p) || !LocalSideDecides(p)) return;
   p.session.playCall.PbpLinesShown = 0;
   ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot::OfSideOrZero(g.DecidingSide));
-  if (!g.DecidingSide) return;
-  const Side side = *g.DecidingSide;
-  if (!ValidLineup(p, side)) {
+  // With no side deciding there are no five on court to check: the lineup is refused.
+  if (!g.DecidingSide || !ValidLineup(p, *g.DecidingSide)) {
     Refuse(p, "Invalid Lineup!");
     return;
   }
+  const Side side = *g.DecidingSide;
   p.session.screen.FreeThrowCommand.Caption = "Free Throw";
   // The intentional miss (also called IntentionalMissFt) is the possession step's ForceFreeThrowMiss.
   ZQGAMECALLS::SetIntentionalMiss(p, intentionalMissChecked);

@@ -575,6 +575,88 @@ TEST_F(PlayCallingTest, TheFKeyShootsTheFreeThrowAsTheMissBoxSays) {
   }
 }
 
+// Graying the buttons closes both play boxes, leaves no side deciding and gives the play buttons their
+// normal colour in every situation; the buttons are repainted at once only where someone watches.
+TEST_F(PlayCallingTest, GrayButtonsClosesThePlayBoxesAndRepaintsOnlyAWatchedGame) {
+  struct CountingPresentation : NullPresentation {
+    int repaints = 0;
+    void RepaintPlayButtons(Program&) override { ++repaints; }
+  };
+  const struct {
+    Controller visitor, home;
+    int watch;
+    int repaints;
+  } cases[] = {{Controller::Human, Controller::Computer, 0, 1},
+               {Controller::Computer, Controller::Human, 0, 1},
+               {Controller::Computer, Controller::Computer, 1, 1},
+               {Controller::Computer, Controller::Computer, 0, 0}};
+  for (const auto& c : cases) {
+    for (const Situation s : {Situation::Offense, Situation::DefenseCall, Situation::FreeThrowWait}) {
+      Prepare();
+      auto owned = std::make_unique<CountingPresentation>();
+      CountingPresentation& shown = *owned;
+      p.presentation = std::move(owned);
+      g.Controllers = {c.visitor, c.home};
+      p.settings.QXsetup.WatchComputerGames = static_cast<std::uint8_t>(c.watch);
+      g.Situation = s;
+      GameScreenModel& m = p.session.screen;
+      m.OffenseFrameVisible = m.DefenseFrameVisible = m.CustomPlayerPictureVisible = true;
+      ScreenButton* buttons[] = {&m.PASSCommand,      &m.ComputerCommand,  &m.ShootCommand,   &m.DriveCommand,
+                                 &m.FreeThrowCommand, &m.FastbreakCommand, &m.ContinueCommand};
+      for (ScreenButton* b : buttons) b->BackColor = GameScreenModel::kGreen;
+      ZQGAMESCREEN::GrayButtons(p);
+      EXPECT_FALSE(g.DecidingSide.has_value());
+      EXPECT_FALSE(m.OffenseFrameVisible);
+      EXPECT_FALSE(m.DefenseFrameVisible);
+      EXPECT_FALSE(m.CustomPlayerPictureVisible);
+      for (ScreenButton* b : buttons) EXPECT_EQ(b->BackColor, m.PlayButtonBackColor);
+      EXPECT_EQ(shown.repaints, c.repaints) << c.watch;
+    }
+  }
+}
+
+// A refused Free Throw press shows one message (its text also the title) and shoots nothing; the
+// shooter's and the jump-ball player's refusals then open the bench panel. With no side deciding there
+// is no lineup on court, so the press is refused as an invalid lineup.
+TEST_F(PlayCallingTest, AFreeThrowPressIsRefusedUntilTheLineupAndItsShootersStandOnCourt) {
+  enum class Fault { EmptySlot, ShooterOut, JumperOut, NoDecidingSide };
+  const struct {
+    Fault fault;
+    const char* ending;  // after the player's name, or the whole message
+    bool bench;
+  } cases[] = {{Fault::EmptySlot, "Invalid Lineup!", false},
+               {Fault::ShooterOut, " must be in the game!", true},
+               {Fault::JumperOut, " must be in the game for the jump ball!", true},
+               {Fault::NoDecidingSide, "Invalid Lineup!", false}};
+  for (const auto& c : cases) {
+    Prepare();
+    RecordSteps();
+    steps = 0;
+    prompts.shown.clear();
+    g.Situation = Situation::FreeThrowShoot;
+    g.OffenseCall = OffenseCall::None;
+    g.BallHandler = 2;
+    p.session.screen.DeadBallBenchPictureVisible = false;
+    p.session.playCall.PbpLinesShown = 3;
+    const PlayerRecord& bench = p.teamSlots.Player(Side::Visitor, 7);
+    std::string text = c.ending;
+    if (c.fault == Fault::EmptySlot) g.OnCourt[Side::Visitor][3] = 0;
+    if (c.fault == Fault::NoDecidingSide) g.DecidingSide.reset();
+    if (c.fault == Fault::ShooterOut) g.BallHandler = 7;
+    if (c.fault == Fault::JumperOut) p.session.flow.JumpBallPlayer[Side::Visitor] = 7;  // at any clock
+    if (c.fault == Fault::ShooterOut || c.fault == Fault::JumperOut)
+      text = bench.FirstName.trimmed() + " " + bench.LastName.trimmed() + c.ending;
+    ZQGAMESCREEN::FreeThrowCommand_Click(p, false);
+    const int i = static_cast<int>(c.fault);
+    ASSERT_EQ(prompts.shown.size(), 1u) << i;
+    EXPECT_EQ(prompts.shown.back().text, text) << i;
+    EXPECT_EQ(prompts.shown.back().title, text) << i;
+    EXPECT_EQ(p.session.screen.DeadBallBenchPictureVisible, c.bench) << i;
+    EXPECT_EQ(steps, 0) << i;
+    EXPECT_EQ(p.session.playCall.PbpLinesShown, 0) << i;
+  }
+}
+
 TEST_F(PlayCallingTest, BurnFromTheGuestRunsBurnOnTheHost) {
   Prepare();
   RecordSteps();
