@@ -193,7 +193,7 @@ class WindowCaptionsTest : public ::testing::Test {
     auto prompts = std::make_unique<base::ScriptedPrompts>();
     base::ScriptedPrompts& scripted = *prompts;
     first.prompts = std::move(prompts);
-    ZQMAINMENU::StartUp(first, {home.path(), testsupport::DataDir(), 12, ""});
+    ZQMAINMENU::StartUp(first, {home.path(), testsupport::DataDir(), 11, ""});
     installed = testsupport::InstallSampleLeague(first);
     if (!installed) return;
     ZQLOAD::LoadSchedule(first);
@@ -404,7 +404,9 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       {"ui::ZQPLAYERCARD MiscInfoLabel \"Stonebridge University\"", {26, 0}},
       {"ui::ZQPLAYERCARD HistoryGrid column 18 \"    Bk\"", {1, 0}},
       {"ui::ZQPLAYERCARD HeaderGrid column 7 \"  F3A\"", {1, 0}},
+      {"ui::ZQPLAYERCARD Grid column 9 \"1.000\"", {1, 0}},
       {"ui::ZQPLAYERCARD Grid column 12 \"1.000\"", {1, 0}},
+      {"ui::ZQPLAYERCARD HistoryGrid column 10 \"1.000\"", {1, 1}},
       {"ui::ZQPLAYERCARD HistoryGrid column 13 \"1.000\"", {1, 1}},
       {"ui::ZQLEADERBOARD LeaderGrid column 2 \"Free Throw Attempts/Game\"", {6, 1}},
       {"ui::ZQLEADERBOARD LeaderGrid column 3 \"Three Point Attempts/Game\"", {8, 0}},
