@@ -175,6 +175,23 @@ TEST_F(ClockTest, ALevelScoreAfterRegulationStartsAnOvertimeRestedAfterItsLoopAn
   EXPECT_EQ(f.StintCourtTime[Side::Visitor][2], 0);
 }
 
+// The end of the last period sends the internet peer the game's state whether it starts an overtime
+// or waits at 0:00 for the free throws still to be taken.
+TEST_F(ClockTest, TheLastPeriodsEndUpdatesThePeerAlsoWhenFreeThrowsComeFirst) {
+  for (const Situation s : {Situation::FreeThrowWait, Situation::FreeThrowShoot, Situation::Offense}) {
+    testsupport::RecordingPresentation& shown = testsupport::Record(p);
+    p.exchange.NetHostSide = true;
+    g.Period = 4;
+    g.Score = {99, 99};
+    g.Situation = s;
+    g.GameClock = 5;
+    RunOff(5);
+    EXPECT_EQ(g.Period, s == Situation::Offense ? 5 : 4) << SituationCode(s);
+    EXPECT_FALSE(g.GameOver) << SituationCode(s);
+    EXPECT_EQ(std::count(shown.calls.begin(), shown.calls.end(), "update"), 1) << SituationCode(s);
+  }
+}
+
 TEST_F(ClockTest, TheFinalBuzzerEndsTheGameAndTheEndRunsOnce) {
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
   g.Period = 4;
