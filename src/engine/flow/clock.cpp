@@ -270,6 +270,7 @@ void AdvanceClock(Program& p) {
   if (StopPointReached(g.ComputerPlaysUntil, g.Period, g.GameClock)) g.ComputerPlaysUntil = StopPoint::None;
   if (wasComputerPlaying && g.ComputerPlaysUntil == StopPoint::None && p.exchange.NetHostSide)
     p.presentation->SendUpdate(p);
+  if (wasComputerPlaying && g.ComputerPlaysUntil == StopPoint::None) p.presentation->EnableGameScreen(p);
 
   // The time on court of the active players in the five, slot by slot, then the bench time and the
   // energy of every active player: each player's counters are his own, so the order among players

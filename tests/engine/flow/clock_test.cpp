@@ -297,18 +297,28 @@ TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {
   }
 }
 
+// The game screen takes input again once, when the point is reached.
 TEST_F(ClockTest, ComputerPlayHandsBackAtItsPoint) {
+  testsupport::RecordingPresentation& shown = testsupport::Record(p);
+  const auto enabled = [&] {
+    return std::count(shown.calls.begin(), shown.calls.end(), "enable game screen");
+  };
   g.ComputerPlaysUntil = StopPoint::Period1TwoMinutes;
   g.GameClock = 1250;
   RunOff(40);
   EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::Period1TwoMinutes);
+  EXPECT_EQ(enabled(), 0);
   RunOff(20);
   EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::None);
+  EXPECT_EQ(enabled(), 1);
+  RunOff(20);
+  EXPECT_EQ(enabled(), 1);
   g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   g.Period = 3;
   g.GameClock = 10;
   RunOff(10);
   EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::EndPeriod4);
+  EXPECT_EQ(enabled(), 1);
 }
 
 TEST_F(ClockTest, ScoringSummaryInFixedColumns) {
