@@ -81,8 +81,8 @@ class GamePresentation {
   virtual void SendLineup(Program&) {}
   virtual void SendClientLineup(Program&) {}
   virtual void SendChat(Program&, const std::string& /*message*/) {}
-  // The internet guest's screen, disabled since its last play was shown, takes input again when the
-  // host's next prompt arrives.
+  // The game screen takes input again: the internet guest's, disabled since its last play was shown,
+  // when the host's next prompt arrives; any game screen when the computer's play-ahead reaches its point.
   virtual void EnableGameScreen(Program&) {}
   // The dead-ball bench panel opens for the deciding side at a stoppage, unasked.
   virtual void ShowBenchScreen(Program&) {}

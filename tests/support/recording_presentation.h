@@ -17,7 +17,8 @@ class RecordingPresentation final : public GamePresentation {
  public:
   // One entry per call: "refresh", "show", "markers", "crowd <code>", "speak <text>", "update",
   // "hide replay", "offense markers", "send play box", "focus", "send game done", "scoreboard",
-  // "game done window", "hide game screen", "clear play by play", "bench screen", "court image".
+  // "game done window", "hide game screen", "clear play by play", "bench screen", "court image",
+  // "enable game screen".
   std::vector<std::string> calls;
 
   void RefreshGameScreen(Program&) override { calls.emplace_back("refresh"); }
@@ -34,6 +35,7 @@ class RecordingPresentation final : public GamePresentation {
   void PlayCrowdSound(Program&, int code) override { calls.push_back("crowd " + std::to_string(code)); }
   void SpeakText(Program&, std::string_view text) override { calls.push_back("speak " + std::string(text)); }
   void SendUpdate(Program&) override { calls.emplace_back("update"); }
+  void EnableGameScreen(Program&) override { calls.emplace_back("enable game screen"); }
   void HideReplayFrame(Program&) override { calls.emplace_back("hide replay"); }
   void RedrawOffenseMarkers(Program&) override { calls.emplace_back("offense markers"); }
   void SendPlayBox(Program&) override { calls.emplace_back("send play box"); }

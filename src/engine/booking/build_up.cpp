@@ -206,7 +206,7 @@ void DriveKickOut(Program& p) {
     if (Roll(p, 100) <= 7) g.PlayResult = PlayResult::MadeFouled;
   } else if (g.PlayResult == PlayResult::Missed) {
     if (fouled >= ZQLOAD::RandomFraction(p)) g.PlayResult = PlayResult::MissedFouled;
-  } else if (fouled >= 2.5f * ZQLOAD::RandomFraction(p)) {
+  } else if (fouled >= 2.5 * ZQLOAD::RandomFraction(p)) {  // 2.5 times the fraction, in double
     g.PlayResult = PlayResult::Missed3Fouled;
   }
 

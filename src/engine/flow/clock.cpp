@@ -168,8 +168,9 @@ void EndPeriod(Program& p) {
     }
     // The main loop picks the new period up from the situation: the step that ran the clock out
     // returns to it.
+  } else if (g.Situation == Situation::FreeThrowShoot || g.Situation == Situation::FreeThrowWait) {
+    // The free throws are taken first: a later call ends the period (the peer still gets the update).
   } else {
-    if (g.Situation == Situation::FreeThrowShoot || g.Situation == Situation::FreeThrowWait) return;
     if (g.Score[Side::Visitor] == g.Score[Side::Home]) {
       ++g.Period;
       g.GameClock = std::max(rules.OvertimeMinutes * 600, 600);
@@ -269,6 +270,7 @@ void AdvanceClock(Program& p) {
   if (StopPointReached(g.ComputerPlaysUntil, g.Period, g.GameClock)) g.ComputerPlaysUntil = StopPoint::None;
   if (wasComputerPlaying && g.ComputerPlaysUntil == StopPoint::None && p.exchange.NetHostSide)
     p.presentation->SendUpdate(p);
+  if (wasComputerPlaying && g.ComputerPlaysUntil == StopPoint::None) p.presentation->EnableGameScreen(p);
 
   // The time on court of the active players in the five, slot by slot, then the bench time and the
   // energy of every active player: each player's counters are his own, so the order among players

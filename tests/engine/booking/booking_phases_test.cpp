@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "engine/possession/hand_over.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
+#include "support/draws.h"
 #include "support/play_codes.h"
 #include "support/recording_presentation.h"
 
@@ -986,6 +988,50 @@ TEST(DriveKickOut, TheReceiverShootsOnHisOwnMakeChance) {
     EXPECT_EQ(g.BallHandler, 4) << option;
     EXPECT_EQ(g.PlayResult, option == 3 ? PlayResult::Missed3 : PlayResult::Missed) << option;
     EXPECT_LT(option == 3 ? s.ThreePointChance : s.TwoPointChance, 1000) << option;
+  }
+}
+
+// A missed kick-out shot is fouled when f = 0.9 x free-throw attempts / (attempts + 1) reaches the
+// fraction (a two, in single precision) or 2.5 times it (a three, the product worked in double): a
+// receiver of 1 free throw in 5 shots has f = 0.18 (as a single), and 2.5 x 0.072000004 lies just above
+// it, though it rounds to it as a single.
+TEST(DriveKickOut, TheFoulOnAMissedShotComparesItsChanceWithTheFraction) {
+  const struct {
+    int option;
+    float fraction;
+    PlayResult result;
+  } cases[] = {{2, 0.18f, PlayResult::MissedFouled},
+               {2, std::nextafter(0.18f, 1.0f), PlayResult::Missed},
+               {3, 0.072f, PlayResult::Missed3Fouled},
+               {3, 0.072000004f, PlayResult::Missed3}};
+  for (const auto& c : cases) {
+    // Every draw at the top of its range (the receiver in court slot 4, no turnover, a missed shot),
+    // the fraction of the foul last: counted off a first run.
+    std::size_t draws = 0;
+    for (const bool counting : {true, false}) {
+      auto pp = GameProgram();
+      Program& p = *pp;
+      GameState& g = p.session.game;
+      g.OffenseCall = OffenseCall::Drive;
+      g.PlayResult = PlayResult::Pass;
+      PlayerRecord& receiver = p.teamSlots.Player(Side::Visitor, 4);
+      receiver.OffenseRating = 100;
+      receiver.Stats[kRealSet].FieldGoalsAttempted = 4;
+      receiver.Stats[kRealSet].FreeThrowsAttempted = 1;
+      receiver.Stats[kRealSet].Turnovers = 0;
+      g.ShotOption[Side::Visitor][4] = c.option;
+      if (counting) {
+        for (int i = 0; i < 20000; ++i) p.rng.script(0.9999f);
+        booking::DriveKickOut(p);
+        draws = 20000 - p.rng.scriptedLeft();
+        continue;
+      }
+      for (std::size_t i = 1; i < draws; ++i) p.rng.script(0.9999f);
+      p.rng.script(testing_draws::Fraction(c.fraction));
+      booking::DriveKickOut(p);
+      EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.option << " " << c.fraction;
+      EXPECT_EQ(g.PlayResult, c.result) << c.option << " " << c.fraction;
+    }
   }
 }
 

@@ -175,6 +175,23 @@ TEST_F(ClockTest, ALevelScoreAfterRegulationStartsAnOvertimeRestedAfterItsLoopAn
   EXPECT_EQ(f.StintCourtTime[Side::Visitor][2], 0);
 }
 
+// The end of the last period sends the internet peer the game's state whether it starts an overtime
+// or waits at 0:00 for the free throws still to be taken.
+TEST_F(ClockTest, TheLastPeriodsEndUpdatesThePeerAlsoWhenFreeThrowsComeFirst) {
+  for (const Situation s : {Situation::FreeThrowWait, Situation::FreeThrowShoot, Situation::Offense}) {
+    testsupport::RecordingPresentation& shown = testsupport::Record(p);
+    p.exchange.NetHostSide = true;
+    g.Period = 4;
+    g.Score = {99, 99};
+    g.Situation = s;
+    g.GameClock = 5;
+    RunOff(5);
+    EXPECT_EQ(g.Period, s == Situation::Offense ? 5 : 4) << SituationCode(s);
+    EXPECT_FALSE(g.GameOver) << SituationCode(s);
+    EXPECT_EQ(std::count(shown.calls.begin(), shown.calls.end(), "update"), 1) << SituationCode(s);
+  }
+}
+
 TEST_F(ClockTest, TheFinalBuzzerEndsTheGameAndTheEndRunsOnce) {
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
   g.Period = 4;
@@ -280,18 +297,28 @@ TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {
   }
 }
 
+// The game screen takes input again once, when the point is reached.
 TEST_F(ClockTest, ComputerPlayHandsBackAtItsPoint) {
+  testsupport::RecordingPresentation& shown = testsupport::Record(p);
+  const auto enabled = [&] {
+    return std::count(shown.calls.begin(), shown.calls.end(), "enable game screen");
+  };
   g.ComputerPlaysUntil = StopPoint::Period1TwoMinutes;
   g.GameClock = 1250;
   RunOff(40);
   EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::Period1TwoMinutes);
+  EXPECT_EQ(enabled(), 0);
   RunOff(20);
   EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::None);
+  EXPECT_EQ(enabled(), 1);
+  RunOff(20);
+  EXPECT_EQ(enabled(), 1);
   g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   g.Period = 3;
   g.GameClock = 10;
   RunOff(10);
   EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::EndPeriod4);
+  EXPECT_EQ(enabled(), 1);
 }
 
 TEST_F(ClockTest, ScoringSummaryInFixedColumns) {
