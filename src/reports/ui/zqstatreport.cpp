@@ -288,7 +288,7 @@ void ZQSTATREPORT::ExitForm() {
   QDialog::done(QDialog::Accepted);
 }
 
-void ZQSTATREPORT::reject() { ExitForm(); }
+void ZQSTATREPORT::reject() {}
 
 void ZQSTATREPORT::closeEvent(QCloseEvent* event) {
   {

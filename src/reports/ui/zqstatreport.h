@@ -68,7 +68,7 @@ class ZQSTATREPORT : public QDialog {
   int TopLine = 1;
 
  public slots:
-  void reject() override;  // Escape closes it like a right click
+  void reject() override;  // Escape does nothing: the viewer closes only by its own ways
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -62,6 +62,11 @@ void RepaintKeepingCurrentTeam(Program& p) {
   p.teamSlots.CurrentTeam = team;
 }
 
+// The main window's hourglass (true) or default pointer (false), where the main window exists.
+void ShowBusyPointer(Program& p, bool busy) {
+  if (p.dashboard.ShowBusyPointer) p.dashboard.ShowBusyPointer(busy);
+}
+
 // The router's clean-up after any output.
 void AfterOutput(Program& p) {
   RepaintKeepingCurrentTeam(p);
@@ -69,6 +74,7 @@ void AfterOutput(Program& p) {
   p.reports.BoxPictureShown = 0;
   p.reports.ReportViewerActive = 0;
   p.reports.ReportType = ReportKind::None;
+  ShowBusyPointer(p, false);
 }
 
 }  // namespace
@@ -90,6 +96,7 @@ bool OpenWithDesktop(Program& p, const std::string& path) {
 namespace ZQMAINMENU {
 
 void StatReportXXX(Program& p) {
+  reports::ShowBusyPointer(p, true);
   switch (reports::ReportOutputCode(p, p.reports.ReportType)) {
     case 0:
       reports::ShowInViewer(p);

@@ -241,6 +241,18 @@ TEST_F(ZqStatReportTest, AClickOrARightClickHidesItAndTheCloseBoxUnloadsIt) {
   EXPECT_EQ(prompts().shown[0].title, "Fast Loading Advice");
 }
 
+// Escape is none of the ways to close the viewer: it stays with its report.
+TEST_F(ZqStatReportTest, EscapeLeavesTheViewerOpen) {
+  Report("STANDINGS", NumberedLines(3));
+  ui::ZQSTATREPORT& w = Open();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(w.WheelList, &escape);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "STANDINGS");
+  EXPECT_EQ(p.reports.ReportLineCount, 3);
+  EXPECT_EQ(p.reports.ReportViewerActive, 1);
+}
+
 // Answers the modal dialogs the next act opens, in order: each step names the dialog it expects and
 // what the user does in it; another dialog is closed. Every modal dialog that showed is listed.
 class DialogScript {

@@ -151,6 +151,28 @@ TEST_F(ReportRouterTest, EveryOutputEndsWithTheRepaintAndTheCleanUp) {
   EXPECT_EQ(repaints, 4);
 }
 
+// The main window shows the hourglass from the router's start until after the repaint, whatever the output.
+TEST_F(ReportRouterTest, TheMainWindowShowsTheHourglassWhileTheReportIsHandedOver) {
+  p.dashboard.ShowBusyPointer = [&](bool busy) { windows.calls.emplace_back(busy ? "hourglass" : "default"); };
+  p.dashboard.RepaintDashboard = [&] { windows.calls.emplace_back("repaint"); };
+  const std::string editor = "open " + reports::ReportFilePath(p);
+  const struct {
+    int code;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {0, {"hourglass", "viewer STANDINGS", "wheel", "repaint", "default"}},
+      {1, {"hourglass", editor, "repaint", "default"}},
+      {2, {"hourglass", "open " + reports::HtmlPagePath(p), "repaint", "default"}},
+      {3, {"hourglass", "repaint", "default"}},
+  };
+  for (const auto& c : cases) {
+    Outputs(c.code, c.code);
+    windows.calls.clear();
+    Report("STANDINGS", {"Title"});
+    EXPECT_EQ(windows.calls, c.calls) << c.code;
+  }
+}
+
 TEST_F(ReportRouterTest, WithoutReportWindowsTheReportIsShownAsText) {
   p.reportWindows.reset();
   Report("STANDINGS", {"Title"});
