@@ -306,7 +306,7 @@ TEST_F(FixtureLeagueTest, EveryGameOfAProgramBooksFiveStartersASide) {
 // Every turnover of a side is counted once: charged to one player, or to the side as a team
 // turnover. Each game counts its own, from zero at the opening tip.
 TEST_F(FixtureLeagueTest, ASidesTurnoversAreItsPlayersAndItsTeamTurnoversGameAfterGame) {
-  p.rng.seed(12);
+  p.rng.seed(13);
   for (int game = 1; game <= 2; ++game) {
     PlayComputerGame(p);
     for (Side side : kSides) {
