@@ -61,7 +61,7 @@ void SetCrowdForShotResult(Program& p) {
   const GameState& g = p.session.game;
   const int i = SetterLine(p);
   if (g.FastMode == 1 || i < 0) return;
-  const std::string_view r = PlayResultCode(g.PlayResult);
+  const std::string_view r = PlayResultText(g);
   double x = 1;
   const bool missed = OneOf(r, {"M", "M3", "FTM"});
   const bool otherShot = OneOf(r, {"G", "G3", "FTG", "GF", "G3F", "MF", "M3F"});

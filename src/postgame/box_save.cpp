@@ -158,7 +158,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   box.DefenseSide = Byte(SideNumber(g.DefenseSide));
   box.DecidingSide = Byte(SideNumberOrZero(g.DecidingSide));
   box.BallHandler = Byte(g.BallHandler);
-  box.PlayResult = PlayResultCode(g.PlayResult);
+  box.PlayResult = PlayResultText(g);
   box.LastPlayResult = PlayResultCode(ps.LastPlayResult);
   box.LeadChangesCount = Byte(b.LeadChanges);
   box.TurnoverMarker = kBoxMarker;

@@ -35,6 +35,7 @@ struct GameState {
   ::Situation Situation = ::Situation::None;  // the main loop's state: what comes next, whose call
   ::OffenseCall OffenseCall = ::OffenseCall::None;  // the offensive call of the current play
   ::PlayResult PlayResult = ::PlayResult::None;  // the result of the current play step
+  std::string PlayResultText;                    // the text of an `Other` result
   Side OffenseSide = Side::Visitor;              // the side with the ball
   Side DefenseSide = Side::Home;
   // The side whose call is pending, none while nobody has a call to make.
@@ -133,3 +134,8 @@ struct GameState {
   BySidePlace<std::array<std::array<std::uint8_t, 21>, 6>> RotationAtStart{};
   bool RotationAtStartTaken = false;  // RotationAtStart holds this game's rotations
 };
+
+// The code text of the current play's result: the held text of an `Other` result.
+inline std::string_view PlayResultText(const GameState& g) {
+  return g.PlayResult == PlayResult::Other ? std::string_view(g.PlayResultText) : PlayResultCode(g.PlayResult);
+}

@@ -64,10 +64,11 @@ enum class PlayResult : std::uint8_t {
   MoveUpOutOfBounds,          // "MOVE-UP-OB"
   MoveUpOutOfBoundsOffense,   // "MOVE-UP-OB-OFF": ... and the offense keeps the ball
   MoveUpSteal,                // "MOVE-UP-ST"
+  Other,                      // a text forced as the result that is no code: the game holds the text
 };
 
 // The text codes, in the order of the values.
-inline constexpr std::array<std::string_view, 52> kPlayResultCodes{"",
+inline constexpr std::array<std::string_view, 53> kPlayResultCodes{"",
                                                                    "G",
                                                                    "GF",
                                                                    "G3",
@@ -118,8 +119,9 @@ inline constexpr std::array<std::string_view, 52> kPlayResultCodes{"",
                                                                    "MOVE-UP",
                                                                    "MOVE-UP-OB",
                                                                    "MOVE-UP-OB-OFF",
-                                                                   "MOVE-UP-ST"};
-static_assert(kPlayResultCodes.size() == static_cast<std::size_t>(PlayResult::MoveUpSteal) + 1);
+                                                                   "MOVE-UP-ST",
+                                                                   ""};
+static_assert(kPlayResultCodes.size() == static_cast<std::size_t>(PlayResult::Other) + 1);
 
 // The code a result is stored as.
 constexpr std::string_view PlayResultCode(PlayResult r) {

@@ -8,10 +8,11 @@
 
 namespace {
 
-// Every result reads back from its code, and no two results share one.
+// Every result reads back from its code, and no two results share one; an `Other` result has no code
+// of its own (the game holds its text).
 TEST(PlayResultCodes, EveryResultReadsBackFromItsOwnCode) {
   std::set<std::string_view> seen;
-  for (std::size_t i = 0; i < kPlayResultCodes.size(); ++i) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(PlayResult::Other); ++i) {
     const auto r = static_cast<PlayResult>(i);
     SCOPED_TRACE(PlayResultCode(r));
     EXPECT_EQ(PlayResultFromCode(PlayResultCode(r)), r);

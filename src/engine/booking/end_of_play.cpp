@@ -197,7 +197,7 @@ void FumbledRebound(Program& p) {
   if (g.BallHandler > 0)
     p.session.narration.BallHandlerName = pbp::PlainName(p.teamSlots.Player(side, g.Rebounder));
   engine::SetText(entry.PlayerName, p.session.narration.BallHandlerName);
-  engine::SetText(entry.ResultCode, PlayResultCode(g.PlayResult));
+  engine::SetText(entry.ResultCode, PlayResultText(g));
   ZQclock::SetScoreText(entry.ScoreText, g.Score[Side::Visitor], g.Score[Side::Home]);
 
   g.OffenseSide = side;

@@ -334,7 +334,7 @@ Flow BookMadeFieldGoal(Program& p) {
   } else {
     BookAssist(p, false);
     EventLogEntry& entry = p.session.log.CurrentEvent();
-    engine::SetText(entry.ResultCode, PlayResultCode(g.PlayResult));
+    engine::SetText(entry.ResultCode, PlayResultText(g));
     ZQclock::SetScoreText(entry.ScoreText, g.Score[Side::Visitor], g.Score[Side::Home]);
     if (reduced) engine::SetAscii(entry.EventWord, "Three/2");
   }

@@ -278,7 +278,7 @@ void NarrateResult(Program& p) {
   }
   if (NonShootingFoul(r) && ZqSoundEffects::CrowdReactionsOn(p)) ZqSoundEffects::SetCrowdForFoul(p);
   // The spoken score and the crowd's reaction to the shot.
-  if (PlayResultCode(r).starts_with("G") && g.FastMode == 0) ZqSoundSpeech::ComposeScoreCall(p);
+  if (PlayResultText(g).starts_with("G") && g.FastMode == 0) ZqSoundSpeech::ComposeScoreCall(p);
   if (codes::OneOf(r, PlayResult::Made, PlayResult::MadeFouled, PlayResult::Missed, PlayResult::MissedFouled,
                    PlayResult::Made3Fouled, PlayResult::Missed3, PlayResult::Made3, PlayResult::Missed3Fouled,
                    PlayResult::FreeThrowMissed, PlayResult::FreeThrowMade) &&

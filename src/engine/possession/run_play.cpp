@@ -207,7 +207,7 @@ void WriteScoreText(Program& p) {
 }
 
 void WriteResultCode(Program& p) {
-  engine::SetAscii(p.session.log.CurrentEvent().ResultCode, PlayResultCode(p.session.game.PlayResult));
+  engine::SetAscii(p.session.log.CurrentEvent().ResultCode, PlayResultText(p.session.game));
 }
 
 std::string ResumeSaveName(const Program& p) {

@@ -199,11 +199,11 @@ void ApplyResultOverrides(Program& p) {
 
   // The result test field of the game screen, while its test frame shows it.
   if (g.FastMode != 1 && p.session.screen.TestFrameVisible) {
-    // A text that is no result code forces nothing.
-    const std::optional<PlayResult> forced =
-        PlayResultFromCode(numtext::UCase(numtext::Trim(p.session.screen.FakeResultsText)));
-    if (forced && *forced != PlayResult::None) {
-      result = *forced;
+    // A text that is no result code is the result as it stands.
+    const std::string text = numtext::UCase(numtext::Trim(p.session.screen.FakeResultsText));
+    if (!text.empty()) {
+      result = PlayResultFromCode(text).value_or(PlayResult::Other);
+      g.PlayResultText = text;
       // A forced foul charges a player of the side the play last named: the defence after a drawn foul
       // or an and-one (which name the fouler's side), else the offense. A forced steal credits a
       // defender.
@@ -319,8 +319,8 @@ void ApplyBurnOverride(Program& p) {
       !(At(p.session.possession.QuickFoul, g.DefenseSide) == 0 || roll <= 9))
     return;
   p.session.possession.ShotBlocked = false;
-  if (IsMadeFieldGoal(result) || IsMissedFieldGoal(result) ||
-      IsMoveUp(result)) {  // a code beginning with G or M
+  const std::string_view code = PlayResultText(g);
+  if (code.starts_with('G') || code.starts_with('M')) {
     result = PlayResult::Burn;
   } else if (result != PlayResult::Foul0 && result != PlayResult::Foul1 && result != PlayResult::Foul2) {
     if (Roll(p, 10) <= 9) result = PlayResult::Burn;

@@ -108,7 +108,7 @@ std::string BuildPlayByPlay(const Program& p) {
   r.PossessionCallText = n.PossessionCallText;
   r.PeriodEndCallText = p.pbp.PeriodEndCallText;
   r.SubstitutionCallText = p.session.lineups.SubstitutionCallText;
-  const std::string_view result = PlayResultCode(g.PlayResult);
+  const std::string_view result = PlayResultText(g);
   r.PlayResult = result;
   if (IsScoringResult(result))
     r.ScoringPlay = p.session.log.ScoringPlays[base::Ix(p.session.log.ScoringPlayCount)];

@@ -19,9 +19,7 @@ bool AnimationPlaysSound(int code) {
   return code == 4 || code == 7 || code == 8 || code == 9 || code == 31 || code == 41 || code == 43;
 }
 
-std::string_view ResultCode(const Program& p) {
-  return kPlayResultCodes[static_cast<std::size_t>(p.session.game.PlayResult)];
-}
+std::string_view ResultCode(const Program& p) { return PlayResultText(p.session.game); }
 
 }  // namespace
 

@@ -122,7 +122,7 @@ KeyPlayCheck CheckKeyPlayPause(Program& p, bool gameScreenVisible) {
   const BookingState& b = p.session.booking;
   const PossessionState& pos = p.session.possession;
   const NarrationState& n = p.session.narration;
-  const std::string_view code = PlayResultCode(g.PlayResult);
+  const std::string_view code = PlayResultText(g);
   const bool madeShot = !code.empty() && code.front() == 'G';
   const int points = PlayPoints(code);
   bool hold = false;

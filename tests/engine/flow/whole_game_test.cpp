@@ -15,6 +15,7 @@
 #include "storage/report_output/report_kind.h"
 #include "support/fixture_league.h"
 #include "support/play_codes.h"
+#include "support/recording_presentation.h"
 
 namespace {
 
@@ -408,6 +409,34 @@ TEST_F(FixtureLeagueTest, TheKeptActivePlacesPlayAsAScanOfTheRosterAtEveryStep) 
   }
   EXPECT_EQ(p.session.log.EventLogCount, again.session.log.EventLogCount);
   EXPECT_EQ(p.rng.draws(), again.rng.draws());
+}
+
+// A text in the game screen's test field that is no result code is the play's result as it stands: the
+// event log and the box record saved for resuming hold it, and the game goes on to its final buzzer.
+TEST_F(FixtureLeagueTest, ATestFieldTextThatIsNoResultCodeIsThePlaysResultAndTheGameGoesOn) {
+  testsupport::Record(p);
+  p.rng.seed(20161);
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.screen.TestFrameVisible = true;
+  p.session.screen.FakeResultsText = " xyz ";
+  int steps = 0, logged = 0, boxed = 0;
+  p.session.flow.RunPlayStep = [&](Program& q) {
+    ZQPLAYBYPLAY::RunPlay(q);
+    ++steps;
+    if (q.session.log.CurrentEvent().ResultCode.rtrimmed() == "XYZ") ++logged;
+    if (std::string(q.session.box.BoxScores.PlayResult.bytes, 20) == "XYZ" + std::string(17, ' ')) ++boxed;
+  };
+  p.session.game.FastMode = 1;
+  ZQGAMETOOLS::SetupGame(p);
+  for (Side side : kSides) {
+    for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[side][slot] = slot;
+  }
+  p.session.game.FastMode = 0;
+  ZQGAMETOOLS::StartGame(p);
+  EXPECT_TRUE(p.session.game.GameOver);
+  EXPECT_TRUE(p.session.game.PostGameDone);
+  EXPECT_GT(logged, steps / 2);
+  EXPECT_GT(boxed, steps / 2);
 }
 
 }  // namespace
