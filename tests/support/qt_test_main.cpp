@@ -14,6 +14,10 @@
 #include <system_error>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "base/rollback_journal.h"
 #include "platform/caption_font.h"
 #include "support/library_threads.h"
@@ -51,5 +55,11 @@ int main(int argc, char** argv) {
     for (const std::string& name : testsupport::ThreadNames()) names += " " + name;
     std::fprintf(stderr, "Threads still running at exit:%s\n", names.c_str());
   }
+  // The leak check runs now, while the threads that remain (the speech engine's, GStreamer's device
+  // monitor's) wait: the libraries' static destructors after main end some of them, and a thread
+  // ending while the check stops the threads crashes it. The check at exit then does not run again.
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_do_leak_check();
+#endif
   return result;
 }
