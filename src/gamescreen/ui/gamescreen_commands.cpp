@@ -27,16 +27,6 @@ void ShowGameScreenTool(CommandHost& host) {
   host.runModal(window, [&window] { window.ShowModal(); });
 }
 
-// The dashboard painted as the main window's activation paints it: recomputed first when a command
-// changed the league.
-void PaintDashboard(CommandHost& host) {
-  if (dashboard::RefreshRequested(host.program())) {
-    host.refreshNews();
-  } else {
-    host.paintNews();
-  }
-}
-
 }  // namespace
 
 void RegisterGamescreenCommands(CommandRegistry& registry) {
@@ -57,13 +47,13 @@ void RegisterGamescreenCommands(CommandRegistry& registry) {
       if (!p.session.game.GameOver) return;
       ZQGAMECALLS::MarkGameNotInProgress(p);
       if (p.session.flags.GameType != GameType::Exhibition) dashboard::RequestRefresh(p);
-      PaintDashboard(host);
+      host.paintAsOnReturn();
     });
   }
   // Once the resumed game's screen has closed (or none was chosen), the dashboard shows the league.
   registry.Register(command::RESUMEGAMEMENU, [](CommandHost& host) {
     ResumeSavedGame(host.program(), host.owner(), host.modalRunner());
-    PaintDashboard(host);
+    host.paintAsOnReturn();
   });
 
   // The game preferences outside a game: the one window is made once and kept, and the dashboard is

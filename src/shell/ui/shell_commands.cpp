@@ -6,7 +6,6 @@
 #include "base/record_file.h"
 #include "folders/help_documents.h"
 #include "platform/shell_open.h"
-#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "shell/internet_commands.h"
 #include "shell/shut_down.h"
@@ -41,11 +40,7 @@ void RegisterActiveSeason(CommandRegistry& registry) {
     ZQSETUPFORM& form = setup.Get(host, host.commandAvailable(command::INSTALLSEASONFORM));
     host.runModal(form, [&form] { form.ShowModal(); });
     if (setup.Find() != nullptr && setup.Find()->Discarded()) setup.Discard();
-    if (dashboard::RefreshRequested(host.program())) {
-      host.refreshNews();
-    } else {
-      host.paintNews();
-    }
+    host.paintAsOnReturn();
   });
 
   // The command row's "Season": the active season window, then the league's teams and the dashboard
