@@ -1,8 +1,12 @@
 #include "engine/control/analysis_calls.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "base/index.h"
+#include "base/numtext.h"
 #include "engine/flow/game_tools.h"
-#include "engine/possession/competing_chances.h"
 #include "program/program.h"
 
 namespace ZQGAMECALLS {
@@ -29,7 +33,15 @@ void SettleChances(Program& p) {
   if (s.FoulChance < 0) s.FoulChance = 0;
   if (s.TurnoverChance < 0) s.TurnoverChance = 0;
   if (s.ShotChance < 0) s.ShotChance = 0;
-  ZQPLAYBYPLAY::RescaleWeights(s);
+  // Each chance times 1000, over the sum, rounded half up (the possession step divides 1000 by the sum
+  // first).
+  const int sum = std::max(1, s.FoulChance + s.TurnoverChance + s.ShotChance);
+  auto rescaled = [sum](std::int16_t chance) {
+    return numtext::ToInt16(static_cast<int>(std::floor(chance * 1000.0 / sum + 0.5)));
+  };
+  s.FoulChance = rescaled(s.FoulChance);
+  s.TurnoverChance = rescaled(s.TurnoverChance);
+  s.ShotChance = rescaled(s.ShotChance);
 }
 
 void EndWhatIf(Program& p, RosterPlace ballHandler, int ballHandlerSlot, OffenseCall call) {

@@ -21,7 +21,8 @@ void SetWhatIfMode(Program& p, int on);
 void TakeSeasonYearsOfBallPlayers(Program& p);
 // The defender of the ball handler (0 = none).
 void SetBallDefender(Program& p, int player);
-// The foul, turnover and shot chances worked out, none below 0, and the competing chances rescaled.
+// The foul, turnover and shot chances worked out, none below 0, each rescaled to its share of 1000
+// (chance x 1000 / sum, rounded half up).
 void SettleChances(Program& p);
 // The help is done: the ball handler, his slot and the offense's call as they were, and the chance
 // procedures back to the play.

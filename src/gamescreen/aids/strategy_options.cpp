@@ -1,5 +1,6 @@
 #include "gamescreen/aids/strategy_options.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -73,7 +74,9 @@ bool TimeoutOffenseCheck_Click(Program& p, bool checked) {
 
 bool QuickFoulList_Click(Program& p, int entry) {
   const Side side = p.session.game.DefenseSide;
-  if (!LocalSideDecides(p) || !IsSide(side) || entry < 0 || entry > 2) return false;
+  // The box holds the play box's entries: the three choices and the offense's poorest shooter.
+  const int entries = std::max(3, static_cast<int>(p.session.screen.QuickFoulList.size()));
+  if (!LocalSideDecides(p) || !IsSide(side) || entry < 0 || entry >= entries) return false;
   ZQGAMECALLS::SetQuickFoul(p, side, entry);
   return true;
 }

@@ -26,7 +26,8 @@ bool QuickShotCheck_Click(Program& p, bool checked);
 bool LastShotCheck_Click(Program& p, bool checked);
 bool TimeoutOffenseCheck_Click(Program& p, bool checked);
 
-// The defence call box: "None", "Poor Shooter", "Any Shooter" store 0, 1, 2.
+// The defence call box: the entry chosen is stored, the fourth (the offense's poorest free-throw
+// shooter, when the play box listed him) as 3.
 bool QuickFoulList_Click(Program& p, int entry);
 bool StealFoulCheck_Click(Program& p, bool checked);
 bool NoFoulCheck_Click(Program& p, bool checked);

@@ -146,10 +146,10 @@ void ShowOffensePlayGrid(Program& p) {
         const int active = p.session.coach.ActiveMatchups[d][Ix(slot)];
         if (active != g.DefenseMatchups[d][Ix(slot)]) status = " Switch -";
         const PlayerRecord& defender = coach::Player(p, d, coach::OnCourt(p, d, std::clamp(active, 1, 5)));
-        std::string guard = defender.ShortName.trimmed();
+        std::string guard = defender.ShortName.trimmed() + " ";
         if (rules.HideRealStats != 1) {
-          guard += " " + N(std::min<int>(defender.ManDefense, 10)) + "/" +
-                   N(std::min<int>(defender.InsideDefense, 10));
+          guard +=
+              N(std::min<int>(defender.ManDefense, 10)) + "/" + N(std::min<int>(defender.InsideDefense, 10));
         }
         line += status + " " + guard;
       } else if (rules.AlternateReality != 1) {
@@ -167,9 +167,9 @@ void ShowOffensePlayGrid(Program& p) {
   m.DriveCommand.Caption = "Drive";
   m.ShootCommand.Caption = "Shoot";
   m.PASSCommand.Caption = "Pass";
+  const PlayerRecord& h = coach::Player(p, o, g.BallHandler);
+  p.session.narration.BallHandlerName = coach::CompletedSurname(p, h.ShortName.rtrimmed());
   if (g.BallHandler > 0) {
-    const PlayerRecord& h = coach::Player(p, o, g.BallHandler);
-    p.session.narration.BallHandlerName = coach::CompletedSurname(p, numtext::RTrim(h.ShortName.trimmed()));
     const int option = g.ShotOption[o][Ix(g.BallHandler)];
     const int shot = option == 1 ? h.InsideRating : option == 2 ? h.OutsideRating : h.ThreeRating;
     m.ShootCommand.Caption = "Shoot (" + N(shot) + ")";
@@ -191,7 +191,7 @@ void ShowOffensePlayGrid(Program& p) {
   for (int slot = 1; slot <= 5; ++slot) {
     const PlayerRecord& r = coach::Player(p, o, coach::OnCourt(p, o, slot));
     m.ChoosePlayerList.push_back(numtext::LTrim(p.settings.PositionAbbrev[Ix(slot)]) + " " +
-                                 numtext::RTrim(r.ShortName.trimmed()));
+                                 r.ShortName.rtrimmed());
   }
   m.ChoosePlayListIndex = m.ChoosePlayerListIndex = 0;
   m.PaceList = {"Very Slow", "Slow", "Normal", "Fast", "Very Fast"};

@@ -1341,6 +1341,7 @@ void ZQGAMESCREEN::Form_Activate() {
         .arg(platform::CssColor(c.Back), platform::CssColor(c.Border));
   };
   BasketballShape->setStyleSheet(ballStyle(v.Ball));
+  DrawStatPanels();
   if (v.ZoomColors) BasketballShape->setStyleSheet(ballStyle(v.ZoomBall));
   BoxBall->setStyleSheet(ballStyle(v.Ball));
   // The court's ball takes the same colours; the placement keeps them.

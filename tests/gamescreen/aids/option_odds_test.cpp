@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/control/analysis_calls.h"
 #include "engine/flow/game_loop.h"
 #include "gamescreen/bench/bench_game.h"
 #include "program/program.h"
@@ -131,6 +132,29 @@ TEST_F(OptionOddsTest, ACoverageByTheShotKindAndTheRescaledChances) {
     EXPECT_GE(s.FoulChance, 0);
     EXPECT_NEAR(s.ShotChance + s.TurnoverChance + s.FoulChance, 1000, 2) << option;
     EXPECT_EQ(g.OffenseCall, OffenseCall::Fastbreak);
+  }
+}
+
+// The three chances are raised to 0 and rescaled to about 1000: chance x 1000 / sum, rounded half up,
+// so that 19 of 304 is 62.5 and rounds to 63.
+TEST_F(OptionOddsTest, TheChancesAreRescaledAsChanceTimesAThousandOverTheirSum) {
+  struct Case {
+    int foul, turnover, shot, foulAfter, turnoverAfter, shotAfter;
+  } cases[] = {
+      {19, 0, 285, 63, 0, 938},
+      {1, 1, 1, 333, 333, 333},
+      {0, 0, 0, 0, 0, 0},
+      {-5, 10, 10, 0, 500, 500},
+  };
+  PossessionState& s = p.session.possession;
+  for (const Case& c : cases) {
+    s.FoulChance = static_cast<std::int16_t>(c.foul);
+    s.TurnoverChance = static_cast<std::int16_t>(c.turnover);
+    s.ShotChance = static_cast<std::int16_t>(c.shot);
+    ZQGAMECALLS::SettleChances(p);
+    EXPECT_EQ(s.FoulChance, c.foulAfter) << c.foul << " " << c.turnover << " " << c.shot;
+    EXPECT_EQ(s.TurnoverChance, c.turnoverAfter) << c.foul << " " << c.turnover << " " << c.shot;
+    EXPECT_EQ(s.ShotChance, c.shotAfter) << c.foul << " " << c.turnover << " " << c.shot;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/flow/play_box.h"
 #include "gamescreen/bench/bench_game.h"
 #include "gamescreen/bench/bench_screen.h"
 #include "program/program.h"
@@ -55,6 +56,20 @@ TEST_F(StrategyOptionsTest, EachPanelWritesItsOwnSide) {
   EXPECT_FALSE(ZQGAMESCREEN::PaceList_Click(p, 5));
   EXPECT_EQ(s.QuickFoul[Side::Home], 2);
   EXPECT_EQ(g.Pace[Side::Visitor], 3);
+}
+
+// The defence's call box lists the offense's poorest free-throw shooter as its fourth entry; choosing
+// him stores entry 3.
+TEST_F(StrategyOptionsTest, TheQuickFoulListsFourthEntryStoresItsNumber) {
+  g.Situation = Situation::DefenseCall;
+  g.DecidingSide = Side::Home;
+  g.BallHandler = 1;
+  ZQSETPLAYBOX::FillPlayBox(p);
+  ASSERT_EQ(p.session.screen.QuickFoulList.size(), 4u);
+  EXPECT_TRUE(ZQGAMESCREEN::QuickFoulList_Click(p, 3));
+  EXPECT_EQ(s.QuickFoul[Side::Home], 3);
+  EXPECT_FALSE(ZQGAMESCREEN::QuickFoulList_Click(p, 4));
+  EXPECT_EQ(s.QuickFoul[Side::Home], 3);
 }
 
 TEST_F(StrategyOptionsTest, OnAnInternetGameOnlyTheLocalDecisionStores) {

@@ -759,6 +759,44 @@ TEST_F(PlayCallingTest, ThePlayGridKeepsTheBallHandlersSlotAndRatesEachLineByIts
   EXPECT_EQ(p.session.screen.PlayGridRows[0].substr(0, 5), "1 PG ");
 }
 
+// With the real figures hidden a line with the coverage help ends with the defender's name and the
+// blank after it. Short names lose only their trailing blanks in the ball handler's name and in the
+// custom player list.
+TEST_F(PlayCallingTest, ThePlayGridsLinesWithHiddenFiguresEndWithTheDefendersNameAndABlank) {
+  Prepare();
+  p.settings.QXsetup.PlayCallHelp = 1;
+  p.league.LeagueRules.HideRealStats = 1;
+  const char* names[6] = {"", " Ames", " Bo", " Cy", " Di", " Ed"};
+  const char* guards[6] = {"", "Vance", "Wu", "Xi", "Yoo", "Zed"};
+  for (int j = 1; j <= 5; ++j) {
+    player(Side::Visitor, j).ShortName.set(names[j]);
+    player(Side::Home, j).ShortName.set(guards[j]);
+    p.session.coach.ActiveMatchups[Side::Home][j] = g.DefenseMatchups[Side::Home][j] = j;
+    p.session.possession.CoverageOutside[Side::Visitor][j] = 3;
+  }
+  p.settings.PositionAbbrev = {"", " PG", " SG", " SF", " PF", "  C"};
+  p.league.LeagueRules.ShotClockSeconds = 24;
+  p.session.playCall.BallMovedUp = 0;
+  ZqSetOffensePlayGrid::ShowOffensePlayGrid(p);
+  const int handler = coach::CourtSlotOf(p, Side::Visitor, g.BallHandler);
+  ASSERT_GE(handler, 1);
+  const char* labels[6] = {"", "1 PG", "2  G", "3  F", "4 PF", "5  C"};
+  const std::vector<std::string>& rows = p.session.screen.PlayGridRows;
+  ASSERT_EQ(rows.size(), 5u);
+  for (int j = 1; j <= 5; ++j) {
+    const std::string name = player(Side::Visitor, j).ShortName.str();
+    const int open = p.session.possession.SlotOpenStatus[j];
+    std::string mark = open == 1 ? "*  " : open == 2 ? "** " : open == 3 ? "***" : "-  ";
+    if (j == handler) mark = "B  ";
+    EXPECT_EQ(rows[j - 1],
+              std::string(labels[j]) + " " + name + " Out   " + mark + std::string(8, ' ') + guards[j] + " ")
+        << j;
+  }
+  EXPECT_EQ(p.session.narration.BallHandlerName, names[handler]);
+  EXPECT_EQ(p.session.screen.ChoosePlayerList,
+            (std::vector<std::string>{"Computer", "PG  Ames", "SG  Bo", "SF  Cy", "PF  Di", "C  Ed"}));
+}
+
 // A call from the play grid or the play-now routine reaches the possession step as a grid call, which
 // keeps the ball with the chosen player more often than a shot called with the Shoot button.
 TEST_F(PlayCallingTest, AGridOrPlayNowCallKeepsTheBallWithThePlayerMoreOften) {

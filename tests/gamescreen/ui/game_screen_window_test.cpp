@@ -647,6 +647,24 @@ TEST_F(GameScreenWindowTest, TheStatisticsPanelsShowTheBoxGridsAndTheComparison)
   EXPECT_EQ(w.Label5->geometry(), w.MatchUpFrame->geometry());
 }
 
+// Each activation of the screen redraws its statistics panels, also once the game is under way.
+TEST_F(GameScreenWindowTest, EveryActivationRedrawsTheStatisticsPanels) {
+  deadBall(Side::Visitor);
+  p.session.flow.GameUnderway = true;
+  player(Side::Visitor, 1).Stats[kGameSet].FieldGoalsMade = 3;
+  player(Side::Visitor, 1).Stats[kGameSet].FieldGoalsAttempted = 4;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(w.StatPanels->Glab[2]->text(), "3-4");
+  // A window opened over the screen and closed again: the screen becomes the active window once more.
+  player(Side::Visitor, 1).Stats[kGameSet].FieldGoalsMade = 4;
+  w.hide();
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.StatPanels->Glab[2]->text(), "4-4");
+}
+
 }  // namespace
 
 namespace {
