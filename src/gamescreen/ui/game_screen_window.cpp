@@ -374,6 +374,7 @@ void ZQGAMESCREEN::BuildScoreboard() {
     ScoreLabel[s] = NewLabel(ScoreBoardPicture, QString("ScoreLabel_%1").arg(SideNumber(s)),
                              QRect(s == Side::Visitor ? 69 : 282, 0, 200, 30));
     ScoreLabel[s]->setAlignment(Qt::AlignCenter);
+    ScoreLabel[s]->installEventFilter(this);
     POINTSLabel[s] =
         NewLabel(ScoreBoardPicture, QString("POINTSLabel_%1").arg(SideNumber(s)), QRect(0, 40, 60, 36));
     POINTSLabel[s]->setAlignment(Qt::AlignCenter);
@@ -1848,6 +1849,14 @@ void ZQGAMESCREEN::StatLabelClicked(Side side, int label) {
   if (r.OpenPlayerCard && ShowPlayerCard) Modal([this] { ShowPlayerCard(p_, this); });
 }
 
+void ZQGAMESCREEN::ScoreLabelClicked(Side side) {
+  if (ScreenDisabled()) return;
+  if (!gs::ScoreLabel_Click(p_, side)) return;
+  if (ShowRosterScreen) Modal([this] { ShowRosterScreen(p_, this); });
+  // Lineups and rotations may have changed on the roster screen: the whole screen is drawn again.
+  if (!closing_) RefreshGameScreen();
+}
+
 bool ZQGAMESCREEN::ScreenDisabled() const { return !inputEnabled_ || pbpScreen_->Sleeping(); }
 
 bool ZQGAMESCREEN::PlayInputWaits() const { return p_.courtMarkers.MarkersGliding || ScreenDisabled(); }
@@ -2025,6 +2034,12 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
       Act([this, row] { gs::DefenseMatchupList_MouseUp(p_, row); });
     }
     return false;
+  }
+  for (Side s : kSides) {
+    if (watched == ScoreLabel[s] && event->type() == QEvent::MouseButtonPress) {
+      ScoreLabelClicked(s);
+      return true;
+    }
   }
   if (watched == CustomPlayerX && event->type() == QEvent::MouseButtonPress) {
     Act([this] { gs::CustomPlayerX_Click(p_); });

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -301,6 +302,62 @@ TEST_F(GameScreenWindowTest, ClicksOnStatisticsLabelsAndLineupRowsOpenWhatTheLog
   w.PbpScreen().SetEnabled(p, false);
   Press(labels[1], QPoint(2, 2));
   EXPECT_EQ(cards, 2);
+}
+
+TEST_F(GameScreenWindowTest, AClickOnASidesScoreboardNameOpensItsRosterScreenAndTheScreenIsDrawnAgain) {
+  deadBall(Side::Visitor);
+  ui::ZQGAMESCREEN w(p);
+  int rosters = 0;
+  std::optional<Side> slotAtOpen;
+  int teamAtOpen = -1;
+  // The roster screen renames the team it shows: the scoreboard then carries the new name.
+  w.ShowRosterScreen = [&](Program& q, QWidget*) {
+    ++rosters;
+    slotAtOpen = q.teamSlots.SlotIndex.GameSide();
+    teamAtOpen = q.teamSlots.CurrentTeam;
+    q.league.Teams[static_cast<std::size_t>(teamAtOpen)].Nickname.set("Renamed Five");
+  };
+  w.show();
+  QApplication::processEvents();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+
+  Press(w.ScoreLabel[Side::Home], QPoint(2, 2));
+  EXPECT_EQ(rosters, 1);
+  EXPECT_EQ(slotAtOpen, Side::Home);
+  EXPECT_EQ(teamAtOpen, p.teamSlots.SlotTeam[Side::Home]);
+  EXPECT_EQ(w.ScoreLabel[Side::Home]->text().toStdString(), "Renamed Five");
+  EXPECT_EQ(prompts->beeps, 0);
+
+  // Refused with a beep: while the defence answers a call, and in an internet game the other side's
+  // name or any name while the other side decides.
+  struct Case {
+    Situation situation;
+    std::optional<Side> netHost;
+    Side deciding, clicked;
+  };
+  const Case refused[] = {
+      {Situation::DefenseCall, std::nullopt, Side::Visitor, Side::Visitor},
+      {Situation::DeadBallDefense, Side::Visitor, Side::Visitor, Side::Home},
+      {Situation::DeadBallDefense, Side::Visitor, Side::Home, Side::Visitor},
+  };
+  int beeps = 0;
+  for (const Case& c : refused) {
+    g.Situation = c.situation;
+    g.DecidingSide = c.deciding;
+    p.session.flow.NetHostTeam = c.netHost;
+    Press(w.ScoreLabel[c.clicked], QPoint(2, 2));
+    EXPECT_EQ(prompts->beeps, ++beeps) << SideNumber(c.clicked);
+    EXPECT_EQ(rosters, 1) << SideNumber(c.clicked);
+  }
+  // The side played here, deciding, opens its roster screen in an internet game.
+  g.Situation = Situation::DeadBallDefense;
+  g.DecidingSide = Side::Visitor;
+  p.session.flow.NetHostTeam = Side::Visitor;
+  Press(w.ScoreLabel[Side::Visitor], QPoint(2, 2));
+  EXPECT_EQ(rosters, 2);
+  EXPECT_EQ(teamAtOpen, p.teamSlots.SlotTeam[Side::Visitor]);
+  p.session.flow.NetHostTeam.reset();
 }
 
 TEST_F(GameScreenWindowTest, TheCourtBallKeepsTheZoomColoursWhileTheComputerPlaysAhead) {
