@@ -489,6 +489,7 @@ void ZQGAMESCREEN::BuildPlayBox() {
   PbpCommand = Buttons[gs::kPbp];
   BurnCommand = NewButton(PlayPicture, "BurnCommand", "Burn");
   BurnCommand->setGeometry(4, 4, 60, 22);
+  BurnCommand->setToolTip(" Burn Time Off The Clock. ");
   PauseCommand = NewButton(PlayPicture, "PauseCommand", "Pause");
   PauseCommand->hide();
   BenchCommand = NewButton(PlayPicture, "BenchCommand", "Team Bench");
@@ -812,6 +813,7 @@ void ZQGAMESCREEN::BuildOffensePanel() {
           [this](int i) { gs::ChoosePlayerList_Click(p_, i); });
   Command4 = NewButton(OffenseFrame, "Command4", "Call Play!");
   Command4->setGeometry(266, 151, 80, 22);
+  Command4->setToolTip("Attempt the play selected");
   connect(Command4, &QPushButton::clicked, this,
           [this] { Act([this] { gs::Command4_Click(p_, std::max(0, PlayerChoiceList->currentRow())); }); });
 
