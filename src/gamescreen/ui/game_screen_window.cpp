@@ -2029,10 +2029,13 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
   if (DefenseMatchupList != nullptr && watched == DefenseMatchupList->viewport() &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    const int row = DefenseMatchupList->row(DefenseMatchupList->itemAt(at));
     if (event->type() == QEvent::MouseButtonPress) {
-      gs::DefenseMatchupList_MouseDown(p_, row);
-    } else if (row >= 0) {
+      // The pressed row becomes the list's index; a press beside the rows leaves the index as it was.
+      const int row = DefenseMatchupList->row(DefenseMatchupList->itemAt(at));
+      gs::DefenseMatchupList_MouseDown(p_, row >= 0 ? row : DefenseMatchupList->currentRow());
+    } else {
+      // The list's index at the release: its selection followed the drag, wherever the button is let go.
+      const int row = DefenseMatchupList->currentRow();
       Act([this, row] { gs::DefenseMatchupList_MouseUp(p_, row); });
     }
     return false;

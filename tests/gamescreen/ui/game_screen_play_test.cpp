@@ -360,6 +360,49 @@ TEST_F(GameScreenWindowTest, AClickOnASidesScoreboardNameOpensItsRosterScreenAnd
   p.session.flow.NetHostTeam.reset();
 }
 
+// A drag in the defensive matchup list: pressed on the first row, moved with the button held to the
+// third and let go below the list. The list's row at the release is the third (its selection follows
+// the mouse): the two defenders change men.
+TEST_F(GameScreenWindowTest, ADefenderDraggedInTheMatchupListAndLetGoBelowItSwapsWithTheRowTheDragReached) {
+  const Side d = g.DefenseSide;
+  deadBall(d);
+  ASSERT_EQ(g.Situation, Situation::DeadBallDefense);
+  g.Controllers[d] = Controller::Human;  // the panel shows a side the user coaches
+  g.DefenseType[d] = 0;
+  for (int j = 1; j <= 5; ++j) g.DefenseMatchups[d][Ix(j)] = j;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  w.RefreshGameScreen();
+  w.GamescreenTab->setCurrentIndex(3);
+  QApplication::processEvents();
+  QListWidget* list = w.DefenseMatchupList;
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_TRUE(list->isEnabled());
+  ASSERT_EQ(list->count(), 5);
+  std::vector<std::string> before;
+  for (int r = 0; r < 5; ++r) before.push_back(list->item(r)->text().toStdString());
+
+  auto send = [&](QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), QPointF(list->viewport()->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &event);
+  };
+  send(QEvent::MouseButtonPress, list->visualItemRect(list->item(0)).center(), Qt::LeftButton,
+       Qt::LeftButton);
+  send(QEvent::MouseMove, list->visualItemRect(list->item(1)).center(), Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseMove, list->visualItemRect(list->item(2)).center(), Qt::NoButton, Qt::LeftButton);
+  const QPoint below(list->visualItemRect(list->item(2)).center().x(), list->viewport()->height() + 10);
+  send(QEvent::MouseButtonRelease, below, Qt::LeftButton, Qt::NoButton);
+  QApplication::processEvents();
+
+  EXPECT_EQ(g.DefenseMatchups[d][1], 3);
+  EXPECT_EQ(g.DefenseMatchups[d][3], 1);
+  EXPECT_EQ(p.strategy.MatchupDragFrom, 0);
+  // The two rows show each other's defender, marked as guarding another man; the rest are as before.
+  const std::vector<std::string> after = {before[2] + "*", before[1], before[0] + "*", before[3], before[4]};
+  for (int r = 0; r < 5; ++r) EXPECT_EQ(list->item(r)->text().toStdString(), after[Ix(r)]) << r;
+}
+
 TEST_F(GameScreenWindowTest, TheCourtBallKeepsTheZoomColoursWhileTheComputerPlaysAhead) {
   g.Situation = Situation::Offense;
   g.BallHandler = 1;
