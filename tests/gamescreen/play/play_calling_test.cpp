@@ -116,6 +116,27 @@ TEST_F(PlayCallingTest, ShootAsksForTheTimeoutBelowFiveSecondsAndNoEndsTheClick)
   EXPECT_EQ(steps, 0);
 }
 
+// A side without timeouts is told so with its club's name, trimmed of its trailing blanks only.
+TEST_F(PlayCallingTest, TimeoutWithoutTimeoutsLeftNamesTheClubTrimmedOfTrailingBlanks) {
+  const std::pair<const char*, const char*> names[] = {
+      {"Boston", "Boston is out of timeouts!"},
+      {"  New York", "  New York is out of timeouts!"},
+  };
+  for (const auto& [city, message] : names) {
+    Prepare();
+    RecordSteps();
+    p.league.Teams[static_cast<std::size_t>(p.teamSlots.SlotTeam[Side::Visitor])].City.set(city);
+    g.TimeoutsLeft[Side::Visitor] = 0;
+    prompts.shown.clear();
+    ZQGAMESCREEN::TimeoutCommand_Click(p);
+    ASSERT_EQ(prompts.shown.size(), 1u) << city;
+    EXPECT_EQ(prompts.shown[0].text, message);
+    EXPECT_EQ(prompts.shown[0].title, message);
+    EXPECT_EQ(g.TimeoutsLeft[Side::Visitor], 0);
+    EXPECT_EQ(g.Situation, Situation::Offense);
+  }
+}
+
 TEST_F(PlayCallingTest, BurnNeedsTwoSecondsAndAlwaysLetsTheDefenceAnswer) {
   struct Case {
     int shotClockSeconds, gameClock, shotClock;
