@@ -26,6 +26,7 @@
 #include "program/codes.h"
 #include "program/play_result.h"
 #include "program/stop_point.h"
+#include "support/draws.h"
 #include "support/fixture_league.h"
 #include "support/pbp_text.h"
 #include "support/recording_presentation.h"
@@ -497,6 +498,32 @@ TEST_F(PlayCallingTest, AnInboundAfterTheBallHandlerWasTakenOffIsPlayed) {
   }
   // The others ended before the play (an incident at the stoppage).
   EXPECT_GT(inbounds, 15);
+}
+
+// The pass's turnover condition draws its Rnd(200) and Rnd(100) whether or not the pass became a shot;
+// a shot at the second pass then goes astray when the last Rnd(100) is at most 10.
+TEST_F(PlayCallingTest, APassDrawsItsTurnoverConditionWhetherOrNotItBecomesAShot) {
+  struct Case {
+    int passCount, firstRoll, turnoverRoll;
+    bool shot;
+  } cases[] = {{0, 5, 0, false}, {1, 1, 10, true}, {1, 1, 11, true}};
+  for (const Case& c : cases) {
+    Prepare();
+    RecordSteps();
+    steps = 0;
+    p.league.LeagueRules.ShotClockSeconds = 24;
+    p.session.playCall.PassCount = c.passCount;
+    p.session.possession.BadPassTurnover = 0;
+    // Whether it is a shot, the shot clock's take-back (24 < 10 + 25: none) and the game clock's.
+    testing_draws::Script(p, {{c.firstRoll, 10}, {10, 10}, {3, 3}, {2, 2}, {120, 120}});
+    // The turnover condition: the game clock (3000) is above Rnd(200) + 200.
+    testing_draws::Script(p, {{200, 200}, {100, 100}});
+    if (c.shot) testing_draws::Script(p, {{c.turnoverRoll, 100}});
+    EXPECT_NO_THROW(ZQGAMESCREEN::PassChosen(p)) << c.passCount;
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.passCount;
+    EXPECT_EQ(steps, c.shot ? 1 : 0) << c.passCount;
+    EXPECT_EQ(p.session.possession.BadPassTurnover, c.shot && c.turnoverRoll <= 10 ? 1 : 0) << c.passCount;
+  }
 }
 
 // A completed pass keeps the next call with the user whatever the play-calling share.
