@@ -628,7 +628,6 @@ void UsePlayNowRoutine(Program& p) {
   ZqSetOpenStatus::AssignCourtSpots(p);
   p.presentation->PlaceCourtMarkers(p);
   ZQGAMECALLS::GiveBallTo(p, coach::OnCourt(p, o, S));
-  ZQGAMECALLS::SetForceThreeCall(p, 0);
   switch (g.ShotOption[o][Ix(g.BallHandler)]) {
     case 1:
       ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Inside);

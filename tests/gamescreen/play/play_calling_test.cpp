@@ -907,6 +907,38 @@ TEST_F(PlayCallingTest, ThePlayNowRoutineLeavesOnlyShotKindsAsShotOptions) {
   }
 }
 
+// The play-now routine marks a three from Force 3 only when its first call, from the ball handler's
+// shot option after the court spots are given, is a three: 1 for the kind Force 3, 0 for another; a
+// first call of another shot leaves the mark as it was.
+TEST_F(PlayCallingTest, ThePlayNowRoutineSetsTheForceThreeMarkOnlyWithAThreeCall) {
+  struct Case {
+    int kind, option, before;
+  } cases[] = {{1, 1, 1}, {2, 2, 1}, {6, 3, 0}, {3, 3, 1}};
+  int threes = 0, others = 0;
+  for (const Case& c : cases) {
+    for (int seed = 1; seed <= 5; ++seed) {
+      Prepare();
+      RecordSteps();
+      for (int place = 1; place <= 30; ++place) g.ShotOption[Side::Visitor][place] = c.option;
+      p.rng.seed(static_cast<std::uint32_t>(seed));
+      p.session.possession.ForceThreeCall = c.before;
+      p.session.playCall.CustomPlayType = c.kind;
+      p.session.playCall.CustomPlayPlayer = 0;
+      ZQGAMESCREEN::UsePlayNowRoutine(p);
+      ASSERT_EQ(g.Situation, Situation::DefenseCall);
+      // The player who had the ball at the first call: the one forced out, if any.
+      const PlayCallState& call = p.session.playCall;
+      const int first = call.ForcedPassOut == 1 ? call.PassOutPlayer : g.BallHandler;
+      const bool three = g.ShotOption[Side::Visitor][first] == 3;
+      (three ? threes : others) += 1;
+      EXPECT_EQ(p.session.possession.ForceThreeCall, three ? (c.kind == 6 ? 1 : 0) : c.before)
+          << c.kind << " " << seed;
+    }
+  }
+  EXPECT_GT(threes, 0);
+  EXPECT_GT(others, 0);
+}
+
 int Points(const StatLine& l) { return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade; }
 
 // A user coaches side 1 through a whole game by the screen's controls alone, against the computer.
