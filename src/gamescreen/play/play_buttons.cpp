@@ -115,7 +115,7 @@ void CloseBenchPanel(Program& p) {
   m.DeadBallBenchPictureVisible = false;
 }
 
-std::string ClubName(Program& p, Side side) { return numtext::RTrim(coach::TeamOf(p, side).City.trimmed()); }
+std::string ClubName(Program& p, Side side) { return coach::TeamOf(p, side).City.rtrimmed(); }
 
 }  // namespace
 

@@ -284,12 +284,15 @@ void PassChosen(Program& p) {
     const int f = Roll(p, 2), h = Roll(p, 10);
     if (n >= f + 1 && h <= 9) shot = true;
   }
-  if (shot) {
+  {
+    // The turnover condition's draws are made whether or not the pass became a shot.
     const int a = Roll(p, 200), b = Roll(p, 100);
-    if (g.GameClock > a + 200 || b <= 95) {
+    if (shot && (g.GameClock > a + 200 || b <= 95)) {
       const int chance = std::min(n * 5, 30);
       if (Roll(p, 100) <= chance) ZQGAMECALLS::MarkBadPassTurnover(p);
     }
+  }
+  if (shot) {
     ShootChosen(p);
     return;
   }
@@ -625,7 +628,6 @@ void UsePlayNowRoutine(Program& p) {
   ZqSetOpenStatus::AssignCourtSpots(p);
   p.presentation->PlaceCourtMarkers(p);
   ZQGAMECALLS::GiveBallTo(p, coach::OnCourt(p, o, S));
-  ZQGAMECALLS::SetForceThreeCall(p, 0);
   switch (g.ShotOption[o][Ix(g.BallHandler)]) {
     case 1:
       ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Inside);

@@ -374,6 +374,7 @@ void ZQGAMESCREEN::BuildScoreboard() {
     ScoreLabel[s] = NewLabel(ScoreBoardPicture, QString("ScoreLabel_%1").arg(SideNumber(s)),
                              QRect(s == Side::Visitor ? 69 : 282, 0, 200, 30));
     ScoreLabel[s]->setAlignment(Qt::AlignCenter);
+    ScoreLabel[s]->installEventFilter(this);
     POINTSLabel[s] =
         NewLabel(ScoreBoardPicture, QString("POINTSLabel_%1").arg(SideNumber(s)), QRect(0, 40, 60, 36));
     POINTSLabel[s]->setAlignment(Qt::AlignCenter);
@@ -488,6 +489,7 @@ void ZQGAMESCREEN::BuildPlayBox() {
   PbpCommand = Buttons[gs::kPbp];
   BurnCommand = NewButton(PlayPicture, "BurnCommand", "Burn");
   BurnCommand->setGeometry(4, 4, 60, 22);
+  BurnCommand->setToolTip(" Burn Time Off The Clock. ");
   PauseCommand = NewButton(PlayPicture, "PauseCommand", "Pause");
   PauseCommand->hide();
   BenchCommand = NewButton(PlayPicture, "BenchCommand", "Team Bench");
@@ -811,6 +813,7 @@ void ZQGAMESCREEN::BuildOffensePanel() {
           [this](int i) { gs::ChoosePlayerList_Click(p_, i); });
   Command4 = NewButton(OffenseFrame, "Command4", "Call Play!");
   Command4->setGeometry(266, 151, 80, 22);
+  Command4->setToolTip("Attempt the play selected");
   connect(Command4, &QPushButton::clicked, this,
           [this] { Act([this] { gs::Command4_Click(p_, std::max(0, PlayerChoiceList->currentRow())); }); });
 
@@ -1848,6 +1851,14 @@ void ZQGAMESCREEN::StatLabelClicked(Side side, int label) {
   if (r.OpenPlayerCard && ShowPlayerCard) Modal([this] { ShowPlayerCard(p_, this); });
 }
 
+void ZQGAMESCREEN::ScoreLabelClicked(Side side) {
+  if (ScreenDisabled()) return;
+  if (!gs::ScoreLabel_Click(p_, side)) return;
+  if (ShowRosterScreen) Modal([this] { ShowRosterScreen(p_, this); });
+  // Lineups and rotations may have changed on the roster screen: the whole screen is drawn again.
+  if (!closing_) RefreshGameScreen();
+}
+
 bool ZQGAMESCREEN::ScreenDisabled() const { return !inputEnabled_ || pbpScreen_->Sleeping(); }
 
 bool ZQGAMESCREEN::PlayInputWaits() const { return p_.courtMarkers.MarkersGliding || ScreenDisabled(); }
@@ -2018,13 +2029,22 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
   if (DefenseMatchupList != nullptr && watched == DefenseMatchupList->viewport() &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    const int row = DefenseMatchupList->row(DefenseMatchupList->itemAt(at));
     if (event->type() == QEvent::MouseButtonPress) {
-      gs::DefenseMatchupList_MouseDown(p_, row);
-    } else if (row >= 0) {
+      // The pressed row becomes the list's index; a press beside the rows leaves the index as it was.
+      const int row = DefenseMatchupList->row(DefenseMatchupList->itemAt(at));
+      gs::DefenseMatchupList_MouseDown(p_, row >= 0 ? row : DefenseMatchupList->currentRow());
+    } else {
+      // The list's index at the release: its selection followed the drag, wherever the button is let go.
+      const int row = DefenseMatchupList->currentRow();
       Act([this, row] { gs::DefenseMatchupList_MouseUp(p_, row); });
     }
     return false;
+  }
+  for (Side s : kSides) {
+    if (watched == ScoreLabel[s] && event->type() == QEvent::MouseButtonPress) {
+      ScoreLabelClicked(s);
+      return true;
+    }
   }
   if (watched == CustomPlayerX && event->type() == QEvent::MouseButtonPress) {
     Act([this] { gs::CustomPlayerX_Click(p_); });

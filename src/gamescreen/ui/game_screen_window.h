@@ -374,6 +374,8 @@ class ZQGAMESCREEN : public QDialog {
   bool ScreenDisabled() const;
   // A click on a statistics label, a box grid row or a lineup grid row: the windows the logic asks for.
   void StatLabelClicked(Side side, int label);
+  // A click on a side's team name over the scoreboard: the roster screen of that side's team.
+  void ScoreLabelClicked(Side side);
   void OpenCard(const ::ZQGAMESCREEN::CardRequest& card);
   void ApplyMenuChoice(int act);
   void Gated(int gate, const std::function<void()>& run);

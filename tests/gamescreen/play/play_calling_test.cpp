@@ -26,6 +26,7 @@
 #include "program/codes.h"
 #include "program/play_result.h"
 #include "program/stop_point.h"
+#include "support/draws.h"
 #include "support/fixture_league.h"
 #include "support/pbp_text.h"
 #include "support/recording_presentation.h"
@@ -114,6 +115,27 @@ TEST_F(PlayCallingTest, ShootAsksForTheTimeoutBelowFiveSecondsAndNoEndsTheClick)
   EXPECT_EQ(prompts.shown[0].text, "Selecting PASS risks a turnover. BURN may be a better choice. Continue?");
   EXPECT_EQ(prompts.shown[1].text, kTimeoutQuestion);
   EXPECT_EQ(steps, 0);
+}
+
+// A side without timeouts is told so with its club's name, trimmed of its trailing blanks only.
+TEST_F(PlayCallingTest, TimeoutWithoutTimeoutsLeftNamesTheClubTrimmedOfTrailingBlanks) {
+  const std::pair<const char*, const char*> names[] = {
+      {"Boston", "Boston is out of timeouts!"},
+      {"  New York", "  New York is out of timeouts!"},
+  };
+  for (const auto& [city, message] : names) {
+    Prepare();
+    RecordSteps();
+    p.league.Teams[static_cast<std::size_t>(p.teamSlots.SlotTeam[Side::Visitor])].City.set(city);
+    g.TimeoutsLeft[Side::Visitor] = 0;
+    prompts.shown.clear();
+    ZQGAMESCREEN::TimeoutCommand_Click(p);
+    ASSERT_EQ(prompts.shown.size(), 1u) << city;
+    EXPECT_EQ(prompts.shown[0].text, message);
+    EXPECT_EQ(prompts.shown[0].title, message);
+    EXPECT_EQ(g.TimeoutsLeft[Side::Visitor], 0);
+    EXPECT_EQ(g.Situation, Situation::Offense);
+  }
 }
 
 TEST_F(PlayCallingTest, BurnNeedsTwoSecondsAndAlwaysLetsTheDefenceAnswer) {
@@ -476,6 +498,32 @@ TEST_F(PlayCallingTest, AnInboundAfterTheBallHandlerWasTakenOffIsPlayed) {
   }
   // The others ended before the play (an incident at the stoppage).
   EXPECT_GT(inbounds, 15);
+}
+
+// The pass's turnover condition draws its Rnd(200) and Rnd(100) whether or not the pass became a shot;
+// a shot at the second pass then goes astray when the last Rnd(100) is at most 10.
+TEST_F(PlayCallingTest, APassDrawsItsTurnoverConditionWhetherOrNotItBecomesAShot) {
+  struct Case {
+    int passCount, firstRoll, turnoverRoll;
+    bool shot;
+  } cases[] = {{0, 5, 0, false}, {1, 1, 10, true}, {1, 1, 11, true}};
+  for (const Case& c : cases) {
+    Prepare();
+    RecordSteps();
+    steps = 0;
+    p.league.LeagueRules.ShotClockSeconds = 24;
+    p.session.playCall.PassCount = c.passCount;
+    p.session.possession.BadPassTurnover = 0;
+    // Whether it is a shot, the shot clock's take-back (24 < 10 + 25: none) and the game clock's.
+    testing_draws::Script(p, {{c.firstRoll, 10}, {10, 10}, {3, 3}, {2, 2}, {120, 120}});
+    // The turnover condition: the game clock (3000) is above Rnd(200) + 200.
+    testing_draws::Script(p, {{200, 200}, {100, 100}});
+    if (c.shot) testing_draws::Script(p, {{c.turnoverRoll, 100}});
+    EXPECT_NO_THROW(ZQGAMESCREEN::PassChosen(p)) << c.passCount;
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.passCount;
+    EXPECT_EQ(steps, c.shot ? 1 : 0) << c.passCount;
+    EXPECT_EQ(p.session.possession.BadPassTurnover, c.shot && c.turnoverRoll <= 10 ? 1 : 0) << c.passCount;
+  }
 }
 
 // A completed pass keeps the next call with the user whatever the play-calling share.
@@ -857,6 +905,38 @@ TEST_F(PlayCallingTest, ThePlayNowRoutineLeavesOnlyShotKindsAsShotOptions) {
       }
     }
   }
+}
+
+// The play-now routine marks a three from Force 3 only when its first call, from the ball handler's
+// shot option after the court spots are given, is a three: 1 for the kind Force 3, 0 for another; a
+// first call of another shot leaves the mark as it was.
+TEST_F(PlayCallingTest, ThePlayNowRoutineSetsTheForceThreeMarkOnlyWithAThreeCall) {
+  struct Case {
+    int kind, option, before;
+  } cases[] = {{1, 1, 1}, {2, 2, 1}, {6, 3, 0}, {3, 3, 1}};
+  int threes = 0, others = 0;
+  for (const Case& c : cases) {
+    for (int seed = 1; seed <= 5; ++seed) {
+      Prepare();
+      RecordSteps();
+      for (int place = 1; place <= 30; ++place) g.ShotOption[Side::Visitor][place] = c.option;
+      p.rng.seed(static_cast<std::uint32_t>(seed));
+      p.session.possession.ForceThreeCall = c.before;
+      p.session.playCall.CustomPlayType = c.kind;
+      p.session.playCall.CustomPlayPlayer = 0;
+      ZQGAMESCREEN::UsePlayNowRoutine(p);
+      ASSERT_EQ(g.Situation, Situation::DefenseCall);
+      // The player who had the ball at the first call: the one forced out, if any.
+      const PlayCallState& call = p.session.playCall;
+      const int first = call.ForcedPassOut == 1 ? call.PassOutPlayer : g.BallHandler;
+      const bool three = g.ShotOption[Side::Visitor][first] == 3;
+      (three ? threes : others) += 1;
+      EXPECT_EQ(p.session.possession.ForceThreeCall, three ? (c.kind == 6 ? 1 : 0) : c.before)
+          << c.kind << " " << seed;
+    }
+  }
+  EXPECT_GT(threes, 0);
+  EXPECT_GT(others, 0);
 }
 
 int Points(const StatLine& l) { return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade; }

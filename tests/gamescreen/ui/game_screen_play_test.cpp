@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -301,6 +302,105 @@ TEST_F(GameScreenWindowTest, ClicksOnStatisticsLabelsAndLineupRowsOpenWhatTheLog
   w.PbpScreen().SetEnabled(p, false);
   Press(labels[1], QPoint(2, 2));
   EXPECT_EQ(cards, 2);
+}
+
+TEST_F(GameScreenWindowTest, AClickOnASidesScoreboardNameOpensItsRosterScreenAndTheScreenIsDrawnAgain) {
+  deadBall(Side::Visitor);
+  ui::ZQGAMESCREEN w(p);
+  int rosters = 0;
+  std::optional<Side> slotAtOpen;
+  int teamAtOpen = -1;
+  // The roster screen renames the team it shows: the scoreboard then carries the new name.
+  w.ShowRosterScreen = [&](Program& q, QWidget*) {
+    ++rosters;
+    slotAtOpen = q.teamSlots.SlotIndex.GameSide();
+    teamAtOpen = q.teamSlots.CurrentTeam;
+    q.league.Teams[static_cast<std::size_t>(teamAtOpen)].Nickname.set("Renamed Five");
+  };
+  w.show();
+  QApplication::processEvents();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+
+  Press(w.ScoreLabel[Side::Home], QPoint(2, 2));
+  EXPECT_EQ(rosters, 1);
+  EXPECT_EQ(slotAtOpen, Side::Home);
+  EXPECT_EQ(teamAtOpen, p.teamSlots.SlotTeam[Side::Home]);
+  EXPECT_EQ(w.ScoreLabel[Side::Home]->text().toStdString(), "Renamed Five");
+  EXPECT_EQ(prompts->beeps, 0);
+
+  // Refused with a beep: while the defence answers a call, and in an internet game the other side's
+  // name or any name while the other side decides.
+  struct Case {
+    Situation situation;
+    std::optional<Side> netHost;
+    Side deciding, clicked;
+  };
+  const Case refused[] = {
+      {Situation::DefenseCall, std::nullopt, Side::Visitor, Side::Visitor},
+      {Situation::DeadBallDefense, Side::Visitor, Side::Visitor, Side::Home},
+      {Situation::DeadBallDefense, Side::Visitor, Side::Home, Side::Visitor},
+  };
+  int beeps = 0;
+  for (const Case& c : refused) {
+    g.Situation = c.situation;
+    g.DecidingSide = c.deciding;
+    p.session.flow.NetHostTeam = c.netHost;
+    Press(w.ScoreLabel[c.clicked], QPoint(2, 2));
+    EXPECT_EQ(prompts->beeps, ++beeps) << SideNumber(c.clicked);
+    EXPECT_EQ(rosters, 1) << SideNumber(c.clicked);
+  }
+  // The side played here, deciding, opens its roster screen in an internet game.
+  g.Situation = Situation::DeadBallDefense;
+  g.DecidingSide = Side::Visitor;
+  p.session.flow.NetHostTeam = Side::Visitor;
+  Press(w.ScoreLabel[Side::Visitor], QPoint(2, 2));
+  EXPECT_EQ(rosters, 2);
+  EXPECT_EQ(teamAtOpen, p.teamSlots.SlotTeam[Side::Visitor]);
+  p.session.flow.NetHostTeam.reset();
+}
+
+// A drag in the defensive matchup list: pressed on the first row, moved with the button held to the
+// third and let go below the list. The list's row at the release is the third (its selection follows
+// the mouse): the two defenders change men.
+TEST_F(GameScreenWindowTest, ADefenderDraggedInTheMatchupListAndLetGoBelowItSwapsWithTheRowTheDragReached) {
+  const Side d = g.DefenseSide;
+  deadBall(d);
+  ASSERT_EQ(g.Situation, Situation::DeadBallDefense);
+  g.Controllers[d] = Controller::Human;  // the panel shows a side the user coaches
+  g.DefenseType[d] = 0;
+  for (int j = 1; j <= 5; ++j) g.DefenseMatchups[d][Ix(j)] = j;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  w.RefreshGameScreen();
+  w.GamescreenTab->setCurrentIndex(3);
+  QApplication::processEvents();
+  QListWidget* list = w.DefenseMatchupList;
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_TRUE(list->isEnabled());
+  ASSERT_EQ(list->count(), 5);
+  std::vector<std::string> before;
+  for (int r = 0; r < 5; ++r) before.push_back(list->item(r)->text().toStdString());
+
+  auto send = [&](QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), QPointF(list->viewport()->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &event);
+  };
+  send(QEvent::MouseButtonPress, list->visualItemRect(list->item(0)).center(), Qt::LeftButton,
+       Qt::LeftButton);
+  send(QEvent::MouseMove, list->visualItemRect(list->item(1)).center(), Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseMove, list->visualItemRect(list->item(2)).center(), Qt::NoButton, Qt::LeftButton);
+  const QPoint below(list->visualItemRect(list->item(2)).center().x(), list->viewport()->height() + 10);
+  send(QEvent::MouseButtonRelease, below, Qt::LeftButton, Qt::NoButton);
+  QApplication::processEvents();
+
+  EXPECT_EQ(g.DefenseMatchups[d][1], 3);
+  EXPECT_EQ(g.DefenseMatchups[d][3], 1);
+  EXPECT_EQ(p.strategy.MatchupDragFrom, 0);
+  // The two rows show each other's defender, marked as guarding another man; the rest are as before.
+  const std::vector<std::string> after = {before[2] + "*", before[1], before[0] + "*", before[3], before[4]};
+  for (int r = 0; r < 5; ++r) EXPECT_EQ(list->item(r)->text().toStdString(), after[Ix(r)]) << r;
 }
 
 TEST_F(GameScreenWindowTest, TheCourtBallKeepsTheZoomColoursWhileTheComputerPlaysAhead) {

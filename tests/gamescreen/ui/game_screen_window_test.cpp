@@ -131,6 +131,21 @@ TEST_F(GameScreenWindowTest, AGrabAtADeadBallShowsTheScoreboardAndThePlayBox) {
   EXPECT_FALSE(w.DeadballLabel->text().trimmed().isEmpty());
 }
 
+// The play buttons' tool tips, each whole.
+TEST_F(GameScreenWindowTest, ThePlayButtonsCarryTheirToolTips) {
+  ui::ZQGAMESCREEN w(p);
+  const std::pair<const char*, const char*> tips[] = {
+      {"BurnCommand", " Burn Time Off The Clock. "},
+      {"Command4", "Attempt the play selected"},
+      {"BenchCommand", " Click To Access Bench. "},
+  };
+  for (const auto& [name, tip] : tips) {
+    auto* button = w.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_EQ(button->toolTip().toStdString(), tip) << name;
+  }
+}
+
 // Late in the game the user's shot lets his defence answer first: the defence panel says who has the
 // ball and what his ratings are; the offence panels before and after it carry no such line.
 // A full chat keeps its number of lines as each new one pushes the oldest out: the list shows each.
