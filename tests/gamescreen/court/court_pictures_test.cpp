@@ -55,4 +55,52 @@ TEST_F(CourtPicturesTest, TheJumpBallRulesHoldBeforeTheTipOnly) {
   }
 }
 
+// Sizes and places on the half court: a number outside 1..10 and "No Photos" leave the picture as it
+// was (hidden by "No Photos"); "Extra Large" with locked spots is 2.8 label heights; a picture goes
+// left of its label unless that would leave the court, 6 to 10 always right; the bottom edge holds it.
+TEST_F(CourtPicturesTest, HalfCourtSizesAndSidesOfThePictures) {
+  CourtMarkersState& s = p.courtMarkers;
+  g.Situation = Situation::Offense;
+  CourtControl& first = s.PlayerImage[1];
+  first.Left = 77;
+  first.ToolTip = "kept";
+  first.Visible = true;
+  for (int n : {0, 11}) ZqGameDisplayPlayerPix::ShowPlayerPictures(p, n, Side::Visitor, RosterPlace{1});
+  EXPECT_TRUE(first.Visible);
+  p.settings.QXsetup.PhotoSize[0] = 0;
+  ZqGameDisplayPlayerPix::ShowPlayerPictures(p, 1, Side::Visitor, RosterPlace{1});
+  EXPECT_FALSE(first.Visible);
+  EXPECT_EQ(first.Left, 77);
+  EXPECT_EQ(first.ToolTip, "kept");
+
+  p.settings.QXsetup.PhotoSize[0] = 4;
+  p.settings.QXsetup.LockPlayerDisplayLocations = 1;
+  p.teamSlots.Player(Side::Visitor, 1).FirstName.set("Abe");
+  p.teamSlots.Player(Side::Visitor, 1).LastName.set("Lane");
+  EXPECT_TRUE(Shown(1, Side::Visitor));
+  EXPECT_DOUBLE_EQ(first.Height, 240 * 2.8);
+  EXPECT_DOUBLE_EQ(first.Width, 240 * 2.8 * 0.666);
+  EXPECT_DOUBLE_EQ(first.Left, 1000 - first.Width - 10);
+  EXPECT_EQ(first.ToolTip, " Abe Lane ");
+
+  // Label 2 near the left edge, label 3 right of the middle with room, label 4 at the right edge.
+  s.Olab[2].Left = 100;
+  s.Olab[3].Left = 6000;
+  s.Olab[4].Left = 8500;
+  s.Olab[5].Top = 4700;  // a picture that would pass the bottom edge ends on it
+  struct Case {
+    int n;
+    double left;
+  };
+  const double W = first.Width;
+  for (const Case& c :
+       {Case{2, 100 + 900 + 10}, Case{3, 6000 + 900 + 10}, Case{4, 8500 - W - 10}, Case{7, 100 + 900 + 10}}) {
+    ZqGameDisplayPlayerPix::ShowPlayerPictures(p, c.n, c.n <= 5 ? Side::Visitor : Side::Home,
+                                               RosterPlace{c.n <= 5 ? c.n : c.n - 5});
+    EXPECT_DOUBLE_EQ(s.PlayerImage[c.n].Left, c.left) << c.n;
+  }
+  ZqGameDisplayPlayerPix::ShowPlayerPictures(p, 5, Side::Visitor, RosterPlace{5});
+  EXPECT_DOUBLE_EQ(s.PlayerImage[5].Top, 4790 - first.Height);
+}
+
 }  // namespace
