@@ -38,14 +38,17 @@ void PlaceDefenders(Program& p) {
   if (!court::ValidSide(off) || !court::ValidSide(def)) return;
   if (court::FreeThrowFamily(sit)) ZQSETPLAYBOX::MatchFreeThrowDefenders(p);
   const auto& matchups = p.session.coach.ActiveMatchups[def];
-  // Every entry outside 1..5 becomes the slot's own number before anything reads it.
-  for (int j = 1; j <= 5; ++j) {
-    if (!court::ValidSlot(matchups[j])) ZQGAMECALLS::SetActiveMatchup(p, def, j, j);
-  }
   const bool noLift =
       sit == Situation::OffensiveRebound || court::DeadBallFamily(sit) || court::JumpPhase(sit);
   const bool fixedLayout = court::FreeThrowFamily(sit) || sit == Situation::Fastbreak;
   const int type = g.DefenseType[def];
+  // Every entry outside 1..5 that the step reaches becomes the slot's own number before anything reads
+  // it. Off the half court the defence labels' target pass of the first slot that gets that far ends
+  // the step, so later slots are not reached.
+  const bool endsAtSlot1 = !court::HalfCourt(p) && !fixedLayout && type >= 0 && type <= 99;
+  for (int j = 1; j <= (endsAtSlot1 ? 1 : 5); ++j) {
+    if (!court::ValidSlot(matchups[j])) ZQGAMECALLS::SetActiveMatchup(p, def, j, j);
+  }
   if (fixedLayout || type < 0 || type > 99) return;
   if (court::HalfCourt(p)) {
     for (int j = 1; j <= 5; ++j) {

@@ -112,7 +112,8 @@ bool Shown(Program& p, int n, Side side, RosterPlace place, bool photo) {
     return court::At(p.session.coach.FastbreakOffense, g.OffenseSide, place.Number()) == 1 ||
            court::FullCourt(p);
   }
-  if (court::JumpFamily(sit)) return q.DefensePhotosJumpBall == 1;
+  // The jump-ball rule holds for the calls before the tip; the tip itself follows the last row.
+  if (court::JumpPhase(sit)) return q.DefensePhotosJumpBall == 1;
   if (court::DeadBallFamily(sit)) {
     if (photo || low) return (photo && q.DefensePhotosDeadBalls == 1) || side == g.OffenseSide;
     return side == g.OffenseSide || (side == g.DefenseSide && q.DefensePhotosDeadBalls == 1);
@@ -129,7 +130,7 @@ void FinalRules(Program& p, CourtControl& P, int n, RosterPlace place) {
   if (sit == Situation::Fastbreak &&
       court::At(p.session.coach.FastbreakOffense, g.OffenseSide, place.Number()) == 0 && court::HalfCourt(p))
     P.Visible = false;
-  if (court::JumpFamily(sit)) P.Visible = p.settings.QXsetup.DefensePhotosJumpBall == 1;
+  if (court::JumpPhase(sit)) P.Visible = p.settings.QXsetup.DefensePhotosJumpBall == 1;
 }
 
 void DeadBallExtras(Program& p, Side side) {

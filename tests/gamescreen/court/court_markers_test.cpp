@@ -359,3 +359,31 @@ TEST_F(CourtMarkersTest, TheBallBesideAMarkerOnThePicturesEdgeTakesItsSpot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A matchup entry of 0 is repaired to its own slot as the defence labels are placed; on the full
+// court in a set offense the defender step ends with slot 1, whose target pass ends its loop, so the
+// later entries keep their 0. At free throws and fastbreaks that pass is never made.
+TEST_F(CourtMarkersTest, TheDefenderStepRepairsTheMatchupsItReaches) {
+  struct Case {
+    int court;
+    Situation situation;
+    int slot1, slot3;
+  };
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  auto& matchups = p.session.coach.ActiveMatchups[Side::Home];
+  for (const Case& c : {Case{0, Situation::Offense, 1, 3}, Case{1, Situation::Offense, 1, 0},
+                        Case{1, Situation::Fastbreak, 1, 3}, Case{1, Situation::DeadBallOffense, 1, 0}}) {
+    p.settings.QXsetup.CourtSize = c.court;
+    g.Situation = c.situation;
+    matchups[1] = 0;
+    matchups[3] = 0;
+    ZqGameDisplayCourtPlayers::PlaceDefenders(p);
+    EXPECT_EQ(matchups[1], c.slot1) << c.court << SituationCode(c.situation);
+    EXPECT_EQ(matchups[3], c.slot3) << c.court << SituationCode(c.situation);
+  }
+}
+
+}  // namespace
