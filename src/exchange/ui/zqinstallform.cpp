@@ -149,7 +149,7 @@ void ZQINSTALLFORM::showEvent(QShowEvent* event) {
 void ZQINSTALLFORM::Activate() {
   TakeOwnerIcon(*this);
   SetFolderPath(Q(p_.folders.SeasonsFolder));
-  GameDirLabel->setText(Q(p_.folders.SeasonsFolder));
+  GameDirLabel->setText(Q(base::JoinPath(p_.folders.SeasonsFolder, "")));
   dashboard::RequestRefresh(p_);
   dashboard::ReleasePaint(p_);
   ZQGAMECALLS::SetGameInProgress(p_, false);

@@ -90,7 +90,7 @@ TEST_F(ZqInstallFormTest, ChoosingAPackageAndInstallingOpensItsLeague) {
     EXPECT_TRUE(form->CompleteInstallCommand->isHidden());  // the maker's commands
     EXPECT_TRUE(form->MassiveInstallCommand->isHidden());
     EXPECT_EQ(form->FolderPath(), Q(p->folders.SeasonsFolder));
-    EXPECT_EQ(form->GameDirLabel->text(), Q(p->folders.SeasonsFolder));
+    EXPECT_EQ(form->GameDirLabel->text(), Q(p->folders.SeasonsFolder + "/"));
     EXPECT_EQ(Items(form->ZipFileList), QStringList{"ZQ2016.zip"});  // copied from the program folder
 
     // The window is drawn, its captions with it.
