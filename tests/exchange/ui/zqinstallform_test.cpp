@@ -145,6 +145,31 @@ TEST_F(ZqInstallFormTest, CancelDiscardsTheWindowAndKeepsTheOpenLeague) {
   EXPECT_FALSE(fs::exists(LeaguePath("ZQ2016")));
 }
 
+// "Look In Downloads Folder" opens the user's "Downloads" among the users' folders, the users' folder
+// when the user name is empty, and stays at the seasons folder when the folder cannot be opened.
+TEST_F(ZqInstallFormTest, TheDownloadsFolderIsTheUsersOwnOrTheUsersFolder) {
+  const std::string users = home.path() + "/users";
+  fs::create_directories(users + "/ann/Downloads");
+  const QByteArray oldHome = qgetenv("HOME"), oldUser = qgetenv("USER");
+  qputenv("HOME", QByteArray::fromStdString(users + "/ann"));
+  const struct {
+    const char* user;
+    std::string opened;
+  } cases[] = {{"ann", users + "/ann/Downloads"}, {"", users}, {"bob", p->folders.SeasonsFolder}};
+  work = [&] {
+    for (const auto& c : cases) {
+      qputenv("USER", c.user);
+      form->LookInGameCommand->click();
+      form->LookInDownloadsFolderCommand->click();
+      EXPECT_EQ(form->FolderPath(), Q(c.opened)) << c.user;
+    }
+    form->Command2->click();
+  };
+  EXPECT_TRUE(bar->runCommand("InstallSeasonMenu"));
+  qputenv("HOME", oldHome);
+  qputenv("USER", oldUser);
+}
+
 // The folder upkeep and reinstall commands of the Utilities and Install menus run from the menu.
 TEST_F(ZqInstallFormTest, UpkeepAndReinstallCommandsRunFromTheMenu) {
   testsupport::MakeZip(base::JoinPath(p->folders.ProgramFolder, ZQMAINMENU::kCourtPackage),
