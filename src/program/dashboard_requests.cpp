@@ -19,7 +19,7 @@ void Repaint(Program& p) {
   if (p.dashboard.RepaintDashboard) p.dashboard.RepaintDashboard();
 }
 
-void ShowBusyPointer(Program& p, bool busy) {
+void ShowBusyPointer(const Program& p, bool busy) {
   if (p.dashboard.ShowBusyPointer) p.dashboard.ShowBusyPointer(busy);
 }
 

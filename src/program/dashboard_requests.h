@@ -30,7 +30,7 @@ void ShowSeasonModeNotice(Program& p, const std::string& caption);
 void SetSeasonModeNoticePainter(Program& p, std::function<void(const std::string&)> paint);
 
 // The main window's hourglass (true) or default pointer (false), where the main window shows one.
-void ShowBusyPointer(Program& p, bool busy);
+void ShowBusyPointer(const Program& p, bool busy);
 
 // Paints the dashboard now through the paint the main window registered; nothing without one.
 void Repaint(Program& p);
