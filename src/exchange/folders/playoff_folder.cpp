@@ -73,6 +73,8 @@ void CreatePlayoffModule(Program& p, bool eraseStats) {
     p.league.LeagueRules.PlayoffMarker = 99;
     p.league.LeagueRules.HasPlayoffModule = 1;
     ZQLOAD::SaveRules(p);
+    // Kept (c): a folder that cannot be made would be opened as the module all the same, and the
+    // creation told as done.
     if (!base::EnsureFolder(module)) throw base::FileError("cannot create " + module);
     dashboard::ShowSeasonModeNotice(p, "Creating Playoffs..");
 

@@ -132,6 +132,18 @@ TEST_F(PlayoffFolderTest, NoToTheQuestionChangesNothing) {
   EXPECT_EQ(+rulesOf(league).HasPlayoffModule, 0);
 }
 
+// A module folder that cannot be made is told, and the regular season stays the open league, not a
+// folder that does not exist.
+TEST_F(PlayoffFolderTest, AModuleFolderThatCannotBeMadeIsToldAndTheSeasonStaysOpen) {
+  WriteFile(module, "a file in the folder's place");
+  prompts->yesNo = {true};
+  CreatePlayoffFolder(p);
+  ASSERT_EQ(prompts->Messages().size(), 1u);
+  EXPECT_EQ(prompts->Messages()[0], "The playoff module could not be created: cannot create " + module);
+  EXPECT_EQ(p.folders.LeagueFolder, league);
+  EXPECT_EQ(StoredLastLeague(), league);
+}
+
 // An unplayed game on the schedule: the switch first asks, with the stop icon, and No ends it.
 TEST_F(PlayoffFolderTest, UnplayedGamesAreAskedAboutWithTheStopIcon) {
   p.league.ScheduleCount = 1;
