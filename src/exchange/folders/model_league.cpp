@@ -176,7 +176,8 @@ bool BeginModel(Program& p, const ModelFolders& f, std::string* newText) {
     *newText = numtext::RTrim(f.target);
     if (newText->back() != '/') *newText += '/';
   }
-  // The new league is written over its own folder's files: it must not be one it reads from.
+  // Kept (b): the new league is written over its own folder's files, which would overwrite the league
+  // it reads from.
   if (SameFolder(target, teamLeague) || SameFolder(target, source)) {
     p.prompts->Message("The new league folder must differ from the folders it is made from!", "Model League");
     return false;
