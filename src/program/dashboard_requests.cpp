@@ -19,6 +19,10 @@ void Repaint(Program& p) {
   if (p.dashboard.RepaintDashboard) p.dashboard.RepaintDashboard();
 }
 
+void ShowBusyPointer(const Program& p, bool busy) {
+  if (p.dashboard.ShowBusyPointer) p.dashboard.ShowBusyPointer(busy);
+}
+
 void SetPainter(Program& p, std::function<void()> paint) { p.dashboard.RepaintDashboard = std::move(paint); }
 
 void ShowSeasonModeNotice(Program& p, const std::string& caption) {

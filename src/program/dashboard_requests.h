@@ -29,6 +29,9 @@ void ReleasePaint(Program& p);
 void ShowSeasonModeNotice(Program& p, const std::string& caption);
 void SetSeasonModeNoticePainter(Program& p, std::function<void(const std::string&)> paint);
 
+// The main window's hourglass (true) or default pointer (false), where the main window shows one.
+void ShowBusyPointer(const Program& p, bool busy);
+
 // Paints the dashboard now through the paint the main window registered; nothing without one.
 void Repaint(Program& p);
 // The main window registers its paint while it exists (null when it goes).

@@ -10,6 +10,7 @@
 #include "dashboard/game_lists.h"
 #include "dashboard/season_aggregates.h"
 #include "folders/active_season.h"
+#include "program/dashboard_requests.h"
 #include "program/dashboard_state.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -156,13 +157,16 @@ void CreateAllStarFolder(Program& p, const std::function<AllStarRanking(Program&
       return;
     }
   }
+  dashboard::ShowBusyPointer(p, true);
   try {
     WriteAllStars(p, folder, rank(p));
   } catch (const std::exception& e) {
+    dashboard::ShowBusyPointer(p, false);
     p.prompts->Message(std::string("The All-Star folder could not be written: ") + e.what(), "All-Star");
     return;
   }
   OpenAllStarFolder(p, folder);
+  dashboard::ShowBusyPointer(p, false);
 }
 
 }  // namespace ZQMAINMENU

@@ -69,9 +69,18 @@ void ReworkEveryTeam(Program& p, Work work) {
 
 }  // namespace
 
+// The courts' unpacking starts the hourglass and the sounds' unpacking ends it, so that the two in a row
+// (as at the first start) run under it.
 std::string UnzipLogos(const Program& p) { return Unzip(p, kLogoPackage, p.folders.LogoFolder); }
-std::string UnzipStadiums(const Program& p) { return Unzip(p, kCourtPackage, p.folders.CourtsFolder); }
-std::string UnzipSounds(const Program& p) { return Unzip(p, kSoundPackage, p.folders.SoundsFolder); }
+std::string UnzipStadiums(const Program& p) {
+  dashboard::ShowBusyPointer(p, true);
+  return Unzip(p, kCourtPackage, p.folders.CourtsFolder);
+}
+std::string UnzipSounds(const Program& p) {
+  std::string problem = Unzip(p, kSoundPackage, p.folders.SoundsFolder);
+  dashboard::ShowBusyPointer(p, false);
+  return problem;
+}
 
 void ReinstallGenericLogosMenu_Click(Program& p) { Reinstall(p, UnzipLogos(p)); }
 void ReinstallCourtsMenu_Click(Program& p) { Reinstall(p, UnzipStadiums(p)); }

@@ -59,6 +59,7 @@ bool CopyDatabase(Program& p, const std::string& targetText, std::string* shownT
   const std::string typed = numtext::RTrim(targetText);
   const std::string trimmed = base::WithoutTrailingSeparators(typed);
   // Any folder: a path as typed, or a bare name for a folder of the seasons folder.
+  // Kept (d): a bare name taken from the program folder would put a league's files among the program's own.
   const std::string target = base::ResolveCase(!trimmed.empty() && trimmed.front() == '/'
                                                    ? trimmed
                                                    : base::JoinPath(p.folders.SeasonsFolder, trimmed));

@@ -155,7 +155,7 @@ std::string NameKey(const std::string& firstName, const std::string& lastName) {
   return numtext::Trim(firstName) + numtext::Trim(lastName);
 }
 
-bool BeginModel(Program& p, const ModelFolders& f) {
+bool BeginModel(Program& p, const ModelFolders& f, std::string* newText) {
   dashboard::RequestRefresh(p);
   const std::string teamLeague = base::WithoutTrailingSeparators(numtext::RTrim(f.teamLeague));
   const std::string source = base::WithoutTrailingSeparators(numtext::RTrim(f.source));
@@ -172,7 +172,12 @@ bool BeginModel(Program& p, const ModelFolders& f) {
     p.prompts->Message("You must specify a folder for the new league file!", kMissing);
     return false;
   }
-  // The new league is written over its own folder's files: it must not be one it reads from.
+  if (newText != nullptr) {
+    *newText = numtext::RTrim(f.target);
+    if (newText->back() != '/') *newText += '/';
+  }
+  // Kept (b): the new league is written over its own folder's files, which would overwrite the league
+  // it reads from.
   if (SameFolder(target, teamLeague) || SameFolder(target, source)) {
     p.prompts->Message("The new league folder must differ from the folders it is made from!", "Model League");
     return false;

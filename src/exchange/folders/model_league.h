@@ -35,7 +35,8 @@ std::string NameKey(const std::string& firstName, const std::string& lastName);
 // and rotations); a team takes its matched players in ascending number into its 30 roster places, and
 // a player past them stays a free agent. Then the new folder is opened as the league and the settings
 // keep it. A folder or file that cannot be read or written is reported. Returns true when the model was
-// written (the window then hides).
-bool BeginModel(Program& p, const ModelFolders& folders);
+// written (the window then hides). Once the three folders are named, `newText` (when given) takes the new
+// folder's text with a separator added where it lacks one, for the window's box.
+bool BeginModel(Program& p, const ModelFolders& folders, std::string* newText = nullptr);
 
 }  // namespace ZQMODEL

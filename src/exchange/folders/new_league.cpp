@@ -176,15 +176,19 @@ bool Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   ZQLOAD::LoadSetup(p);
   p.folders.LeagueFolder = folder;
 
+  // The schedule file the folder's rules name, as they were opened.
+  const std::string namedSchedule = ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules);
   ClearLeagueInMemory(p);
   // The new league plays the season chosen for its teams: the schedule's season year is that season.
   p.league.SeasonYear = kFirstYear + r.yearPosition;
   // The league files start empty; every other file of the folder stays as it is.
-  for (const char* name : {kPlayerFileName, kTeamFileName, kRulesFileName, kResultsFileName})
+  for (const std::string& name : {std::string(kPlayerFileName), std::string(kTeamFileName), namedSchedule,
+                                  std::string(kRulesFileName), std::string(kResultsFileName)})
     EmptyFile(folder, name);
   ZQLOAD::LoadRules(p);
   if (p.folders.LeagueFolder != folder) throw base::FileError("cannot open the league in " + folder);
-  // The schedule the new rules name, and its copy, which would otherwise bring an old schedule back.
+  // Kept (e): the schedule the new rules name, and its copy, would otherwise show an old league's games
+  // in the blank league.
   EmptyFile(folder, ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules));
   EmptyFile(folder, kScheduleCopyFileName);
 

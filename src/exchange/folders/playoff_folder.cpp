@@ -67,11 +67,14 @@ void ZeroModuleStatistics(Program& p) {
 void CreatePlayoffModule(Program& p, bool eraseStats) {
   const std::string source = base::WithoutTrailingSeparators(p.folders.LeagueFolder);
   const std::string module = PlayoffFolderOf(source);
+  dashboard::ShowBusyPointer(p, true);
   try {
     // The regular season records that its module exists.
     p.league.LeagueRules.PlayoffMarker = 99;
     p.league.LeagueRules.HasPlayoffModule = 1;
     ZQLOAD::SaveRules(p);
+    // Kept (c): a folder that cannot be made would be opened as the module all the same, and the
+    // creation told as done.
     if (!base::EnsureFolder(module)) throw base::FileError("cannot create " + module);
     dashboard::ShowSeasonModeNotice(p, "Creating Playoffs..");
 
@@ -116,9 +119,11 @@ void CreatePlayoffModule(Program& p, bool eraseStats) {
     }
     if (p.league.Teams[1].TeamType.str() != "C") EmptyLeagueFile(module, kPlayoffFileName);
   } catch (const std::exception& e) {
+    dashboard::ShowBusyPointer(p, false);
     p.prompts->Message(std::string("The playoff module could not be created: ") + e.what(), "Playoffs");
   }
   Repaint(p);
+  dashboard::ShowBusyPointer(p, false);
 }
 
 void CreatePlayoffFolder(Program& p) {

@@ -448,6 +448,11 @@ std::string ProposedFolderName(const std::string& packageName) {
   return packageName.size() > 4 ? packageName.substr(0, packageName.size() - 4) : "";
 }
 
+std::string DownloadsFolder(const std::string& usersFolder, const std::string& userName) {
+  if (userName.empty()) return base::JoinPath(usersFolder, "");
+  return base::JoinPath(base::JoinPath(usersFolder, userName), "Downloads");
+}
+
 std::string CleanFolderName(const std::string& text) {
   const std::size_t first = text.find_first_not_of("/\\*- =%#");
   return first == std::string::npos ? "" : text.substr(first);

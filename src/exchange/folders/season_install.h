@@ -49,6 +49,10 @@ std::vector<std::string> ListPackagesIn(const std::vector<std::string>& folders)
 // The folder name proposed for a chosen package: its name without the last four characters.
 std::string ProposedFolderName(const std::string& packageName);
 
+// The folder "Look In Downloads Folder" opens: the user's "Downloads" folder in the users' folder, or
+// the users' folder itself when the user name is empty.
+std::string DownloadsFolder(const std::string& usersFolder, const std::string& userName);
+
 // The folder-name box after a change: its leading "/", "\", "*", "-", " ", "=", "%" and "#" removed.
 std::string CleanFolderName(const std::string& text);
 

@@ -70,6 +70,9 @@ void ZqMakerSaveFile::reject() {
 
 void ZqMakerSaveFile::Activate() {
   ::ZqMakerSaveFile::Activate(p_);
+  // The drive list shows the drive of the program folder.
+  if (const int drive = platform::DriveHolding(*Drive1, Q(p_.folders.ProgramFolder)); drive >= 0)
+    Drive1->setCurrentIndex(drive);
   SetFolderPath(Q(p_.folders.LeagueFolder));
   FileNameText->clear();
   FileNameExtLabel->setText(Q(p_.exportFile.ExportExtension));

@@ -2,13 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
 #include <string>
@@ -149,7 +150,7 @@ void ZQINSTALLFORM::showEvent(QShowEvent* event) {
 void ZQINSTALLFORM::Activate() {
   TakeOwnerIcon(*this);
   SetFolderPath(Q(p_.folders.SeasonsFolder));
-  GameDirLabel->setText(Q(p_.folders.SeasonsFolder));
+  GameDirLabel->setText(Q(base::JoinPath(p_.folders.SeasonsFolder, "")));
   dashboard::RequestRefresh(p_);
   dashboard::ReleasePaint(p_);
   ZQGAMECALLS::SetGameInProgress(p_, false);
@@ -187,10 +188,13 @@ void ZQINSTALLFORM::NewFolderTextChange() {
   if (cleaned != NewFolderText->text()) NewFolderText->setText(cleaned);
 }
 
-// The user's own download folder; when there is none the list stays where it is.
+// The user's "Downloads" folder among the users' folders (those beside the home folder), or the users'
+// folder when the user name is empty; when it cannot be opened the list stays at the seasons folder.
 void ZQINSTALLFORM::LookInDownloadsFolderClick() {
+  const std::string userName = qEnvironmentVariable("USER").toStdString();
+  const std::string usersFolder = QFileInfo(QDir::homePath()).absolutePath().toStdString();
   SetFolderPath(Q(p_.folders.SeasonsFolder));
-  SetFolderPath(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+  SetFolderPath(Q(::ZQINSTALLFORM::DownloadsFolder(usersFolder, userName)));
 }
 
 void ZQINSTALLFORM::BeginInstallClick() {

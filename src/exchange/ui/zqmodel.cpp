@@ -100,7 +100,9 @@ void ZQMODEL::Command1Click() {
   const ::ZQMODEL::ModelFolders folders{OldText->text().toStdString(), SourceText->text().toStdString(),
                                         NewText->text().toStdString()};
   setCursor(Qt::WaitCursor);
-  const bool done = ::ZQMODEL::BeginModel(p_, folders);
+  std::string newText = NewText->text().toStdString();
+  const bool done = ::ZQMODEL::BeginModel(p_, folders, &newText);
+  NewText->setText(Q(newText));
   unsetCursor();
   if (done) accept();
 }

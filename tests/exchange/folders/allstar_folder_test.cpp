@@ -114,8 +114,19 @@ TEST_F(AllStarFolderTest, EachConferenceTakesThreeAPositionFromItsOwnDivisions) 
   for (std::size_t e = 0; e < std::size(guards); ++e) r[1][e + 1] = guards[e];
   r[5][1] = index(14, 5);
   prompts->yesNo = {true};
+  // The hourglass shows from after the question, while the season is open, until the all-star folder
+  // is the open league.
+  std::vector<std::string> pointer;
+  p.dashboard.ShowBusyPointer = [&](bool busy) {
+    pointer.push_back(
+        (busy ? "hourglass after " + std::to_string(prompts->shown.size()) + " in " : "default in ") +
+        p.folders.LeagueFolder);
+  };
   CreateAllStarFolder(p, ranked(r));
 
+  ASSERT_FALSE(pointer.empty());
+  EXPECT_EQ(pointer.front(), "hourglass after 1 in " + league);
+  EXPECT_EQ(pointer.back(), "default in " + folder);
   EXPECT_EQ(p.folders.LeagueFolder, folder);
   const TeamRecord east = team(1), west = team(2);
   EXPECT_EQ(east.City.trimmed(), "East");

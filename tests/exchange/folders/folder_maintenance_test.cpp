@@ -162,4 +162,24 @@ TEST_F(FolderMaintenanceTest, PackagesUnpackIntoTheFoldersTheProgramReads) {
   EXPECT_TRUE(fs::is_empty(p->folders.SoundsFolder));
 }
 
+// The courts' unpacking starts the hourglass, the sounds' unpacking ends it, the logos' leaves it alone.
+TEST_F(FolderMaintenanceTest, TheCourtsStartTheHourglassAndTheSoundsEndIt) {
+  const std::string program = p->folders.ProgramFolder;
+  testsupport::MakeZip(base::JoinPath(program, ZQMAINMENU::kLogoPackage), {{"Boston.jpg", "l"}});
+  testsupport::MakeZip(base::JoinPath(program, ZQMAINMENU::kCourtPackage), {{"Court.jpg", "c"}});
+  testsupport::MakeZip(base::JoinPath(program, ZQMAINMENU::kSoundPackage), {{"swish.mp3", "s"}});
+  std::vector<std::string> calls;
+  p->dashboard.ShowBusyPointer = [&](bool busy) {
+    const bool court = fs::exists(base::JoinPath(p->folders.CourtsFolder, "Court.jpg"));
+    const bool sound = fs::exists(base::JoinPath(p->folders.SoundsFolder, "swish.mp3"));
+    calls.push_back(std::string(busy ? "hourglass" : "default") + (court ? " court" : "") +
+                    (sound ? " sound" : ""));
+  };
+  EXPECT_EQ(ZQMAINMENU::UnzipLogos(*p), "");
+  EXPECT_EQ(ZQMAINMENU::UnzipStadiums(*p), "");
+  EXPECT_EQ(ZQMAINMENU::UnzipSounds(*p), "");
+  EXPECT_EQ(calls, (std::vector<std::string>{"hourglass", "default court sound"}));
+  p->dashboard.ShowBusyPointer = nullptr;
+}
+
 }  // namespace

@@ -51,6 +51,7 @@ TEST_F(LeagueCopyTest, CopiesEveryFileButNotSubfoldersAndAsksBeforeOverwriting) 
 
   prompts->yesNo = {true};
   EXPECT_TRUE(ZQCOPYDATABASE::CopyDatabase(p, "Mineb"));
+  EXPECT_FALSE(fs::exists(base::JoinPath(p.folders.ProgramFolder, "Mineb")));  // a seasons folder's name
   EXPECT_EQ(ReadFile(target + "/ZQTEAMS"), "new teams");
   EXPECT_EQ(ReadFile(target + "/Notes"), "mine");
 }

@@ -181,6 +181,12 @@ TEST_F(NewLeagueTest, ExistingFolderIsOverwrittenOnlyAfterTwoYes) {
   WriteFile(base::JoinPath(folder, "ZQgameplan"), "plans");
   WriteFile(base::JoinPath(folder, "SKED"), std::string(400, 'x'));
   WriteFile(base::JoinPath(folder, "SCORES"), std::string(200, 'x'));
+  // The old league's rules name a schedule file of their own.
+  RulesRecord oldRules{};
+  oldRules.ScheduleFileMarker = 99;
+  oldRules.ScheduleFile.set("Old.skd");
+  base::RecordFile(base::JoinPath(folder, kRulesFileName), kRulesRecordLength).writeRecord(1, oldRules);
+  WriteFile(base::JoinPath(folder, "Old.skd"), std::string(400, 'x'));
   const std::string asked1 = folder + "/\r\rAlready Exists!\r\rOverwrite Teams And Players?";
   const std::string asked2 =
       folder + "/\r\rAlready Exists!\r\rPlease Confirm!\r\rWARNING: Overwrite Teams And Players?";
@@ -201,6 +207,8 @@ TEST_F(NewLeagueTest, ExistingFolderIsOverwrittenOnlyAfterTwoYes) {
   EXPECT_EQ(base::FileLength(base::JoinPath(folder, "SCORES")), 0u);
   // The schedule's copy starts empty too, so that the old schedule does not come back from it.
   EXPECT_EQ(base::FileLength(base::JoinPath(folder, "SKED")), 0u);
+  // The schedule the open rules named starts empty with the league's other files.
+  EXPECT_EQ(base::FileLength(base::JoinPath(folder, "Old.skd")), 0u);
   EXPECT_EQ(teamsInUse(folder), (std::vector<int>{1, 2}));
 }
 

@@ -61,17 +61,28 @@ TEST_F(PlayoffFolderTest, CreatesTheModuleThenSwitchesBetweenTheTwo) {
   // Each repaint shows the team table recomputed for the league then open.
   std::vector<int> paintedTeamRows;
   p.dashboard.TeamGrid.Reset(0, 0);
-  p.dashboard.RepaintDashboard = [this, &paintedTeamRows] {
+  // The season-mode label tells the steps of the creation as they are reached, under the hourglass
+  // from the start until the module's dashboard is painted.
+  std::vector<std::string> notices;
+  p.dashboard.RepaintDashboard = [this, &paintedTeamRows, &notices] {
     paintedTeamRows.push_back(p.dashboard.TeamGrid.Rows());
     p.dashboard.TeamGrid.Reset(0, 0);
+    notices.push_back("painted");
   };
-  // The season-mode label tells the steps of the creation as they are reached.
-  std::vector<std::string> notices;
   p.dashboard.PaintSeasonModeNotice = [&notices](const std::string& caption) { notices.push_back(caption); };
+  p.dashboard.ShowBusyPointer = [&notices](bool busy) { notices.push_back(busy ? "hourglass" : "default"); };
   prompts->yesNo = {true};
   CreatePlayoffFolder(p);
-  EXPECT_EQ(notices, (std::vector<std::string>{"Creating Playoffs..", "Creating Playoffs..",
-                                               "Creating Playoffs...", "Creating Playoffs...."}));
+  ASSERT_GE(notices.size(), 3u);
+  EXPECT_EQ(notices.front(), "hourglass");
+  EXPECT_EQ(notices[notices.size() - 2], "painted");
+  EXPECT_EQ(notices.back(), "default");
+  std::vector<std::string> captions;
+  for (const std::string& n : notices)
+    if (n.rfind("Creating", 0) == 0) captions.push_back(n);
+  EXPECT_EQ(captions, (std::vector<std::string>{"Creating Playoffs..", "Creating Playoffs..",
+                                                "Creating Playoffs...", "Creating Playoffs...."}));
+  p.dashboard.ShowBusyPointer = nullptr;
   ASSERT_EQ(prompts->shown.size(), 1u);
   EXPECT_EQ(prompts->shown[0].text, "A playoff module does not exist for this league. Create it now?");
   EXPECT_EQ(p.folders.LeagueFolder, module);
@@ -119,6 +130,18 @@ TEST_F(PlayoffFolderTest, NoToTheQuestionChangesNothing) {
   EXPECT_EQ(p.folders.LeagueFolder, league);
   EXPECT_FALSE(fs::exists(module));
   EXPECT_EQ(+rulesOf(league).HasPlayoffModule, 0);
+}
+
+// A module folder that cannot be made is told, and the regular season stays the open league, not a
+// folder that does not exist.
+TEST_F(PlayoffFolderTest, AModuleFolderThatCannotBeMadeIsToldAndTheSeasonStaysOpen) {
+  WriteFile(module, "a file in the folder's place");
+  prompts->yesNo = {true};
+  CreatePlayoffFolder(p);
+  ASSERT_EQ(prompts->Messages().size(), 1u);
+  EXPECT_EQ(prompts->Messages()[0], "The playoff module could not be created: cannot create " + module);
+  EXPECT_EQ(p.folders.LeagueFolder, league);
+  EXPECT_EQ(StoredLastLeague(), league);
 }
 
 // An unplayed game on the schedule: the switch first asks, with the stop icon, and No ends it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,8 +50,14 @@ TEST_F(FileChoiceDialogsTest, TheSaveDialogStartsInTheLeagueFolderAndHandsBackTh
   EXPECT_EQ(p.exportFile.ExportFileName, "Standings.txt");
   EXPECT_EQ(p.exportFile.ExportFolder, league.path());
 
-  // The next showing starts again with an empty name; Escape cancels.
+  // The next showing starts again with an empty name and on the program folder's drive; Escape cancels.
+  p.folders.ProgramFolder = league.path();
+  const int programDrive = platform::DriveHolding(*dialog.Drive1, Q(league.path()));
+  ASSERT_GE(programDrive, 0);
+  dialog.Drive1->addItem(Q(league.file("other-drive")));  // another drive chosen before
+  dialog.Drive1->setCurrentIndex(dialog.Drive1->count() - 1);
   dialog.show();
+  EXPECT_EQ(dialog.Drive1->currentIndex(), programDrive);
   EXPECT_EQ(dialog.FileNameText->text(), "");
   EXPECT_EQ(p.exportFile.ExportFileName, "");
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

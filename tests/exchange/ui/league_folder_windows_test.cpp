@@ -152,7 +152,14 @@ TEST_F(LeagueFolderWindowsTest, ModelLeagueTakesTheFoldersChosenInItsLists) {
     ASSERT_EQ(found.size(), 1);
     emit from->itemActivated(found[0]);
     EXPECT_EQ(Child<QLineEdit>(w, "SourceText")->text(), Q(teamLeague));
+    // A new folder that holds files: No to the question leaves the window open, the separator added.
+    fs::create_directories(season("Model"));
+    WriteFile(base::JoinPath(season("Model"), "Note"), "kept");
     Child<QLineEdit>(w, "NewText")->setText(Q(season("Model")));
+    prompts->yesNo = {false, true};
+    Child<QPushButton>(w, "Command1")->click();
+    EXPECT_EQ(prompts->shown.back().text, season("Model") + "/ already exists, overwrite?");
+    EXPECT_EQ(Child<QLineEdit>(w, "NewText")->text(), Q(season("Model") + "/"));
     QObject::connect(&w, &QDialog::accepted, [&] { accepted = true; });
     Child<QPushButton>(w, "Command1")->click();
   };

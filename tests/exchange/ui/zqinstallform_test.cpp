@@ -90,7 +90,7 @@ TEST_F(ZqInstallFormTest, ChoosingAPackageAndInstallingOpensItsLeague) {
     EXPECT_TRUE(form->CompleteInstallCommand->isHidden());  // the maker's commands
     EXPECT_TRUE(form->MassiveInstallCommand->isHidden());
     EXPECT_EQ(form->FolderPath(), Q(p->folders.SeasonsFolder));
-    EXPECT_EQ(form->GameDirLabel->text(), Q(p->folders.SeasonsFolder));
+    EXPECT_EQ(form->GameDirLabel->text(), Q(p->folders.SeasonsFolder + "/"));
     EXPECT_EQ(Items(form->ZipFileList), QStringList{"ZQ2016.zip"});  // copied from the program folder
 
     // The window is drawn, its captions with it.
@@ -143,6 +143,31 @@ TEST_F(ZqInstallFormTest, CancelDiscardsTheWindowAndKeepsTheOpenLeague) {
   EXPECT_TRUE(form.isNull());
   EXPECT_EQ(p->folders.LeagueFolder, openLeague);
   EXPECT_FALSE(fs::exists(LeaguePath("ZQ2016")));
+}
+
+// "Look In Downloads Folder" opens the user's "Downloads" among the users' folders, the users' folder
+// when the user name is empty, and stays at the seasons folder when the folder cannot be opened.
+TEST_F(ZqInstallFormTest, TheDownloadsFolderIsTheUsersOwnOrTheUsersFolder) {
+  const std::string users = home.path() + "/users";
+  fs::create_directories(users + "/ann/Downloads");
+  const QByteArray oldHome = qgetenv("HOME"), oldUser = qgetenv("USER");
+  qputenv("HOME", QByteArray::fromStdString(users + "/ann"));
+  const struct {
+    const char* user;
+    std::string opened;
+  } cases[] = {{"ann", users + "/ann/Downloads"}, {"", users}, {"bob", p->folders.SeasonsFolder}};
+  work = [&] {
+    for (const auto& c : cases) {
+      qputenv("USER", c.user);
+      form->LookInGameCommand->click();
+      form->LookInDownloadsFolderCommand->click();
+      EXPECT_EQ(form->FolderPath(), Q(c.opened)) << c.user;
+    }
+    form->Command2->click();
+  };
+  EXPECT_TRUE(bar->runCommand("InstallSeasonMenu"));
+  qputenv("HOME", oldHome);
+  qputenv("USER", oldUser);
 }
 
 // The folder upkeep and reinstall commands of the Utilities and Install menus run from the menu.
