@@ -9,6 +9,7 @@
 
 #include "base/index.h"
 #include "base/twips.h"
+#include "platform/fixed_font.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
@@ -42,6 +43,8 @@ class ClickableLabel final : public QLabel {
   ClickableLabel(QWidget* parent, std::function<void()> clicked)
       : QLabel(parent), clicked_(std::move(clicked)) {
     setTextFormat(Qt::PlainText);
+    // The box lines stand in columns of blanks: a fixed-pitch font lines them up.
+    setFont(platform::FixedColumnFont());
     hide();
   }
 
@@ -100,6 +103,7 @@ GameStatPanels::GameStatPanels(QWidget* form, QTabWidget* tabs) : form_(form), t
     AnalysisGrid[s] = NewGrid(tabs->widget(kTeams), QString("AnalysisGrid_%1").arg(SideNumber(s)), 13, 2);
     AnalysisGrid[s]->SetFixedRows(0);
     record_[s] = PlainLabel(form);
+    record_[s]->setFont(platform::FixedColumnFont());
     record_[s]->setObjectName(QString("StatRecordLabel_%1").arg(SideNumber(s)));
   }
   // Under the ticker's picture: the tab reads "Not Available" while the picture is hidden.

@@ -1,0 +1,79 @@
+// The game screen's statistics panels as drawn: the box lines beside the court and the tabs' contents,
+// each text, font and place as the window shows them after a refresh.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <string>
+#include <vector>
+
+#include "base/index.h"
+#include "gamescreen/ui/game_screen_fixture.h"
+#include "gamescreen/ui/game_stat_panels.h"
+#include "platform/fixed_font.h"
+#include "program/program.h"
+
+namespace {
+
+using base::Ix;
+
+class GameScreenPanelsTest : public game_screen_test::GameScreenWindowTest {
+ protected:
+  GameScreenPanelsTest() {
+    deadBall(Side::Visitor);
+    p.settings.QXsetup.AdditionalStats = 0;
+    StatLine& line = player(Side::Visitor, 1).Stats[kGameSet];
+    line.FieldGoalsMade = 3;
+    line.FieldGoalsAttempted = 4;
+    line.FreeThrowsMade = 1;
+    line.FreeThrowsAttempted = 2;
+    team(Side::Visitor).Wins = 12;
+    team(Side::Visitor).Losses = 5;
+    team(Side::Home).Wins = 0;
+    team(Side::Home).Losses = 0;
+  }
+  TeamRecord& team(Side side) { return p.league.Teams[Ix(p.teamSlots.SlotTeam[side])]; }
+};
+
+// Each side's column: the heading, the five on court, the divider, the totals, the shooting summary
+// and the name with the record, every line whole in the fixed-pitch font at the box grid's size.
+TEST_F(GameScreenPanelsTest, TheBoxLinesStandInAFixedPitchFontAtTheGridsSize) {
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  const QString fixed = platform::FixedColumnFont().family();
+  const int size = p.statPanels.GameGrid[Side::Visitor].FontSize;
+  ASSERT_GT(size, 0);
+  const BySide<std::string> summary{"FG .750     FT .500", ""};
+  const BySide<std::string> record{"   12-5", ""};
+  for (Side side : kSides) {
+    const BoxGridLines& grid = p.statPanels.GameGrid[side];
+    const std::vector<QLabel*> labels = w.StatPanels->SideLabels(side);
+    const int totals = p.statPanels.GridTotalsRow[side];
+    ASSERT_EQ(labels.size(), 9u) << SideNumber(side);
+    ASSERT_GT(grid.Rows.size(), static_cast<std::size_t>(totals));
+    std::vector<std::string> texts{" " + grid.Rows[0]};
+    for (int r = 1; r <= 5; ++r) texts.push_back(" " + grid.Rows[Ix(r)]);
+    texts.insert(texts.end(), {"", " " + grid.Rows[Ix(totals)], summary[side]});
+    const std::vector<bool> bold{true, false, false, false, false, false, true, true, true};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "side " << SideNumber(side) << " label " << i);
+      EXPECT_EQ(labels[i]->text().toStdString(), texts[i]);
+      EXPECT_TRUE(labels[i]->isVisible());
+      EXPECT_EQ(labels[i]->font().family().toStdString(), fixed.toStdString());
+      EXPECT_TRUE(QFontInfo(labels[i]->font()).fixedPitch());
+      EXPECT_EQ(labels[i]->font().pointSize(), size);
+      EXPECT_EQ(labels[i]->font().bold(), bold[i]);
+    }
+    const auto* name = w.findChild<QLabel*>(QString("StatRecordLabel_%1").arg(SideNumber(side)));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text().toStdString(), w.ScoreLabel[side]->text().toStdString() + record[side]);
+    EXPECT_EQ(name->font().family().toStdString(), fixed.toStdString());
+    EXPECT_TRUE(name->font().bold());
+    EXPECT_EQ(name->font().pointSize(), size);
+  }
+}
+
+}  // namespace
