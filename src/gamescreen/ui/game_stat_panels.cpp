@@ -95,6 +95,7 @@ GameStatPanels::GameStatPanels(QWidget* form, QTabWidget* tabs) : form_(form), t
   for (std::size_t i = 1; i < Glab.size(); ++i) {
     Glab[i] = PlainLabel(stats);
     Glab[i]->setObjectName(QString("Glab_%1").arg(i));
+    Glab[i]->setFont(QFont("Arial", 9, QFont::Bold));
   }
   for (Side s : kSides) {
     LineupGrid[s] = NewGrid(tabs->widget(kPlayers), QString("TabLineupGrid_%1").arg(SideNumber(s)), 6, 3);
@@ -194,7 +195,8 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
     if (g.Placed)
       Place(l, {g.Place.Left, g.Place.Top, g.Sized ? g.Place.Width : Twips(l->width()), g.Place.Height});
     if (g.ColorsSet) SetStyle(l, Colors(g.ForeColor, g.BackColor));
-    SetLook(l, g.Bold, g.Centered, 0);
+    // Every label keeps the bold of its design; the middle captions are made bold besides.
+    SetLook(l, true, g.Centered, 0);
     l->setVisible(g.Shown);
   }
   const QSize page = PageSize();

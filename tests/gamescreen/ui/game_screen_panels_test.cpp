@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "base/index.h"
+#include "base/numtext.h"
+#include "base/twips.h"
 #include "gamescreen/ui/game_screen_fixture.h"
 #include "gamescreen/ui/game_stat_panels.h"
 #include "platform/fixed_font.h"
+#include "platform/flex_grid.h"
 #include "program/program.h"
 
 namespace {
@@ -74,6 +77,38 @@ TEST_F(GameScreenPanelsTest, TheBoxLinesStandInAFixedPitchFontAtTheGridsSize) {
     EXPECT_TRUE(name->font().bold());
     EXPECT_EQ(name->font().pointSize(), size);
   }
+}
+
+// The "Stats" tab: every label of the three columns in bold 9-point Arial, the captions in the middle
+// and each side's figures whole in its column.
+TEST_F(GameScreenPanelsTest, TheComparisonShowsEveryFigureInBoldNinePointArial) {
+  p.league.LeagueRules.ThreePointShot = 1;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  const std::vector<std::string> captions{
+      "Game Statistics", "Field Goals",  "",        "Three Pointers", "",       "Free Throws", "",
+      "Rebounds",        "Rebounds-Off", "Assists", "Turnovers",      "Steals", "Blocks",      "Fouls"};
+  const BySide<std::vector<std::string>> figures{
+      {{team(Side::Visitor).Abbreviation.trimmed(), "3-4", ".750", "0-0", ".000", "1-2", ".500", "0", "0",
+        "0", "0", "0", "0", "0"},
+       {team(Side::Home).Abbreviation.trimmed(), "0-0", ".000", "0-0", ".000", "0-0", ".000", "0", "0", "0",
+        "0", "0", "0", "0"}}};
+  const auto check = [&](int element, const std::string& text) {
+    SCOPED_TRACE(testing::Message() << "Glab " << element);
+    const QLabel* label = w.StatPanels->Glab[Ix(element)];
+    EXPECT_EQ(label->text().toStdString(), text);
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(label->font().family().toStdString(), "Arial");
+    EXPECT_EQ(label->font().pointSize(), 9);
+    EXPECT_TRUE(label->font().bold());
+  };
+  for (int r = 1; r <= 14; ++r) {
+    check(20 + r, captions[Ix(r - 1)]);
+    for (Side side : kSides) check(40 * (SideNumber(side) - 1) + r, figures[side][Ix(r - 1)]);
+  }
+  for (int element : {15, 35, 55}) check(element, "");
 }
 
 }  // namespace
