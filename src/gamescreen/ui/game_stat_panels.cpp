@@ -99,6 +99,8 @@ GameStatPanels::GameStatPanels(QWidget* form, QTabWidget* tabs) : form_(form), t
   }
   for (Side s : kSides) {
     LineupGrid[s] = NewGrid(tabs->widget(kPlayers), QString("TabLineupGrid_%1").arg(SideNumber(s)), 6, 3);
+    // The ratings stand under their headings in fixed-pitch type.
+    LineupGrid[s]->setFont(platform::FixedColumnFont(8.25, QFont::Bold));
     AnalysisLabel[s] = PlainLabel(tabs->widget(kTeams));
     AnalysisLabel[s]->setObjectName(QString("AnalysisLabel_%1").arg(SideNumber(s)));
     AnalysisGrid[s] = NewGrid(tabs->widget(kTeams), QString("AnalysisGrid_%1").arg(SideNumber(s)), 13, 2);

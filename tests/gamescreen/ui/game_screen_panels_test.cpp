@@ -111,4 +111,43 @@ TEST_F(GameScreenPanelsTest, TheComparisonShowsEveryFigureInBoldNinePointArial) 
   for (int element : {15, 35, 55}) check(element, "");
 }
 
+// The "Players" tab: each side's five on court in bold 8.25-point fixed-pitch type, the ratings of the
+// side's role standing under their headings.
+TEST_F(GameScreenPanelsTest, TheLineupGridsStandInBoldFixedPitchType) {
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  PlayerRecord& shooter = player(Side::Visitor, court(Side::Visitor, 1));
+  shooter.OutsideRating = 7;
+  shooter.InsideRating = 10;
+  shooter.DriveRating = 4;
+  shooter.ThreeRating = 12;
+  PlayerRecord& guard = player(Side::Home, court(Side::Home, 1));
+  guard.ManDefense = 6;
+  guard.InsideDefense = 9;
+  guard.ForceTurnoverRating = 3;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  const QString fixed = platform::FixedColumnFont().family();
+  const BySide<std::string> header{" Out  In  Dr  3", " Out  In  To"};
+  const BySide<std::string> first{"   7  10   4 10", "   6   9   3"};
+  for (Side side : kSides) {
+    SCOPED_TRACE(SideNumber(side));
+    const platform::FlexGrid* grid = w.StatPanels->LineupGrid[side];
+    EXPECT_EQ(grid->font().family().toStdString(), fixed.toStdString());
+    EXPECT_TRUE(QFontInfo(grid->font()).fixedPitch());
+    EXPECT_DOUBLE_EQ(grid->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(grid->font().bold());
+    EXPECT_EQ(grid->TextMatrix(0, 1), w.ScoreLabel[side]->text().toStdString());
+    EXPECT_EQ(grid->TextMatrix(0, 2), header[side]);
+    for (int j = 1; j <= 5; ++j) {
+      EXPECT_EQ(grid->TextMatrix(j, 0), p.settings.PositionAbbrev[Ix(j)]);
+      EXPECT_EQ(grid->TextMatrix(j, 1), player(side, court(side, j)).ShortName.trimmed());
+      EXPECT_EQ(grid->TextMatrix(j, 2).size(), header[side].size());
+    }
+    EXPECT_EQ(grid->TextMatrix(1, 2), first[side]);
+  }
+}
+
 }  // namespace
