@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -105,6 +106,12 @@ GameStatPanels::GameStatPanels(QWidget* form, QTabWidget* tabs) : form_(form), t
     AnalysisLabel[s]->setObjectName(QString("AnalysisLabel_%1").arg(SideNumber(s)));
     AnalysisGrid[s] = NewGrid(tabs->widget(kTeams), QString("AnalysisGrid_%1").arg(SideNumber(s)), 13, 2);
     AnalysisGrid[s]->SetFixedRows(0);
+    QFont analysisFont("Arial");
+    analysisFont.setPointSizeF(8.25);
+    analysisFont.setBold(true);
+    AnalysisGrid[s]->setFont(analysisFont);
+    // The thirteen rows share the grid's height, however small.
+    AnalysisGrid[s]->verticalHeader()->setMinimumSectionSize(1);
     record_[s] = PlainLabel(form);
     record_[s]->setFont(platform::FixedColumnFont());
     record_[s]->setObjectName(QString("StatRecordLabel_%1").arg(SideNumber(s)));
@@ -230,6 +237,7 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
                           std::max(page.height() - 20, 1));
     for (int r = 0; r < 13; ++r) {
       for (int c = 0; c < 2; ++c) analysis->SetTextMatrix(r, c, a.Cells[Ix(r)][Ix(c)]);
+      if (a.RowHeight > 0) analysis->setRowHeight(r, base::TwipsToPixels(a.RowHeight));
     }
     for (int c = 0; c < 2; ++c) {
       if (a.ColumnWidth[Ix(c)] > 0) analysis->SetColWidthTwips(c, static_cast<int>(a.ColumnWidth[Ix(c)]));

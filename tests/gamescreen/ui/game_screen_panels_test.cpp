@@ -150,4 +150,40 @@ TEST_F(GameScreenPanelsTest, TheLineupGridsStandInBoldFixedPitchType) {
   }
 }
 
+// The "Teams" tab: bold 8.25-point Arial, the season figures whole, and thirteen rows that share the
+// grid's height with a small margin.
+TEST_F(GameScreenPanelsTest, TheAnalysisGridsShareTheirHeightAmongThirteenRows) {
+  TeamStatLine& own = team(Side::Visitor).SeasonTotals[1];
+  own.FieldGoalsMade = 700;
+  own.ThreesMade = 0;
+  own.FreeThrowsMade = 300;
+  TeamStatLine& opponents = team(Side::Visitor).SeasonTotals[2];
+  opponents.FieldGoalsMade = 650;
+  opponents.ThreesMade = 0;
+  opponents.FreeThrowsMade = 300;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  const BySide<std::vector<std::string>> season{
+      {{"100.0 ", "94.1 ", "12 ", "5 "}, {"0.0 ", "0.0 ", "0 ", "0 "}}};
+  const std::vector<std::string> captions{"Offense", "Off-In", "Off-Out", "Off-Fast", "Passing",
+                                          "Def-FG%", "Def-To", "Reb-Off", "Reb-Def",  "Avg",
+                                          "Opp",     "Wins",   "Losses"};
+  for (Side side : kSides) {
+    SCOPED_TRACE(SideNumber(side));
+    const platform::FlexGrid* grid = w.StatPanels->AnalysisGrid[side];
+    EXPECT_EQ(grid->font().family().toStdString(), "Arial");
+    EXPECT_DOUBLE_EQ(grid->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(grid->font().bold());
+    ASSERT_EQ(grid->rowCount(), 13);
+    const int height = base::TwipsToPixels(numtext::CInt(base::PixelsToTwips(grid->height()) / 13.1));
+    for (int r = 0; r < 13; ++r) {
+      EXPECT_EQ(grid->TextMatrix(r, 0), captions[Ix(r)]) << r;
+      EXPECT_EQ(grid->rowHeight(r), height) << r;
+    }
+    for (int r = 9; r < 13; ++r) EXPECT_EQ(grid->TextMatrix(r, 1), season[side][Ix(r - 9)]) << r;
+  }
+}
+
 }  // namespace
