@@ -405,7 +405,10 @@ void ZQGAMESCREEN::BuildScoreboard() {
     QLabel* arrow = NewLabel(ScoreBoardPicture, QString("PossesionArrowLabel_%1").arg(SideNumber(s)));
     arrow->setText(s == Side::Visitor ? "<" : ">");
     arrow->setAlignment(Qt::AlignCenter);
-    arrow->setFont(QFont("Arial", 14, QFont::Bold));
+    QFont arrowFont("Arial");
+    arrowFont.setPointSizeF(14.25);
+    arrowFont.setBold(true);
+    arrow->setFont(arrowFont);
     arrow->setStyleSheet(Colors(255, 0));
     Place(arrow, {0, 0, 165, 330});
     arrow->hide();

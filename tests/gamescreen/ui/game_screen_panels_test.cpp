@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,32 @@ TEST_F(GameScreenPanelsTest, TheAnalysisGridsShareTheirHeightAmongThirteenRows) 
       EXPECT_EQ(grid->rowHeight(r), height) << r;
     }
     for (int r = 9; r < 13; ++r) EXPECT_EQ(grid->TextMatrix(r, 1), season[side][Ix(r - 9)]) << r;
+  }
+}
+
+// Under the alternating-possession rule the arrow of the side to take the next period's ball shows beside
+// the shot clock, in bold 14.25-point Arial, red on black, 165 by 330 twips.
+TEST_F(GameScreenPanelsTest, ThePossessionArrowStandsBesideTheShotClock) {
+  p.league.LeagueRules.JumpBallRule = 1;
+  g.NextPeriodDefenseSide = Side::Home;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  const QLabel* clock = w.ShotclockLabel;
+  const BySide<int> left{base::TwipsToPixels(base::PixelsToTwips(clock->x()) - 165),
+                         base::TwipsToPixels(base::PixelsToTwips(clock->x() + clock->width()) + 20)};
+  const BySide<std::string> text{"<", ">"};
+  for (Side side : kSides) {
+    SCOPED_TRACE(SideNumber(side));
+    const QLabel* arrow = w.PossesionArrowLabel[side];
+    EXPECT_EQ(arrow->text().toStdString(), text[side]);
+    EXPECT_EQ(arrow->isVisible(), side == Side::Home);
+    EXPECT_EQ(arrow->font().family().toStdString(), "Arial");
+    EXPECT_DOUBLE_EQ(arrow->font().pointSizeF(), 14.25);
+    EXPECT_TRUE(arrow->font().bold());
+    EXPECT_EQ(arrow->geometry(),
+              QRect(left[side], clock->y(), base::TwipsToPixels(165), base::TwipsToPixels(330)));
   }
 }
 
