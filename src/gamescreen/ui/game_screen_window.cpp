@@ -323,6 +323,9 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
   for (const char* e : gs::kMasterPlayCallEntries) MasterPlayCallList->addItem(e);
   MasterPlayCallList->move(base::TwipsToPixels(-9999), base::TwipsToPixels(-9999));
   GamescreenTab->setCurrentIndex(gs::LoadGameScreenTab(p_));
+  // The matchup panel's team labels hold no name until the panels are drawn.
+  MatchOffenseTeamLabel->clear();
+  MatchDefenseTeamLabel->clear();
   connect(GamescreenTab, &QTabWidget::tabBarClicked, this,
           [this](int index) { gs::GamescreenTab_Click(p_, index); });
   p_.session.screen.PlayButtonBackColor = GameScreenModel::kLightGrey;

@@ -213,4 +213,13 @@ TEST_F(GameScreenPanelsTest, ThePossessionArrowStandsBesideTheShotClock) {
   }
 }
 
+// A screen just made shows no team names and no lines in its matchup panel until the panels are drawn.
+TEST_F(GameScreenPanelsTest, TheMatchupPanelStartsEmpty) {
+  ui::ZQGAMESCREEN w(p);
+  EXPECT_EQ(w.MatchOffenseTeamLabel->text().toStdString(), "");
+  EXPECT_EQ(w.MatchDefenseTeamLabel->text().toStdString(), "");
+  EXPECT_EQ(w.OffenseMatchupList->count(), 0);
+  EXPECT_EQ(w.DefenseMatchupList->count(), 0);
+}
+
 }  // namespace
