@@ -22,6 +22,12 @@ namespace {
 // The tabs' pages.
 enum Page { kTeams = 0, kPlayers = 1, kStats = 2, kTicker = 4 };
 
+// The tab control's design size (twips) and the ticker's design places on its page.
+constexpr double kTabDesignWidth = 3195, kTabDesignHeight = 3690;
+constexpr ZqGameDisplay::Rect kTickerPictureDesign{405, 90, 2490, 3480};
+constexpr ZqGameDisplay::Rect kTickerLabelDesign{90, 45, 2130, 240};
+constexpr ZqGameDisplay::Rect kTickerNotAvailableDesign{366, 945, 2280, 435};
+
 using base::Ix;
 
 double Twips(int pixels) { return base::PixelsToTwips(pixels); }
@@ -122,7 +128,7 @@ GameStatPanels::GameStatPanels(QWidget* form, QTabWidget* tabs) : form_(form), t
   TickerNotAvailableLabel->setText("Not Available");
   TickerNotAvailableLabel->setFont(QFont("Arial", 18, QFont::Bold));
   TickerNotAvailableLabel->setAlignment(Qt::AlignCenter);
-  Place(TickerNotAvailableLabel, {366, 945, 2280, 435});
+  Place(TickerNotAvailableLabel, kTickerNotAvailableDesign);
   TickerPicture = new QFrame(tabs->widget(kTicker));
   TickerPicture->setObjectName("TickerPicture");
   TickerPicture->setAutoFillBackground(true);
@@ -146,8 +152,12 @@ void GameStatPanels::FillMeasures(ZqGameDisplay::StatPanelMeasures& m) const {
     m.AnalysisGridWidth[s] = Twips(page.width() / 2 - 2);
     m.AnalysisGridHeight[s] = Twips(page.height()) - 300;
   }
-  m.Ticker.PictureWidth = Twips(page.width());
-  m.Ticker.PictureHeight = Twips(page.height());
+  const ZqGameDisplay::Rect picture = OnPage(kTickerPictureDesign);
+  m.Ticker.PictureWidth = picture.Width;
+  m.Ticker.PictureHeight = picture.Height;
+  const ZqGameDisplay::Rect label = OnPage(kTickerLabelDesign);
+  m.Ticker.LabelLeft = label.Left;
+  m.Ticker.LabelHeight = label.Height;
   m.Ticker.ScrollWidth = Twips(TickerScroll->width());
   m.Ticker.ScrollValue = TickerScroll->value();
   m.Ticker.PictureBackColor = platform::StoredValue(TickerPicture->palette().color(QPalette::Window));
@@ -157,6 +167,11 @@ QSize GameStatPanels::PageSize() const {
   // Only the shown page follows the tabs' size; every page has that size once shown.
   const QWidget* page = tabs_->currentWidget();
   return page != nullptr ? page->size() : tabs_->widget(kStats)->size();
+}
+
+ZqGameDisplay::Rect GameStatPanels::OnPage(const ZqGameDisplay::Rect& design) const {
+  const double x = Twips(tabs_->width()) / kTabDesignWidth, y = Twips(tabs_->height()) / kTabDesignHeight;
+  return {design.Left * x, design.Top * y, design.Width * x, design.Height * y};
 }
 
 QLabel* GameStatPanels::StatLabel(Side side, std::size_t i) {
@@ -248,7 +263,8 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
   const ZqGameDisplay::ScoreTickerView& t = v.Ticker;
   if (t.PictureState != ZqGameDisplay::ScoreTickerView::Picture::Unchanged)
     TickerPicture->setVisible(t.PictureState == ZqGameDisplay::ScoreTickerView::Picture::Shown);
-  TickerPicture->setGeometry(tabs_->widget(kTicker)->rect());
+  Place(TickerPicture, OnPage(kTickerPictureDesign));
+  Place(TickerNotAvailableLabel, OnPage(kTickerNotAvailableDesign));
   if (!t.Rebuilt) return;
   Place(TickerScroll, {t.Scroll.Left, t.Scroll.Top,
                        t.Scroll.Width > 0 ? t.Scroll.Width : Twips(TickerScroll->width()), t.Scroll.Height});
@@ -256,6 +272,7 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
   TickerScroll->raise();
   while (TickerLabel.size() < t.Labels.size()) {
     TickerLabel.push_back(PlainLabel(TickerPicture));
+    TickerLabel.back()->setFont(QFont("Arial", 9));
     TickerLabel.back()->setObjectName(QString("TickerLabel_%1").arg(TickerLabel.size()));
   }
   for (std::size_t i = 0; i < TickerLabel.size(); ++i) {

@@ -222,4 +222,66 @@ TEST_F(GameScreenPanelsTest, TheMatchupPanelStartsEmpty) {
   EXPECT_EQ(w.DefenseMatchupList->count(), 0);
 }
 
+// The "Ticker" tab in a league game: the picture at its place on the tab (scaled with the tab from its
+// design of 3195 by 3690 twips), and the three other games of the date as "Later" groups of 9-point Arial
+// labels, one empty row between groups.
+TEST_F(GameScreenPanelsTest, TheTickerListsTheDaysOtherGamesInItsPicture) {
+  p.session.flags.GameType = GameType::League;
+  p.league.LeagueRules.ScoreTicker = 1;
+  p.settings.QXsetup.GameScreenTab = 4;
+  g.CurrentMonthOrder = 3;  // November
+  g.CurrentDay = 10;
+  std::vector<int> teams;
+  for (int t = 1; teams.size() < 6; ++t) {
+    if (t == p.teamSlots.SlotTeam[Side::Visitor] || t == p.teamSlots.SlotTeam[Side::Home]) continue;
+    p.league.Teams[Ix(t)].City = "Town " + std::to_string(t);
+    teams.push_back(t);
+  }
+  for (int n = 1; n <= 3; ++n) {
+    ScheduleGameRecord& e = p.league.Schedule.at(Ix(n));
+    e.Month = 11;
+    e.Day = 10;
+    e.Teams[1] = static_cast<std::int16_t>(teams[Ix(2 * n - 2)]);
+    e.Teams[2] = static_cast<std::int16_t>(teams[Ix(2 * n - 1)]);
+  }
+  p.league.ScheduleCount = 3;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  ASSERT_EQ(w.GamescreenTab->currentIndex(), 4);
+  const double x = base::PixelsToTwips(w.GamescreenTab->width()) / 3195;
+  const double y = base::PixelsToTwips(w.GamescreenTab->height()) / 3690;
+  const QWidget* picture = w.StatPanels->TickerPicture;
+  const base::PixelRect place = base::TwipsRectToPixels(405 * x, 90 * y, 2490 * x, 3480 * y);
+  EXPECT_EQ(picture->geometry(), QRect(place.left, place.top, place.width, place.height));
+  EXPECT_TRUE(picture->isVisible());
+  const std::vector<QLabel*>& labels = w.StatPanels->TickerLabel;
+  ASSERT_GE(labels.size(), 9u);
+  const double h = 240 * y;
+  // Each header 2 rows below the line before it (rounded to a whole twip), each line a row below.
+  std::vector<double> tops;
+  for (int k = 0; k < 9; ++k)
+    tops.push_back(k == 0 ? 90 : k % 3 == 0 ? numtext::CInt(tops.back() + 2 * h) : tops.back() + h);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    SCOPED_TRACE(i);
+    const QLabel* label = labels[i];
+    if (i >= 9) {
+      EXPECT_FALSE(label->isVisible());
+      continue;
+    }
+    const std::size_t game = i / 3;
+    const std::vector<std::string> texts{"Later", "    Town " + std::to_string(teams[2 * game]),
+                                         " @Town " + std::to_string(teams[2 * game + 1])};
+    EXPECT_EQ(label->text().toStdString(), texts[i % 3]);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->font().family().toStdString(), "Arial");
+    EXPECT_EQ(label->font().pointSize(), 9);
+    EXPECT_EQ(label->font().bold(), i % 3 == 0);
+    EXPECT_EQ(label->x(), base::TwipsToPixels(90 * x));
+    EXPECT_EQ(label->y(), base::TwipsToPixels(tops[i]));
+  }
+}
+
 }  // namespace
