@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
 #include <string>
 #include <vector>
 
@@ -281,6 +285,81 @@ TEST_F(GameScreenPanelsTest, TheTickerListsTheDaysOtherGamesInItsPicture) {
     EXPECT_EQ(label->font().bold(), i % 3 == 0);
     EXPECT_EQ(label->x(), base::TwipsToPixels(90 * x));
     EXPECT_EQ(label->y(), base::TwipsToPixels(tops[i]));
+  }
+}
+
+// The "Match" tab of a human side: each control at its design place in the frame (scaled with the tab
+// from its design of 3195 by 3690 twips), in its design font (the lists a point under the window's, so
+// that their lines show whole), every caption and line whole.
+TEST_F(GameScreenPanelsTest, TheMatchupPanelLaysItsControlsOutAsDesigned) {
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  g.Situation = Situation::DeadBallOffense;
+  g.DefenseType[Side::Visitor] = 0;
+  for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Side::Visitor][Ix(j)] = j;
+  p.league.LeagueRules.HideRealStats = 0;
+  p.league.LeagueRules.ComputerMatchups = 1;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  ASSERT_FALSE(w.MatchUpFrame->isHidden());
+  const double x = base::PixelsToTwips(w.GamescreenTab->width()) / 3195;
+  const double y = base::PixelsToTwips(w.GamescreenTab->height()) / 3690;
+  const auto at = [x, y](double left, double top, double width, double height) {
+    const base::PixelRect r = base::TwipsRectToPixels(left * x, top * y, width * x, height * y);
+    return QRect(r.left, r.top, r.width, r.height);
+  };
+  EXPECT_EQ(w.MatchUpFrame->size(), at(0, 0, 2625, 3525).size());
+  EXPECT_EQ(w.Label5->geometry(), w.MatchUpFrame->geometry());
+  QLabel* title = w.MatchUpFrame->findChild<QLabel*>("MatchUpFrameLabel");
+  QLabel* hint = w.MatchUpFrame->findChild<QLabel*>("Label17");
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(hint, nullptr);
+  struct Control {
+    QWidget* widget;
+    QRect place;
+    double points;
+    bool bold;
+  };
+  const std::vector<Control> controls{
+      {w.MatchOffenseTeamLabel, at(90, 270, 1005, 285), 9, true},
+      {w.MatchDefenseTeamLabel, at(1125, 270, 1410, 285), 9, true},
+      {w.OffenseMatchupList, at(90, 540, 1005, 1290), 7, false},
+      {w.DefenseMatchupList, at(1125, 540, 1410, 1290), 7, false},
+      {hint, at(180, 1890, 2220, 240), 8.25, false},
+      {w.MatchByPositionCommand, at(180, 2160, 2265, 465), 8.25, false},
+      {w.ComputerSuggestMatchupsCommand, at(180, 2655, 2265, 465), 8.25, false},
+      {w.ComputerMatchupCheck, at(225, 3195, 1995, 195), 8.25, false},
+  };
+  for (const Control& c : controls) {
+    SCOPED_TRACE(c.widget->objectName().toStdString());
+    EXPECT_EQ(c.widget->geometry(), c.place);
+    EXPECT_EQ(c.widget->font().family().toStdString(), "Arial");
+    EXPECT_DOUBLE_EQ(c.widget->font().pointSizeF(), c.points);
+    EXPECT_EQ(c.widget->font().bold(), c.bold);
+  }
+  EXPECT_EQ(title->text().toStdString(), "Defensive Matchups");
+  EXPECT_DOUBLE_EQ(title->font().pointSizeF(), 8.25);
+  EXPECT_TRUE(title->font().bold());
+  EXPECT_EQ(hint->text().toStdString(), "Drag to switch defenders.");
+  EXPECT_EQ(w.MatchByPositionCommand->text().toStdString(), "Match By Position");
+  EXPECT_EQ(w.ComputerSuggestMatchupsCommand->text().toStdString(), "Computer Suggest");
+  EXPECT_EQ(w.ComputerMatchupCheck->text().toStdString(), "Computer Matchups");
+  const BySide<std::string>& names = p.session.narration.SideName;
+  EXPECT_EQ(w.MatchOffenseTeamLabel->text().toStdString(), names[Side::Home]);
+  EXPECT_EQ(w.MatchDefenseTeamLabel->text().toStdString(), names[Side::Visitor]);
+  ASSERT_EQ(w.OffenseMatchupList->count(), 5);
+  ASSERT_EQ(w.DefenseMatchupList->count(), 5);
+  for (int j = 1; j <= 5; ++j) {
+    const std::string& position = p.settings.PositionAbbrev[Ix(j)];
+    const PlayerRecord& shooter = player(Side::Home, court(Side::Home, j));
+    const PlayerRecord& guard = player(Side::Visitor, court(Side::Visitor, j));
+    EXPECT_EQ(w.OffenseMatchupList->item(j - 1)->text().toStdString(),
+              position + " " + shooter.ShortName.trimmed());
+    EXPECT_EQ(w.DefenseMatchupList->item(j - 1)->text().toStdString(),
+              std::string(position.size() < 2 ? " " : "") + position + " " + guard.ShortName.trimmed() + " " +
+                  std::to_string(guard.ManDefense) + "/" + std::to_string(guard.InsideDefense));
   }
 }
 
