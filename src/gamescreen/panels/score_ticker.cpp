@@ -22,7 +22,8 @@ using base::Ix;
 constexpr int kMostEntries = 34000;  // a longer ticker file is emptied
 constexpr std::int32_t kWhite = 0xFFFFFF;
 
-bool LeagueTeam(int team) { return team >= 1 && team <= kLeagueTeams; }
+// The team numbers the "shown" table holds: 0 to the last league team.
+bool LeagueTeam(int team) { return team >= 0 && team <= kLeagueTeams; }
 
 // The entries of the ticker file; a file of more than 34000 entries is emptied first. A missing file
 // reads as none and is made, empty (no league folder: none, and nothing made).

@@ -323,6 +323,9 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
   for (const char* e : gs::kMasterPlayCallEntries) MasterPlayCallList->addItem(e);
   MasterPlayCallList->move(base::TwipsToPixels(-9999), base::TwipsToPixels(-9999));
   GamescreenTab->setCurrentIndex(gs::LoadGameScreenTab(p_));
+  // The matchup panel's team labels hold no name until the panels are drawn.
+  MatchOffenseTeamLabel->clear();
+  MatchDefenseTeamLabel->clear();
   connect(GamescreenTab, &QTabWidget::tabBarClicked, this,
           [this](int index) { gs::GamescreenTab_Click(p_, index); });
   p_.session.screen.PlayButtonBackColor = GameScreenModel::kLightGrey;
@@ -405,7 +408,10 @@ void ZQGAMESCREEN::BuildScoreboard() {
     QLabel* arrow = NewLabel(ScoreBoardPicture, QString("PossesionArrowLabel_%1").arg(SideNumber(s)));
     arrow->setText(s == Side::Visitor ? "<" : ">");
     arrow->setAlignment(Qt::AlignCenter);
-    arrow->setFont(QFont("Arial", 14, QFont::Bold));
+    QFont arrowFont("Arial");
+    arrowFont.setPointSizeF(14.25);
+    arrowFont.setBold(true);
+    arrow->setFont(arrowFont);
     arrow->setStyleSheet(Colors(255, 0));
     Place(arrow, {0, 0, 165, 330});
     arrow->hide();
@@ -913,22 +919,20 @@ void ZQGAMESCREEN::BuildReplayAndChat() {
 void ZQGAMESCREEN::BuildMatchupPanel() {
   QWidget* page = GamescreenTab->widget(3);
   // Under the frame: the tab reads "Not Available" while the frame is hidden.
-  Label5 = NewLabel(page, "Label5", QRect(2, 2, 200, 200));
+  Label5 = NewLabel(page, "Label5");
   Label5->setText("Not Available");
   Label5->setAlignment(Qt::AlignCenter);
   MatchUpFrame = NewFrame(page, "MatchUpFrame");
-  MatchUpFrame->setGeometry(2, 2, 200, 200);
-  NewLabel(MatchUpFrame, "MatchUpFrameLabel", QRect(4, 2, 190, 16))->setText("Defensive Matchups");
-  ComputerMatchupCheck =
-      NewCheck(MatchUpFrame, "ComputerMatchupCheck", "Computer Matchups", QRect(4, 18, 190, 20));
-  ComputerMatchupCheck->setToolTip(" Computer Set Man Defensive Matchups ");
-  connect(ComputerMatchupCheck, &QCheckBox::clicked, this,
-          [this](bool on) { gs::ComputerMatchupCheck_MouseUp(p_, on); });
-  // The offense's column at the left, each list under its team's label; the defense's lines carry the
-  // ratings and are the wider.
-  MatchOffenseTeamLabel = NewLabel(MatchUpFrame, "MatchOffenseTeamLabel", QRect(4, 40, 72, 18));
+  QFont small("Arial");
+  small.setPointSizeF(8.25);
+  QFont title = small;
+  title.setBold(true);
+  QLabel* caption = NewLabel(MatchUpFrame, "MatchUpFrameLabel");
+  caption->setText("Defensive Matchups");
+  caption->setFont(title);
+  MatchOffenseTeamLabel = NewLabel(MatchUpFrame, "MatchOffenseTeamLabel");
   MatchOffenseTeamLabel->setText("Offense");
-  MatchDefenseTeamLabel = NewLabel(MatchUpFrame, "MatchDefenseTeamLabel", QRect(78, 40, 118, 18));
+  MatchDefenseTeamLabel = NewLabel(MatchUpFrame, "MatchDefenseTeamLabel");
   MatchDefenseTeamLabel->setText("Defense");
   for (QLabel* label : {MatchOffenseTeamLabel, MatchDefenseTeamLabel}) {
     label->setFont(QFont("Arial", 9, QFont::Bold));
@@ -936,27 +940,50 @@ void ZQGAMESCREEN::BuildMatchupPanel() {
   }
   OffenseMatchupList = new QListWidget(MatchUpFrame);
   OffenseMatchupList->setObjectName("OffenseMatchupList");
-  OffenseMatchupList->setGeometry(4, 58, 72, 74);
   DefenseMatchupList = new QListWidget(MatchUpFrame);
   DefenseMatchupList->setObjectName("DefenseMatchupList");
-  DefenseMatchupList->setGeometry(78, 58, 118, 74);
   DefenseMatchupList->viewport()->installEventFilter(this);
-  // A point smaller than the captions: a position, a last name and the ratings fit the list's width.
-  for (QListWidget* list : {DefenseMatchupList, OffenseMatchupList}) {
-    QFont font = list->font();
-    font.setPointSizeF(font.pointSizeF() - 1);
-    list->setFont(font);
-  }
-  ComputerSuggestMatchupsCommand =
-      NewButton(MatchUpFrame, "ComputerSuggestMatchupsCommand", "Computer Suggest");
-  ComputerSuggestMatchupsCommand->setGeometry(4, 134, 192, 22);
-  connect(ComputerSuggestMatchupsCommand, &QPushButton::clicked, this,
-          [this] { Act([this] { gs::ComputerSuggestMatchupsCommand_Click(p_); }); });
+  NewLabel(MatchUpFrame, "Label17")->setText("Drag to switch defenders.");
   MatchByPositionCommand = NewButton(MatchUpFrame, "MatchByPositionCommand", "Match By Position");
-  MatchByPositionCommand->setGeometry(4, 158, 192, 22);
   connect(MatchByPositionCommand, &QPushButton::clicked, this,
           [this] { Act([this] { gs::MatchByPositionCommand_Click(p_); }); });
-  NewLabel(MatchUpFrame, "MatchupHintLabel", QRect(4, 182, 190, 16))->setText("Drag to switch defenders.");
+  ComputerSuggestMatchupsCommand =
+      NewButton(MatchUpFrame, "ComputerSuggestMatchupsCommand", "Computer Suggest");
+  connect(ComputerSuggestMatchupsCommand, &QPushButton::clicked, this,
+          [this] { Act([this] { gs::ComputerSuggestMatchupsCommand_Click(p_); }); });
+  ComputerMatchupCheck = NewCheck(MatchUpFrame, "ComputerMatchupCheck", "Computer Matchups", QRect());
+  ComputerMatchupCheck->setToolTip(" Computer Set Man Defensive Matchups ");
+  connect(ComputerMatchupCheck, &QCheckBox::clicked, this,
+          [this](bool on) { gs::ComputerMatchupCheck_MouseUp(p_, on); });
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{MatchUpFrame->findChild<QLabel*>("Label17"), MatchByPositionCommand,
+                                       ComputerSuggestMatchupsCommand, ComputerMatchupCheck})
+    w->setFont(small);
+  // The lists a point smaller than the window's font: a position, a last name and the ratings show whole
+  // in the lists' width with the faces this machine has for Arial.
+  QFont lists("Arial");
+  lists.setPointSizeF(font().pointSizeF() - 1);
+  for (QListWidget* list : {DefenseMatchupList, OffenseMatchupList}) list->setFont(lists);
+  PlaceMatchupPanel();
+}
+
+void ZQGAMESCREEN::PlaceMatchupPanel() {
+  // The frame's design in twips, scaled as the tab control is from its design size (3195 by 3690).
+  const double x = Twips(GamescreenTab->width()) / 3195, y = Twips(GamescreenTab->height()) / 3690;
+  const auto place = [x, y](QWidget* w, double left, double top, double width, double height) {
+    Place(w, {left * x, top * y, width * x, height * y});
+  };
+  place(MatchUpFrame, 30, 30, 2625, 3525);
+  Label5->setGeometry(MatchUpFrame->geometry());
+  place(MatchUpFrame->findChild<QLabel*>("MatchUpFrameLabel"), 90, 15, 2445, 240);
+  place(MatchOffenseTeamLabel, 90, 270, 1005, 285);
+  place(MatchDefenseTeamLabel, 1125, 270, 1410, 285);
+  place(OffenseMatchupList, 90, 540, 1005, 1290);
+  place(DefenseMatchupList, 1125, 540, 1410, 1290);
+  place(MatchUpFrame->findChild<QLabel*>("Label17"), 180, 1890, 2220, 240);
+  place(MatchByPositionCommand, 180, 2160, 2265, 465);
+  place(ComputerSuggestMatchupsCommand, 180, 2655, 2265, 465);
+  place(ComputerMatchupCheck, 225, 3195, 1995, 195);
 }
 
 void ZQGAMESCREEN::ConnectPlayButtons() {
@@ -1694,6 +1721,7 @@ void ZQGAMESCREEN::DrawMatchups(const ZqGameDisplay::MatchupView& m) {
     for (const std::string& line : lines) list->addItem(QString::fromStdString(line));
     if (row >= 0 && row < list->count()) list->setCurrentRow(row);
   };
+  PlaceMatchupPanel();
   MatchUpFrame->setVisible(m.FrameVisible);
   const auto team = [](QLabel* label, const ZqGameDisplay::ScoreLabelLook& look) {
     label->setText(QString::fromStdString(look.Caption));

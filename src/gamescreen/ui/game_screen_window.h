@@ -338,6 +338,7 @@ class ZQGAMESCREEN : public QDialog {
   void BuildDefenseBox();
   void BuildReplayAndChat();
   void BuildMatchupPanel();
+  void PlaceMatchupPanel();
   void ConnectPlayButtons();
   // The model's table, made once the controls are.
   void BuildModelTable();

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 
 #include "base/index.h"
 #include "base/twips.h"
+#include "platform/fixed_font.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
@@ -19,6 +21,12 @@ namespace {
 
 // The tabs' pages.
 enum Page { kTeams = 0, kPlayers = 1, kStats = 2, kTicker = 4 };
+
+// The tab control's design size (twips) and the ticker's design places on its page.
+constexpr double kTabDesignWidth = 3195, kTabDesignHeight = 3690;
+constexpr ZqGameDisplay::Rect kTickerPictureDesign{405, 90, 2490, 3480};
+constexpr ZqGameDisplay::Rect kTickerLabelDesign{90, 45, 2130, 240};
+constexpr ZqGameDisplay::Rect kTickerNotAvailableDesign{366, 945, 2280, 435};
 
 using base::Ix;
 
@@ -42,6 +50,8 @@ class ClickableLabel final : public QLabel {
   ClickableLabel(QWidget* parent, std::function<void()> clicked)
       : QLabel(parent), clicked_(std::move(clicked)) {
     setTextFormat(Qt::PlainText);
+    // The box lines stand in columns of blanks: a fixed-pitch font lines them up.
+    setFont(platform::FixedColumnFont());
     hide();
   }
 
@@ -92,14 +102,24 @@ GameStatPanels::GameStatPanels(QWidget* form, QTabWidget* tabs) : form_(form), t
   for (std::size_t i = 1; i < Glab.size(); ++i) {
     Glab[i] = PlainLabel(stats);
     Glab[i]->setObjectName(QString("Glab_%1").arg(i));
+    Glab[i]->setFont(QFont("Arial", 9, QFont::Bold));
   }
   for (Side s : kSides) {
     LineupGrid[s] = NewGrid(tabs->widget(kPlayers), QString("TabLineupGrid_%1").arg(SideNumber(s)), 6, 3);
+    // The ratings stand under their headings in fixed-pitch type.
+    LineupGrid[s]->setFont(platform::FixedColumnFont(8.25, QFont::Bold));
     AnalysisLabel[s] = PlainLabel(tabs->widget(kTeams));
     AnalysisLabel[s]->setObjectName(QString("AnalysisLabel_%1").arg(SideNumber(s)));
     AnalysisGrid[s] = NewGrid(tabs->widget(kTeams), QString("AnalysisGrid_%1").arg(SideNumber(s)), 13, 2);
     AnalysisGrid[s]->SetFixedRows(0);
+    QFont analysisFont("Arial");
+    analysisFont.setPointSizeF(8.25);
+    analysisFont.setBold(true);
+    AnalysisGrid[s]->setFont(analysisFont);
+    // The thirteen rows share the grid's height, however small.
+    AnalysisGrid[s]->verticalHeader()->setMinimumSectionSize(1);
     record_[s] = PlainLabel(form);
+    record_[s]->setFont(platform::FixedColumnFont());
     record_[s]->setObjectName(QString("StatRecordLabel_%1").arg(SideNumber(s)));
   }
   // Under the ticker's picture: the tab reads "Not Available" while the picture is hidden.
@@ -108,7 +128,7 @@ GameStatPanels::GameStatPanels(QWidget* form, QTabWidget* tabs) : form_(form), t
   TickerNotAvailableLabel->setText("Not Available");
   TickerNotAvailableLabel->setFont(QFont("Arial", 18, QFont::Bold));
   TickerNotAvailableLabel->setAlignment(Qt::AlignCenter);
-  Place(TickerNotAvailableLabel, {366, 945, 2280, 435});
+  Place(TickerNotAvailableLabel, kTickerNotAvailableDesign);
   TickerPicture = new QFrame(tabs->widget(kTicker));
   TickerPicture->setObjectName("TickerPicture");
   TickerPicture->setAutoFillBackground(true);
@@ -132,8 +152,12 @@ void GameStatPanels::FillMeasures(ZqGameDisplay::StatPanelMeasures& m) const {
     m.AnalysisGridWidth[s] = Twips(page.width() / 2 - 2);
     m.AnalysisGridHeight[s] = Twips(page.height()) - 300;
   }
-  m.Ticker.PictureWidth = Twips(page.width());
-  m.Ticker.PictureHeight = Twips(page.height());
+  const ZqGameDisplay::Rect picture = OnPage(kTickerPictureDesign);
+  m.Ticker.PictureWidth = picture.Width;
+  m.Ticker.PictureHeight = picture.Height;
+  const ZqGameDisplay::Rect label = OnPage(kTickerLabelDesign);
+  m.Ticker.LabelLeft = label.Left;
+  m.Ticker.LabelHeight = label.Height;
   m.Ticker.ScrollWidth = Twips(TickerScroll->width());
   m.Ticker.ScrollValue = TickerScroll->value();
   m.Ticker.PictureBackColor = platform::StoredValue(TickerPicture->palette().color(QPalette::Window));
@@ -143,6 +167,11 @@ QSize GameStatPanels::PageSize() const {
   // Only the shown page follows the tabs' size; every page has that size once shown.
   const QWidget* page = tabs_->currentWidget();
   return page != nullptr ? page->size() : tabs_->widget(kStats)->size();
+}
+
+ZqGameDisplay::Rect GameStatPanels::OnPage(const ZqGameDisplay::Rect& design) const {
+  const double x = Twips(tabs_->width()) / kTabDesignWidth, y = Twips(tabs_->height()) / kTabDesignHeight;
+  return {design.Left * x, design.Top * y, design.Width * x, design.Height * y};
 }
 
 QLabel* GameStatPanels::StatLabel(Side side, std::size_t i) {
@@ -190,7 +219,8 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
     if (g.Placed)
       Place(l, {g.Place.Left, g.Place.Top, g.Sized ? g.Place.Width : Twips(l->width()), g.Place.Height});
     if (g.ColorsSet) SetStyle(l, Colors(g.ForeColor, g.BackColor));
-    SetLook(l, g.Bold, g.Centered, 0);
+    // Every label keeps the bold of its design; the middle captions are made bold besides.
+    SetLook(l, true, g.Centered, 0);
     l->setVisible(g.Shown);
   }
   const QSize page = PageSize();
@@ -222,6 +252,7 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
                           std::max(page.height() - 20, 1));
     for (int r = 0; r < 13; ++r) {
       for (int c = 0; c < 2; ++c) analysis->SetTextMatrix(r, c, a.Cells[Ix(r)][Ix(c)]);
+      if (a.RowHeight > 0) analysis->setRowHeight(r, base::TwipsToPixels(a.RowHeight));
     }
     for (int c = 0; c < 2; ++c) {
       if (a.ColumnWidth[Ix(c)] > 0) analysis->SetColWidthTwips(c, static_cast<int>(a.ColumnWidth[Ix(c)]));
@@ -232,7 +263,8 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
   const ZqGameDisplay::ScoreTickerView& t = v.Ticker;
   if (t.PictureState != ZqGameDisplay::ScoreTickerView::Picture::Unchanged)
     TickerPicture->setVisible(t.PictureState == ZqGameDisplay::ScoreTickerView::Picture::Shown);
-  TickerPicture->setGeometry(tabs_->widget(kTicker)->rect());
+  Place(TickerPicture, OnPage(kTickerPictureDesign));
+  Place(TickerNotAvailableLabel, OnPage(kTickerNotAvailableDesign));
   if (!t.Rebuilt) return;
   Place(TickerScroll, {t.Scroll.Left, t.Scroll.Top,
                        t.Scroll.Width > 0 ? t.Scroll.Width : Twips(TickerScroll->width()), t.Scroll.Height});
@@ -240,6 +272,7 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
   TickerScroll->raise();
   while (TickerLabel.size() < t.Labels.size()) {
     TickerLabel.push_back(PlainLabel(TickerPicture));
+    TickerLabel.back()->setFont(QFont("Arial", 9));
     TickerLabel.back()->setObjectName(QString("TickerLabel_%1").arg(TickerLabel.size()));
   }
   for (std::size_t i = 0; i < TickerLabel.size(); ++i) {

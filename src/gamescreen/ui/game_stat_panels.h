@@ -53,6 +53,8 @@ class GameStatPanels {
  private:
   QLabel* StatLabel(Side side, std::size_t i);
   QSize PageSize() const;
+  // A place on a tab's page from its design in twips, scaled as the tab control is from its design size.
+  ZqGameDisplay::Rect OnPage(const ZqGameDisplay::Rect& design) const;
 
   QWidget* form_;
   QTabWidget* tabs_;

@@ -121,4 +121,20 @@ TEST_F(ScoreTickerTest, EmptiesAnOverlongFileAndHidesInExhibitions) {
   EXPECT_FALSE(hidden.Rebuilt);
 }
 
+TEST_F(ScoreTickerTest, ListsAGameOfTeamNumberZeroLikeAnyOther) {
+  p.league.Teams.at(0).City = "Nowhere";
+  p.league.Teams.at(9).City = "Town 9";
+  ScheduleGameRecord& e = p.league.Schedule.at(5);
+  e.Month = 11;
+  e.Day = 10;
+  e.Teams[1] = 0;
+  e.Teams[2] = 9;
+  p.league.ScheduleCount = 5;
+  const ScoreTickerView v = Ticker();
+  ASSERT_EQ(v.Labels.size(), 12u);
+  EXPECT_EQ(v.Labels[9].Caption, "Later");
+  EXPECT_EQ(v.Labels[10].Caption, "    Nowhere");
+  EXPECT_EQ(v.Labels[11].Caption, " @Town 9");
+}
+
 }  // namespace
