@@ -3,7 +3,7 @@
 // and pictures, the ball, the fastbreak banner; the court geometry the placement measures, the spot
 // tables, the glide targets and the glide in progress. The marker placement writes all of it; the game
 // screen draws the controls as they stand (positions and sizes in twips inside the court picture) and
-// drives a glide step by step with a timer.
+// drives a glide step by step to its end.
 //
 // The marker style in force is OffenseSetState::CourtIconStyle (also named IconStyle, CurrentIconStyle
 // and ActiveIconStyle), which the engine's court spots read as well.

@@ -11,8 +11,8 @@ namespace ZqGameDisplayCourtPlayers {
 bool PlayPromptUp(const Program& p);
 // The whole placement. Draws nothing while the computer calls the user's plays, nor in a game of two
 // computer sides that is not watched. On a glide it returns with MarkersGliding set; the game screen
-// then calls AdvanceGlide until it is cleared. A placement asked for during a glide starts from where
-// the markers stand.
+// then calls AdvanceGlide until it is cleared, before its own placement returns. A placement asked for
+// during a glide starts from where the markers stand.
 void PlaceCourtMarkers(Program& p);
 
 }  // namespace ZqGameDisplayCourtPlayers

@@ -773,7 +773,9 @@ TEST_F(GameScreenWindowTest, GrabsShowTheMarkersWhereThePlacementPutsThem) {
 
 namespace {
 
-TEST_F(GameScreenWindowTest, AGlideRunsByItsTimerAndThePlayButtonsWaitMeanwhile) {
+// A glide runs to its end inside the placement that asks for it; a play button clicked in a pause
+// between its steps waits.
+TEST_F(GameScreenWindowTest, AGlideEndsInItsPlacementAndThePlayButtonsWaitMeanwhile) {
   p.settings.QXsetup.CourtSize = 1;
   p.settings.QXsetup.ChalkboardMorphSpeed = 0;
   deadBall(Side::Visitor);
@@ -785,21 +787,22 @@ TEST_F(GameScreenWindowTest, AGlideRunsByItsTimerAndThePlayButtonsWaitMeanwhile)
   std::swap(g.OffenseSide, g.DefenseSide);
   w.PlaceCourtMarkers();
   std::swap(g.OffenseSide, g.DefenseSide);
-  p.session.playCall.MorphMarkers = 1;
-  w.PlaceCourtMarkers();
-  ASSERT_TRUE(s.MarkersGliding);
   const double start = w.Court->OffenseMarker(1).x();
   ASSERT_TRUE(w.ContinueCommand->isEnabled());
   const auto waiting = std::pair(g.Situation, g.GameClock);  // a play moves either on
-  w.ContinueCommand->click();
-  EXPECT_EQ(std::pair(g.Situation, g.GameClock), waiting);
-  int rounds = 0;
-  while (s.MarkersGliding && rounds < 1000) {
-    QApplication::processEvents();
-    ++rounds;
-  }
+  int pausesWhileGliding = 0;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    if (!s.MarkersGliding) return;
+    if (++pausesWhileGliding == 1) w.ContinueCommand->click();
+  });
+  watcher.start(0);
+  p.session.playCall.MorphMarkers = 1;
+  w.PlaceCourtMarkers();
+  watcher.stop();
   EXPECT_FALSE(s.MarkersGliding);
-  EXPECT_GT(rounds, 2);
+  EXPECT_GT(pausesWhileGliding, 1);
+  EXPECT_EQ(std::pair(g.Situation, g.GameClock), waiting);
   EXPECT_NE(w.Court->OffenseMarker(1).x(), start);
   EXPECT_NEAR(w.Court->OffenseMarker(1).x(), s.Olab[1].Left, 1e-6);
   w.ContinueCommand->click();
