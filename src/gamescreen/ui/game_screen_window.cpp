@@ -1745,13 +1745,20 @@ void ZQGAMESCREEN::LoadCourtImage() {
 
 void ZQGAMESCREEN::PlaceCourtMarkers() {
   CourtMarkersState& s = p_.courtMarkers;
-  s.CourtPicture.Width = Twips(CourtPicture->width());
-  s.CourtPicture.Height = Twips(CourtPicture->height());
-  s.CourtImage.Left = Twips(CourtImage->x());
-  s.CourtImage.Top = Twips(CourtImage->y());
-  s.CourtImage.Width = Twips(CourtImage->width());
-  s.CourtImage.Height = Twips(CourtImage->height());
-  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p_);
+  const auto measure = [this, &s] {
+    s.CourtPicture.Width = Twips(CourtPicture->width());
+    s.CourtPicture.Height = Twips(CourtPicture->height());
+    s.CourtImage.Left = Twips(CourtImage->x());
+    s.CourtImage.Top = Twips(CourtImage->y());
+    s.CourtImage.Width = Twips(CourtImage->width());
+    s.CourtImage.Height = Twips(CourtImage->height());
+  };
+  measure();
+  // A screen not laid out yet lays itself out during the placement; the markers then take the new sizes.
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p_, [this, &measure] {
+    CourtLayout();
+    measure();
+  });
   Court->Draw(s);
   // A glide runs to its end before the placement returns: every step is drawn, and a step that asks for
   // a pause is followed by the pause, the screen taking its pending events meanwhile. A placement asked

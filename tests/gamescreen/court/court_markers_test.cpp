@@ -173,6 +173,34 @@ TEST_F(CourtMarkersTest, CaptionsKeepTheTeamsColoursAsStored) {
   }
 }
 
+// A screen not laid out yet lays itself out once the court has been measured: the court's reference
+// points keep the picture's size from before the layout, the markers take the new font and width.
+TEST_F(CourtMarkersTest, AScreenNotLaidOutYetLaysItselfOutAfterTheCourtIsMeasured) {
+  g.Situation = Situation::Offense;
+  CourtMarkersState& s = p.courtMarkers;
+  p.gameDisplay.GameFontSize = 0;
+  s.CourtPicture.Width = 6000;
+  int layouts = 0;
+  const auto layout = [&] {
+    ++layouts;
+    p.gameDisplay.GameFontSize = 10;
+    s.CourtPicture.Width = 10000;
+  };
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p, layout);
+  EXPECT_EQ(layouts, 1);
+  EXPECT_EQ(s.CourtWidth, 6000);
+  EXPECT_DOUBLE_EQ(s.Olab[1].FontSize, 9);
+  EXPECT_DOUBLE_EQ(s.Olab[1].Height, 505);
+  EXPECT_DOUBLE_EQ(s.Olab[2].Width, 1995);  // Int(10,000 x 0.21) x 0.95
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p, layout);
+  EXPECT_EQ(layouts, 1);
+  // Nothing is laid out while the placement draws nothing.
+  p.gameDisplay.GameFontSize = 0;
+  g.ComputerPlaysUntil = StopPoint::EndPeriod1;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p, layout);
+  EXPECT_EQ(layouts, 1);
+}
+
 TEST_F(CourtMarkersTest, GuardsDrawNothing) {
   g.Situation = Situation::FreeThrowWait;
   g.ComputerPlaysUntil = StopPoint::EndPeriod1;

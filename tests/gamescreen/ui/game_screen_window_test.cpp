@@ -773,6 +773,19 @@ TEST_F(GameScreenWindowTest, GrabsShowTheMarkersWhereThePlacementPutsThem) {
 
 namespace {
 
+// The screen's first placement before it has been laid out lays it out, and the markers take the base
+// font size of that layout.
+TEST_F(GameScreenWindowTest, AScreenNotLaidOutYetIsLaidOutByItsFirstPlacement) {
+  p.settings.QXsetup.CourtSize = 0;
+  deadBall(Side::Visitor);
+  ui::ZQGAMESCREEN w(p);
+  ASSERT_EQ(p.gameDisplay.GameFontSize, 0);
+  w.PlaceCourtMarkers();
+  const double font = p.gameDisplay.GameFontSize;
+  EXPECT_GT(font, 0);
+  EXPECT_DOUBLE_EQ(p.courtMarkers.Olab[1].FontSize, font * 0.9 + (p.settings.QXsetup.PlayerFontSize[0] - 2));
+}
+
 // A glide runs to its end inside the placement that asks for it; a play button clicked in a pause
 // between its steps waits.
 TEST_F(GameScreenWindowTest, AGlideEndsInItsPlacementAndThePlayButtonsWaitMeanwhile) {
