@@ -201,6 +201,20 @@ TEST_F(CourtMarkersTest, AScreenNotLaidOutYetLaysItselfOutAfterTheCourtIsMeasure
   EXPECT_EQ(layouts, 1);
 }
 
+// A court display that is neither the half nor the full court leaves the coverage tags' look as it was.
+TEST_F(CourtMarkersTest, ACourtDisplayOtherThanHalfOrFullLeavesTheTagsLook) {
+  p.settings.QXsetup.CourtSize = 2;
+  g.Situation = Situation::Offense;
+  CourtControl& tag = p.courtMarkers.DefendedTag[1];
+  tag.Width = 123;
+  tag.FontSize = 7;
+  tag.FontName = "Courier New";
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_EQ(tag.Width, 123);
+  EXPECT_EQ(tag.FontSize, 7);
+  EXPECT_EQ(tag.FontName, "Courier New");
+}
+
 TEST_F(CourtMarkersTest, GuardsDrawNothing) {
   g.Situation = Situation::FreeThrowWait;
   g.ComputerPlaysUntil = StopPoint::EndPeriod1;
