@@ -773,6 +773,27 @@ TEST_F(GameScreenWindowTest, GrabsShowTheMarkersWhereThePlacementPutsThem) {
 
 namespace {
 
+// A full-court fastbreak shows its banner on the court, centred 40 twips from the top in the play
+// prompt's colours; the next placement in another situation hides it.
+TEST_F(GameScreenWindowTest, AFullCourtFastbreakShowsItsBannerCentredOverTheCourt) {
+  p.settings.QXsetup.CourtSize = 1;
+  deadBall(Side::Visitor);
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  g.Situation = Situation::Fastbreak;
+  w.PlaceCourtMarkers();
+  const ui::CourtControlItem& banner = w.Court->FastbreakBanner();
+  const CourtMarkersState& s = p.courtMarkers;
+  EXPECT_TRUE(banner.isVisible());
+  EXPECT_NEAR(banner.x() + banner.boundingRect().width() / 2, s.CourtPicture.Width / 2, 1e-6);
+  EXPECT_EQ(banner.y(), 40);
+  EXPECT_EQ(s.FastbreakLabel.BackColor, p.session.screen.PlayLabel.BackColor);
+  g.Situation = Situation::Offense;
+  w.PlaceCourtMarkers();
+  EXPECT_FALSE(banner.isVisible());
+}
+
 // The screen's first placement before it has been laid out lays it out, and the markers take the base
 // font size of that layout.
 TEST_F(GameScreenWindowTest, AScreenNotLaidOutYetIsLaidOutByItsFirstPlacement) {
