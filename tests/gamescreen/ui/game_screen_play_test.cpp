@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/twips.h"
@@ -37,6 +38,7 @@
 
 namespace {
 
+using base::Ix;
 using game_screen_test::GameScreenWindowTest;
 
 // A computer game watched on the screen from its Start button, with periods of `minutes`.
