@@ -3,7 +3,7 @@
 // and pictures, the ball, the fastbreak banner; the court geometry the placement measures, the spot
 // tables, the glide targets and the glide in progress. The marker placement writes all of it; the game
 // screen draws the controls as they stand (positions and sizes in twips inside the court picture) and
-// drives a glide step by step with a timer.
+// drives a glide step by step to its end.
 //
 // The marker style in force is OffenseSetState::CourtIconStyle (also named IconStyle, CurrentIconStyle
 // and ActiveIconStyle), which the engine's court spots read as well.
@@ -52,13 +52,25 @@ inline CourtControl BallControl() {
   return c;
 }
 
+// The fastbreak banner as the game screen creates it: hidden, 4500 by 360 twips, opaque, its caption in
+// 12-point bold.
+inline CourtControl FastbreakBannerControl() {
+  CourtControl c;
+  c.Width = 4500;
+  c.Height = 360;
+  c.FontSize = 12;
+  c.BackStyle = 1;
+  return c;
+}
+
 struct CourtMarkersState {
   // --- Controls (court slot j ties Olab(j), OlabShape(j), Dlab(j), DlabShape(j), DefendedTag(j),
   // OStatLabel(j), DStatLabel(j), PlayerImage(j) and PlayerImage(j + 5)).
   ByCourtSlot<CourtControl> Olab{}, Dlab{}, OlabShape{}, DlabShape{}, DefendedTag{}, OStatLabel{}, DStatLabel{};
   IndexedArray<CourtControl, 1, 10> PlayerImage{};
   CourtControl ZqBall = BallControl();
-  CourtControl BallImage, FastbreakLabel, MouseOverPicture;
+  CourtControl FastbreakLabel = FastbreakBannerControl();
+  CourtControl BallImage, MouseOverPicture;
   // The court picture and the court image inside it: the window reports their sizes.
   CourtControl CourtPicture, CourtImage;
   int ZCounter = 0;  // the last drawing-order number given

@@ -18,6 +18,8 @@ std::string Trim(std::string t) {
   return t.substr(b, e - b + 1);
 }
 std::string Name(const FixedText<15>& f) { return court::PlainText(f.trimmed()); }
+// The length of a text in letters (an accented letter is one).
+int Letters(const std::string& t) { return static_cast<int>(numtext::CharCount(t)); }
 std::string Clamped(int v) { return std::to_string(v > 10 ? 10 : v); }
 
 // Points of a statistics line: two for every field goal, one more for each three and free throw.
@@ -31,9 +33,9 @@ std::string Average(int total, int games) {
 std::string OffenseName(const Program& p, const PlayerRecord& r, int slot) {
   std::string t = Name(r.ShortName);
   const int room = 16 - (court::FullCourt(p) ? 2 : 0) - court::FontStep(p) - court::PhotoStep(p);
-  if (static_cast<int>(t.size()) <= room) t = p.settings.PositionAbbrev[slot] + "-" + t;
+  if (Letters(t) <= room) t = p.settings.PositionAbbrev[slot] + "-" + t;
   const std::string u = UsableNumber(r);
-  if (static_cast<int>(t.size()) <= room && !u.empty()) t += "-" + u;
+  if (Letters(t) <= room && !u.empty()) t += "-" + u;
   return t;
 }
 
@@ -168,7 +170,7 @@ std::string IconNumber(const PlayerRecord& r) {
 
 std::string Initials(const PlayerRecord& r) {
   const std::string f = court::PlainText(r.FirstName.str()), l = court::PlainText(r.LastName.str());
-  return std::string(1, f.empty() ? ' ' : f[0]) + std::string(1, l.empty() ? ' ' : l[0]);
+  return (f.empty() ? " " : numtext::Left(f, 1)) + (l.empty() ? " " : numtext::Left(l, 1));
 }
 
 std::string BuildMarkerStatText(Program& p, RosterPlace place, int slot) {
@@ -251,7 +253,7 @@ void CaptionMarkers(Program& p) {
       } else if (style == 3) {
         const std::string last = Name(r.LastName);
         caption = last + "\r" + s.MarkerStatText;
-        s.Olab[j].FontName = last.size() >= 11 ? "Arial Narrow" : "Arial";
+        s.Olab[j].FontName = Letters(last) >= 11 ? "Arial Narrow" : "Arial";
       } else {
         caption = name;
       }
@@ -265,7 +267,7 @@ void CaptionMarkers(Program& p) {
     const int defender = court::OnCourt(p, g.DefenseSide, court::Matchup(p, j));
     const PlayerRecord& d = court::Player(p, g.DefenseSide, defender);
     const std::string number = UsableNumber(d);
-    const std::string dname = (number.empty() ? "" : number + "-") + Name(d.ShortName).substr(0, 11);
+    const std::string dname = (number.empty() ? "" : number + "-") + numtext::Left(Name(d.ShortName), 11);
     std::string m;
     if (p.league.LeagueRules.HideRealStats != 1) {
       m = court::FreeThrowFamily(g.Situation)
@@ -280,7 +282,7 @@ void CaptionMarkers(Program& p) {
       if (style <= 2) dc = IconText(p, d, style, j);
       else if (style == 3) dc = Name(d.ShortName) + " " + m;
       else dc = dname;
-      s.Dlab[j].FontName = dc.size() >= 11 ? "Arial Narrow" : "Arial";
+      s.Dlab[j].FontName = Letters(dc) >= 11 ? "Arial Narrow" : "Arial";
     }
     s.Dlab[j].Caption = dc;
 

@@ -125,7 +125,7 @@ void ClosingStage(Program& p) {
 
 int AdvanceGlide(Program& p) {
   CourtMarkersState& s = court::State(p);
-  if (!s.MarkersGliding) return 0;
+  if (!s.MarkersGliding) return -1;
   const int k = ++s.GlideStep, N = s.GlideSteps;
   const double f = static_cast<double>(k) / N;
   for (int j = 1; j <= 5; ++j) {
@@ -137,12 +137,12 @@ int AdvanceGlide(Program& p) {
   }
   if (k < N) {
     const bool pause = s.MorphDistance > 10 && N > 1;
-    return pause ? p.settings.QXsetup.ChalkboardMorphSpeed * 25 : 0;
+    return pause ? p.settings.QXsetup.ChalkboardMorphSpeed * 25 : -1;
   }
   s.MarkersGliding = false;
   PlaceExactly(p);
   FinishStage(p);
-  return 0;
+  return -1;
 }
 
 void FinishGlide(Program& p) {

@@ -150,7 +150,7 @@ void TagLook(Program& p) {
       tag.Width = d.Width * 0.5;
       tag.FontSize = d.FontSize;
       tag.FontName = "Arial";
-    } else {
+    } else if (court::FullCourt(p)) {
       if (style == 1 || style == 2) tag.Width = d.Width * 2;
       if (style == 3) tag.Width = d.Width * 0.5;
       if (style == 4) tag.Width = d.Width;

@@ -192,7 +192,7 @@ bool PlayPromptUp(const Program& p) {
   return tail == "SELECT A PLAY.";
 }
 
-void PlaceCourtMarkers(Program& p) {
+void PlaceCourtMarkers(Program& p, const std::function<void()>& courtLayout) {
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
   CourtMarkersState& s = court::State(p);
@@ -206,6 +206,8 @@ void PlaceCourtMarkers(Program& p) {
   if (!court::ValidSide(g.OffenseSide)) return;
   court::TakeIconStyle(p);
   MeasureCourt(p);
+  // The first placement measures the court as it stood before the screen's layout.
+  if (p.gameDisplay.GameFontSize == 0 && courtLayout) courtLayout();
   const Situation sit = g.Situation;
   s.UseSetSpots = SetSpots(p);
   if (sit == Situation::Fastbreak) ZqGameDisplay::PlaceBallMarker(p);

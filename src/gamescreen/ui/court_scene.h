@@ -44,6 +44,7 @@ class CourtScene final : public QGraphicsView {
   const CourtControlItem& OffenseMarker(int slot) const { return *olab_[static_cast<std::size_t>(slot)]; }
   const CourtControlItem& DefenseMarker(int slot) const { return *dlab_[static_cast<std::size_t>(slot)]; }
   const CourtControlItem& Ball() const { return *ball_; }
+  const CourtControlItem& FastbreakBanner() const { return *fastbreak_; }
   // The item of player picture 1..10.
   const CourtControlItem& Picture(int i) const { return *picture_[static_cast<std::size_t>(i)]; }
   // The shown name label under a viewport point: its court slot 1..5 (0 for none), and whether it is an

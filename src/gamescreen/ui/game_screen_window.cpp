@@ -26,7 +26,6 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -445,9 +444,6 @@ void ZQGAMESCREEN::BuildCourt() {
   MouseOverGrid = NewLabel(MouseOverPicture, "MouseOverGrid");
   for (QLabel* row : {MouseOverGridHeader, MouseOverGrid}) row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   MouseOverPicture->hide();
-  glideTimer_ = new QTimer(this);
-  glideTimer_->setSingleShot(true);
-  connect(glideTimer_, &QTimer::timeout, this, &ZQGAMESCREEN::GlideStep);
   ZOOMLabel = NewLabel(CourtPicture, "ZOOMLabel");
   ZOOMLabel->setText("Zooming, please wait..");
   ZOOMLabel->setStyleSheet("color: yellow; background-color: black;");
@@ -1777,26 +1773,31 @@ void ZQGAMESCREEN::LoadCourtImage() {
 
 void ZQGAMESCREEN::PlaceCourtMarkers() {
   CourtMarkersState& s = p_.courtMarkers;
-  s.CourtPicture.Width = Twips(CourtPicture->width());
-  s.CourtPicture.Height = Twips(CourtPicture->height());
-  s.CourtImage.Left = Twips(CourtImage->x());
-  s.CourtImage.Top = Twips(CourtImage->y());
-  s.CourtImage.Width = Twips(CourtImage->width());
-  s.CourtImage.Height = Twips(CourtImage->height());
-  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p_);
+  const auto measure = [this, &s] {
+    s.CourtPicture.Width = Twips(CourtPicture->width());
+    s.CourtPicture.Height = Twips(CourtPicture->height());
+    s.CourtImage.Left = Twips(CourtImage->x());
+    s.CourtImage.Top = Twips(CourtImage->y());
+    s.CourtImage.Width = Twips(CourtImage->width());
+    s.CourtImage.Height = Twips(CourtImage->height());
+  };
+  measure();
+  // A screen not laid out yet lays itself out during the placement; the markers then take the new sizes.
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p_, [this, &measure] {
+    CourtLayout();
+    measure();
+  });
   Court->Draw(s);
-  if (s.MarkersGliding && !glideTimer_->isActive()) glideTimer_->start(0);
-}
-
-void ZQGAMESCREEN::GlideStep() {
-  CourtMarkersState& s = p_.courtMarkers;
+  // A glide runs to its end before the placement returns: every step is drawn, and a step that asks for
+  // a pause is followed by the pause, the screen taking its pending events meanwhile. A placement asked
+  // for during a pause ends this glide and runs its own.
   if (!s.MarkersGliding) return;
-  const int pause = ZqGameDisplayCourtPlayers::AdvanceGlide(p_);
-  Court->Draw(s);
-  if (s.MarkersGliding)
-    glideTimer_->start(static_cast<int>(std::lround(std::max(pause, 0) * pbpScreen_->PacingScale())));
-  else
-    HidePlayBoxBall();
+  while (s.MarkersGliding) {
+    const int pause = ZqGameDisplayCourtPlayers::AdvanceGlide(p_);
+    Court->Draw(s);
+    if (s.MarkersGliding && pause >= 0) pbpScreen_->Sleep(p_, pause);
+  }
+  HidePlayBoxBall();
 }
 
 void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {

@@ -34,7 +34,6 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTabWidget;
-class QTimer;
 class QCheckBox;
 class QLineEdit;
 class QObject;
@@ -110,7 +109,7 @@ class ZQGAMESCREEN : public QDialog {
   void ShowPlayByPlay();
   void HideGameScreen();
   void BoxScoreView();
-  // Places the court markers from the game state and draws them; a glide goes on by the glide timer.
+  // Places the court markers from the game state and draws them; a glide runs to its end first.
   void PlaceCourtMarkers();
   // Loads the court picture of the home team's record (a file of the courts folder or the built-in one).
   void LoadCourtImage();
@@ -364,7 +363,6 @@ class ZQGAMESCREEN : public QDialog {
   ZqGameDisplay::KeyPictureMeasures KeyMeasures() const;
   void DrawStatPanels();
   void DrawMatchups(const ZqGameDisplay::MatchupView& m);
-  void GlideStep();
   // The pointer on the court: the card of the marker under it, or none.
   void CourtMouseMove(const QPoint& at);
   // A click on the court: a marker's card request, else the court's own menu.
@@ -395,7 +393,6 @@ class ZQGAMESCREEN : public QDialog {
   platform::GameSound* sound_ = nullptr;
   bool inputEnabled_ = true;
   BySide<std::int32_t> scoreFore_{}, scoreBack_{};
-  QTimer* glideTimer_ = nullptr;
   ::ZQGAMESCREEN::LayoutResult layout_{};
   BySide<std::string> logos_{};       // each side's logo as the scoreboard last found it
   std::string arenaFile_;             // the arena picture ArenaImage holds

@@ -107,6 +107,46 @@ TEST_F(CourtMarkersTest, HalfCourtCaptionsNameTheDefenderAndTagTheDoubleTeam) {
   EXPECT_LT(s.DefendedTag[1].Top, s.Dlab[1].Top);
 }
 
+// Names are measured and cut by their letters: an accented letter counts once, as the first letter of
+// an initial and as one of the eleven letters a defender's name keeps.
+TEST_F(CourtMarkersTest, NameTextsCountLettersNotBytes) {
+  p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
+  p.league.LeagueRules.HideRealStats = 1;
+  g.Situation = Situation::Offense;
+  const CourtMarkersState& s = p.courtMarkers;
+  // Half court, font size step 2, no photos: a name text of up to 14 letters.
+  const std::pair<const char*, const char*> offense[] = {
+      {"J\u00f3zef B\u00e1rta", "PG-J\u00f3zef B\u00e1rta-23\r"},  // 11 letters: position and number
+      {"J\u00f3zef B\u00e1rtov\u00e1", "PG-J\u00f3zef B\u00e1rtov\u00e1\r"}};  // 13 letters: position only
+  for (const auto& [name, caption] : offense) {
+    player(Side::Visitor, 1).ShortName = name;
+    player(Side::Visitor, 1).UniformNumber = "23";
+    player(Side::Home, 1).ShortName = "\u00c1g\u00fast \u00d3lafsson";
+    player(Side::Home, 1).UniformNumber = "7";
+    ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+    EXPECT_EQ(s.Olab[1].Caption, caption) << name;
+    EXPECT_EQ(s.Dlab[1].Caption, "7-\u00c1g\u00fast \u00d3lafs  ");
+  }
+  // Full court: the initials, and the label fonts by the length of the last name and of the caption.
+  p.settings.QXsetup.CourtSize = 1;
+  p.settings.QXsetup.FullCourtIcon[0] = 1;
+  player(Side::Visitor, 1).FirstName = "\u00d3mar";
+  player(Side::Visitor, 1).LastName = "\u00c1g\u00fastsson";
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_EQ(s.Olab[1].Caption, "\u00d3\u00c1");
+  p.settings.QXsetup.FullCourtIcon[0] = 3;
+  const std::pair<const char*, const char*> fonts[] = {{"G\u00edslasonar", "Arial"},
+                                                       {"G\u00edslasonarx", "Arial Narrow"}};
+  for (const auto& [last, font] : fonts) {
+    player(Side::Visitor, 1).LastName = last;
+    player(Side::Home, 1).ShortName = "\u00de\u00f3r\u00f0arson";  // a caption of 10 letters
+    ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+    EXPECT_EQ(s.Olab[1].FontName, font) << last;
+    EXPECT_EQ(s.Dlab[1].Caption, "\u00de\u00f3r\u00f0arson ");
+    EXPECT_EQ(s.Dlab[1].FontName, "Arial");
+  }
+}
+
 // The markers take their teams' colours as stored, with no check: a caption as light as the fill behind
 // it keeps its colour, as does one as dark as its fill.
 TEST_F(CourtMarkersTest, CaptionsKeepTheTeamsColoursAsStored) {
@@ -131,6 +171,48 @@ TEST_F(CourtMarkersTest, CaptionsKeepTheTeamsColoursAsStored) {
       EXPECT_EQ(p.courtMarkers.DlabShape[j].BackColor, kNavy) << j;
     }
   }
+}
+
+// A screen not laid out yet lays itself out once the court has been measured: the court's reference
+// points keep the picture's size from before the layout, the markers take the new font and width.
+TEST_F(CourtMarkersTest, AScreenNotLaidOutYetLaysItselfOutAfterTheCourtIsMeasured) {
+  g.Situation = Situation::Offense;
+  CourtMarkersState& s = p.courtMarkers;
+  p.gameDisplay.GameFontSize = 0;
+  s.CourtPicture.Width = 6000;
+  int layouts = 0;
+  const auto layout = [&] {
+    ++layouts;
+    p.gameDisplay.GameFontSize = 10;
+    s.CourtPicture.Width = 10000;
+  };
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p, layout);
+  EXPECT_EQ(layouts, 1);
+  EXPECT_EQ(s.CourtWidth, 6000);
+  EXPECT_DOUBLE_EQ(s.Olab[1].FontSize, 9);
+  EXPECT_DOUBLE_EQ(s.Olab[1].Height, 505);
+  EXPECT_DOUBLE_EQ(s.Olab[2].Width, 1995);  // Int(10,000 x 0.21) x 0.95
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p, layout);
+  EXPECT_EQ(layouts, 1);
+  // Nothing is laid out while the placement draws nothing.
+  p.gameDisplay.GameFontSize = 0;
+  g.ComputerPlaysUntil = StopPoint::EndPeriod1;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p, layout);
+  EXPECT_EQ(layouts, 1);
+}
+
+// A court display that is neither the half nor the full court leaves the coverage tags' look as it was.
+TEST_F(CourtMarkersTest, ACourtDisplayOtherThanHalfOrFullLeavesTheTagsLook) {
+  p.settings.QXsetup.CourtSize = 2;
+  g.Situation = Situation::Offense;
+  CourtControl& tag = p.courtMarkers.DefendedTag[1];
+  tag.Width = 123;
+  tag.FontSize = 7;
+  tag.FontName = "Courier New";
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_EQ(tag.Width, 123);
+  EXPECT_EQ(tag.FontSize, 7);
+  EXPECT_EQ(tag.FontName, "Courier New");
 }
 
 TEST_F(CourtMarkersTest, GuardsDrawNothing) {

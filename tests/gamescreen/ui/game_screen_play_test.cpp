@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/twips.h"
@@ -37,6 +38,7 @@
 
 namespace {
 
+using base::Ix;
 using game_screen_test::GameScreenWindowTest;
 
 // A computer game watched on the screen from its Start button, with periods of `minutes`.
@@ -132,10 +134,11 @@ TEST_F(GameScreenWindowTest, AWatchedGameShowsThePresentedLinesAndItsSavedFilmRe
   }
 }
 
-// On the full court the user's Pass changes the offense's set-up: the markers glide to their new spots,
-// step by step through the event loop while the screen waits for the next call. The play that call
-// starts is booked and presented without a glide of its own: its placements jump.
-TEST_F(GameScreenWindowTest, TheGlideAPassAsksForStepsThroughTheEventLoopAndTheNextPlayPlacesAtOnce) {
+// On the full court the user's Pass changes the offense's set-up: the markers glide to their new spots
+// before the Pass returns, the screen taking its events in the pauses between the steps while play input
+// waits. The play that call starts is booked and presented without a glide of its own: its placements
+// jump.
+TEST_F(GameScreenWindowTest, TheGlideAPassAsksEndsBeforeThePassReturnsAndTheNextPlayPlacesAtOnce) {
   p.settings.QXsetup.CourtSize = 1;
   p.settings.QXsetup.ChalkboardMorphSpeed = 1;
   awaitVisitorsCall(Controller::Computer, 100, 1, 6000, 240);
@@ -145,17 +148,26 @@ TEST_F(GameScreenWindowTest, TheGlideAPassAsksForStepsThroughTheEventLoopAndTheN
   EXPECT_TRUE(atVisitorsCall(w, [&] {
     ASSERT_FALSE(s.MarkersGliding);
     ASSERT_TRUE(w.PASSCommand->isEnabled());
+    // Events the screen takes while the markers glide: a Shot clicked then is not taken.
+    bool tookEventsWhileGliding = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      if (!s.MarkersGliding || tookEventsWhileGliding) return;
+      tookEventsWhileGliding = true;
+      w.ShootCommand->click();
+    });
+    watcher.start(0);
     w.PASSCommand->click();
-    ASSERT_TRUE(s.MarkersGliding);
-    ASSERT_EQ(s.GlideStep, 0);
-    int rounds = 0;
-    while (s.MarkersGliding && rounds < 1000) {
-      QApplication::processEvents();
-      ++rounds;
-    }
+    watcher.stop();
+    EXPECT_TRUE(tookEventsWhileGliding);
     EXPECT_FALSE(s.MarkersGliding);
     EXPECT_GT(s.GlideSteps, 0);
     EXPECT_EQ(s.GlideStep, s.GlideSteps);
+    EXPECT_EQ(p.session.playCall.MorphMarkers, 1);  // no play ran
+    for (int j = 1; j <= 5; ++j) {
+      EXPECT_EQ(s.Olab[j].Left, s.OffenseTargetX[j]) << j;
+      EXPECT_EQ(s.Dlab[j].Top, s.DefenseTargetY[j]) << j;
+    }
     // The shot called next is a play; once it is booked and presented, the screen's placements jump.
     ASSERT_EQ(g.Situation, Situation::Offense);
     ASSERT_TRUE(w.ShootCommand->isEnabled());

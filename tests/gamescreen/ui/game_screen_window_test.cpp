@@ -773,7 +773,43 @@ TEST_F(GameScreenWindowTest, GrabsShowTheMarkersWhereThePlacementPutsThem) {
 
 namespace {
 
-TEST_F(GameScreenWindowTest, AGlideRunsByItsTimerAndThePlayButtonsWaitMeanwhile) {
+// A full-court fastbreak shows its banner on the court, centred 40 twips from the top in the play
+// prompt's colours; the next placement in another situation hides it.
+TEST_F(GameScreenWindowTest, AFullCourtFastbreakShowsItsBannerCentredOverTheCourt) {
+  p.settings.QXsetup.CourtSize = 1;
+  deadBall(Side::Visitor);
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  g.Situation = Situation::Fastbreak;
+  w.PlaceCourtMarkers();
+  const ui::CourtControlItem& banner = w.Court->FastbreakBanner();
+  const CourtMarkersState& s = p.courtMarkers;
+  EXPECT_TRUE(banner.isVisible());
+  EXPECT_NEAR(banner.x() + banner.boundingRect().width() / 2, s.CourtPicture.Width / 2, 1e-6);
+  EXPECT_EQ(banner.y(), 40);
+  EXPECT_EQ(s.FastbreakLabel.BackColor, p.session.screen.PlayLabel.BackColor);
+  g.Situation = Situation::Offense;
+  w.PlaceCourtMarkers();
+  EXPECT_FALSE(banner.isVisible());
+}
+
+// The screen's first placement before it has been laid out lays it out, and the markers take the base
+// font size of that layout.
+TEST_F(GameScreenWindowTest, AScreenNotLaidOutYetIsLaidOutByItsFirstPlacement) {
+  p.settings.QXsetup.CourtSize = 0;
+  deadBall(Side::Visitor);
+  ui::ZQGAMESCREEN w(p);
+  ASSERT_EQ(p.gameDisplay.GameFontSize, 0);
+  w.PlaceCourtMarkers();
+  const double font = p.gameDisplay.GameFontSize;
+  EXPECT_GT(font, 0);
+  EXPECT_DOUBLE_EQ(p.courtMarkers.Olab[1].FontSize, font * 0.9 + (p.settings.QXsetup.PlayerFontSize[0] - 2));
+}
+
+// A glide runs to its end inside the placement that asks for it; a play button clicked in a pause
+// between its steps waits.
+TEST_F(GameScreenWindowTest, AGlideEndsInItsPlacementAndThePlayButtonsWaitMeanwhile) {
   p.settings.QXsetup.CourtSize = 1;
   p.settings.QXsetup.ChalkboardMorphSpeed = 0;
   deadBall(Side::Visitor);
@@ -785,21 +821,22 @@ TEST_F(GameScreenWindowTest, AGlideRunsByItsTimerAndThePlayButtonsWaitMeanwhile)
   std::swap(g.OffenseSide, g.DefenseSide);
   w.PlaceCourtMarkers();
   std::swap(g.OffenseSide, g.DefenseSide);
-  p.session.playCall.MorphMarkers = 1;
-  w.PlaceCourtMarkers();
-  ASSERT_TRUE(s.MarkersGliding);
   const double start = w.Court->OffenseMarker(1).x();
   ASSERT_TRUE(w.ContinueCommand->isEnabled());
   const auto waiting = std::pair(g.Situation, g.GameClock);  // a play moves either on
-  w.ContinueCommand->click();
-  EXPECT_EQ(std::pair(g.Situation, g.GameClock), waiting);
-  int rounds = 0;
-  while (s.MarkersGliding && rounds < 1000) {
-    QApplication::processEvents();
-    ++rounds;
-  }
+  int pausesWhileGliding = 0;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    if (!s.MarkersGliding) return;
+    if (++pausesWhileGliding == 1) w.ContinueCommand->click();
+  });
+  watcher.start(0);
+  p.session.playCall.MorphMarkers = 1;
+  w.PlaceCourtMarkers();
+  watcher.stop();
   EXPECT_FALSE(s.MarkersGliding);
-  EXPECT_GT(rounds, 2);
+  EXPECT_GT(pausesWhileGliding, 1);
+  EXPECT_EQ(std::pair(g.Situation, g.GameClock), waiting);
   EXPECT_NE(w.Court->OffenseMarker(1).x(), start);
   EXPECT_NEAR(w.Court->OffenseMarker(1).x(), s.Olab[1].Left, 1e-6);
   w.ContinueCommand->click();
