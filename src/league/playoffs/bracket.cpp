@@ -229,13 +229,16 @@ bool ClearSeedings(Program& p) {
 std::string DuplicateSeed(const Program& p) {
   const PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
   std::array<int, kLeagueTeams + 1> seen{};
-  // In slot order, as the seeds are met: the team met a second time is named.
   for (int b = 1; b <= 4; ++b) {
     for (int k = 1; k <= 16; ++k) {
       const int t = r.Seeds(b, k);
-      if (t < 1 || t > kLeagueTeams || p.league.Teams.at(static_cast<std::size_t>(t)).InUse != 1) continue;
-      if (++seen[static_cast<std::size_t>(t)] == 2) return TeamName(p, t);
+      if (t >= 1 && t <= kLeagueTeams) ++seen[static_cast<std::size_t>(t)];
     }
+  }
+  // By team number: the lowest-numbered team in use that is seeded twice is named.
+  for (int t = 1; t <= kLeagueTeams; ++t) {
+    if (p.league.Teams.at(static_cast<std::size_t>(t)).InUse == 1 && seen[static_cast<std::size_t>(t)] >= 2)
+      return TeamName(p, t);
   }
   return "";
 }
@@ -244,8 +247,8 @@ namespace {
 bool RefuseDuplicate(Program& p) {
   const std::string name = DuplicateSeed(p);
   if (name.empty()) return false;
-  p.prompts->Message(name + " is seeded more than once or in more than one bracket!",
-                     "A team may only be seeded once!");
+  p.prompts->MessageStop(name + " is seeded more than once or in more than one bracket!",
+                         "A team may only be seeded once!");
   return true;
 }
 }  // namespace

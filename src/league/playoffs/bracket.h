@@ -65,7 +65,7 @@ bool ChooseSeed(Program& p, int slot, int team);
 // the seeds of all five brackets are emptied, the record saved and loaded again. Gives whether it cleared.
 bool ClearSeedings(Program& p);
 
-// The first team (trimmed name) seeded twice in brackets 1 to 4, "" when none.
+// The lowest-numbered team in use (trimmed name) seeded twice in brackets 1 to 4, "" when none.
 std::string DuplicateSeed(const Program& p);
 
 // Builds the current bracket's series from its seeds (the pairing table of each half, read for as many

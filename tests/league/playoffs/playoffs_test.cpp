@@ -150,6 +150,19 @@ TEST_F(PlayoffsTest, PairingRefusesDuplicatesAndAStartedBracket) {
   EXPECT_EQ(messages().back(), "The higher seed must be selected first!");
 }
 
+// Of two teams seeded twice, the message names the one of the lower team number, whichever of them is
+// met twice first in slot order, and shows the stop icon.
+TEST_F(PlayoffsTest, ADuplicateSeedNamesTheLowestTeamNumberUnderTheStopIcon) {
+  Seed(5);
+  r().Seeds(2, 1) = 12;  // met again in bracket 2
+  r().Seeds(3, 1) = 3;   // met again only in bracket 3
+  EXPECT_FALSE(PairingsCommand(p));
+  ASSERT_FALSE(prompts->shown.empty());
+  EXPECT_EQ(prompts->shown.back().kind, "messagestop");
+  EXPECT_EQ(prompts->shown.back().text, "Team 03 is seeded more than once or in more than one bracket!");
+  EXPECT_EQ(prompts->shown.back().title, "A team may only be seeded once!");
+}
+
 TEST_F(PlayoffsTest, RoadTeamHostsGamesByTheSeriesLength) {
   const std::vector<std::pair<int, std::vector<int>>> cases = {
       {1, {}}, {2, {2}}, {3, {3, 4}}, {4, {3, 4, 6}}};
