@@ -40,7 +40,8 @@ SeedTexts SeriesSeedTexts(const PlayoffRecord& r, int b) {
 
 void FillLabel(const Program& p, SeriesLabel& label, int team, const std::string& seed, bool played,
                int figure) {
-  if (!IsLeagueTeam(p, team)) return;
+  // Any team number of the record is shown, in use or not, while it indexes the team table.
+  if (team < 1 || static_cast<std::size_t>(team) >= p.league.Teams.size()) return;
   const TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(team));
   label.Caption = seed + t.City.trimmed();
   if (played) label.Caption = label.Caption.substr(0, 99) + " " + numtext::Str(figure);

@@ -264,7 +264,8 @@ TEST_F(PlayoffsTest, TheGridShowsSeedsWinsAndLocksTheSeedingOncePlayHasBegun) {
   EXPECT_TRUE(v.Series[1].BoxEnabled);
 }
 
-// A series label takes its team's colour at record offset 65 as background and the colour at 69 as text.
+// A series label takes its team's colour at record offset 65 as background and the colour at 69 as text,
+// also for a team no longer in use.
 TEST_F(PlayoffsTest, TheGridLabelsTakeTheTeamColoursOfTheRecord) {
   const auto colour = [&](int team, std::size_t offset, std::int32_t value) {
     std::memcpy(reinterpret_cast<char*>(&p.league.Teams[static_cast<std::size_t>(team)]) + offset, &value,
@@ -281,6 +282,12 @@ TEST_F(PlayoffsTest, TheGridLabelsTakeTheTeamColoursOfTheRecord) {
   EXPECT_EQ(v.Series[1].Home.ForeColor, 0xFFFFFF);
   EXPECT_EQ(v.Series[1].Visitor.BackColor, 0x804000);
   EXPECT_EQ(v.Series[1].Visitor.ForeColor, 0x00FFFF);
+  // A team of the record that is no longer in use is shown as it stands.
+  p.league.Teams[8].InUse = 0;
+  const BracketView gone = DisplayGames(p, BuildSortedTeams(p));
+  EXPECT_EQ(gone.Series[1].Visitor.Caption, "16 Team 08");
+  EXPECT_EQ(gone.Series[1].Visitor.BackColor, 0x804000);
+  EXPECT_EQ(gone.Series[1].Visitor.ForeColor, 0x00FFFF);
 }
 
 TEST_F(PlayoffsTest, TheBracketReportSetsUnknownTeamsAtTheirRoundsColumns) {
