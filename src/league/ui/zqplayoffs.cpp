@@ -249,9 +249,9 @@ void ZqPlayoffs2011::TeamList_Click(int slot) {
                        ? seedListTeams_[static_cast<std::size_t>(index - 1)]
                        : 0;
   if (!::ZqPlayoffs2011::ChooseSeed(p_, slot, team)) {
+    // Refused: the list is left without a selection; the slot keeps what it held.
     const QSignalBlocker block(list);
-    list->setCurrentIndex(p_.sideFiles.PlayoffGame == ::ZqPlayoffs2011::kFinalsBracket ? -1 : 0);
-    if (p_.sideFiles.PlayoffGame != ::ZqPlayoffs2011::kFinalsBracket) DisplayGames();
+    list->setCurrentIndex(-1);
   }
 }
 

@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRect>
 #include <QTimer>
@@ -242,6 +244,35 @@ TEST(ZqPlayoffsTest, TheScheduleRowsStandOneAndAHalfLabelsApartAndTheWindowScale
   QApplication::processEvents();
   EXPECT_EQ(window->Command1->geometry(),
             QRect(2 * exit.x(), 2 * exit.y(), 2 * exit.width(), 2 * exit.height()));
+  window->Command1->click();
+  ZQMAINMENU::EndPlayoffBracket(p);
+}
+
+// A seed chosen before the slot above it is refused: its list is left without a selection, the slot keeps
+// the team it held.
+TEST(ZqPlayoffsTest, ASeedChosenBeforeTheSlotAboveIsRefusedWithItsListCleared) {
+  testsupport::TempFolder home;
+  Program p;
+  auto scripted = std::make_unique<base::ScriptedPrompts>();
+  base::ScriptedPrompts& prompts = *scripted;
+  p.prompts = std::move(scripted);
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ZQMAINMENU::BeginPlayoffBracket(p);
+  p.sideFiles.Playoffs.at(1).Seeds(1, 2) = 3;  // slot 1 empty
+  ZQLOAD::SavePlayoffs(p);
+  auto window = std::make_unique<ui::ZqPlayoffs2011>(p);
+  window->show();
+  QApplication::processEvents();
+  QComboBox* list = window->TeamList[2];
+  ASSERT_EQ(list->currentText().toStdString(), p.league.Teams[3].City.trimmed());
+  const int other = list->findText(QString::fromStdString(p.league.Teams[5].City.trimmed()));
+  ASSERT_GT(other, 0);
+  list->setCurrentIndex(other);
+  emit list->activated(other);
+  EXPECT_EQ(prompts.Messages().back(), "The higher seed must be selected first!");
+  EXPECT_EQ(list->currentText(), "");
+  EXPECT_EQ(p.sideFiles.Playoffs.at(1).Seeds(1, 2), 3);
   window->Command1->click();
   ZQMAINMENU::EndPlayoffBracket(p);
 }
