@@ -284,13 +284,14 @@ bool SetPairings(Program& p) {
   return true;
 }
 
-bool PairingsCommand(Program& p) {
+bool PairingsCommand(Program& p, const std::function<void()>& drawn) {
   if (CurrentBracket(p) == kFinalsBracket) {
     p.prompts->Message("This Bracket Is Only Used As A Finals Bracket!");
     return false;
   }
   if (RefuseDuplicate(p)) return false;
   const bool built = SetPairings(p);
+  if (drawn) drawn();
   SaveAndReload(p);
   return built;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,9 @@ std::string DuplicateSeed(const Program& p);
 // halves' first seeds are filled. Does not save. Gives whether the series were built.
 bool SetPairings(Program& p);
 
-// "Set Pairings": refused in the finals bracket; SetPairings, then the record saved and loaded again.
-bool PairingsCommand(Program& p);
+// "Set Pairings": refused in the finals bracket; SetPairings, `drawn` (the window draws the bracket as
+// built), then the record saved and loaded again.
+bool PairingsCommand(Program& p, const std::function<void()>& drawn = {});
 
 // A series-length choice (1 to 4 wins) for round 1 to 4: refused with a message once the round has
 // started. Gives whether it was stored (and saved).

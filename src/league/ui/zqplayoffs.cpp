@@ -129,10 +129,9 @@ ZqPlayoffs2011::ZqPlayoffs2011(Program& p, QWidget* parent) : QDialog(parent), p
   connect(ClearSeedingCommand, &QPushButton::clicked, this, [this] {
     if (::ZqPlayoffs2011::ClearSeedings(p_)) DisplayGames();
   });
-  connect(PairingsCommand, &QPushButton::clicked, this, [this] {
-    ::ZqPlayoffs2011::PairingsCommand(p_);
-    DisplayGames();
-  });
+  // The bracket is drawn as built, before the reload moves a lone team to the road.
+  connect(PairingsCommand, &QPushButton::clicked, this,
+          [this] { ::ZqPlayoffs2011::PairingsCommand(p_, [this] { DisplayGames(); }); });
   connect(Command2, &QPushButton::clicked, this, [this] {
     if (!::ZqPlayoffs2011::ClearPlayoffs(p_)) return;
     PlayoffFrame->hide();

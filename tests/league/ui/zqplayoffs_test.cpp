@@ -277,4 +277,34 @@ TEST(ZqPlayoffsTest, ASeedChosenBeforeTheSlotAboveIsRefusedWithItsListCleared) {
   ZQMAINMENU::EndPlayoffBracket(p);
 }
 
+// "Set Pairings" draws the series it built before the record is saved and loaded again: a half of five
+// seeds shows its seed 1 on the home line of series 9, where the reload then moves it to the road.
+TEST(ZqPlayoffsTest, SetPairingsDrawsTheSeriesBeforeTheReload) {
+  testsupport::TempFolder home;
+  Program p;
+  p.prompts = std::make_unique<base::ScriptedPrompts>();
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ZQMAINMENU::BeginPlayoffBracket(p);
+  std::vector<int> teams;  // the first ten teams in use
+  for (int t = 1; t <= kLeagueTeams && teams.size() < 10; ++t)
+    if (p.league.Teams[static_cast<std::size_t>(t)].InUse == 1) teams.push_back(t);
+  ASSERT_EQ(teams.size(), 10u);
+  for (int k = 1; k <= 5; ++k) {
+    p.sideFiles.Playoffs.at(1).Seeds(1, k) = static_cast<std::int16_t>(teams[static_cast<std::size_t>(k - 1)]);
+    p.sideFiles.Playoffs.at(1).Seeds(1, k + 8) = static_cast<std::int16_t>(teams[static_cast<std::size_t>(k + 4)]);
+  }
+  ZQLOAD::SavePlayoffs(p);
+  auto window = std::make_unique<ui::ZqPlayoffs2011>(p);
+  window->show();
+  QApplication::processEvents();
+  window->PairingsCommand->click();
+  EXPECT_EQ(window->HomeLabel[9]->text().toStdString(), p.league.Teams[static_cast<std::size_t>(teams[0])].City.trimmed());
+  EXPECT_EQ(window->VisitorLabel[9]->text(), "");
+  EXPECT_EQ(p.sideFiles.Playoffs.at(1).AwayTeams(1, 9), teams[0]);
+  EXPECT_EQ(p.sideFiles.Playoffs.at(1).HomeTeams(1, 9), 0);
+  window->Command1->click();
+  ZQMAINMENU::EndPlayoffBracket(p);
+}
+
 }  // namespace
