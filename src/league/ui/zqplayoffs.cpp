@@ -415,6 +415,7 @@ ZqCreateTournament::ZqCreateTournament(Program& p, QWidget* parent) : QDialog(pa
     if (created) accept();
   });
   connect(CancelCommand, &QPushButton::clicked, this, &QDialog::reject);
+  new platform::ScaleWithWindow(this);  // ReSize
 }
 
 void ZqCreateTournament::showEvent(QShowEvent* event) {

@@ -307,4 +307,23 @@ TEST(ZqPlayoffsTest, SetPairingsDrawsTheSeriesBeforeTheReload) {
   ZQMAINMENU::EndPlayoffBracket(p);
 }
 
+// Tournament creation scales its controls with its size: twice the size, twice the Cancel button's place
+// and size.
+TEST(ZqPlayoffsTest, TournamentCreationScalesItsControlsWithItsSize) {
+  testsupport::TempFolder home;
+  Program p;
+  p.prompts = std::make_unique<base::ScriptedPrompts>();
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ui::ZqCreateTournament window(p);
+  window.show();
+  QApplication::processEvents();
+  const QRect cancel = window.CancelCommand->geometry();
+  window.resize(2 * window.width(), 2 * window.height());
+  QApplication::processEvents();
+  EXPECT_EQ(window.CancelCommand->geometry(),
+            QRect(2 * cancel.x(), 2 * cancel.y(), 2 * cancel.width(), 2 * cancel.height()));
+  window.CancelCommand->click();
+}
+
 }  // namespace
