@@ -52,6 +52,20 @@ void ShowLabel(QLabel* label, const ::ZqPlayoffs2011::SeriesLabel& v) {
                        platform::CssColor(v.ForeColor) + ";");
 }
 
+// The tournament's team list: a mouse button released over it, whichever button, is reported once the
+// list has handled it.
+class ReleaseList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  std::function<void()> released;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QListWidget::mouseReleaseEvent(event);
+    if (released) released();
+  }
+};
+
 }  // namespace
 
 ZqPlayoffs2011::ZqPlayoffs2011(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
@@ -373,7 +387,8 @@ ZqCreateTournament::ZqCreateTournament(Program& p, QWidget* parent) : QDialog(pa
   if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
   resize(640, 460);
   QGroupBox* frame = platform::Frame(this, "Frame1", "College Tournament Options", 5, 5, 630, 450);
-  TeamList = new QListWidget(frame);
+  auto* teamList = new ReleaseList(frame);
+  TeamList = teamList;
   TeamList->setObjectName("TeamList");
   TeamList->setGeometry(5, 20, 360, 420);
   TeamList->setFont(platform::FixedColumnFont());
@@ -399,10 +414,12 @@ ZqCreateTournament::ZqCreateTournament(Program& p, QWidget* parent) : QDialog(pa
   AutomaticBerthLabel->setObjectName("AutomaticBerthLabel");
   CreateTournamentCommand = platform::Button(frame, "CreateTournamentCommand", "Create Tournament", 375, 310, 240);
   CancelCommand = platform::Button(frame, "CancelCommand", "Cancel", 375, 342, 240);
-  connect(TeamList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    ::ZqCreateTournament::ToggleBerth(list_, TeamList->row(item));
+  // A button released over the list toggles the berth of its current row.
+  teamList->released = [this] {
+    if (TeamList->currentRow() < 0) return;
+    ::ZqCreateTournament::ToggleBerth(list_, TeamList->currentRow());
     ShowBerths();
-  });
+  };
   connect(ClearAutomaticBerthsCommand, &QPushButton::clicked, this, [this] {
     if (::ZqCreateTournament::ClearBerths(p_, list_)) ShowBerths();
   });

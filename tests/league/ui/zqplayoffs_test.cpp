@@ -326,4 +326,39 @@ TEST(ZqPlayoffsTest, TournamentCreationScalesItsControlsWithItsSize) {
   window.CancelCommand->click();
 }
 
+// A mouse button released over tournament creation's team list, whatever the button, toggles the berth of
+// the list's current row; a second release gives it back, and a left click toggles it once.
+TEST(ZqPlayoffsTest, TournamentCreationTogglesTheCurrentRowsBerthAtAnyButtonsRelease) {
+  testsupport::TempFolder home;
+  Program p;
+  p.prompts = std::make_unique<base::ScriptedPrompts>();
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ui::ZqCreateTournament window(p);
+  window.show();
+  QApplication::processEvents();
+  ASSERT_GT(window.TeamList->count(), 1);
+  const QString before = window.AutomaticBerthLabel->text();
+  const bool selected = window.TeamList->item(1)->isSelected();
+  const auto release = [&](Qt::MouseButton button, QPoint at) {
+    const QPoint global = window.TeamList->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(window.TeamList->viewport(), &press);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.TeamList->viewport(), &up);
+  };
+  release(Qt::RightButton, window.TeamList->visualItemRect(window.TeamList->item(1)).center());
+  EXPECT_EQ(window.TeamList->currentRow(), 1);
+  EXPECT_NE(window.TeamList->item(1)->isSelected(), selected);
+  EXPECT_NE(window.AutomaticBerthLabel->text(), before);
+  // A second release gives the berth back.
+  release(Qt::RightButton, window.TeamList->visualItemRect(window.TeamList->item(1)).center());
+  EXPECT_EQ(window.TeamList->item(1)->isSelected(), selected);
+  EXPECT_EQ(window.AutomaticBerthLabel->text(), before);
+  release(Qt::LeftButton, window.TeamList->visualItemRect(window.TeamList->item(1)).center());
+  EXPECT_NE(window.TeamList->item(1)->isSelected(), selected);
+  EXPECT_NE(window.AutomaticBerthLabel->text(), before);
+  window.CancelCommand->click();
+}
+
 }  // namespace
