@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -374,6 +375,12 @@ void ZqPlayoffs2011::Command1_Click() {
 void ZqPlayoffs2011::mousePressEvent(QMouseEvent* event) {
   PlayoffFrame->hide();
   QDialog::mousePressEvent(event);
+}
+
+// The window has no cancel button: the Escape key leaves it open.
+void ZqPlayoffs2011::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
 }
 
 void ZqPlayoffs2011::closeEvent(QCloseEvent* event) {

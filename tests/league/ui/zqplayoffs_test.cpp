@@ -361,4 +361,25 @@ TEST(ZqPlayoffsTest, TournamentCreationTogglesTheCurrentRowsBerthAtAnyButtonsRel
   window.CancelCommand->click();
 }
 
+// The Escape key does not close the playoff window: it is left with "E&xit" or its close box, which also
+// ends the game in progress.
+TEST(ZqPlayoffsTest, TheEscapeKeyLeavesThePlayoffWindowOpen) {
+  testsupport::TempFolder home;
+  Program p;
+  p.prompts = std::make_unique<base::ScriptedPrompts>();
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ZQMAINMENU::BeginPlayoffBracket(p);
+  auto window = std::make_unique<ui::ZqPlayoffs2011>(p);
+  window->show();
+  QApplication::processEvents();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isVisible());
+  window->Command1->click();
+  EXPECT_FALSE(window->isVisible());
+  ZQMAINMENU::EndPlayoffBracket(p);
+}
+
 }  // namespace
