@@ -54,7 +54,7 @@ TournamentList PrepareTournamentList(Program& p, const TournamentRankings& ranki
         std::swap(list.RowTeam[i], list.RowTeam[j]);
     }
   }
-  // The regular-season record in the places the rankings read, in memory only.
+  // The regular-season record in the places the rankings read, lent in memory only.
   struct Kept {
     std::int16_t wins, losses;
     double power;
@@ -110,6 +110,8 @@ TournamentList PrepareTournamentList(Program& p, const TournamentRankings& ranki
     team.PowerValue = k.power;
     team.DivisionLosses = k.divisionLosses;
   }
+  // The teams go back to the file as they were read, a negative power value stored as 0.
+  ZQLOAD::SaveAllTeams(p);
   for (int t : list.RowTeam) list.BerthCount += list.HasBerth[static_cast<std::size_t>(t)] == 1;
   return list;
 }

@@ -36,11 +36,12 @@ struct TournamentRankings {
 };
 
 // Reads the teams and, with the regular-season wins, losses and power values put in their places in
-// memory only (the team file is not written), ranks them by those records: the power rank each row
+// memory only, ranks them by those records: the power rank each row
 // shows is the league's power ranking computed on them, in a playoff module the regular-season power
 // values as kept (its statistics are erased), and each division's leader by the division
 // records (in a playoff module by the regular-season records) gets a berth (a division named
-// "INDEPENDENTS" gives none). The teams in memory are as read afterwards.
+// "INDEPENDENTS" gives none). The teams in memory and in the file are as read afterwards, a negative
+// power value made 0.
 TournamentList PrepareTournamentList(Program& p, const TournamentRankings& rankings);
 
 // The caption of the berth count: "Automatic Berths(n)".

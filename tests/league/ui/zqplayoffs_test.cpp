@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,7 +92,15 @@ TEST(ZqPlayoffsTest, ATournamentOfTheSampleLeagueIsSeededPlayedToAChampionAndRep
   }
   ZQLOAD::SaveAllTeams(p);
   const std::string teamFile = p.folders.LeagueFolder + "/ZQTEAMS";
-  const auto teamsWritten = std::filesystem::last_write_time(teamFile);
+  const auto storedWins = [&teamFile](int team) {  // TeamRecord.Wins at +368 of the team's 1500 bytes
+    std::ifstream file(teamFile, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>((team - 1) * 1500 + 368));
+    std::int16_t wins = -1;
+    file.read(reinterpret_cast<char*>(&wins), sizeof wins);
+    return wins;
+  };
+  const std::int16_t ownWins = storedWins(1);
+  ASSERT_NE(ownWins, 59);
 
   // The window's background is the program folder's picture named by TextureFile.
   QImage picture(8, 8, QImage::Format_RGB32);
@@ -130,7 +139,7 @@ TEST(ZqPlayoffsTest, ATournamentOfTheSampleLeagueIsSeededPlayedToAChampionAndRep
   });
   window->CreateTournamentCommand->click();
   EXPECT_EQ(prompts.Messages().back(), "Tournament Creation Is Complete!");
-  EXPECT_EQ(std::filesystem::last_write_time(teamFile), teamsWritten);  // the team file was not written
+  EXPECT_EQ(storedWins(1), ownWins);  // the team file keeps the team's own record, not the regular season's
   const PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
   for (int s = 1; s <= 8; ++s) {
     EXPECT_GT(r.HomeTeams(1, s), 0) << s;
