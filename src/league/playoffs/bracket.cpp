@@ -80,11 +80,15 @@ int BottomHalfSeries(int series) {
   }
 }
 
-// The number of seeded league teams of a half (slots first..first+7), wherever they stand in it: the
+// The number of seed lists of a half (slots first..first+7) that show a team, wherever they stand in it:
+// a seeded team in use whose trimmed name is longer than one character, as the lists offer them. The
 // half's table then reads its first slots by that count.
 int CountHalf(const Program& p, const PlayoffRecord& r, int b, int first) {
   int count = 0;
-  for (int k = first; k < first + 8; ++k) count += IsLeagueTeam(p, r.Seeds(b, k)) ? 1 : 0;
+  for (int k = first; k < first + 8; ++k) {
+    const int t = r.Seeds(b, k);
+    count += IsLeagueTeam(p, t) && TeamName(p, t).size() > 1 ? 1 : 0;
+  }
   return count;
 }
 

@@ -163,6 +163,19 @@ TEST_F(PlayoffsTest, ADuplicateSeedNamesTheLowestTeamNumberUnderTheStopIcon) {
   EXPECT_EQ(prompts->shown.back().title, "A team may only be seeded once!");
 }
 
+// A half counts the seeds its lists show: a seeded team whose name is one character is not offered in
+// the lists, so five seeds count four and the table of four is read from the half's first four slots.
+TEST_F(PlayoffsTest, AHalfCountsOnlyTheSeedsItsListsShow) {
+  Seed(5);
+  p.league.Teams[5].City = "E";
+  ASSERT_TRUE(SetPairings(p));
+  EXPECT_EQ(r().HomeTeams(1, 9), 1);
+  EXPECT_EQ(r().AwayTeams(1, 9), 4);
+  EXPECT_EQ(r().HomeTeams(1, 10), 2);
+  EXPECT_EQ(r().AwayTeams(1, 10), 3);
+  EXPECT_EQ(r().HomeTeams(1, 2) + r().AwayTeams(1, 2), 0);
+}
+
 TEST_F(PlayoffsTest, RoadTeamHostsGamesByTheSeriesLength) {
   const std::vector<std::pair<int, std::vector<int>>> cases = {
       {1, {}}, {2, {2}}, {3, {3, 4}}, {4, {3, 4, 6}}};
