@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "base/cp1252.h"
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "program/league_limits.h"
@@ -87,7 +88,7 @@ int CountHalf(const Program& p, const PlayoffRecord& r, int b, int first) {
   int count = 0;
   for (int k = first; k < first + 8; ++k) {
     const int t = r.Seeds(b, k);
-    count += IsLeagueTeam(p, t) && TeamName(p, t).size() > 1 ? 1 : 0;
+    count += IsLeagueTeam(p, t) && base::Utf8ToCp1252(TeamName(p, t)).size() > 1 ? 1 : 0;
   }
   return count;
 }
@@ -181,16 +182,19 @@ bool RoundStarted(const PlayoffRecord& r, int b, int round) {
 
 SortedTeamList BuildSortedTeams(const Program& p) {
   SortedTeamList list;
+  std::vector<std::string> stored;  // the names' stored characters, which the lengths and the order go by
   for (int t = 1; t <= kLeagueTeams; ++t) {
     const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(t));
-    if (team.InUse == 0 || team.City.trimmed().size() <= 1) continue;
+    if (team.InUse == 0 || base::Utf8ToCp1252(team.City.trimmed()).size() <= 1) continue;
     list.Teams.push_back(t);
     list.Names.push_back(team.City.str());
+    stored.push_back(base::Utf8ToCp1252(list.Names.back()));
   }
   const std::size_t n = list.Teams.size();
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i; j < n; ++j) {
-      if (list.Names[i] > list.Names[j]) {
+      if (stored[i] > stored[j]) {
+        std::swap(stored[i], stored[j]);
         std::swap(list.Names[i], list.Names[j]);
         std::swap(list.Teams[i], list.Teams[j]);
       }

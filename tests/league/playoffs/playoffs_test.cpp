@@ -176,6 +176,20 @@ TEST_F(PlayoffsTest, AHalfCountsOnlyTheSeedsItsListsShow) {
   EXPECT_EQ(r().HomeTeams(1, 2) + r().AwayTeams(1, 2), 0);
 }
 
+// The seed lists offer the teams whose trimmed name is longer than one character, counted in the stored
+// characters, sorted by the stored character codes: S with caron (138) before E with acute (201),
+// capitals before small letters.
+TEST_F(PlayoffsTest, TheSeedListsSortTheTeamsByTheirStoredCharacterCodes) {
+  for (int t = 1; t <= 16; ++t) p.league.Teams[static_cast<std::size_t>(t)].InUse = 0;
+  const char* names[] = {"", "\u00c9lan", "\u0160ibenik", "\u00c9", "zeta", "Zeta", "A"};
+  for (int t = 1; t <= 6; ++t) {
+    p.league.Teams[static_cast<std::size_t>(t)].InUse = 1;
+    p.league.Teams[static_cast<std::size_t>(t)].City = names[t];
+  }
+  const SortedTeamList list = BuildSortedTeams(p);
+  EXPECT_EQ(list.Teams, (std::vector<int>{5, 4, 2, 1}));
+}
+
 TEST_F(PlayoffsTest, RoadTeamHostsGamesByTheSeriesLength) {
   const std::vector<std::pair<int, std::vector<int>>> cases = {
       {1, {}}, {2, {2}}, {3, {3, 4}}, {4, {3, 4, 6}}};
