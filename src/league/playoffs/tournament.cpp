@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "base/cp1252.h"
 #include "base/numtext.h"
 #include "league/autoplay/standings.h"
 #include "league/playoffs/bracket.h"
@@ -47,11 +48,16 @@ TournamentList PrepareTournamentList(Program& p, const TournamentRankings& ranki
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (Team(p, t).InUse == 1) list.RowTeam.push_back(t);
   }
+  // By the names' stored characters, all twenty.
+  std::vector<std::string> stored;
+  for (int t : list.RowTeam) stored.push_back(base::Utf8ToCp1252(Team(p, t).City.str()));
   const std::size_t n = list.RowTeam.size();
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i; j < n; ++j) {
-      if (Team(p, list.RowTeam[i]).City.str() > Team(p, list.RowTeam[j]).City.str())
+      if (stored[i] > stored[j]) {
+        std::swap(stored[i], stored[j]);
         std::swap(list.RowTeam[i], list.RowTeam[j]);
+      }
     }
   }
   // The regular-season record in the places the rankings read, lent in memory only.

@@ -149,4 +149,16 @@ TEST_F(TournamentTest, PreparingTheListStoresTheTeamsWithANegativePowerValueAsZe
   EXPECT_EQ(wins, 0);  // the module's own, not the regular season's 60
 }
 
+// The rows are sorted by the names' stored character codes: S with caron (138) before E with acute (201).
+TEST_F(TournamentTest, TheRowsAreSortedByTheNamesStoredCharacterCodes) {
+  p.league.Teams[1].City = "\u00c9lan";
+  p.league.Teams[2].City = "\u0160ibenik";
+  ZQLOAD::SaveAllTeams(p);
+  const ZqCreateTournament::TournamentList list =
+      ZqCreateTournament::PrepareTournamentList(p, ZQLEAGUEREPORTS::TournamentRankings());
+  ASSERT_GE(list.RowTeam.size(), 2u);
+  EXPECT_EQ(list.RowTeam[list.RowTeam.size() - 2], 2);
+  EXPECT_EQ(list.RowTeam.back(), 1);
+}
+
 }  // namespace
