@@ -5,6 +5,7 @@
 
 #include "base/cp1252.h"
 #include "base/numtext.h"
+#include "base/record_file.h"
 #include "league/autoplay/standings.h"
 #include "league/playoffs/bracket.h"
 #include "program/program.h"
@@ -116,8 +117,12 @@ TournamentList PrepareTournamentList(Program& p, const TournamentRankings& ranki
     team.PowerValue = k.power;
     team.DivisionLosses = k.divisionLosses;
   }
-  // The teams go back to the file as they were read, a negative power value stored as 0.
-  ZQLOAD::SaveAllTeams(p);
+  // The teams go back to the file as they were read, a negative power value stored as 0. A file that
+  // cannot be written is passed over, as every failing step of the preparation.
+  try {
+    ZQLOAD::SaveAllTeams(p);
+  } catch (const base::FileError&) {
+  }
   for (int t : list.RowTeam) list.BerthCount += list.HasBerth[static_cast<std::size_t>(t)] == 1;
   return list;
 }

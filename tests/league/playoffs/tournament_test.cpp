@@ -19,6 +19,7 @@
 #include "storage/records/playoff_record.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
+#include "support/child_process.h"
 #include "support/fixture_league.h"
 #include "support/thirty_team_league.h"
 
@@ -159,6 +160,18 @@ TEST_F(TournamentTest, TheRowsAreSortedByTheNamesStoredCharacterCodes) {
   ASSERT_GE(list.RowTeam.size(), 2u);
   EXPECT_EQ(list.RowTeam[list.RowTeam.size() - 2], 2);
   EXPECT_EQ(list.RowTeam.back(), 1);
+}
+
+// A team file that cannot be written is passed over: the list is prepared all the same.
+TEST_F(TournamentTest, ATeamFileThatCannotBeWrittenLeavesTheListPrepared) {
+  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(p.folders.LeagueFolder, [&] {
+    const ZqCreateTournament::TournamentList list =
+        ZqCreateTournament::PrepareTournamentList(p, ZQLEAGUEREPORTS::TournamentRankings());
+    EXPECT_EQ(list.RowTeam.size(), 30u);
+    EXPECT_EQ(list.BerthCount, 3);
+  });
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
 }
 
 }  // namespace
