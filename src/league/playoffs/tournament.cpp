@@ -164,7 +164,8 @@ std::array<std::array<int, 17>, 5> DealField(int teams, int brackets) {
 }
 
 bool CreateTournament(Program& p, const TournamentRankings& rankings, const TournamentList& list,
-                      int sizeIndex, int seriesIndex, bool setPairings) {
+                      int sizeIndex, int seriesIndex, bool setPairings,
+                      const std::function<void(bool busy)>& hourglass) {
   const int n = sizeIndex == 0 ? 16 : (sizeIndex == 1 ? 32 : 64);
   const int brackets = n / 16;
   const auto box = [&p](const std::string& text) { p.prompts->Message(text, text); };
@@ -178,6 +179,7 @@ bool CreateTournament(Program& p, const TournamentRankings& rankings, const Tour
   }
   const std::string sure = "Are you sure? Previous tournament settings will be overwritten.";
   if (!p.prompts->AskYesNo(sure, sure)) return false;
+  if (hourglass) hourglass(true);
 
   const std::vector<int> power = list.PlayoffModule ? list.PowerOrder : rankings.PowerRankOrder(p);
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
@@ -220,6 +222,7 @@ bool CreateTournament(Program& p, const TournamentRankings& rankings, const Tour
     }
     p.sideFiles.PlayoffGame = saved;
   }
+  if (hourglass) hourglass(false);
   {
     storage::LeagueJournalScope scope(p);
     ZQLOAD::SavePlayoffs(p);

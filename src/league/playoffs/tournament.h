@@ -61,7 +61,9 @@ std::array<std::array<int, 17>, 5> DealField(int teams, int brackets);
 // series lengths are written to the playoff file under the league journal. The field is taken in power
 // order: in a playoff module the regular-season order the list shows, elsewhere a fresh ranking of the
 // teams as they stand. Gives whether it was created (false after a refusal's message or a No).
+// `hourglass`, when given, is called with true after the Yes and with false before the record is saved.
 bool CreateTournament(Program& p, const TournamentRankings& rankings, const TournamentList& list,
-                      int sizeIndex, int seriesIndex, bool setPairings);
+                      int sizeIndex, int seriesIndex, bool setPairings,
+                      const std::function<void(bool busy)>& hourglass = {});
 
 }  // namespace ZqCreateTournament

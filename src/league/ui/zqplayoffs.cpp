@@ -431,10 +431,15 @@ ZqCreateTournament::ZqCreateTournament(Program& p, QWidget* parent) : QDialog(pa
     if (::ZqCreateTournament::ClearBerths(p_, list_)) ShowBerths();
   });
   connect(CreateTournamentCommand, &QPushButton::clicked, this, [this] {
-    setCursor(Qt::WaitCursor);
     const bool created = ::ZqCreateTournament::CreateTournament(
         p_, ZQLEAGUEREPORTS::TournamentRankings(), list_, SizeList->currentRow(), SeriesCtList->currentRow(),
-        SetPairingsCheck->isChecked());
+        SetPairingsCheck->isChecked(), [this](bool busy) {
+          if (busy) {
+            setCursor(Qt::WaitCursor);
+          } else {
+            unsetCursor();
+          }
+        });
     unsetCursor();
     if (created) accept();
   });

@@ -56,6 +56,21 @@ class CheckingPrompts : public base::ScriptedPrompts {
   std::function<void()> onMessage;
 };
 
+// Scripted prompts that note the pointer of a window at each message and question.
+class PlayoffPointerPrompts : public base::ScriptedPrompts {
+ public:
+  void Message(const std::string& text, const std::string& title = "") override {
+    if (widget != nullptr) pointers.push_back(widget->cursor().shape());
+    ScriptedPrompts::Message(text, title);
+  }
+  bool AskYesNo(const std::string& text, const std::string& title = "") override {
+    if (widget != nullptr) pointers.push_back(widget->cursor().shape());
+    return ScriptedPrompts::AskYesNo(text, title);
+  }
+  QWidget* widget = nullptr;
+  std::vector<Qt::CursorShape> pointers;
+};
+
 // A presentation that runs a check at each play it is asked to show.
 class CheckingPresentation : public NullPresentation {
  public:
@@ -388,6 +403,38 @@ TEST(ZqPlayoffsTest, TheEscapeKeyLeavesThePlayoffWindowOpen) {
   EXPECT_TRUE(window->isVisible());
   window->Command1->click();
   EXPECT_FALSE(window->isVisible());
+  ZQMAINMENU::EndPlayoffBracket(p);
+}
+
+// "Create Tournament" shows the hourglass only between the Yes to its question and the end of its work:
+// its refusals, its question and its closing message are shown under the normal pointer.
+TEST(ZqPlayoffsTest, TournamentCreationShowsTheHourglassOnlyAfterItsQuestion) {
+  testsupport::TempFolder home;
+  Program p;
+  auto scripted = std::make_unique<PlayoffPointerPrompts>();
+  PlayoffPointerPrompts& prompts = *scripted;
+  p.prompts = std::move(scripted);
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ZQMAINMENU::BeginPlayoffBracket(p);
+  ui::ZqCreateTournament window(p);
+  window.show();
+  QApplication::processEvents();
+  prompts.widget = &window;
+  prompts.shown.clear();
+  window.SizeList->setCurrentRow(2);  // 64 teams: too few
+  window.CreateTournamentCommand->click();
+  prompts.defaultYes = false;
+  window.SizeList->setCurrentRow(0);
+  window.CreateTournamentCommand->click();  // the question answered No
+  prompts.defaultYes = true;
+  window.CreateTournamentCommand->click();  // created
+  ASSERT_EQ(prompts.shown.size(), 4u);
+  EXPECT_EQ(prompts.shown[1].text, "Are you sure? Previous tournament settings will be overwritten.");
+  EXPECT_EQ(prompts.shown[3].text, "Tournament Creation Is Complete!");
+  EXPECT_EQ(prompts.pointers, std::vector<Qt::CursorShape>(4, Qt::ArrowCursor));
+  EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+  EXPECT_FALSE(window.isVisible());
   ZQMAINMENU::EndPlayoffBracket(p);
 }
 
