@@ -16,6 +16,7 @@
 #include "league/playoffs/bracket_view.h"
 #include "league/playoffs/playoff_dates.h"
 #include "league/playoffs/tournament.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/playoff_file.h"
@@ -188,6 +189,22 @@ TEST_F(PlayoffsTest, TheSeedListsSortTheTeamsByTheirStoredCharacterCodes) {
   }
   const SortedTeamList list = BuildSortedTeams(p);
   EXPECT_EQ(list.Teams, (std::vector<int>{5, 4, 2, 1}));
+}
+
+// A seed list knows the teams of its first 720 entries, the blank one included: in a league of 720 teams
+// the last team is shown, and selected for its slot, but choosing it chooses no team.
+TEST_F(PlayoffsTest, TheSeedListsKnowTheTeamsOfTheirFirst720Entries) {
+  for (int t = 1; t <= kLeagueTeams; ++t) {
+    TeamRecord& team = p.league.Teams[static_cast<std::size_t>(t)];
+    team.InUse = 1;
+    team.City = "Team " + std::string(t < 10 ? "00" : (t < 100 ? "0" : "")) + std::to_string(t);
+  }
+  r().Seeds(1, 1) = kLeagueTeams;
+  const BracketView v = DisplayGames(p, BuildSortedTeams(p));
+  EXPECT_EQ(v.SeedEntries.size(), 720u);
+  EXPECT_EQ(v.SeedEntries.back(), "Team 720");
+  EXPECT_EQ(v.SeedEntryTeams.size(), 719u);
+  EXPECT_EQ(v.SeedSelection[1], 720);
 }
 
 TEST_F(PlayoffsTest, RoadTeamHostsGamesByTheSeriesLength) {
