@@ -8,8 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -315,15 +315,18 @@ TEST(ZqPlayoffsTest, SetPairingsDrawsTheSeriesBeforeTheReload) {
     if (p.league.Teams[static_cast<std::size_t>(t)].InUse == 1) teams.push_back(t);
   ASSERT_EQ(teams.size(), 10u);
   for (int k = 1; k <= 5; ++k) {
-    p.sideFiles.Playoffs.at(1).Seeds(1, k) = static_cast<std::int16_t>(teams[static_cast<std::size_t>(k - 1)]);
-    p.sideFiles.Playoffs.at(1).Seeds(1, k + 8) = static_cast<std::int16_t>(teams[static_cast<std::size_t>(k + 4)]);
+    p.sideFiles.Playoffs.at(1).Seeds(1, k) =
+        static_cast<std::int16_t>(teams[static_cast<std::size_t>(k - 1)]);
+    p.sideFiles.Playoffs.at(1).Seeds(1, k + 8) =
+        static_cast<std::int16_t>(teams[static_cast<std::size_t>(k + 4)]);
   }
   ZQLOAD::SavePlayoffs(p);
   auto window = std::make_unique<ui::ZqPlayoffs2011>(p);
   window->show();
   QApplication::processEvents();
   window->PairingsCommand->click();
-  EXPECT_EQ(window->HomeLabel[9]->text().toStdString(), p.league.Teams[static_cast<std::size_t>(teams[0])].City.trimmed());
+  EXPECT_EQ(window->HomeLabel[9]->text().toStdString(),
+            p.league.Teams[static_cast<std::size_t>(teams[0])].City.trimmed());
   EXPECT_EQ(window->VisitorLabel[9]->text(), "");
   EXPECT_EQ(p.sideFiles.Playoffs.at(1).AwayTeams(1, 9), teams[0]);
   EXPECT_EQ(p.sideFiles.Playoffs.at(1).HomeTeams(1, 9), 0);
