@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "base/cp1252.h"
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "program/league_limits.h"
@@ -80,11 +81,15 @@ int BottomHalfSeries(int series) {
   }
 }
 
-// The number of seeded league teams of a half (slots first..first+7), wherever they stand in it: the
+// The number of seed lists of a half (slots first..first+7) that show a team, wherever they stand in it:
+// a seeded team in use whose trimmed name is longer than one character, as the lists offer them. The
 // half's table then reads its first slots by that count.
 int CountHalf(const Program& p, const PlayoffRecord& r, int b, int first) {
   int count = 0;
-  for (int k = first; k < first + 8; ++k) count += IsLeagueTeam(p, r.Seeds(b, k)) ? 1 : 0;
+  for (int k = first; k < first + 8; ++k) {
+    const int t = r.Seeds(b, k);
+    count += IsLeagueTeam(p, t) && base::Utf8ToCp1252(TeamName(p, t)).size() > 1 ? 1 : 0;
+  }
   return count;
 }
 
@@ -177,16 +182,19 @@ bool RoundStarted(const PlayoffRecord& r, int b, int round) {
 
 SortedTeamList BuildSortedTeams(const Program& p) {
   SortedTeamList list;
+  std::vector<std::string> stored;  // the names' stored characters, which the lengths and the order go by
   for (int t = 1; t <= kLeagueTeams; ++t) {
     const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(t));
-    if (team.InUse == 0 || team.City.trimmed().size() <= 1) continue;
+    if (team.InUse == 0 || base::Utf8ToCp1252(team.City.trimmed()).size() <= 1) continue;
     list.Teams.push_back(t);
     list.Names.push_back(team.City.str());
+    stored.push_back(base::Utf8ToCp1252(list.Names.back()));
   }
   const std::size_t n = list.Teams.size();
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i; j < n; ++j) {
-      if (list.Names[i] > list.Names[j]) {
+      if (stored[i] > stored[j]) {
+        std::swap(stored[i], stored[j]);
         std::swap(list.Names[i], list.Names[j]);
         std::swap(list.Teams[i], list.Teams[j]);
       }
@@ -229,13 +237,16 @@ bool ClearSeedings(Program& p) {
 std::string DuplicateSeed(const Program& p) {
   const PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
   std::array<int, kLeagueTeams + 1> seen{};
-  // In slot order, as the seeds are met: the team met a second time is named.
   for (int b = 1; b <= 4; ++b) {
     for (int k = 1; k <= 16; ++k) {
       const int t = r.Seeds(b, k);
-      if (t < 1 || t > kLeagueTeams || p.league.Teams.at(static_cast<std::size_t>(t)).InUse != 1) continue;
-      if (++seen[static_cast<std::size_t>(t)] == 2) return TeamName(p, t);
+      if (t >= 1 && t <= kLeagueTeams) ++seen[static_cast<std::size_t>(t)];
     }
+  }
+  // By team number: the lowest-numbered team in use that is seeded twice is named.
+  for (int t = 1; t <= kLeagueTeams; ++t) {
+    if (p.league.Teams.at(static_cast<std::size_t>(t)).InUse == 1 && seen[static_cast<std::size_t>(t)] >= 2)
+      return TeamName(p, t);
   }
   return "";
 }
@@ -244,8 +255,8 @@ namespace {
 bool RefuseDuplicate(Program& p) {
   const std::string name = DuplicateSeed(p);
   if (name.empty()) return false;
-  p.prompts->Message(name + " is seeded more than once or in more than one bracket!",
-                     "A team may only be seeded once!");
+  p.prompts->MessageStop(name + " is seeded more than once or in more than one bracket!",
+                         "A team may only be seeded once!");
   return true;
 }
 }  // namespace
@@ -281,13 +292,14 @@ bool SetPairings(Program& p) {
   return true;
 }
 
-bool PairingsCommand(Program& p) {
+bool PairingsCommand(Program& p, const std::function<void()>& drawn) {
   if (CurrentBracket(p) == kFinalsBracket) {
     p.prompts->Message("This Bracket Is Only Used As A Finals Bracket!");
     return false;
   }
   if (RefuseDuplicate(p)) return false;
   const bool built = SetPairings(p);
+  if (drawn) drawn();
   SaveAndReload(p);
   return built;
 }

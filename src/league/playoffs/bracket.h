@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ bool ChooseSeed(Program& p, int slot, int team);
 // the seeds of all five brackets are emptied, the record saved and loaded again. Gives whether it cleared.
 bool ClearSeedings(Program& p);
 
-// The first team (trimmed name) seeded twice in brackets 1 to 4, "" when none.
+// The lowest-numbered team in use (trimmed name) seeded twice in brackets 1 to 4, "" when none.
 std::string DuplicateSeed(const Program& p);
 
 // Builds the current bracket's series from its seeds (the pairing table of each half, read for as many
@@ -74,8 +75,9 @@ std::string DuplicateSeed(const Program& p);
 // halves' first seeds are filled. Does not save. Gives whether the series were built.
 bool SetPairings(Program& p);
 
-// "Set Pairings": refused in the finals bracket; SetPairings, then the record saved and loaded again.
-bool PairingsCommand(Program& p);
+// "Set Pairings": refused in the finals bracket; SetPairings, `drawn` (the window draws the bracket as
+// built), then the record saved and loaded again.
+bool PairingsCommand(Program& p, const std::function<void()>& drawn = {});
 
 // A series-length choice (1 to 4 wins) for round 1 to 4: refused with a message once the round has
 // started. Gives whether it was stored (and saved).

@@ -40,7 +40,8 @@ SeedTexts SeriesSeedTexts(const PlayoffRecord& r, int b) {
 
 void FillLabel(const Program& p, SeriesLabel& label, int team, const std::string& seed, bool played,
                int figure) {
-  if (!IsLeagueTeam(p, team)) return;
+  // Any team number of the record is shown, in use or not, while it indexes the team table.
+  if (team < 1 || static_cast<std::size_t>(team) >= p.league.Teams.size()) return;
   const TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(team));
   label.Caption = seed + t.City.trimmed();
   if (played) label.Caption = label.Caption.substr(0, 99) + " " + numtext::Str(figure);
@@ -59,17 +60,20 @@ BracketView DisplayGames(Program& p, const SortedTeamList& teams) {
   v.ReSeed = r.ReSeed == 1;
   v.SwapVisible =
       r.HomeTeams(b, 15) > 0 && r.AwayTeams(b, 15) > 0 && r.HomeWins(b, 15) == 0 && r.AwayWins(b, 15) == 0;
+  std::vector<int> entryTeams;  // the team of every entry after the blank one
   for (std::size_t i = 0; i < teams.Teams.size(); ++i) {
     if (!IsLeagueTeam(p, teams.Teams[i])) continue;
     v.SeedEntries.push_back(numtext::RTrim(teams.Names[i]));
-    v.SeedEntryTeams.push_back(teams.Teams[i]);
+    entryTeams.push_back(teams.Teams[i]);
+    // The lists know the teams of their first 720 entries, the blank one included.
+    if (v.SeedEntries.size() + 1 <= static_cast<std::size_t>(kLeagueTeams))
+      v.SeedEntryTeams.push_back(teams.Teams[i]);
   }
   for (int k = 1; k <= 16; ++k) {
     const int seeded = r.Seeds(b, k);
     if (seeded <= 0) continue;
-    for (std::size_t i = 0; i < v.SeedEntryTeams.size(); ++i) {
-      if (v.SeedEntryTeams[i] == seeded)
-        v.SeedSelection[static_cast<std::size_t>(k)] = static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < entryTeams.size(); ++i) {
+      if (entryTeams[i] == seeded) v.SeedSelection[static_cast<std::size_t>(k)] = static_cast<int>(i) + 1;
     }
   }
   const SeedTexts seeds = SeriesSeedTexts(r, b);

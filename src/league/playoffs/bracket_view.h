@@ -32,8 +32,8 @@ struct BracketView {
   int Bracket = 1;  // BracketList shows entry Bracket - 1
   bool ReSeed = false;
   bool SwapVisible = false;
-  // Entry names of every seed list after its blank entry (trimmed), with the team of each entry, and
-  // the entry each list selects (0 = the blank entry).
+  // Entry names of every seed list after its blank entry (trimmed), with the team of each entry (of the
+  // first 719: a later entry chooses no team), and the entry each list selects (0 = the blank entry).
   std::vector<std::string> SeedEntries;
   std::vector<int> SeedEntryTeams;
   std::array<int, 17> SeedSelection{};  // by slot 1..16

@@ -131,7 +131,7 @@ SeriesGameOutcome PlaySeriesGame(Program& p, int series, bool autoPlay,
     start.GameScreenShown = 1;
     if (start.ShowGameScreen) start.ShowGameScreen(p);
   }
-  if (!g.GameOver && !p.session.flow.GameUnderway) ZQGAMETOOLS::StartGame(p);
+  if (!g.GameOver) ZQGAMETOOLS::StartGame(p);
   if (!g.GameOver && g.FastMode != 1) {
     start.GameScreenShown = 1;
     if (start.ShowGameScreen) start.ShowGameScreen(p);

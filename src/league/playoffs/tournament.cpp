@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "base/cp1252.h"
 #include "base/numtext.h"
+#include "base/record_file.h"
 #include "league/autoplay/standings.h"
 #include "league/playoffs/bracket.h"
 #include "program/program.h"
@@ -47,14 +49,19 @@ TournamentList PrepareTournamentList(Program& p, const TournamentRankings& ranki
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (Team(p, t).InUse == 1) list.RowTeam.push_back(t);
   }
+  // By the names' stored characters, all twenty.
+  std::vector<std::string> stored;
+  for (int t : list.RowTeam) stored.push_back(base::Utf8ToCp1252(Team(p, t).City.str()));
   const std::size_t n = list.RowTeam.size();
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i; j < n; ++j) {
-      if (Team(p, list.RowTeam[i]).City.str() > Team(p, list.RowTeam[j]).City.str())
+      if (stored[i] > stored[j]) {
+        std::swap(stored[i], stored[j]);
         std::swap(list.RowTeam[i], list.RowTeam[j]);
+      }
     }
   }
-  // The regular-season record in the places the rankings read, in memory only.
+  // The regular-season record in the places the rankings read, lent in memory only.
   struct Kept {
     std::int16_t wins, losses;
     double power;
@@ -110,6 +117,12 @@ TournamentList PrepareTournamentList(Program& p, const TournamentRankings& ranki
     team.PowerValue = k.power;
     team.DivisionLosses = k.divisionLosses;
   }
+  // The teams go back to the file as they were read, a negative power value stored as 0. A file that
+  // cannot be written is passed over, as every failing step of the preparation.
+  try {
+    ZQLOAD::SaveAllTeams(p);
+  } catch (const base::FileError&) {
+  }
   for (int t : list.RowTeam) list.BerthCount += list.HasBerth[static_cast<std::size_t>(t)] == 1;
   return list;
 }
@@ -151,7 +164,8 @@ std::array<std::array<int, 17>, 5> DealField(int teams, int brackets) {
 }
 
 bool CreateTournament(Program& p, const TournamentRankings& rankings, const TournamentList& list,
-                      int sizeIndex, int seriesIndex, bool setPairings) {
+                      int sizeIndex, int seriesIndex, bool setPairings,
+                      const std::function<void(bool busy)>& hourglass) {
   const int n = sizeIndex == 0 ? 16 : (sizeIndex == 1 ? 32 : 64);
   const int brackets = n / 16;
   const auto box = [&p](const std::string& text) { p.prompts->Message(text, text); };
@@ -165,6 +179,7 @@ bool CreateTournament(Program& p, const TournamentRankings& rankings, const Tour
   }
   const std::string sure = "Are you sure? Previous tournament settings will be overwritten.";
   if (!p.prompts->AskYesNo(sure, sure)) return false;
+  if (hourglass) hourglass(true);
 
   const std::vector<int> power = list.PlayoffModule ? list.PowerOrder : rankings.PowerRankOrder(p);
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
@@ -207,6 +222,7 @@ bool CreateTournament(Program& p, const TournamentRankings& rankings, const Tour
     }
     p.sideFiles.PlayoffGame = saved;
   }
+  if (hourglass) hourglass(false);
   {
     storage::LeagueJournalScope scope(p);
     ZQLOAD::SavePlayoffs(p);

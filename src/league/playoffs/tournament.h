@@ -36,11 +36,12 @@ struct TournamentRankings {
 };
 
 // Reads the teams and, with the regular-season wins, losses and power values put in their places in
-// memory only (the team file is not written), ranks them by those records: the power rank each row
+// memory only, ranks them by those records: the power rank each row
 // shows is the league's power ranking computed on them, in a playoff module the regular-season power
 // values as kept (its statistics are erased), and each division's leader by the division
 // records (in a playoff module by the regular-season records) gets a berth (a division named
-// "INDEPENDENTS" gives none). The teams in memory are as read afterwards.
+// "INDEPENDENTS" gives none). The teams in memory and in the file are as read afterwards, a negative
+// power value made 0.
 TournamentList PrepareTournamentList(Program& p, const TournamentRankings& rankings);
 
 // The caption of the berth count: "Automatic Berths(n)".
@@ -60,7 +61,9 @@ std::array<std::array<int, 17>, 5> DealField(int teams, int brackets);
 // series lengths are written to the playoff file under the league journal. The field is taken in power
 // order: in a playoff module the regular-season order the list shows, elsewhere a fresh ranking of the
 // teams as they stand. Gives whether it was created (false after a refusal's message or a No).
+// `hourglass`, when given, is called with true after the Yes and with false before the record is saved.
 bool CreateTournament(Program& p, const TournamentRankings& rankings, const TournamentList& list,
-                      int sizeIndex, int seriesIndex, bool setPairings);
+                      int sizeIndex, int seriesIndex, bool setPairings,
+                      const std::function<void(bool busy)>& hourglass = {});
 
 }  // namespace ZqCreateTournament

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -51,6 +52,20 @@ void ShowLabel(QLabel* label, const ::ZqPlayoffs2011::SeriesLabel& v) {
   label->setStyleSheet("background-color: " + platform::CssColor(v.BackColor) + "; color: " +
                        platform::CssColor(v.ForeColor) + ";");
 }
+
+// The tournament's team list: a mouse button released over it, whichever button, is reported once the
+// list has handled it.
+class ReleaseList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  std::function<void()> released;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QListWidget::mouseReleaseEvent(event);
+    if (released) released();
+  }
+};
 
 }  // namespace
 
@@ -129,10 +144,9 @@ ZqPlayoffs2011::ZqPlayoffs2011(Program& p, QWidget* parent) : QDialog(parent), p
   connect(ClearSeedingCommand, &QPushButton::clicked, this, [this] {
     if (::ZqPlayoffs2011::ClearSeedings(p_)) DisplayGames();
   });
-  connect(PairingsCommand, &QPushButton::clicked, this, [this] {
-    ::ZqPlayoffs2011::PairingsCommand(p_);
-    DisplayGames();
-  });
+  // The bracket is drawn as built, before the reload moves a lone team to the road.
+  connect(PairingsCommand, &QPushButton::clicked, this,
+          [this] { ::ZqPlayoffs2011::PairingsCommand(p_, [this] { DisplayGames(); }); });
   connect(Command2, &QPushButton::clicked, this, [this] {
     if (!::ZqPlayoffs2011::ClearPlayoffs(p_)) return;
     PlayoffFrame->hide();
@@ -249,9 +263,9 @@ void ZqPlayoffs2011::TeamList_Click(int slot) {
                        ? seedListTeams_[static_cast<std::size_t>(index - 1)]
                        : 0;
   if (!::ZqPlayoffs2011::ChooseSeed(p_, slot, team)) {
+    // Refused: the list is left without a selection; the slot keeps what it held.
     const QSignalBlocker block(list);
-    list->setCurrentIndex(p_.sideFiles.PlayoffGame == ::ZqPlayoffs2011::kFinalsBracket ? -1 : 0);
-    if (p_.sideFiles.PlayoffGame != ::ZqPlayoffs2011::kFinalsBracket) DisplayGames();
+    list->setCurrentIndex(-1);
   }
 }
 
@@ -363,6 +377,12 @@ void ZqPlayoffs2011::mousePressEvent(QMouseEvent* event) {
   QDialog::mousePressEvent(event);
 }
 
+// The window has no cancel button: the Escape key leaves it open.
+void ZqPlayoffs2011::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
 void ZqPlayoffs2011::closeEvent(QCloseEvent* event) {
   setup::ClearGameInProgress(p_);
   QDialog::closeEvent(event);
@@ -374,7 +394,8 @@ ZqCreateTournament::ZqCreateTournament(Program& p, QWidget* parent) : QDialog(pa
   if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
   resize(640, 460);
   QGroupBox* frame = platform::Frame(this, "Frame1", "College Tournament Options", 5, 5, 630, 450);
-  TeamList = new QListWidget(frame);
+  auto* teamList = new ReleaseList(frame);
+  TeamList = teamList;
   TeamList->setObjectName("TeamList");
   TeamList->setGeometry(5, 20, 360, 420);
   TeamList->setFont(platform::FixedColumnFont());
@@ -400,22 +421,30 @@ ZqCreateTournament::ZqCreateTournament(Program& p, QWidget* parent) : QDialog(pa
   AutomaticBerthLabel->setObjectName("AutomaticBerthLabel");
   CreateTournamentCommand = platform::Button(frame, "CreateTournamentCommand", "Create Tournament", 375, 310, 240);
   CancelCommand = platform::Button(frame, "CancelCommand", "Cancel", 375, 342, 240);
-  connect(TeamList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    ::ZqCreateTournament::ToggleBerth(list_, TeamList->row(item));
+  // A button released over the list toggles the berth of its current row.
+  teamList->released = [this] {
+    if (TeamList->currentRow() < 0) return;
+    ::ZqCreateTournament::ToggleBerth(list_, TeamList->currentRow());
     ShowBerths();
-  });
+  };
   connect(ClearAutomaticBerthsCommand, &QPushButton::clicked, this, [this] {
     if (::ZqCreateTournament::ClearBerths(p_, list_)) ShowBerths();
   });
   connect(CreateTournamentCommand, &QPushButton::clicked, this, [this] {
-    setCursor(Qt::WaitCursor);
     const bool created = ::ZqCreateTournament::CreateTournament(
         p_, ZQLEAGUEREPORTS::TournamentRankings(), list_, SizeList->currentRow(), SeriesCtList->currentRow(),
-        SetPairingsCheck->isChecked());
+        SetPairingsCheck->isChecked(), [this](bool busy) {
+          if (busy) {
+            setCursor(Qt::WaitCursor);
+          } else {
+            unsetCursor();
+          }
+        });
     unsetCursor();
     if (created) accept();
   });
   connect(CancelCommand, &QPushButton::clicked, this, &QDialog::reject);
+  new platform::ScaleWithWindow(this);  // ReSize
 }
 
 void ZqCreateTournament::showEvent(QShowEvent* event) {

@@ -116,4 +116,26 @@ TEST_F(PlayoffGameTest, TheGameScreenOpensWithTheHomeTeamAsTheCurrentTeam) {
   EXPECT_EQ(current, 1);  // the home team is side 2 in game 7
 }
 
+// "Play" with two computer coaches and computer games watched: a game whose screen was closed after its
+// opening tip is started again, at the opening tip, and its screen shown once more.
+TEST_F(PlayoffGameTest, AWatchedPlayedGameClosedAfterItsTipIsStartedAgain) {
+  PlayoffRecord& r = PairFinal();
+  AtThreeAll(r);
+  p.settings.QXsetup.WatchComputerGames = 1;
+  p.gameStart.ShowGamePreferences = [](Program& q) {
+    q.session.game.Controllers = {Controller::Computer, Controller::Computer};
+  };
+  int shown = 0;
+  p.gameStart.ShowGameScreen = [&shown](Program& q) {
+    if (++shown > 1) return;
+    ZQGAMETOOLS::StartGame(q);  // the screen starts the game; the user closes it after the tip
+    q.session.flow.GameUnderway = true;
+    q.session.game.Situation = Situation::Offense;
+  };
+  ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/false),
+            ZqPlayoffs2011::SeriesGameOutcome::Played);
+  EXPECT_EQ(p.session.game.Situation, Situation::JumpBall1);
+  EXPECT_EQ(shown, 2);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "league/playoffs/bracket_view.h"
 #include "league/playoffs/playoff_dates.h"
 #include "league/playoffs/tournament.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/playoff_file.h"
@@ -150,6 +151,62 @@ TEST_F(PlayoffsTest, PairingRefusesDuplicatesAndAStartedBracket) {
   EXPECT_EQ(messages().back(), "The higher seed must be selected first!");
 }
 
+// Of two teams seeded twice, the message names the one of the lower team number, whichever of them is
+// met twice first in slot order, and shows the stop icon.
+TEST_F(PlayoffsTest, ADuplicateSeedNamesTheLowestTeamNumberUnderTheStopIcon) {
+  Seed(5);
+  r().Seeds(2, 1) = 12;  // met again in bracket 2
+  r().Seeds(3, 1) = 3;   // met again only in bracket 3
+  EXPECT_FALSE(PairingsCommand(p));
+  ASSERT_FALSE(prompts->shown.empty());
+  EXPECT_EQ(prompts->shown.back().kind, "messagestop");
+  EXPECT_EQ(prompts->shown.back().text, "Team 03 is seeded more than once or in more than one bracket!");
+  EXPECT_EQ(prompts->shown.back().title, "A team may only be seeded once!");
+}
+
+// A half counts the seeds its lists show: a seeded team whose name is one character is not offered in
+// the lists, so five seeds count four and the table of four is read from the half's first four slots.
+TEST_F(PlayoffsTest, AHalfCountsOnlyTheSeedsItsListsShow) {
+  Seed(5);
+  p.league.Teams[5].City = "E";
+  ASSERT_TRUE(SetPairings(p));
+  EXPECT_EQ(r().HomeTeams(1, 9), 1);
+  EXPECT_EQ(r().AwayTeams(1, 9), 4);
+  EXPECT_EQ(r().HomeTeams(1, 10), 2);
+  EXPECT_EQ(r().AwayTeams(1, 10), 3);
+  EXPECT_EQ(r().HomeTeams(1, 2) + r().AwayTeams(1, 2), 0);
+}
+
+// The seed lists offer the teams whose trimmed name is longer than one character, counted in the stored
+// characters, sorted by the stored character codes: S with caron (138) before E with acute (201),
+// capitals before small letters.
+TEST_F(PlayoffsTest, TheSeedListsSortTheTeamsByTheirStoredCharacterCodes) {
+  for (int t = 1; t <= 16; ++t) p.league.Teams[static_cast<std::size_t>(t)].InUse = 0;
+  const char* names[] = {"", "\u00c9lan", "\u0160ibenik", "\u00c9", "zeta", "Zeta", "A"};
+  for (int t = 1; t <= 6; ++t) {
+    p.league.Teams[static_cast<std::size_t>(t)].InUse = 1;
+    p.league.Teams[static_cast<std::size_t>(t)].City = names[t];
+  }
+  const SortedTeamList list = BuildSortedTeams(p);
+  EXPECT_EQ(list.Teams, (std::vector<int>{5, 4, 2, 1}));
+}
+
+// A seed list knows the teams of its first 720 entries, the blank one included: in a league of 720 teams
+// the last team is shown, and selected for its slot, but choosing it chooses no team.
+TEST_F(PlayoffsTest, TheSeedListsKnowTheTeamsOfTheirFirst720Entries) {
+  for (int t = 1; t <= kLeagueTeams; ++t) {
+    TeamRecord& team = p.league.Teams[static_cast<std::size_t>(t)];
+    team.InUse = 1;
+    team.City = "Team " + std::string(t < 10 ? "00" : (t < 100 ? "0" : "")) + std::to_string(t);
+  }
+  r().Seeds(1, 1) = kLeagueTeams;
+  const BracketView v = DisplayGames(p, BuildSortedTeams(p));
+  EXPECT_EQ(v.SeedEntries.size(), 720u);
+  EXPECT_EQ(v.SeedEntries.back(), "Team 720");
+  EXPECT_EQ(v.SeedEntryTeams.size(), 719u);
+  EXPECT_EQ(v.SeedSelection[1], 720);
+}
+
 TEST_F(PlayoffsTest, RoadTeamHostsGamesByTheSeriesLength) {
   const std::vector<std::pair<int, std::vector<int>>> cases = {
       {1, {}}, {2, {2}}, {3, {3, 4}}, {4, {3, 4, 6}}};
@@ -251,7 +308,8 @@ TEST_F(PlayoffsTest, TheGridShowsSeedsWinsAndLocksTheSeedingOncePlayHasBegun) {
   EXPECT_TRUE(v.Series[1].BoxEnabled);
 }
 
-// A series label takes its team's colour at record offset 65 as background and the colour at 69 as text.
+// A series label takes its team's colour at record offset 65 as background and the colour at 69 as text,
+// also for a team no longer in use.
 TEST_F(PlayoffsTest, TheGridLabelsTakeTheTeamColoursOfTheRecord) {
   const auto colour = [&](int team, std::size_t offset, std::int32_t value) {
     std::memcpy(reinterpret_cast<char*>(&p.league.Teams[static_cast<std::size_t>(team)]) + offset, &value,
@@ -268,6 +326,12 @@ TEST_F(PlayoffsTest, TheGridLabelsTakeTheTeamColoursOfTheRecord) {
   EXPECT_EQ(v.Series[1].Home.ForeColor, 0xFFFFFF);
   EXPECT_EQ(v.Series[1].Visitor.BackColor, 0x804000);
   EXPECT_EQ(v.Series[1].Visitor.ForeColor, 0x00FFFF);
+  // A team of the record that is no longer in use is shown as it stands.
+  p.league.Teams[8].InUse = 0;
+  const BracketView gone = DisplayGames(p, BuildSortedTeams(p));
+  EXPECT_EQ(gone.Series[1].Visitor.Caption, "16 Team 08");
+  EXPECT_EQ(gone.Series[1].Visitor.BackColor, 0x804000);
+  EXPECT_EQ(gone.Series[1].Visitor.ForeColor, 0x00FFFF);
 }
 
 TEST_F(PlayoffsTest, TheBracketReportSetsUnknownTeamsAtTheirRoundsColumns) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "storage/records/playoff_record.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
+#include "support/child_process.h"
 #include "support/fixture_league.h"
 #include "support/thirty_team_league.h"
 
@@ -123,6 +126,52 @@ TEST_F(TournamentTest, OutsideAPlayoffModuleTheRanksShownAreThePowerRanking) {
   EXPECT_EQ(shownRank(list, 1), 1);
   EXPECT_EQ(shownRank(list, 30), 30);
   EXPECT_EQ(p.league.Teams[kLeaders[0]].Wins, 0);  // put back
+}
+
+// Preparing the list writes the teams back as they were read, a negative power value as 0, and the
+// regular-season records only lent to the rankings not at all.
+TEST_F(TournamentTest, PreparingTheListStoresTheTeamsWithANegativePowerValueAsZero) {
+  p.league.Teams[5].PowerValue = -3.5;
+  p.league.Teams[6].PowerValue = 12.25;
+  ZQLOAD::SaveAllTeams(p);
+  ZqCreateTournament::PrepareTournamentList(p, ZQLEAGUEREPORTS::TournamentRankings());
+  std::ifstream file(base::JoinPath(p.folders.LeagueFolder, "ZQTEAMS"), std::ios::binary);
+  const auto at = [&file](int team, std::size_t offset, char* out, std::size_t size) {
+    file.seekg(static_cast<std::streamoff>((team - 1) * 1500 + offset));
+    file.read(out, static_cast<std::streamsize>(size));
+  };
+  double power = -1;
+  at(5, 1191, reinterpret_cast<char*>(&power), sizeof power);
+  EXPECT_EQ(power, 0.0);
+  at(6, 1191, reinterpret_cast<char*>(&power), sizeof power);
+  EXPECT_EQ(power, 12.25);
+  std::int16_t wins = -1;
+  at(kLeaders[0], 368, reinterpret_cast<char*>(&wins), sizeof wins);
+  EXPECT_EQ(wins, 0);  // the module's own, not the regular season's 60
+}
+
+// The rows are sorted by the names' stored character codes: S with caron (138) before E with acute (201).
+TEST_F(TournamentTest, TheRowsAreSortedByTheNamesStoredCharacterCodes) {
+  p.league.Teams[1].City = "\u00c9lan";
+  p.league.Teams[2].City = "\u0160ibenik";
+  ZQLOAD::SaveAllTeams(p);
+  const ZqCreateTournament::TournamentList list =
+      ZqCreateTournament::PrepareTournamentList(p, ZQLEAGUEREPORTS::TournamentRankings());
+  ASSERT_GE(list.RowTeam.size(), 2u);
+  EXPECT_EQ(list.RowTeam[list.RowTeam.size() - 2], 2);
+  EXPECT_EQ(list.RowTeam.back(), 1);
+}
+
+// A team file that cannot be written is passed over: the list is prepared all the same.
+TEST_F(TournamentTest, ATeamFileThatCannotBeWrittenLeavesTheListPrepared) {
+  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(p.folders.LeagueFolder, [&] {
+    const ZqCreateTournament::TournamentList list =
+        ZqCreateTournament::PrepareTournamentList(p, ZQLEAGUEREPORTS::TournamentRankings());
+    EXPECT_EQ(list.RowTeam.size(), 30u);
+    EXPECT_EQ(list.BerthCount, 3);
+  });
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
 }
 
 }  // namespace

@@ -8,14 +8,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +54,21 @@ class CheckingPrompts : public base::ScriptedPrompts {
     ScriptedPrompts::Message(text, title);
   }
   std::function<void()> onMessage;
+};
+
+// Scripted prompts that note the pointer of a window at each message and question.
+class PlayoffPointerPrompts : public base::ScriptedPrompts {
+ public:
+  void Message(const std::string& text, const std::string& title = "") override {
+    if (widget != nullptr) pointers.push_back(widget->cursor().shape());
+    ScriptedPrompts::Message(text, title);
+  }
+  bool AskYesNo(const std::string& text, const std::string& title = "") override {
+    if (widget != nullptr) pointers.push_back(widget->cursor().shape());
+    return ScriptedPrompts::AskYesNo(text, title);
+  }
+  QWidget* widget = nullptr;
+  std::vector<Qt::CursorShape> pointers;
 };
 
 // A presentation that runs a check at each play it is asked to show.
@@ -89,7 +107,15 @@ TEST(ZqPlayoffsTest, ATournamentOfTheSampleLeagueIsSeededPlayedToAChampionAndRep
   }
   ZQLOAD::SaveAllTeams(p);
   const std::string teamFile = p.folders.LeagueFolder + "/ZQTEAMS";
-  const auto teamsWritten = std::filesystem::last_write_time(teamFile);
+  const auto storedWins = [&teamFile](int team) {  // TeamRecord.Wins at +368 of the team's 1500 bytes
+    std::ifstream file(teamFile, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>((team - 1) * 1500 + 368));
+    std::int16_t wins = -1;
+    file.read(reinterpret_cast<char*>(&wins), sizeof wins);
+    return wins;
+  };
+  const std::int16_t ownWins = storedWins(1);
+  ASSERT_NE(ownWins, 59);
 
   // The window's background is the program folder's picture named by TextureFile.
   QImage picture(8, 8, QImage::Format_RGB32);
@@ -128,7 +154,7 @@ TEST(ZqPlayoffsTest, ATournamentOfTheSampleLeagueIsSeededPlayedToAChampionAndRep
   });
   window->CreateTournamentCommand->click();
   EXPECT_EQ(prompts.Messages().back(), "Tournament Creation Is Complete!");
-  EXPECT_EQ(std::filesystem::last_write_time(teamFile), teamsWritten);  // the team file was not written
+  EXPECT_EQ(storedWins(1), ownWins);  // the team file keeps the team's own record, not the regular season's
   const PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
   for (int s = 1; s <= 8; ++s) {
     EXPECT_GT(r.HomeTeams(1, s), 0) << s;
@@ -243,6 +269,175 @@ TEST(ZqPlayoffsTest, TheScheduleRowsStandOneAndAHalfLabelsApartAndTheWindowScale
   EXPECT_EQ(window->Command1->geometry(),
             QRect(2 * exit.x(), 2 * exit.y(), 2 * exit.width(), 2 * exit.height()));
   window->Command1->click();
+  ZQMAINMENU::EndPlayoffBracket(p);
+}
+
+// A seed chosen before the slot above it is refused: its list is left without a selection, the slot keeps
+// the team it held.
+TEST(ZqPlayoffsTest, ASeedChosenBeforeTheSlotAboveIsRefusedWithItsListCleared) {
+  testsupport::TempFolder home;
+  Program p;
+  auto scripted = std::make_unique<base::ScriptedPrompts>();
+  base::ScriptedPrompts& prompts = *scripted;
+  p.prompts = std::move(scripted);
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ZQMAINMENU::BeginPlayoffBracket(p);
+  p.sideFiles.Playoffs.at(1).Seeds(1, 2) = 3;  // slot 1 empty
+  ZQLOAD::SavePlayoffs(p);
+  auto window = std::make_unique<ui::ZqPlayoffs2011>(p);
+  window->show();
+  QApplication::processEvents();
+  QComboBox* list = window->TeamList[2];
+  ASSERT_EQ(list->currentText().toStdString(), p.league.Teams[3].City.trimmed());
+  const int other = list->findText(QString::fromStdString(p.league.Teams[5].City.trimmed()));
+  ASSERT_GT(other, 0);
+  list->setCurrentIndex(other);
+  emit list->activated(other);
+  EXPECT_EQ(prompts.Messages().back(), "The higher seed must be selected first!");
+  EXPECT_EQ(list->currentText(), "");
+  EXPECT_EQ(p.sideFiles.Playoffs.at(1).Seeds(1, 2), 3);
+  window->Command1->click();
+  ZQMAINMENU::EndPlayoffBracket(p);
+}
+
+// "Set Pairings" draws the series it built before the record is saved and loaded again: a half of five
+// seeds shows its seed 1 on the home line of series 9, where the reload then moves it to the road.
+TEST(ZqPlayoffsTest, SetPairingsDrawsTheSeriesBeforeTheReload) {
+  testsupport::TempFolder home;
+  Program p;
+  p.prompts = std::make_unique<base::ScriptedPrompts>();
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ZQMAINMENU::BeginPlayoffBracket(p);
+  std::vector<int> teams;  // the first ten teams in use
+  for (int t = 1; t <= kLeagueTeams && teams.size() < 10; ++t)
+    if (p.league.Teams[static_cast<std::size_t>(t)].InUse == 1) teams.push_back(t);
+  ASSERT_EQ(teams.size(), 10u);
+  for (int k = 1; k <= 5; ++k) {
+    p.sideFiles.Playoffs.at(1).Seeds(1, k) =
+        static_cast<std::int16_t>(teams[static_cast<std::size_t>(k - 1)]);
+    p.sideFiles.Playoffs.at(1).Seeds(1, k + 8) =
+        static_cast<std::int16_t>(teams[static_cast<std::size_t>(k + 4)]);
+  }
+  ZQLOAD::SavePlayoffs(p);
+  auto window = std::make_unique<ui::ZqPlayoffs2011>(p);
+  window->show();
+  QApplication::processEvents();
+  window->PairingsCommand->click();
+  EXPECT_EQ(window->HomeLabel[9]->text().toStdString(),
+            p.league.Teams[static_cast<std::size_t>(teams[0])].City.trimmed());
+  EXPECT_EQ(window->VisitorLabel[9]->text(), "");
+  EXPECT_EQ(p.sideFiles.Playoffs.at(1).AwayTeams(1, 9), teams[0]);
+  EXPECT_EQ(p.sideFiles.Playoffs.at(1).HomeTeams(1, 9), 0);
+  window->Command1->click();
+  ZQMAINMENU::EndPlayoffBracket(p);
+}
+
+// Tournament creation scales its controls with its size: twice the size, twice the Cancel button's place
+// and size.
+TEST(ZqPlayoffsTest, TournamentCreationScalesItsControlsWithItsSize) {
+  testsupport::TempFolder home;
+  Program p;
+  p.prompts = std::make_unique<base::ScriptedPrompts>();
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ui::ZqCreateTournament window(p);
+  window.show();
+  QApplication::processEvents();
+  const QRect cancel = window.CancelCommand->geometry();
+  window.resize(2 * window.width(), 2 * window.height());
+  QApplication::processEvents();
+  EXPECT_EQ(window.CancelCommand->geometry(),
+            QRect(2 * cancel.x(), 2 * cancel.y(), 2 * cancel.width(), 2 * cancel.height()));
+  window.CancelCommand->click();
+}
+
+// A mouse button released over tournament creation's team list, whatever the button, toggles the berth of
+// the list's current row; a second release gives it back, and a left click toggles it once.
+TEST(ZqPlayoffsTest, TournamentCreationTogglesTheCurrentRowsBerthAtAnyButtonsRelease) {
+  testsupport::TempFolder home;
+  Program p;
+  p.prompts = std::make_unique<base::ScriptedPrompts>();
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ui::ZqCreateTournament window(p);
+  window.show();
+  QApplication::processEvents();
+  ASSERT_GT(window.TeamList->count(), 1);
+  const QString before = window.AutomaticBerthLabel->text();
+  const bool selected = window.TeamList->item(1)->isSelected();
+  const auto release = [&](Qt::MouseButton button, QPoint at) {
+    const QPoint global = window.TeamList->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(window.TeamList->viewport(), &press);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.TeamList->viewport(), &up);
+  };
+  release(Qt::RightButton, window.TeamList->visualItemRect(window.TeamList->item(1)).center());
+  EXPECT_EQ(window.TeamList->currentRow(), 1);
+  EXPECT_NE(window.TeamList->item(1)->isSelected(), selected);
+  EXPECT_NE(window.AutomaticBerthLabel->text(), before);
+  // A second release gives the berth back.
+  release(Qt::RightButton, window.TeamList->visualItemRect(window.TeamList->item(1)).center());
+  EXPECT_EQ(window.TeamList->item(1)->isSelected(), selected);
+  EXPECT_EQ(window.AutomaticBerthLabel->text(), before);
+  release(Qt::LeftButton, window.TeamList->visualItemRect(window.TeamList->item(1)).center());
+  EXPECT_NE(window.TeamList->item(1)->isSelected(), selected);
+  EXPECT_NE(window.AutomaticBerthLabel->text(), before);
+  window.CancelCommand->click();
+}
+
+// The Escape key does not close the playoff window: it is left with "E&xit" or its close box, which also
+// ends the game in progress.
+TEST(ZqPlayoffsTest, TheEscapeKeyLeavesThePlayoffWindowOpen) {
+  testsupport::TempFolder home;
+  Program p;
+  p.prompts = std::make_unique<base::ScriptedPrompts>();
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ZQMAINMENU::BeginPlayoffBracket(p);
+  auto window = std::make_unique<ui::ZqPlayoffs2011>(p);
+  window->show();
+  QApplication::processEvents();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isVisible());
+  window->Command1->click();
+  EXPECT_FALSE(window->isVisible());
+  ZQMAINMENU::EndPlayoffBracket(p);
+}
+
+// "Create Tournament" shows the hourglass only between the Yes to its question and the end of its work:
+// its refusals, its question and its closing message are shown under the normal pointer.
+TEST(ZqPlayoffsTest, TournamentCreationShowsTheHourglassOnlyAfterItsQuestion) {
+  testsupport::TempFolder home;
+  Program p;
+  auto scripted = std::make_unique<PlayoffPointerPrompts>();
+  PlayoffPointerPrompts& prompts = *scripted;
+  p.prompts = std::move(scripted);
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ZQMAINMENU::BeginPlayoffBracket(p);
+  ui::ZqCreateTournament window(p);
+  window.show();
+  QApplication::processEvents();
+  prompts.widget = &window;
+  prompts.shown.clear();
+  window.SizeList->setCurrentRow(2);  // 64 teams: too few
+  window.CreateTournamentCommand->click();
+  prompts.defaultYes = false;
+  window.SizeList->setCurrentRow(0);
+  window.CreateTournamentCommand->click();  // the question answered No
+  prompts.defaultYes = true;
+  window.CreateTournamentCommand->click();  // created
+  ASSERT_EQ(prompts.shown.size(), 4u);
+  EXPECT_EQ(prompts.shown[1].text, "Are you sure? Previous tournament settings will be overwritten.");
+  EXPECT_EQ(prompts.shown[3].text, "Tournament Creation Is Complete!");
+  EXPECT_EQ(prompts.pointers, std::vector<Qt::CursorShape>(4, Qt::ArrowCursor));
+  EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+  EXPECT_FALSE(window.isVisible());
   ZQMAINMENU::EndPlayoffBracket(p);
 }
 
