@@ -128,7 +128,8 @@ void DisplayPlay(Program& p, PbpScreen& screen) {
   const bool spectator = g.Controllers[Side::Visitor] == Controller::Computer &&
                          g.Controllers[Side::Home] == Controller::Computer && setup.WatchComputerGames != 0;
   if (!spectator) {
-    screen.Sleep(p, BetweenPlaysPauseMs(std::clamp<int>(setup.PauseBetweenPlays, 0, 10)));
+    // Kept (a): the pause is figured in 16 bits: a stored value past 32 overflows, one below 0 never ends.
+    screen.Sleep(p, BetweenPlaysPauseMs(std::clamp<int>(setup.PauseBetweenPlays, 0, 32)));
     screen.Yield(p);
   }
   if (setup.VideoChalkboard == 1) {

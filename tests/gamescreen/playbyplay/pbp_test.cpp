@@ -152,6 +152,25 @@ class Screen final : public ZQshowPBP::PbpScreen {
   }
 };
 
+// The pause after a watched play is the setting's thirds of a second, whatever the setting holds up to
+// 32 (the most its 16-bit figure holds); a side coached by the user keeps it even in spectator mode.
+TEST(ShowPlayByPlayTest, ThePauseBetweenPlaysFollowsTheStoredSetting) {
+  const struct {
+    int setting;
+    int ms;
+  } cases[] = {{0, 0}, {3, 1000}, {20, 6667}, {32, 10667}, {40, 10667}, {-5, 0}};
+  for (const auto& c : cases) {
+    Program p;
+    Screen screen;
+    p.session.game.FastMode = 0;
+    p.session.game.Controllers[Side::Home] = Controller::Human;
+    p.settings.QXsetup.WatchComputerGames = 1;
+    p.settings.QXsetup.PauseBetweenPlays = static_cast<std::int16_t>(c.setting);
+    ZQshowPBP::ShowPlayByPlay(p, screen);
+    EXPECT_EQ(screen.sleptMs, c.ms) << c.setting;
+  }
+}
+
 TEST(BannerTest, AFoulNamesThePlayerWithHisFoulsInHisSidesColours) {
   Program p;
   Screen screen;
