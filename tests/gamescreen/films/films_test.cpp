@@ -70,6 +70,25 @@ TEST(FilmCaptureTest, OnceTheFilmHolds500RecordsEachFurtherRecordOverwritesRecor
   EXPECT_EQ(p.session.postgame.FilmPlays[500].Lines[1].trimmed(), "line 1");
 }
 
+// The second record of a long play fills only its first 20 lines and codes: once the film is full it
+// overwrites record 500, the first record of the same play, whose lines 21 to 30 stay behind.
+TEST(FilmCaptureTest, TheSecondRecordOfAPlayLeavesItsLastTenLinesAsTheyWere) {
+  Program p;
+  SetLines(p, 1);
+  for (int play = 1; play <= 499; ++play) ZQshowPBP::CaptureFilmPlay(p);
+  SetLines(p, 50);
+  ZQshowPBP::CaptureFilmPlay(p);
+  ASSERT_EQ(p.session.postgame.FilmPlayCount, 500);
+  const FilmPlayRecord& last = p.session.postgame.FilmPlays[500];
+  EXPECT_EQ(last.LineCount, 20);
+  EXPECT_EQ(last.Lines[1].trimmed(), "line 31");
+  EXPECT_EQ(last.Lines[20].trimmed(), "line 50");
+  EXPECT_EQ(last.LineCodes[20], 50 % 3);
+  EXPECT_EQ(last.Lines[21].trimmed(), "line 21");
+  EXPECT_EQ(last.Lines[30].trimmed(), "line 30");
+  EXPECT_EQ(last.LineCodes[22], 22 % 3);
+}
+
 TEST(FilmCaptureTest, TheInternetClientRecordsNoFilm) {
   Program p;
   p.exchange.NetClientSide = true;
