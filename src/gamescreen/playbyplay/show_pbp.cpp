@@ -7,6 +7,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/control/display_calls.h"
 #include "engine/control/play_calls.h"
 #include "gamescreen/films/film_capture.h"
 #include "gamescreen/playbyplay/banner.h"
@@ -178,6 +179,8 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
   RewritePronouns(p);
   // (PbpPresenting is ShowingPlay; PbpLinesShown is PbpBoxLineCount.)
   p.gameDisplay.PbpPresenting = g.ComputerPlaysUntil == StopPoint::None ? 1 : 0;
+  // The chalkboard's icons are the marker style in force (ActiveIconStyle).
+  ZQGAMECALLS::SetCourtIconStyle(p, setup.FullCourtIcon[1]);
   p.session.narration.ShotSoundPlayed = 0;  // each play plays its end-of-shot sound once
   if (watched && setup.CourtSize == 1) FullCourtPreparation(p, screen);
   if (!fast && g.Period == 1 && setup.NationalAnthem == 1 &&

@@ -247,6 +247,21 @@ TEST(ShowPlayByPlayTest, AWatchedPlayFillsTheBoxAndLaterPlaysContinueIt) {
   EXPECT_EQ(p.session.playCall.PbpLinesShown, 3);
 }
 
+// Every play, in every mode, takes the chalkboard's icon style as the marker style in force.
+TEST(ShowPlayByPlayTest, EveryPlayTakesTheChalkboardIconStyle) {
+  for (int fast : {0, 1}) {
+    Program p;
+    ZQshowPBP::PbpScreen screen;
+    p.session.game.FastMode = fast;
+    p.settings.QXsetup.FullCourtIcon[0] = 1;
+    p.settings.QXsetup.FullCourtIcon[1] = 3;
+    p.session.narration.PbpLines[1] = "tip";
+    p.session.narration.PbpLineCount = 1;
+    ZQshowPBP::ShowPlayByPlay(p, screen);
+    EXPECT_EQ(p.session.offenseSet.CourtIconStyle, 3) << fast;
+  }
+}
+
 // A screen that records the full court's preparation of a play, up to the box background.
 class CourtScreen final : public ZQshowPBP::PbpScreen {
  public:
