@@ -195,6 +195,23 @@ TEST(BannerTest, AFoulNamesThePlayerWithHisFoulsInHisSidesColours) {
   EXPECT_EQ(p.pbp.BannerCaption, "");
 }
 
+// "TIME", "TIMEOUT" and "FORCED-TIMEOUT" all name the side that called it, in its colours.
+TEST(BannerTest, EveryTimeoutResultNamesTheTeamThatCalledIt) {
+  Program p;
+  Screen screen;
+  p.teamSlots.SlotTeam[Side::Home] = 2;
+  p.league.Teams[2].City.set("North");
+  p.session.flow.TimeoutSide = Side::Home;
+  for (const char* result : {"TIME", "TIMEOUT", "FORCED-TIMEOUT"}) {
+    const auto code = PlayResultFromCode(result);
+    p.session.game.PlayResult = code ? *code : PlayResult::Other;
+    p.session.game.PlayResultText = code ? "" : result;
+    ZQshowPBP::BuildResultBanner(p, screen);
+    EXPECT_EQ(p.pbp.BannerCaption, " TIMEOUT - NORTH ") << result;
+    EXPECT_EQ(p.pbp.BannerBackColor, 102) << result;
+  }
+}
+
 TEST(SpokenCallsTest, CallsAreSpokenInOrderAndAllEmptied) {
   Program p;
   Screen screen;
