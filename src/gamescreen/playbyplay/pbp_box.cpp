@@ -98,7 +98,7 @@ int WriteBoxLine(Program& p, int line, std::int32_t currentLabelBack) {
   const NarrationState& n = p.session.narration;
   int& shown = p.session.playCall.PbpLinesShown;
   if (shown < 0) shown = 0;
-  int k = std::clamp(shown + line - 1, 0, PbpState::kBoxLabels);
+  int k = shown + line - 1;
   const int fit = std::clamp(pbp.FitLimit, 0, PbpState::kBoxLabels);
   auto& box = pbp.Box;
   if (k > fit) {

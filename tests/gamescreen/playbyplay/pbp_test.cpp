@@ -279,6 +279,30 @@ TEST(ShowPlayByPlayTest, EveryPlayTakesTheChalkboardIconStyle) {
   }
 }
 
+// A box that holds all 51 labels: a line past label 50 scrolls the box as any line past the last label
+// that fits does.
+TEST(ShowPlayByPlayTest, ABoxThatHoldsEveryLabelScrollsPastItsLast) {
+  struct TallScreen final : ZQshowPBP::PbpScreen {
+    int BoxHeight(const Program&) const override { return 100000; }
+  };
+  Program p;
+  TallScreen screen;
+  p.session.game.FastMode = 0;
+  NarrationState& n = p.session.narration;
+  for (int line = 1; line <= 50; ++line) n.PbpLines[Ix(line)] = "line " + std::to_string(line);
+  n.PbpLineCount = 50;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  ASSERT_EQ(p.pbp.FitLimit, 50);
+  n.PbpLines[1] = "a";
+  n.PbpLines[2] = "b";
+  n.PbpLineCount = 2;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(p.pbp.Box[0].Caption, " line 2");
+  EXPECT_EQ(p.pbp.Box[49].Caption, " a");
+  EXPECT_EQ(p.pbp.Box[50].Caption, " b");
+  EXPECT_EQ(p.session.playCall.PbpLinesShown, 51);
+}
+
 // A screen that records the full court's preparation of a play, up to the box background.
 class CourtScreen final : public ZQshowPBP::PbpScreen {
  public:
