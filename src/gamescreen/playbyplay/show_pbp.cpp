@@ -231,6 +231,7 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
   if (!p.exchange.NetClientSide) CaptureFilmPlay(p);
   if (fast && p.autoplay.Window->ShownOnPlayTab(p)) p.autoplay.Window->CheckKeyPlayPause(p);
   if (watched) DisplayPlay(p, screen);
+  // Kept (e): left 1 after a fast play, the next watched game's scoreboard and panels keep old figures.
   p.gameDisplay.PbpPresenting = 0;
 }
 

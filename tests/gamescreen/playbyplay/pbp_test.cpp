@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/index.h"
+#include "gamescreen/display/scoreboard.h"
 #include "gamescreen/playbyplay/banner.h"
 #include "gamescreen/playbyplay/line_effects.h"
 #include "gamescreen/playbyplay/pbp_box.h"
@@ -277,6 +278,19 @@ TEST(ShowPlayByPlayTest, EveryPlayTakesTheChalkboardIconStyle) {
     ZQshowPBP::ShowPlayByPlay(p, screen);
     EXPECT_EQ(p.session.offenseSet.CourtIconStyle, 3) << fast;
   }
+}
+
+// A play of a computer game in fast mode runs no display section, and leaves no play being presented: the
+// next watched game draws its scoreboard before its first play.
+TEST(ShowPlayByPlayTest, AFastPlayLeavesNoPlayBeingPresented) {
+  Program p;
+  ZQshowPBP::PbpScreen screen;
+  p.session.game.FastMode = 1;
+  p.session.narration.PbpLines[1] = "tip";
+  p.session.narration.PbpLineCount = 1;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  p.session.game.FastMode = 0;
+  EXPECT_TRUE(ZqGameDisplay::UpdateScoreboard(p, {}).Drawn);
 }
 
 // A box that holds all 51 labels: a line past label 50 scrolls the box as any line past the last label
