@@ -34,6 +34,9 @@ void LayOutBox(Program& p, std::int32_t boxBackColor) {
     label.FontSize = setup.PbpFontSize + 9;
     label.Height = label.FontSize * 28 + 3;
     label.IconVisible = false;
+    // The icon takes label 1's height and its own label's top as they stand before this layout moves them.
+    label.IconHeight = box[1].Height - 40;
+    label.IconTop = label.Top + 15;
     label.Top = k == 0 ? kFirstLabelTop : box[Ix(k - 1)].Top + label.Height - 7;
     label.Visible = false;
     label.Caption.clear();

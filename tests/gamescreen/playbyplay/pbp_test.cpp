@@ -122,6 +122,23 @@ TEST_F(BoxTest, IconsAndTeamColours) {
   EXPECT_EQ(p.pbp.Box[Ix(d)].IconBackColor, 255);
 }
 
+// A layout places each icon from the labels as they stood before it: after a change of font the first
+// layout still puts the icons by the old lines (before any layout, lines of the default font); the next
+// one by the new.
+TEST(BoxLayoutTest, IconsArePlacedFromTheLinesBeforeTheLayout) {
+  Program p;
+  p.settings.QXsetup.PbpFontSize = 3;  // 12 points: lines 339 twips high, 332 apart
+  ZQshowPBP::LayOutBox(p, 16777215);
+  const auto& box = p.pbp.Box;
+  EXPECT_EQ(box[2].Top, 30 + 2 * 332);
+  EXPECT_EQ(box[2].IconTop, 30 + 2 * 248 + 15);
+  EXPECT_EQ(box[0].IconHeight, 255 - 40);
+  EXPECT_EQ(box[1].IconHeight, 339 - 40);
+  ZQshowPBP::LayOutBox(p, 16777215);
+  EXPECT_EQ(box[2].IconTop, 30 + 2 * 332 + 15);
+  EXPECT_EQ(box[0].IconHeight, 339 - 40);
+}
+
 TEST(PacingTest, PausesFollowTheSpeedAndTheSoundSwitch) {
   EXPECT_EQ(ZQshowPBP::LinePauseMs(10, true), 333);
   EXPECT_EQ(ZQshowPBP::LinePauseMs(10, false), 167);
