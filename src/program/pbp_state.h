@@ -60,7 +60,9 @@ struct PbpBoxLabel {
   int FontSize = 9;
   int Top = 0;
   int Height = 0;
-  // The result icon beside the line.
+  // The result icon beside the line; its top and height are set when the box is laid out.
+  int IconTop = 0;
+  int IconHeight = 0;
   bool IconVisible = false;
   std::string IconCaption;
   std::int32_t IconForeColor = 0;
@@ -68,6 +70,15 @@ struct PbpBoxLabel {
 };
 
 struct PbpState {
+  static std::array<PbpBoxLabel, 51> DesignedBox() {
+    std::array<PbpBoxLabel, 51> box{};
+    for (std::size_t k = 0; k < box.size(); ++k) {
+      box[k].Height = 255;
+      box[k].Top = 30 + static_cast<int>(k) * 248;
+    }
+    return box;
+  }
+
   static constexpr int kBoxLabels = 50;      // labels 0..50
   static constexpr int kReplayPlays = 1000;  // replay store: plays 1..1000
   static constexpr int kReplayLines = 50;    // lines 1..50 of a stored play
@@ -82,8 +93,9 @@ struct PbpState {
   // set it (no possession step's Part does), and the presentation reads it as 0.
   int HideScoreboardDuringPlay = 0;
   int HideCourtDuringPlay = 0;  // the rules never set it either
-  // The box: labels 0..50 and the highest label index that fits inside it (recomputed every play).
-  std::array<PbpBoxLabel, kBoxLabels + 1> Box{};
+  // The box: labels 0..50 and the highest label index that fits inside it (recomputed every play). The
+  // labels start where the window places them before any layout: a line of the default font each.
+  std::array<PbpBoxLabel, kBoxLabels + 1> Box = DesignedBox();
   int FitLimit = 13;
   // Every caption written into the box during the game, first to last (the game screen's play list);
   // a row of 100 "-" follows each watched play.

@@ -41,14 +41,14 @@ void SetLine(FixedText<N>& field, std::string_view line) {
 }
 
 // The next record of the film: the count stops at 500, so that once the film holds 500 records each
-// further record overwrites record 500.
+// further record overwrites record 500. Only the fields of the capture are written: the version word,
+// and the last ten lines of a play's second record, keep what the entry held.
 FilmPlayRecord& NextRecord(Program& p) {
   PostgameState& pg = p.session.postgame;
   pg.FilmPlayCount = std::min(std::max(pg.FilmPlayCount, 0) + 1, PostgameState::kFilmPlays);
   // The whole table at the first capture, so that later plays allocate nothing.
   if (pg.FilmPlays.size() < Ix(pg.FilmPlayCount + 1)) pg.FilmPlays.resize(Ix(PostgameState::kFilmPlays + 1));
   FilmPlayRecord& r = pg.FilmPlays[Ix(pg.FilmPlayCount)];
-  r = FilmPlayRecord{};
   const GameState& g = p.session.game;
   for (Side side : kSides) {
     const int team = p.teamSlots.SlotTeam[side];

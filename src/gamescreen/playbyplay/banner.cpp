@@ -63,7 +63,8 @@ void BuildResultBanner(Program& p, const PbpScreen& screen) {
     pbp.BannerForeColor = 16777215;
   }
   const std::optional<Side> timeoutSide = p.session.flow.TimeoutSide;
-  if ((r == PlayResult::Timeout || r == PlayResult::ForcedTimeout) && timeoutSide) {
+  if ((r == PlayResult::Timeout || r == PlayResult::ForcedTimeout || PlayResultText(g) == "TIME") &&
+      timeoutSide) {
     pbp.BannerCaption = " TIMEOUT - " + TeamWord(p, *timeoutSide) + " ";
     sideColours(*timeoutSide);
   }

@@ -34,6 +34,9 @@ void LayOutBox(Program& p, std::int32_t boxBackColor) {
     label.FontSize = setup.PbpFontSize + 9;
     label.Height = label.FontSize * 28 + 3;
     label.IconVisible = false;
+    // The icon takes label 1's height and its own label's top as they stand before this layout moves them.
+    label.IconHeight = box[1].Height - 40;
+    label.IconTop = label.Top + 15;
     label.Top = k == 0 ? kFirstLabelTop : box[Ix(k - 1)].Top + label.Height - 7;
     label.Visible = false;
     label.Caption.clear();
@@ -98,7 +101,7 @@ int WriteBoxLine(Program& p, int line, std::int32_t currentLabelBack) {
   const NarrationState& n = p.session.narration;
   int& shown = p.session.playCall.PbpLinesShown;
   if (shown < 0) shown = 0;
-  int k = std::clamp(shown + line - 1, 0, PbpState::kBoxLabels);
+  int k = shown + line - 1;
   const int fit = std::clamp(pbp.FitLimit, 0, PbpState::kBoxLabels);
   auto& box = pbp.Box;
   if (k > fit) {

@@ -43,14 +43,6 @@ void ShowCurrentFile(const Program& p, PhraseEditor& e) {
   e.Label8 = "Current Play-By-Play File: " + CurrentFile(p);
 }
 
-// The file's path with its case resolved and its links followed, for comparing two spellings.
-std::string Canonical(const Program& p, const std::string& name) {
-  std::error_code ec;
-  const std::string path = base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, name));
-  const auto c = std::filesystem::weakly_canonical(path, ec);
-  return ec ? path : c.string();
-}
-
 // Saves the table to the current file; a failure is reported and the editor goes on.
 bool Save(Program& p) {
   try {
@@ -214,14 +206,14 @@ void CancelCommand_Click(Program& p, PhraseEditor& e) {
 
 void DeleteCommand_Click(Program& p, PhraseEditor& e) {
   const std::string name = CurrentFile(p);
-  if (numtext::UCase(name) == numtext::UCase(kDefaultPhraseFileName) ||
-      Canonical(p, name) == Canonical(p, kDefaultPhraseFileName)) {
+  if (numtext::UCase(name) == numtext::UCase(kDefaultPhraseFileName)) {
     const std::string refusal = "You may not delete the standard play-by-play file!";
     p.prompts->Message(refusal, refusal);
     return;
   }
   const std::string question = "Delete " + name + "?";
   if (!p.prompts->AskYesNo(question, question)) return;
+  // Kept (d): a name from the settings file that is no single file name would delete outside the folder.
   if (base::IsBareFileName(name)) {
     std::error_code ec;
     std::filesystem::remove(base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, name)), ec);

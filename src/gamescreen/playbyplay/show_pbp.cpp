@@ -7,6 +7,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/control/display_calls.h"
 #include "engine/control/play_calls.h"
 #include "gamescreen/films/film_capture.h"
 #include "gamescreen/playbyplay/banner.h"
@@ -128,7 +129,8 @@ void DisplayPlay(Program& p, PbpScreen& screen) {
   const bool spectator = g.Controllers[Side::Visitor] == Controller::Computer &&
                          g.Controllers[Side::Home] == Controller::Computer && setup.WatchComputerGames != 0;
   if (!spectator) {
-    screen.Sleep(p, BetweenPlaysPauseMs(std::clamp<int>(setup.PauseBetweenPlays, 0, 10)));
+    // Kept (a): the pause is figured in 16 bits: a stored value past 32 overflows, one below 0 never ends.
+    screen.Sleep(p, BetweenPlaysPauseMs(std::clamp<int>(setup.PauseBetweenPlays, 0, 32)));
     screen.Yield(p);
   }
   if (setup.VideoChalkboard == 1) {
@@ -177,6 +179,8 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
   RewritePronouns(p);
   // (PbpPresenting is ShowingPlay; PbpLinesShown is PbpBoxLineCount.)
   p.gameDisplay.PbpPresenting = g.ComputerPlaysUntil == StopPoint::None ? 1 : 0;
+  // The chalkboard's icons are the marker style in force (ActiveIconStyle).
+  ZQGAMECALLS::SetCourtIconStyle(p, setup.FullCourtIcon[1]);
   p.session.narration.ShotSoundPlayed = 0;  // each play plays its end-of-shot sound once
   if (watched && setup.CourtSize == 1) FullCourtPreparation(p, screen);
   if (!fast && g.Period == 1 && setup.NationalAnthem == 1 &&
@@ -227,6 +231,7 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
   if (!p.exchange.NetClientSide) CaptureFilmPlay(p);
   if (fast && p.autoplay.Window->ShownOnPlayTab(p)) p.autoplay.Window->CheckKeyPlayPause(p);
   if (watched) DisplayPlay(p, screen);
+  // Kept (e): left 1 after a fast play, the next watched game's scoreboard and panels keep old figures.
   p.gameDisplay.PbpPresenting = 0;
 }
 

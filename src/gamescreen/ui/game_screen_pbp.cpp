@@ -222,8 +222,7 @@ void GameScreenPbp::DrawBox(Program& p) {
     if (iconFont != icon->font()) icon->setFont(iconFont);
     SetStyle(icon, QString("color: %1; background-color: %2;")
                        .arg(platform::CssColor(b.IconForeColor), platform::CssColor(b.IconBackColor)));
-    const double height = box[1].Height - 40;
-    PlaceTwips(icon, left + width - kIconWidth - 35, b.Top + 15, kIconWidth, std::max(height, 15.0));
+    PlaceTwips(icon, left + width - kIconWidth - 35, b.IconTop, kIconWidth, std::max(b.IconHeight, 15));
     icon->show();
     icon->raise();
   }

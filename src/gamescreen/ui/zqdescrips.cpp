@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/index.h"
+#include "base/twips.h"
 #include "gamescreen/ui/tool_controls.h"
 #include "platform/fixed_font.h"
 #include "platform/form_kit.h"
@@ -41,7 +42,7 @@ int CurrentFileRow(const std::vector<std::string>& files, const std::string& cur
 ZQDESCRIPS::ZQDESCRIPS(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZQDESCRIPS");
   setWindowTitle("Veltro! Ruduvadodu Play-By-Play");
-  resize(850, 640);
+  resize(850, 660);  // room below Exit for the save-as frame
   TakeOwnerIcon(*this);
   SetWindowTexture(*this, p_);
 
@@ -130,7 +131,7 @@ ZQDESCRIPS::ZQDESCRIPS(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   });
   connect(SaveAsCommand, &QPushButton::clicked, this, [this] {
     ::ZQDESCRIPS::SaveAsCommand_Click(p_, e_);
-    SaveAsFrame->move(PbpFileList->x(), CancelCommand->y() - 200 / 15 - SaveAsFrame->height());
+    SaveAsFrame->move(PbpFileList->x(), CancelCommand->y() - base::TwipsToPixels(200));
     Draw();
   });
   connect(SmallSaveAsCommandCommand, &QPushButton::clicked, this, [this] {

@@ -42,6 +42,12 @@ void ZQGameFilmsList::ShowFor(Program& p, QWidget* owner) { For(p, owner).ShowMo
 void ZQGameFilmsList::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
+  Activate();
+}
+
+void ZQGameFilmsList::Activate() {
+  // The list is pointed at the program folder and then at the league folder: read afresh, no row chosen.
+  File1->clear();
   tool::Fill(File1, ::ZQGameFilmsList::FilmFiles(p_), -1);
   Label2->setText(Q(::ZQGameFilmsList::FolderLabel(p_)));
 }
@@ -52,6 +58,7 @@ void ZQGameFilmsList::File1_DblClick(const QString& name) {
   if (viewer_ == nullptr) viewer_ = new ZQFILM(p_, this);
   ZQFILM* film = viewer_;
   runModal_(*film, [film] { film->ShowModal(); });
+  Activate();  // the list comes to the front again
 }
 
 }  // namespace ui

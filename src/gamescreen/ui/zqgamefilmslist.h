@@ -43,6 +43,8 @@ class ZQGameFilmsList : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Each time the window comes to the front: the league folder's films and the folder's name.
+  void Activate();
   void File1_DblClick(const QString& name);
 
   Program& p_;

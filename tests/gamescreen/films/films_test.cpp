@@ -70,6 +70,25 @@ TEST(FilmCaptureTest, OnceTheFilmHolds500RecordsEachFurtherRecordOverwritesRecor
   EXPECT_EQ(p.session.postgame.FilmPlays[500].Lines[1].trimmed(), "line 1");
 }
 
+// The second record of a long play fills only its first 20 lines and codes: once the film is full it
+// overwrites record 500, the first record of the same play, whose lines 21 to 30 stay behind.
+TEST(FilmCaptureTest, TheSecondRecordOfAPlayLeavesItsLastTenLinesAsTheyWere) {
+  Program p;
+  SetLines(p, 1);
+  for (int play = 1; play <= 499; ++play) ZQshowPBP::CaptureFilmPlay(p);
+  SetLines(p, 50);
+  ZQshowPBP::CaptureFilmPlay(p);
+  ASSERT_EQ(p.session.postgame.FilmPlayCount, 500);
+  const FilmPlayRecord& last = p.session.postgame.FilmPlays[500];
+  EXPECT_EQ(last.LineCount, 20);
+  EXPECT_EQ(last.Lines[1].trimmed(), "line 31");
+  EXPECT_EQ(last.Lines[20].trimmed(), "line 50");
+  EXPECT_EQ(last.LineCodes[20], 50 % 3);
+  EXPECT_EQ(last.Lines[21].trimmed(), "line 21");
+  EXPECT_EQ(last.Lines[30].trimmed(), "line 30");
+  EXPECT_EQ(last.LineCodes[22], 22 % 3);
+}
+
 TEST(FilmCaptureTest, TheInternetClientRecordsNoFilm) {
   Program p;
   p.exchange.NetClientSide = true;
@@ -139,6 +158,54 @@ TEST_F(FilmFileTest, AnOlderFilmIsReadIntoTheOlderTable) {
   EXPECT_EQ(v.View.ClockLabel, " 1:00");
   EXPECT_EQ(v.View.Lines.size(), 4u + 3 + 1);
   EXPECT_EQ(v.View.Lines[4], "  " + numtext::LeftField("old line 3", 45));
+}
+
+// An older film built byte by byte at the layout's offsets: two plays, the second written to its packed
+// length, read field by field; a file with 2017 at bytes 1867-1868 is read as a current film.
+TEST_F(FilmFileTest, TheOlderLayoutIsReadFromItsOffsets) {
+  std::vector<char> bytes(1000 + 959, ' ');
+  auto put = [&](std::size_t at, const std::string& text) {
+    std::copy(text.begin(), text.end(), &bytes[at]);
+  };
+  for (std::size_t play : {0u, 1000u}) {
+    put(play + 0, "Old Town");
+    put(play + 15, "Far City");
+    bytes[play + 30] = 4;                               // period
+    bytes[play + 31] = static_cast<char>(3074 & 0xFF);  // clock, little-endian
+    bytes[play + 32] = static_cast<char>(3074 >> 8);
+    bytes[play + 33] = 101;  // scores
+    bytes[play + 34] = 99;
+    bytes[play + 35] = 2;  // line count
+    put(play + 36, "first line");
+    put(play + 36 + 45, "second line");
+    bytes[play + 936] = 99;
+    bytes[play + 937] = 1;
+    bytes[play + 957] = 7;  // the older version word
+    bytes[play + 958] = 0;
+  }
+  std::ofstream(folder.file("Byte.flm"), std::ios::binary)
+      .write(bytes.data(), static_cast<long>(bytes.size()));
+  ASSERT_TRUE(ZQGameFilmsList::File1_DblClick(p, "Byte.flm"));
+  EXPECT_EQ(p.pbp.FilmVersion, 0x2020);  // bytes 1867-1868 fall in the second play's lines: blanks
+  ASSERT_EQ(p.session.postgame.FilmPlayCount, 2);
+  const FilmPlayRecordOld& r = p.pbp.FilmPlaysOld[2];
+  EXPECT_EQ(r.TeamNames[2].str(), "Far City       ");
+  EXPECT_EQ(r.PlayPeriod, 4);
+  EXPECT_EQ(static_cast<int>(r.PlayClock), 3074);
+  EXPECT_EQ(r.PlayScores[1], 101);
+  EXPECT_EQ(r.LineCount, 2);
+  EXPECT_EQ(r.Lines[2].trimmed(), "second line");
+  EXPECT_EQ(r.CaptureMarker, 99);
+  EXPECT_EQ(r.LineCodes[1], 1);
+  EXPECT_EQ(static_cast<int>(r.RecordVersion), 7);
+
+  bytes[1867] = static_cast<char>(0xE1);
+  bytes[1868] = 0x07;
+  std::ofstream(folder.file("Byte.flm"), std::ios::binary)
+      .write(bytes.data(), static_cast<long>(bytes.size()));
+  ASSERT_TRUE(ZQGameFilmsList::File1_DblClick(p, "Byte.flm"));
+  EXPECT_EQ(p.pbp.FilmVersion, 2017);
+  EXPECT_EQ(p.session.postgame.FilmPlayCount, 1);
 }
 
 TEST(FilmCountTest, ThePlayCountComesFromTheLengthAndIsClampedToTheTable) {

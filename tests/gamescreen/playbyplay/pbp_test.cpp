@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/index.h"
+#include "gamescreen/display/scoreboard.h"
 #include "gamescreen/playbyplay/banner.h"
 #include "gamescreen/playbyplay/line_effects.h"
 #include "gamescreen/playbyplay/pbp_box.h"
@@ -121,6 +122,23 @@ TEST_F(BoxTest, IconsAndTeamColours) {
   EXPECT_EQ(p.pbp.Box[Ix(d)].IconBackColor, 255);
 }
 
+// A layout places each icon from the labels as they stood before it: after a change of font the first
+// layout still puts the icons by the old lines (before any layout, lines of the default font); the next
+// one by the new.
+TEST(BoxLayoutTest, IconsArePlacedFromTheLinesBeforeTheLayout) {
+  Program p;
+  p.settings.QXsetup.PbpFontSize = 3;  // 12 points: lines 339 twips high, 332 apart
+  ZQshowPBP::LayOutBox(p, 16777215);
+  const auto& box = p.pbp.Box;
+  EXPECT_EQ(box[2].Top, 30 + 2 * 332);
+  EXPECT_EQ(box[2].IconTop, 30 + 2 * 248 + 15);
+  EXPECT_EQ(box[0].IconHeight, 255 - 40);
+  EXPECT_EQ(box[1].IconHeight, 339 - 40);
+  ZQshowPBP::LayOutBox(p, 16777215);
+  EXPECT_EQ(box[2].IconTop, 30 + 2 * 332 + 15);
+  EXPECT_EQ(box[0].IconHeight, 339 - 40);
+}
+
 TEST(PacingTest, PausesFollowTheSpeedAndTheSoundSwitch) {
   EXPECT_EQ(ZQshowPBP::LinePauseMs(10, true), 333);
   EXPECT_EQ(ZQshowPBP::LinePauseMs(10, false), 167);
@@ -152,6 +170,25 @@ class Screen final : public ZQshowPBP::PbpScreen {
   }
 };
 
+// The pause after a watched play is the setting's thirds of a second, whatever the setting holds up to
+// 32 (the most its 16-bit figure holds); a side coached by the user keeps it even in spectator mode.
+TEST(ShowPlayByPlayTest, ThePauseBetweenPlaysFollowsTheStoredSetting) {
+  const struct {
+    int setting;
+    int ms;
+  } cases[] = {{0, 0}, {3, 1000}, {20, 6667}, {32, 10667}, {40, 10667}, {-5, 0}};
+  for (const auto& c : cases) {
+    Program p;
+    Screen screen;
+    p.session.game.FastMode = 0;
+    p.session.game.Controllers[Side::Home] = Controller::Human;
+    p.settings.QXsetup.WatchComputerGames = 1;
+    p.settings.QXsetup.PauseBetweenPlays = static_cast<std::int16_t>(c.setting);
+    ZQshowPBP::ShowPlayByPlay(p, screen);
+    EXPECT_EQ(screen.sleptMs, c.ms) << c.setting;
+  }
+}
+
 TEST(BannerTest, AFoulNamesThePlayerWithHisFoulsInHisSidesColours) {
   Program p;
   Screen screen;
@@ -174,6 +211,23 @@ TEST(BannerTest, AFoulNamesThePlayerWithHisFoulsInHisSidesColours) {
   p.session.narration.PbpLines[1] = "Lineup Changes..";
   ZQshowPBP::BuildResultBanner(p, screen);
   EXPECT_EQ(p.pbp.BannerCaption, "");
+}
+
+// "TIME", "TIMEOUT" and "FORCED-TIMEOUT" all name the side that called it, in its colours.
+TEST(BannerTest, EveryTimeoutResultNamesTheTeamThatCalledIt) {
+  Program p;
+  Screen screen;
+  p.teamSlots.SlotTeam[Side::Home] = 2;
+  p.league.Teams[2].City.set("North");
+  p.session.flow.TimeoutSide = Side::Home;
+  for (const char* result : {"TIME", "TIMEOUT", "FORCED-TIMEOUT"}) {
+    const auto code = PlayResultFromCode(result);
+    p.session.game.PlayResult = code ? *code : PlayResult::Other;
+    p.session.game.PlayResultText = code ? "" : result;
+    ZQshowPBP::BuildResultBanner(p, screen);
+    EXPECT_EQ(p.pbp.BannerCaption, " TIMEOUT - NORTH ") << result;
+    EXPECT_EQ(p.pbp.BannerBackColor, 102) << result;
+  }
 }
 
 TEST(SpokenCallsTest, CallsAreSpokenInOrderAndAllEmptied) {
@@ -226,6 +280,58 @@ TEST(ShowPlayByPlayTest, AWatchedPlayFillsTheBoxAndLaterPlaysContinueIt) {
   ZQshowPBP::ShowPlayByPlay(p, screen);
   EXPECT_EQ(p.pbp.Box[2].Caption, " third");
   EXPECT_EQ(p.session.playCall.PbpLinesShown, 3);
+}
+
+// Every play, in every mode, takes the chalkboard's icon style as the marker style in force.
+TEST(ShowPlayByPlayTest, EveryPlayTakesTheChalkboardIconStyle) {
+  for (int fast : {0, 1}) {
+    Program p;
+    ZQshowPBP::PbpScreen screen;
+    p.session.game.FastMode = fast;
+    p.settings.QXsetup.FullCourtIcon[0] = 1;
+    p.settings.QXsetup.FullCourtIcon[1] = 3;
+    p.session.narration.PbpLines[1] = "tip";
+    p.session.narration.PbpLineCount = 1;
+    ZQshowPBP::ShowPlayByPlay(p, screen);
+    EXPECT_EQ(p.session.offenseSet.CourtIconStyle, 3) << fast;
+  }
+}
+
+// A play of a computer game in fast mode runs no display section, and leaves no play being presented: the
+// next watched game draws its scoreboard before its first play.
+TEST(ShowPlayByPlayTest, AFastPlayLeavesNoPlayBeingPresented) {
+  Program p;
+  ZQshowPBP::PbpScreen screen;
+  p.session.game.FastMode = 1;
+  p.session.narration.PbpLines[1] = "tip";
+  p.session.narration.PbpLineCount = 1;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  p.session.game.FastMode = 0;
+  EXPECT_TRUE(ZqGameDisplay::UpdateScoreboard(p, {}).Drawn);
+}
+
+// A box that holds all 51 labels: a line past label 50 scrolls the box as any line past the last label
+// that fits does.
+TEST(ShowPlayByPlayTest, ABoxThatHoldsEveryLabelScrollsPastItsLast) {
+  struct TallScreen final : ZQshowPBP::PbpScreen {
+    int BoxHeight(const Program&) const override { return 100000; }
+  };
+  Program p;
+  TallScreen screen;
+  p.session.game.FastMode = 0;
+  NarrationState& n = p.session.narration;
+  for (int line = 1; line <= 50; ++line) n.PbpLines[Ix(line)] = "line " + std::to_string(line);
+  n.PbpLineCount = 50;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  ASSERT_EQ(p.pbp.FitLimit, 50);
+  n.PbpLines[1] = "a";
+  n.PbpLines[2] = "b";
+  n.PbpLineCount = 2;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(p.pbp.Box[0].Caption, " line 2");
+  EXPECT_EQ(p.pbp.Box[49].Caption, " a");
+  EXPECT_EQ(p.pbp.Box[50].Caption, " b");
+  EXPECT_EQ(p.session.playCall.PbpLinesShown, 51);
 }
 
 // A screen that records the full court's preparation of a play, up to the box background.

@@ -83,15 +83,20 @@ TEST_F(PhraseEditorTest, SaveAsMakesTheNewFileCurrent) {
   EXPECT_TRUE(exists("Mine.zqp.ZQp"));
 }
 
-TEST_F(PhraseEditorTest, TheStandardFileCannotBeDeletedUnderAnySpelling) {
+// The standard name in any case is refused; any other name is asked about, and deletes its file only
+// when it is a file name of the program folder.
+TEST_F(PhraseEditorTest, TheStandardFileCannotBeDeletedInAnyCase) {
   ZQDESCRIPS::SaveCommand_Click(p, e);
-  for (const char* name : {"zqpbp.zqp", "./ZQpbp.ZQp"}) {
-    p.settings.QXsetup.PhraseFileName.set(name);
-    prompts().defaultYes = true;
-    ZQDESCRIPS::DeleteCommand_Click(p, e);
-    EXPECT_TRUE(exists("ZQpbp.ZQp")) << name;
-    EXPECT_EQ(prompts().shown.back().text, "You may not delete the standard play-by-play file!");
-  }
+  p.settings.QXsetup.PhraseFileName.set("zqpbp.zqp");
+  prompts().defaultYes = true;
+  ZQDESCRIPS::DeleteCommand_Click(p, e);
+  EXPECT_TRUE(exists("ZQpbp.ZQp"));
+  EXPECT_EQ(prompts().shown.back().text, "You may not delete the standard play-by-play file!");
+  p.settings.QXsetup.PhraseFileName.set("./ZQpbp.ZQp");
+  ZQDESCRIPS::DeleteCommand_Click(p, e);
+  EXPECT_EQ(prompts().shown.back().text, "Delete ./ZQpbp.ZQp?");
+  EXPECT_TRUE(exists("ZQpbp.ZQp"));
+  EXPECT_EQ(p.settings.QXsetup.PhraseFileName.trimmed(), "ZQpbp.ZQp");
   ASSERT_TRUE(ZQDESCRIPS::SmallSaveAsCommandCommand_Click(p, e, "Other"));
   prompts().yesNo = {true};
   ZQDESCRIPS::DeleteCommand_Click(p, e);

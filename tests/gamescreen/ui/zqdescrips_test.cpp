@@ -125,6 +125,9 @@ TEST_F(PhraseEditorWindowTest, SaveAsMakesTheNewFileCurrentAndOnlyThatFileMayBeD
   Click(window, "SaveAsCommand");
   auto* frame = Find<QGroupBox>(window, "SaveAsFrame");
   EXPECT_TRUE(frame->isVisible());
+  // At the file list's left edge, its top 200 twips above the top of Exit.
+  EXPECT_EQ(frame->pos(), QPoint(Find<QListWidget>(window, "PbpFileList")->x(),
+                                 Find<QPushButton>(window, "CancelCommand")->y() - 13));
   EXPECT_EQ(Find<QLineEdit>(window, "SaveAsText")->text(), "NewPbpFile");
   Type(Find<QLineEdit>(window, "SaveAsText"), "  ");
   Click(window, "SmallSaveAsCommandCommand");  // an empty name: a beep and nothing else

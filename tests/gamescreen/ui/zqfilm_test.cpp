@@ -145,6 +145,20 @@ TEST_F(FilmWindowsTest, AFilmOpenedFromTheListIsSteppedPlayByPlay) {
   });
 }
 
+// Back in front after the viewer, the list reads the league folder again, with no row chosen.
+TEST_F(FilmWindowsTest, TheListIsReadAgainWhenItComesBackFromTheViewer) {
+  auto* files = Find<QListWidget>(list, "File1");
+  list.show();
+  files->setCurrentRow(1);
+  OpenFromList("Game.flm", [&](ui::ZQFILM&) {
+    base::RecordFile(folder.file("New.flm"), kFilmRecordLength)
+        .write(1, &p.session.postgame.FilmPlays[1], sizeof(FilmPlayRecord));
+  });
+  ASSERT_EQ(files->count(), 4);
+  EXPECT_EQ(files->item(2)->text(), "New.flm");
+  EXPECT_EQ(files->currentRow(), -1);
+}
+
 TEST_F(FilmWindowsTest, AFilmWithoutPlaysShowsNothingAndOffersNoButton) {
   OpenFromList("Empty.flm", [&](ui::ZQFILM& film) {
     EXPECT_EQ(p.session.postgame.FilmPlayCount, 0);
