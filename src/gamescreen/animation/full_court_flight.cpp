@@ -161,7 +161,8 @@ void AnimateBallFlight(Program& p, ZQshowPBP::PbpScreen& screen) {
         " BLOCKED - " + numtext::UCase(p.teamSlots.Player(defense, place).LastName.trimmed()) + " ";
     p.pbp.BannerBackColor = screen.ScoreLabelBackColor(p, defense);
     p.pbp.BannerForeColor = screen.ScoreLabelForeColor(p, defense);
-    screen.ShowBanner(p, true);
+    // The blocked-shot banner keeps the label's place.
+    screen.ShowBannerInPlace(p);
     for (int i = 0; i < 10; ++i) {
       if (ball.BackColor == a.BallColour) {
         ball.BackColor = kRed;

@@ -48,6 +48,8 @@ class PbpScreen {
   virtual void DrawBox(Program&) {}
   // The result banner: shown with PbpState's caption and colours, or hidden.
   virtual void ShowBanner(Program&, bool /*shown*/) {}
+  // The same banner shown where the label already stands (the shape takes the label's place).
+  virtual void ShowBannerInPlace(Program& p) { ShowBanner(p, true); }
 
   // The full court.
   virtual void HideCourtExtras(Program&) {}  // coach and dead-ball images, tags, photos, stat labels

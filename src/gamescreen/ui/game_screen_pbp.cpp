@@ -238,13 +238,22 @@ void GameScreenPbp::ShowBanner(Program& p, bool shown) {
     shape->hide();
     return;
   }
+  FillBanner(p, true);
+}
+
+void GameScreenPbp::ShowBannerInPlace(Program& p) { FillBanner(p, false); }
+
+void GameScreenPbp::FillBanner(Program& p, bool centred) {
+  QLabel* label = w_.PopupPlayResultLabel;
+  QLabel* shape = w_.PopupPlayResultLabelShape;
   const PbpState& pbp = p.pbp;
   label->setText(QString::fromStdString(pbp.BannerCaption));
   SetStyle(label,
            QString("color: %1; background: transparent;").arg(platform::CssColor(pbp.BannerForeColor)));
   label->adjustSize();
   const QWidget* court = w_.CourtImage;
-  label->move(court->width() / 2 - label->width() / 2, court->height() - 3 * label->height());
+  // Centred across the court, three label heights above its bottom edge.
+  if (centred) label->move(court->width() / 2 - label->width() / 2, court->height() - 3 * label->height());
   SetStyle(shape, QString("background-color: %1; border: 2px solid %2;")
                       .arg(platform::CssColor(pbp.BannerBackColor), platform::CssColor(pbp.BannerForeColor)));
   shape->setGeometry(label->geometry());

@@ -51,6 +51,7 @@ class GameScreenPbp final : public ZQshowPBP::PbpScreen {
   int ScoreLabelForeColor(const Program& p, Side side) const override;
   void DrawBox(Program& p) override;
   void ShowBanner(Program& p, bool shown) override;
+  void ShowBannerInPlace(Program& p) override;
 
   void HideCourtExtras(Program& p) override;
   void PlaceFullCourtJumpBall(Program& p) override;
@@ -83,6 +84,8 @@ class GameScreenPbp final : public ZQshowPBP::PbpScreen {
   void RunLoop(int ms);
   // The animation's result pop-up over the court, while the screen model shows it.
   void DrawPopup(const Program& p);
+  // Fills, colours and shows the result banner, centred low on the court or where the label stands.
+  void FillBanner(Program& p, bool centred);
 
   ZQGAMESCREEN& w_;
   double scale_ = 1;

@@ -256,11 +256,11 @@ TEST(FullCourtBallFlight, ABlockedShotShowsTheBlockerOnTopABannerAndAFlashingBal
         EXPECT_GT(c.DlabShape[2].Z, c.OlabShape[j].Z);
       }
     }
-    int shown = 0, hidden = 0;
+    // The banner is shown where its label stands, then hidden.
+    std::vector<int> banners;
     for (const Event& e : screen.events)
-      if (e.kind == Event::Banner) (e.code == 1 ? shown : hidden) += 1;
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(hidden, 1);
+      if (e.kind == Event::Banner) banners.push_back(e.code);
+    EXPECT_EQ(banners, (std::vector<int>{2, 0}));
   }
 }
 

@@ -17,7 +17,7 @@ namespace full_court_a {
 struct Event {
   enum Kind { Sleep, Yield, Repaint, Sound, Banner } kind;
   int ms = 0;    // Sleep: milliseconds
-  int code = 0;  // Sound: PlayStepEvent(PlayStep) when it was played; Banner: 1 shown, 0 hidden
+  int code = 0;  // Sound: PlayStepEvent(PlayStep) when it was played; Banner: 1 shown, 2 shown in place, 0 hidden
   double ballLeft = 0, ballTop = 0;  // Repaint and Sound: the ball's place
   std::int32_t ballColour = 0;       // Repaint: the ball's fill
 };
@@ -40,6 +40,7 @@ class RecordingScreen final : public ZQshowPBP::PbpScreen {
     events.push_back({Event::Sound, 0, code, b.Left, b.Top});
   }
   void ShowBanner(Program&, bool shown) override { events.push_back({Event::Banner, 0, shown ? 1 : 0}); }
+  void ShowBannerInPlace(Program&) override { events.push_back({Event::Banner, 0, 2}); }
   // Each side's scoreboard colours: back 100 + side, text 200 + side.
   int ScoreLabelBackColor(const Program&, Side side) const override { return 100 + SideNumber(side); }
   int ScoreLabelForeColor(const Program&, Side side) const override { return 200 + SideNumber(side); }

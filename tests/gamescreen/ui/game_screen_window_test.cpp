@@ -278,6 +278,44 @@ TEST_F(GameScreenWindowTest, TheFastBreaksPopupStandsByItsBaselineUntilItIsClear
   EXPECT_FALSE(w.PopupPlayResultLabel->isHidden());
 }
 
+// The result banner: a steal's or an out-of-bounds banner is centred three label heights above the
+// court's bottom edge; the blocked-shot banner stays where its label stands. The shape behind takes the
+// label's place and size, in the banner's colours, under the label.
+TEST_F(GameScreenWindowTest, TheBlockedShotBannerKeepsItsLabelsPlace) {
+  ui::ZQGAMESCREEN w(p);
+  QLabel* label = w.PopupPlayResultLabel;
+  QLabel* shape = w.PopupPlayResultLabelShape;
+  const QWidget* court = w.CourtImage;
+  struct Case {
+    std::string caption;
+    bool inPlace;
+  };
+  for (const Case& k : {Case{" STEAL - JONES ", false}, Case{" BLOCKED - SMITH ", true}}) {
+    SCOPED_TRACE(k.caption);
+    label->move(37, 41);
+    p.pbp.BannerCaption = k.caption;
+    p.pbp.BannerBackColor = 255;
+    p.pbp.BannerForeColor = 16777215;
+    if (k.inPlace)
+      w.PbpScreen().ShowBannerInPlace(p);
+    else
+      w.PbpScreen().ShowBanner(p, true);
+    EXPECT_EQ(label->text(), QString::fromStdString(k.caption));
+    const QPoint centred(court->width() / 2 - label->width() / 2, court->height() - 3 * label->height());
+    EXPECT_EQ(label->pos(), k.inPlace ? QPoint(37, 41) : centred);
+    EXPECT_EQ(shape->geometry(), label->geometry());
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_FALSE(shape->isHidden());
+    EXPECT_NE(label->styleSheet().indexOf("color: " + platform::CssColor(16777215)), -1);
+    EXPECT_NE(shape->styleSheet().indexOf("background-color: " + platform::CssColor(255)), -1);
+    const QObjectList& order = label->parentWidget()->children();
+    EXPECT_GT(order.indexOf(label), order.indexOf(shape));
+    w.PbpScreen().ShowBanner(p, false);
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_TRUE(shape->isHidden());
+  }
+}
+
 // A replay left open is hidden by the next play shown.
 TEST_F(GameScreenWindowTest, TheNextPlayHidesAReplayLeftOpen) {
   awaitVisitorsCall(Controller::Human, 10, 4, 1500, 200);
