@@ -206,6 +206,37 @@ TEST_F(PlayAnalysisWindowTest, TeamLabelsTakeTheTeamsColoursEvenBothBlack) {
   window.reject();
 }
 
+// A team without players: each of its five lists holds the dashes line alone and shows no choice, and
+// the side's court slots are empty.
+TEST_F(PlayAnalysisWindowTest, ATeamWithoutPlayersListsOnlyTheDashesAndChoosesNone) {
+  ui::ZqPlayAnalysis window(p);
+  window.Open();
+  const int empty = window.view().TeamListOrder.at(1);
+  {
+    base::RecordFile teams(base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, kTeamFileName)),
+                           kTeamRecordLength);
+    TeamRecord t{};
+    teams.readRecord(empty, t);
+    for (int place = 1; place <= 30; ++place) t.Roster[place] = 0;
+    teams.writeRecord(empty, t);
+  }
+  Choose(Find<QComboBox>(window, "OffenseTeamList"), 0);
+  Choose(Find<QComboBox>(window, "DefenseTeamList"), 0);
+  for (const char* name : {"OffensePlayerList", "DefensePlayerList"}) {
+    for (int k = 1; k <= 5; ++k) {
+      auto* list = Find<QComboBox>(window, (std::string(name) + "_" + std::to_string(k)).c_str());
+      ASSERT_EQ(list->count(), 1) << name << k;
+      EXPECT_EQ(list->itemText(0), QString(99, '-')) << name << k;
+      EXPECT_EQ(list->currentIndex(), -1) << name << k;
+      EXPECT_EQ(list->currentText().toStdString(), "") << name << k;
+    }
+  }
+  for (Side side : kSides) {
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(p.session.game.OnCourt[side][Ix(k)], 0) << k;
+  }
+  window.reject();
+}
+
 // "Exit" only hides the window, which keeps its own choices for the next opening; the title bar's close
 // ends it, and the next opening starts from a window made anew: full strength, the "Play" tab.
 TEST_F(PlayAnalysisWindowTest, TheTitleBarsCloseMakesTheWindowAnew) {
