@@ -206,6 +206,25 @@ TEST_F(PlayAnalysisWindowTest, TeamLabelsTakeTheTeamsColoursEvenBothBlack) {
   window.reject();
 }
 
+// The result grid's columns take 0.08, 0.18 and 0.15 of its width, its rows a sixth of its height;
+// the coverage grid's columns and shown rows a sixth each, its row 1 hidden.
+TEST_F(PlayAnalysisWindowTest, TheGridsAreLaidOutInSharesOfTheirSize) {
+  ui::ZqPlayAnalysis window(p);
+  window.Open();
+  auto* results = Find<platform::FlexGrid>(window, "ResultGrid");
+  const int width = results->width() * 15, height = results->height() * 15;
+  const double shares[] = {0.08, 0.18, 0.15, 0.15, 0.15, 0.15, 0.15};
+  for (int c = 0; c <= 6; ++c)
+    EXPECT_EQ(results->columnWidth(c), static_cast<int>(shares[c] * width + 0.5) / 15) << c;
+  for (int r = 0; r <= 5; ++r) EXPECT_EQ(results->rowHeight(r), height / 6 / 15) << r;
+  auto* coverage = Find<platform::FlexGrid>(window, "DefGrid");
+  const int cw = coverage->width() * 15, ch = coverage->height() * 15;
+  for (int c : {0, 2, 3, 4, 5}) EXPECT_EQ(coverage->columnWidth(c), cw / 6 / 15) << c;
+  for (int r : {0, 2, 3, 4, 5, 6}) EXPECT_EQ(coverage->rowHeight(r), ch / 6 / 15) << r;
+  EXPECT_TRUE(coverage->isRowHidden(1));
+  window.reject();
+}
+
 // A team without players: each of its five lists holds the dashes line alone and shows no choice, and
 // the side's court slots are empty.
 TEST_F(PlayAnalysisWindowTest, ATeamWithoutPlayersListsOnlyTheDashesAndChoosesNone) {
