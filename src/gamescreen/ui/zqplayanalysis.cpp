@@ -20,6 +20,7 @@
 #include "gamescreen/ui/tool_controls.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -107,7 +108,7 @@ ZqPlayAnalysis::ZqPlayAnalysis(Program& p, QWidget* parent) : QDialog(parent), p
   };
   setWindowTitle("Veltro! Ruduvadodu Play Analysis");
   resize(1000, 800);
-  SetWindowTexture(*this, p_);
+  SetWindowTexture(*this, p_, kDefaultTextureFile);  // this window's own picture, not TextureFile's
   TakeOwnerIcon(*this);
   BuildTeamRows();
   BuildStrategyFrames();

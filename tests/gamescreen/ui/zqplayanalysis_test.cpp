@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -204,6 +205,17 @@ TEST_F(PlayAnalysisWindowTest, TeamLabelsTakeTheTeamsColoursEvenBothBlack) {
         << name;
   }
   window.reject();
+}
+
+// The window's background is the program folder's "BasketballTexture.jpg", whatever TextureFile names.
+TEST_F(PlayAnalysisWindowTest, TheBackgroundIsTheBasketballTexture) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(
+      picture.save(QString::fromStdString(p.folders.ProgramFolder + "/BasketballTexture.jpg"), "PNG"));
+  p.shell.TextureFile = "Other.jpg";
+  ui::ZqPlayAnalysis window(p);
+  EXPECT_EQ(window.palette().window().texture().toImage().pixelColor(2, 2), QColor(Qt::darkGreen));
 }
 
 // The result grid's columns take 0.08, 0.18 and 0.15 of its width, its rows a sixth of its height;
