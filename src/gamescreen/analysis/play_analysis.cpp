@@ -239,7 +239,7 @@ void OffenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
         BuildPlayerList(p, Side::Visitor, team, k, w.OffensePlayerItems[Ix(k)], w.OffenseListPlayers);
     if (listed == 0) {
       ZQGAMECALLS::PutOnCourt(p, Side::Visitor, k, RosterPlace{0});
-      w.OffensePlayerIndex[Ix(k)] = 0;
+      w.OffensePlayerIndex[Ix(k)] = -1;  // the list was built anew: nothing chosen
     } else {
       OffensePlayerList_Click(p, w, k, 1);  // the best-placed player of the position
     }
@@ -278,7 +278,7 @@ void DefenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
         BuildPlayerList(p, Side::Home, team, k, w.DefensePlayerItems[Ix(k)], w.DefenseListPlayers);
     if (listed == 0) {
       ZQGAMECALLS::PutOnCourt(p, Side::Home, k, RosterPlace{0});
-      w.DefensePlayerIndex[Ix(k)] = 0;
+      w.DefensePlayerIndex[Ix(k)] = -1;
     } else {
       DefensePlayerList_Click(p, w, k, 1);
     }

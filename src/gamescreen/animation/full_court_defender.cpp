@@ -78,7 +78,7 @@ void SideSpot(Program& p, const Around& m, char side, double offset, int j) {
 void AnimateDefenderToBall(Program& p, ZQshowPBP::PbpScreen& screen) {
   if (!ValidSlot(p.session.possession.BallHandlerSlot)) return;
   const int handler = p.session.booking.PlayBallHandlerSlot;
-  if (!ValidSlot(handler)) return;
+  if (!ValidSlot(handler)) return;  // (a) a slot outside 1..5 would index past the markers
   CourtMarkersState& c = Court(p);
   FullCourtAnimationState& a = Anim(p);
   const GameState& g = p.session.game;

@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "base/index.h"
+#include "base/numtext.h"
 #include "cards/ui/zqplayercard.h"
 #include "gamescreen/ui/compact_grid.h"
 #include "gamescreen/ui/tool_controls.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -73,7 +75,7 @@ platform::FlexGrid* Grid(QWidget* parent, const char* name, int rows, int cols, 
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  for (int r = 0; r < rows; ++r) g->setRowHeight(r, (h - 2) / 6);
+  for (int r = 0; r < rows; ++r) g->setRowHeight(r, h * 15 / 6 / 15);  // a sixth of the height
   return g;
 }
 
@@ -106,7 +108,7 @@ ZqPlayAnalysis::ZqPlayAnalysis(Program& p, QWidget* parent) : QDialog(parent), p
   };
   setWindowTitle("Veltro! Ruduvadodu Play Analysis");
   resize(1000, 800);
-  SetWindowTexture(*this, p_);
+  SetWindowTexture(*this, p_, kDefaultTextureFile);  // this window's own picture, not TextureFile's
   TakeOwnerIcon(*this);
   BuildTeamRows();
   BuildStrategyFrames();
@@ -218,7 +220,7 @@ void ZqPlayAnalysis::BuildStrategyFrames() {
 
   DefGrid = Grid(this, "DefGrid", 7, 6, 510, 258, 480, 150);
   DefGrid->setRowHidden(1, true);
-  for (int c = 0; c < 6; ++c) DefGrid->SetColWidthTwips(c, 480 * 15 / 6 - 15);
+  for (int c = 0; c < 6; ++c) DefGrid->SetColWidthTwips(c, 480 * 15 / 6);
   connect(DefGrid, &platform::FlexGrid::CellPressed, this,
           [this](int row, int col) { Act([=, this] { pa::DefGrid_Click(p_, w_, row, col); }); });
 
@@ -271,7 +273,7 @@ void ZqPlayAnalysis::BuildResults() {
   ResultGrid = Grid(this, "ResultGrid", 6, 7, 10, 620, 640, 152);
   const int width = 640 * 15;
   static constexpr std::array<double, 7> kShares{0.08, 0.18, 0.15, 0.15, 0.15, 0.15, 0.15};
-  for (int c = 0; c < 7; ++c) ResultGrid->SetColWidthTwips(c, static_cast<int>(kShares[Ix(c)] * width) - 15);
+  for (int c = 0; c < 7; ++c) ResultGrid->SetColWidthTwips(c, numtext::CLng(kShares[Ix(c)] * width));
   connect(ResultGrid, &QTableWidget::cellDoubleClicked, this,
           [this](int row, int) { ResultGrid_DblClick(row); });
   LineupWarningLabel = NamedLabel(this, "LineupWarningLabel", "Invalid Lineups!", 660, 620, 330, 24);

@@ -51,6 +51,16 @@ TEST_F(DefenderTest, WithoutABallHandlerOnCourtNothingMoves) {
     EXPECT_EQ(c.Dlab[3].Left, x);
     EXPECT_EQ(p.fullCourtAnimation.DefenseStartX[3], -1);
   }
+  // A play whose own ball-handler slot is off the court names no marker to close out on.
+  p.session.possession.BallHandlerSlot = 1;
+  for (int slot : {0, 6}) {
+    p.session.booking.PlayBallHandlerSlot = slot;
+    const double x = c.Dlab[3].Left;
+    ZqVideoFullCourt::AnimateDefenderToBall(p, screen);
+    EXPECT_TRUE(screen.log.empty()) << slot;
+    EXPECT_EQ(c.Dlab[3].Left, x);
+    EXPECT_EQ(p.fullCourtAnimation.DefenseStartX[3], -1);
+  }
 }
 
 TEST_F(DefenderTest, TheFoulingDefenderStepsBesideTheBallHandlerInSteps) {

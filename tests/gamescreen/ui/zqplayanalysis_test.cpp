@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -202,6 +203,67 @@ TEST_F(PlayAnalysisWindowTest, TeamLabelsTakeTheTeamsColoursEvenBothBlack) {
     EXPECT_EQ(Find<QLabel>(window, name)->styleSheet().toStdString(),
               QString("background-color: %1; color: %1;").arg(platform::CssColor(0)).toStdString())
         << name;
+  }
+  window.reject();
+}
+
+// The window's background is the program folder's "BasketballTexture.jpg", whatever TextureFile names.
+TEST_F(PlayAnalysisWindowTest, TheBackgroundIsTheBasketballTexture) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(
+      picture.save(QString::fromStdString(p.folders.ProgramFolder + "/BasketballTexture.jpg"), "PNG"));
+  p.shell.TextureFile = "Other.jpg";
+  ui::ZqPlayAnalysis window(p);
+  EXPECT_EQ(window.palette().window().texture().toImage().pixelColor(2, 2), QColor(Qt::darkGreen));
+}
+
+// The result grid's columns take 0.08, 0.18 and 0.15 of its width, its rows a sixth of its height;
+// the coverage grid's columns and shown rows a sixth each, its row 1 hidden.
+TEST_F(PlayAnalysisWindowTest, TheGridsAreLaidOutInSharesOfTheirSize) {
+  ui::ZqPlayAnalysis window(p);
+  window.Open();
+  auto* results = Find<platform::FlexGrid>(window, "ResultGrid");
+  const int width = results->width() * 15, height = results->height() * 15;
+  const double shares[] = {0.08, 0.18, 0.15, 0.15, 0.15, 0.15, 0.15};
+  for (int c = 0; c <= 6; ++c)
+    EXPECT_EQ(results->columnWidth(c), static_cast<int>(shares[c] * width + 0.5) / 15) << c;
+  for (int r = 0; r <= 5; ++r) EXPECT_EQ(results->rowHeight(r), height / 6 / 15) << r;
+  auto* coverage = Find<platform::FlexGrid>(window, "DefGrid");
+  const int cw = coverage->width() * 15, ch = coverage->height() * 15;
+  for (int c : {0, 2, 3, 4, 5}) EXPECT_EQ(coverage->columnWidth(c), cw / 6 / 15) << c;
+  for (int r : {0, 2, 3, 4, 5, 6}) EXPECT_EQ(coverage->rowHeight(r), ch / 6 / 15) << r;
+  EXPECT_TRUE(coverage->isRowHidden(1));
+  window.reject();
+}
+
+// A team without players: each of its five lists holds the dashes line alone and shows no choice, and
+// the side's court slots are empty.
+TEST_F(PlayAnalysisWindowTest, ATeamWithoutPlayersListsOnlyTheDashesAndChoosesNone) {
+  ui::ZqPlayAnalysis window(p);
+  window.Open();
+  const int empty = window.view().TeamListOrder.at(1);
+  {
+    base::RecordFile teams(base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, kTeamFileName)),
+                           kTeamRecordLength);
+    TeamRecord t{};
+    teams.readRecord(empty, t);
+    for (int place = 1; place <= 30; ++place) t.Roster[place] = 0;
+    teams.writeRecord(empty, t);
+  }
+  Choose(Find<QComboBox>(window, "OffenseTeamList"), 0);
+  Choose(Find<QComboBox>(window, "DefenseTeamList"), 0);
+  for (const char* name : {"OffensePlayerList", "DefensePlayerList"}) {
+    for (int k = 1; k <= 5; ++k) {
+      auto* list = Find<QComboBox>(window, (std::string(name) + "_" + std::to_string(k)).c_str());
+      ASSERT_EQ(list->count(), 1) << name << k;
+      EXPECT_EQ(list->itemText(0), QString(99, '-')) << name << k;
+      EXPECT_EQ(list->currentIndex(), -1) << name << k;
+      EXPECT_EQ(list->currentText().toStdString(), "") << name << k;
+    }
+  }
+  for (Side side : kSides) {
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(p.session.game.OnCourt[side][Ix(k)], 0) << k;
   }
   window.reject();
 }
