@@ -79,6 +79,12 @@ void ResultRow(Program& p, AnalysisWindow& w, int slot) {
       break;
   }
   const bool drive = w.PlayTab == PlayTabKind::Drive;
+  // The call of the play analysed; the odds routine gives it back when it is done, so it stays.
+  static constexpr OffenseCall kShotCalls[] = {OffenseCall::Inside, OffenseCall::Outside, OffenseCall::Three};
+  if (drive)
+    ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Drive);
+  else if (option() >= 1 && option() <= 3)
+    ZQGAMECALLS::SetOffenseCall(p, kShotCalls[Ix(option() - 1)]);
   ZQGAMECALLS::SetWhatIfMode(p, 1);
   p.playAids.OddsSlot = slot;  // (AnalysisSlot)
   ZqSetHelpList::BuildOptionOddsText(p, pl, {drive, Position(w.OpenIndex[Ix(slot)])});

@@ -279,6 +279,24 @@ TEST_F(PlayAnalysisTest, LineupAndBallChecksStopTheUpdate) {
   ExitCommand_Click(p, w);
 }
 
+// Each tab's call stays in the game state after the rows: the call of the fifth slot's play.
+TEST_F(PlayAnalysisTest, TheLastRowsCallStaysInTheGameState) {
+  Show(p, w);
+  LocationList_Click(p, w, 5, 1);  // the fifth player stands outside
+  const struct {
+    PlayTabKind tab;
+    OffenseCall call;
+  } cases[] = {{PlayTabKind::Inside, OffenseCall::Inside}, {PlayTabKind::Three, OffenseCall::Three},
+               {PlayTabKind::Drive, OffenseCall::Drive},   {PlayTabKind::Outside, OffenseCall::Outside},
+               {PlayTabKind::Inside, OffenseCall::Inside}, {PlayTabKind::Play, OffenseCall::Outside}};
+  for (const auto& c : cases) {
+    PlayTab_Click(p, w, c.tab);
+    ASSERT_FALSE(w.LineupWarningVisible) << w.LineupWarning;
+    EXPECT_EQ(p.session.game.OffenseCall, c.call) << static_cast<int>(c.tab);
+  }
+  ExitCommand_Click(p, w);
+}
+
 TEST_F(PlayAnalysisTest, DraggingSwapsTwoDefendersAndAZoneLocksTheList) {
   Show(p, w);
   DefenseMatchupList_MouseDown(p, w, 0);
