@@ -1622,6 +1622,7 @@ void ZQGAMESCREEN::DrawScoreboard(bool always) {
     shape->setStyleSheet(QString("border: 2px solid %1;").arg(platform::CssColor(side.ThirdColor)));
     shape->lower();
     POINTSLabel[s]->setText(QString::fromStdString(side.Points));
+    POINTSLabel[s]->setStyleSheet(Colors(side.ForeColor, side.BackColor));
     SetPointSize(POINTSLabel[s], v.PointsFontSize);
     Place(POINTSLabel[s], side.PointsLabel);
     logos_[s] = side.LogoFile;
@@ -1648,7 +1649,8 @@ void ZQGAMESCREEN::DrawScoreboard(bool always) {
   TIMELabel->setStyleSheet(QString("color: %1;").arg(platform::CssColor(v.ClockColor)));
   SetPointSize(TIMELabel, v.PointsFontSize);
   Place(TIMELabel, v.TimeLabel);
-  TimeLabel2->setText(QString::fromStdString(v.Clock));
+  TimeLabel2->setText(TIMELabel->text());
+  TimeLabel2->setStyleSheet(TIMELabel->styleSheet());
   QUARTERLabel->setText(QString::fromStdString(v.Quarter));
   Place(QUARTERLabel, v.QuarterLabel);
   ShotclockLabel->setText(QString::fromStdString(v.ShotClock));
