@@ -372,22 +372,32 @@ void ZQGAMESCREEN::ShowModal() {
 // --- building ------------------------------------------------------------------------------------
 
 void ZQGAMESCREEN::BuildScoreboard() {
+  // The design's faces and texts, which hold until the first draw; the faces and weights stay.
+  const QFont heavy("Arial Black", 12, QFont::Black), bold("Arial", 8, QFont::Bold);
+  const QString whiteOnBlack = "color: white; background-color: black;";
   for (Side s : kSides) {
     ThirdColorShape[s] = NewLabel(ScoreBoardPicture, QString("ThirdColorShape_%1").arg(SideNumber(s)));
     ScoreLabel[s] = NewLabel(ScoreBoardPicture, QString("ScoreLabel_%1").arg(SideNumber(s)),
                              QRect(s == Side::Visitor ? 69 : 282, 0, 200, 30));
     ScoreLabel[s]->setAlignment(Qt::AlignCenter);
+    ScoreLabel[s]->setFont(heavy);
+    ScoreLabel[s]->setText(s == Side::Visitor ? "Visitor" : "Home");
     ScoreLabel[s]->installEventFilter(this);
     POINTSLabel[s] =
         NewLabel(ScoreBoardPicture, QString("POINTSLabel_%1").arg(SideNumber(s)), QRect(0, 40, 60, 36));
     POINTSLabel[s]->setAlignment(Qt::AlignCenter);
-    POINTSLabel[s]->setStyleSheet("color: yellow;");
+    POINTSLabel[s]->setFont(heavy);
+    POINTSLabel[s]->setStyleSheet(whiteOnBlack);
+    POINTSLabel[s]->setText("999");
     PfToLabel[s] =
         NewLabel(ScoreBoardPicture, QString("PfToLabel_%1").arg(SideNumber(s)), QRect(0, 0, 130, 18));
-    PfToLabel[s]->setStyleSheet("color: white;");
+    PfToLabel[s]->setFont(bold);
+    PfToLabel[s]->setStyleSheet(whiteOnBlack);
     BonusLabel[s] =
         NewLabel(ScoreBoardPicture, QString("BonusLabel_%1").arg(SideNumber(s)), QRect(0, 0, 60, 14));
-    BonusLabel[s]->setStyleSheet("color: red;");
+    BonusLabel[s]->setFont(bold);
+    BonusLabel[s]->setStyleSheet("color: palette(button-text); background-color: palette(button);");
+    BonusLabel[s]->setText(" Bonus ");
     BonusLabel[s]->hide();
     TeamImage[s] =
         NewLabel(ScoreBoardPicture, QString("TeamImage_%1").arg(SideNumber(s)), QRect(0, 0, 50, 50));
@@ -396,12 +406,19 @@ void ZQGAMESCREEN::BuildScoreboard() {
   }
   TIMELabel = NewLabel(ScoreBoardPicture, "TIMELabel", QRect(0, 0, 120, 30));
   TIMELabel->setAlignment(Qt::AlignCenter);
+  TIMELabel->setFont(heavy);
+  TIMELabel->setStyleSheet(whiteOnBlack);
+  TIMELabel->setText("12:00");
   QUARTERLabel = NewLabel(ScoreBoardPicture, "QUARTERLabel", QRect(0, 0, 40, 20));
   QUARTERLabel->setAlignment(Qt::AlignCenter);
-  QUARTERLabel->setStyleSheet("color: white;");
+  QUARTERLabel->setFont(heavy);
+  QUARTERLabel->setStyleSheet(whiteOnBlack);
+  QUARTERLabel->setText("1");
   ShotclockLabel = NewLabel(ScoreBoardPicture, "ShotclockLabel", QRect(0, 0, 50, 20));
   ShotclockLabel->setAlignment(Qt::AlignCenter);
-  ShotclockLabel->setStyleSheet("color: orange;");
+  ShotclockLabel->setFont(bold);
+  ShotclockLabel->setStyleSheet(whiteOnBlack);
+  ShotclockLabel->setText("24");
   BasketballShape = NewLabel(ScoreBoardPicture, "BasketballShape", QRect(0, 0, 12, 12));
   BasketballShape->hide();
   for (Side s : kSides) {
@@ -531,7 +548,11 @@ void ZQGAMESCREEN::BuildPlayBox() {
   PlayerLabel = NewLabel(OffenseFrame, "PlayerLabel", QRect(54, 0, 494, 20));
   PlayerLabel->setAlignment(Qt::AlignCenter);  // the layout spreads it across the panel, under the clocks
   TimeLabel2 = NewLabel(OffenseFrame, "TimeLabel2", QRect(4, 0, 50, 22));
+  TimeLabel2->setText("12:00");
+  TimeLabel2->setToolTip(" Game Clock");
   ShotClockLabel2 = NewLabel(OffenseFrame, "ShotClockLabel2", QRect(0, 0, 35, 22));
+  ShotClockLabel2->setText("24");
+  ShotClockLabel2->setToolTip(" Shot Clock");
   // In the play box, not in the offense panel, which is hidden at free throws; placed with the layout.
   IntentionalMissFtCheck = new QCheckBox("Intentionally Miss FT", PlayPicture);
   IntentionalMissFtCheck->setObjectName("IntentionalMissFtCheck");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 
@@ -55,6 +56,57 @@ TEST_F(GameScreenScoreboardTest, EachSidesPointsStandInItsRoadColoursAndThePlayB
   EXPECT_EQ(w.TimeLabel2->text(), "1:00");
   EXPECT_TRUE(w.TimeLabel2->styleSheet().contains(platform::CssColor(16777215)))
       << w.TimeLabel2->styleSheet().toStdString();
+}
+
+TEST_F(GameScreenScoreboardTest, TheBoardKeepsTheDesignsFacesAndShowsItsTextsUntilTheFirstDraw) {
+  ui::ZQGAMESCREEN w(p);
+  // Before the first draw: the design's texts and tool tips.
+  EXPECT_EQ(w.ScoreLabel[Side::Visitor]->text(), "Visitor");
+  EXPECT_EQ(w.ScoreLabel[Side::Home]->text(), "Home");
+  for (Side s : kSides) EXPECT_EQ(w.POINTSLabel[s]->text(), "999");
+  EXPECT_EQ(w.TIMELabel->text(), "12:00");
+  EXPECT_EQ(w.ShotclockLabel->text(), "24");
+  EXPECT_EQ(w.QUARTERLabel->text(), "1");
+  EXPECT_EQ(w.BonusLabel[Side::Visitor]->text(), " Bonus ");
+  EXPECT_EQ(w.TimeLabel2->text(), "12:00");
+  EXPECT_EQ(w.ShotClockLabel2->text(), "24");
+  EXPECT_EQ(w.TimeLabel2->toolTip(), " Game Clock");
+  EXPECT_EQ(w.ShotClockLabel2->toolTip(), " Shot Clock");
+
+  // Drawn: the faces and weights stay, whatever sizes the board gives them.
+  deadBall(Side::Visitor);
+  g.ShotClock = 240;
+  w.show();
+  QApplication::processEvents();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  for (Side s : kSides) {
+    for (QLabel* heavy : {w.ScoreLabel[s], w.POINTSLabel[s]}) {
+      EXPECT_EQ(heavy->font().family(), "Arial Black") << heavy->objectName().toStdString();
+      EXPECT_EQ(heavy->font().weight(), QFont::Black) << heavy->objectName().toStdString();
+    }
+    for (QLabel* bold : {w.PfToLabel[s], w.BonusLabel[s]}) {
+      EXPECT_EQ(bold->font().family(), "Arial") << bold->objectName().toStdString();
+      EXPECT_TRUE(bold->font().bold()) << bold->objectName().toStdString();
+    }
+    EXPECT_TRUE(w.PfToLabel[s]->styleSheet().contains("color: white")) << SideNumber(s);
+    // The bonus stands in the window's colours.
+    EXPECT_TRUE(w.BonusLabel[s]->styleSheet().contains("palette(button)")) << SideNumber(s);
+  }
+  for (QLabel* heavy : {w.TIMELabel, w.QUARTERLabel}) {
+    EXPECT_EQ(heavy->font().family(), "Arial Black") << heavy->objectName().toStdString();
+    EXPECT_EQ(heavy->font().weight(), QFont::Black) << heavy->objectName().toStdString();
+  }
+  EXPECT_EQ(w.ShotclockLabel->text(), ":24");
+  EXPECT_EQ(w.ShotclockLabel->font().family(), "Arial");
+  EXPECT_TRUE(w.ShotclockLabel->font().bold());
+  // White on black.
+  const QImage shot = w.ShotclockLabel->grab().toImage();
+  EXPECT_EQ(QColor(shot.pixel(0, 0)), QColor(Qt::black));
+  EXPECT_TRUE(w.ShotclockLabel->styleSheet().contains("color: white"))
+      << w.ShotclockLabel->styleSheet().toStdString();
+  EXPECT_EQ(w.QUARTERLabel->text(), "1");
+  EXPECT_TRUE(w.QUARTERLabel->styleSheet().contains("color: white"));
 }
 
 }  // namespace
