@@ -630,14 +630,18 @@ void ZQGAMESCREEN::BuildMenus() {
                         [this, click, i, refreshAfter] { refreshAfter(click(p_, i)); });
       out[Ix(i)]->setCheckable(true);
     }
+    return sub;
   };
-  itemArray(options, "Full Court Icons", "FullCourtIconSubMenu", gs::kIconItems, FullCourtIconSubMenu,
-            gs::FullCourtIconSubMenu_Click);
+  FullCourtIconsMenu = itemArray(options, "Full Court Icons", "FullCourtIconSubMenu", gs::kIconItems,
+                                 FullCourtIconSubMenu, gs::FullCourtIconSubMenu_Click);
+  FullCourtIconsMenu->setObjectName("FullCourtIconsMenu");
   ShotVideoMenu = item(options, "ShotVideoMenu", "Video Chalkboard",
                        [this, refreshAfter] { refreshAfter(gs::ShotVideoMenu_Click(p_)); });
   ShotVideoMenu->setCheckable(true);
-  itemArray(options, "Video Chalkboard Icons", "VideoChalkboardIconMenu", gs::kIconItems,
-            VideoChalkboardIconMenu, gs::VideoChalkboardIconMenu_Click);
+  VideoChalkBoardIconsMAINMENU =
+      itemArray(options, "Video Chalkboard Icons", "VideoChalkboardIconMenu", gs::kIconItems,
+                VideoChalkboardIconMenu, gs::VideoChalkboardIconMenu_Click);
+  VideoChalkBoardIconsMAINMENU->setObjectName("VideoChalkBoardIconsMAINMENU");
   itemArray(options, "Icon Size", "IconSizeSubMenu", gs::kIconSizeItems, IconSizeSubMenu,
             gs::IconSizeSubMenu_Click);
   QuickSoundEffectsMenu = item(options, "QuickSoundEffectsMenu", "Sound Effects",
@@ -1531,9 +1535,9 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   QuickSoundEffectsMenu->setChecked(v.QuickSoundEffectsChecked);
   ShotVideoMenu->setChecked(v.ShotVideoChecked);
   if (!v.ShotVideoCaption.empty()) ShotVideoMenu->setText(QString::fromStdString(v.ShotVideoCaption));
+  FullCourtIconsMenu->menuAction()->setEnabled(v.FullCourtIconsEnabled);
+  VideoChalkBoardIconsMAINMENU->menuAction()->setEnabled(v.VideoChalkBoardIconsEnabled);
   for (int i = 0; i < 5; ++i) {
-    FullCourtIconSubMenu[Ix(i)]->setEnabled(v.FullCourtIconsEnabled);
-    VideoChalkboardIconMenu[Ix(i)]->setEnabled(v.VideoChalkBoardIconsEnabled);
     if (v.FullCourtIconChecked >= 0) FullCourtIconSubMenu[Ix(i)]->setChecked(i == v.FullCourtIconChecked);
     if (v.VideoChalkboardIconChecked >= 0)
       VideoChalkboardIconMenu[Ix(i)]->setChecked(i == v.VideoChalkboardIconChecked);

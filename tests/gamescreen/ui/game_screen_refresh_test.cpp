@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <cmath>
@@ -84,14 +85,24 @@ TEST_F(GameScreenRefreshTest, TheRefreshShowsItsMenusPlayAreaLabelsAndTitle) {
   EXPECT_FALSE(w.QuickSoundEffectsMenu->isChecked());
   EXPECT_EQ(w.ShotVideoMenu->text(), "Ball Movement");
   EXPECT_TRUE(w.ShotVideoMenu->isChecked());
+  // The half court has no icons to choose: both icon menus are greyed, their entries as they were.
+  EXPECT_FALSE(w.FullCourtIconsMenu->menuAction()->isEnabled());
+  EXPECT_FALSE(w.VideoChalkBoardIconsMAINMENU->menuAction()->isEnabled());
   for (int i = 0; i < 5; ++i) {
-    EXPECT_FALSE(w.FullCourtIconSubMenu[i]->isEnabled()) << i;  // the half court has no icons to choose
-    EXPECT_FALSE(w.VideoChalkboardIconMenu[i]->isEnabled()) << i;
+    EXPECT_TRUE(w.FullCourtIconSubMenu[i]->isEnabled()) << i;
+    EXPECT_TRUE(w.VideoChalkboardIconMenu[i]->isEnabled()) << i;
     EXPECT_EQ(w.FullCourtIconSubMenu[i]->isChecked(), i == 3) << i;
     EXPECT_EQ(w.VideoChalkboardIconMenu[i]->isChecked(), i == 2) << i;
     EXPECT_EQ(w.IconSizeSubMenu[i]->isChecked(), i == 1) << i;  // the label size, not the photo size
   }
   EXPECT_FALSE(w.ChatMenu->isEnabled());
+  // On the full court both are offered.
+  s.CourtSize = 1;
+  w.RefreshGameScreen();
+  EXPECT_TRUE(w.FullCourtIconsMenu->menuAction()->isEnabled());
+  EXPECT_TRUE(w.VideoChalkBoardIconsMAINMENU->menuAction()->isEnabled());
+  s.CourtSize = 0;
+  w.RefreshGameScreen();
 
   // The play area: the play list's font and height from the offense box's height, its heading above it.
   const int font =
