@@ -1559,6 +1559,7 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   ZOOMLabel->setVisible(v.ZoomLabelShown);
   if (v.ZoomLabelShown) return;
   DeadballLabel->setText(QString::fromStdString(v.DeadballCaption));
+  DeadballLabel->adjustSize();  // it sizes itself to its caption, from its left and top
   DeadballLabel->setVisible(v.DeadballVisible);
   if (v.ShotClockLabelsChanged) {
     ShotclockLabel->setVisible(v.ShotClockLabelsVisible);

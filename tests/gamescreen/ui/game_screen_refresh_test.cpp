@@ -132,6 +132,16 @@ TEST_F(GameScreenRefreshTest, TheRefreshShowsItsMenusPlayAreaLabelsAndTitle) {
   EXPECT_EQ(w.DefenseLabel->text().toStdString(), " " + ZqGameDisplay::DefenseText(p) + " ");
   EXPECT_TRUE(w.DefenseLabel->isVisible());
   EXPECT_DOUBLE_EQ(w.DefenseLabel->font().pointSizeF(), p.gameDisplay.GameFontSize * 0.75);
+
+  // The dead-ball label sizes itself to its caption from where the layout put its left.
+  const int left = w.DeadballLabel->x();
+  EXPECT_EQ(w.DeadballLabel->size(), w.DeadballLabel->sizeHint());
+  p.session.possession.InboundSpot = 3;
+  w.RefreshGameScreen();
+  EXPECT_EQ(w.DeadballLabel->text().toStdString(),
+            "  " + p.session.narration.SideName[g.OffenseSide] + " Inbounding: Backcourt  ");
+  EXPECT_EQ(w.DeadballLabel->size(), w.DeadballLabel->sizeHint());
+  EXPECT_EQ(w.DeadballLabel->x(), left);
 }
 
 // The prompt labels show the colours and weight their model gives them; one without colours keeps the
