@@ -170,7 +170,7 @@ std::vector<std::string> ScoringByQuarterLines(const Program& p) {
       figures += (period > 1 ? " " : "") + Num3(g.PeriodScores[side][Ix(period)]);
     if (overtime) {
       int extra = 0;
-      for (int period = p.league.LeagueRules.PeriodsPerGame + 1; period < GameState::kStoredPeriods; ++period)
+      for (int period = p.league.LeagueRules.PeriodsPerGame + 1; period < GameState::kPeriods; ++period)
         extra += g.PeriodScores[side][Ix(period)];
       figures += " " + Num3(extra);
     }
