@@ -1456,7 +1456,7 @@ void ZQGAMESCREEN::CourtLayout() {
   Place(ShotclockLabel, {Twips(ShotclockLabel->x()), Twips(ShotclockLabel->y()), 0, r.ShotclockLabelHeight});
   Place(CourtPicture, r.CourtPicture);
   Place(CourtImage, r.CourtImage);
-  CourtPicture->setVisible(r.CourtVisible || !isVisible());
+  CourtPicture->setVisible(r.CourtVisible);
   Place(PlayPicture, r.PlayPicture);
   Place(PBPPicture, r.PbpPicture);
   Place(GamescreenTab, r.GamescreenTab);

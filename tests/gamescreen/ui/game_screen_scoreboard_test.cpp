@@ -1,5 +1,6 @@
-// The game screen's scoreboard as the window draws it: each side's name and points in its colours, the
-// play box's copy of the game clock.
+// The game screen as the window draws its scoreboard and lays it out: each side's name and points in its
+// colours, the design's faces and texts, the play box's copy of the game clock, the court shown with the
+// screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -107,6 +108,19 @@ TEST_F(GameScreenScoreboardTest, TheBoardKeepsTheDesignsFacesAndShowsItsTextsUnt
       << w.ShotclockLabel->styleSheet().toStdString();
   EXPECT_EQ(w.QUARTERLabel->text(), "1");
   EXPECT_TRUE(w.QUARTERLabel->styleSheet().contains("color: white"));
+}
+
+// A layout while the window is hidden leaves the court hidden; the layout of its showing shows it.
+TEST_F(GameScreenScoreboardTest, ALayoutWhileTheScreenIsHiddenLeavesTheCourtHiddenUntilTheScreenShows) {
+  ui::ZQGAMESCREEN w(p);
+  w.CourtLayout();
+  EXPECT_TRUE(w.CourtPicture->isHidden());
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.CourtPicture->isVisible());
+  w.hide();
+  w.CourtLayout();
+  EXPECT_TRUE(w.CourtPicture->isHidden());
 }
 
 }  // namespace
