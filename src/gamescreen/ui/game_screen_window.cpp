@@ -162,7 +162,8 @@ void ApplyLabel(QLabel* l, const ScreenLabel& m) {
   }
 }
 
-// A court drawn in place of a missing court picture: floor, lines, the baskets' keys.
+// A court drawn in place of a missing court picture: floor, lines, the baskets' keys, and on the "3"
+// courts the three-point line.
 QPixmap PaintedCourt(ZqGameDisplay::BuiltinCourt kind, QSize size) {
   QPixmap court(std::max(size.width(), 16), std::max(size.height(), 16));
   court.fill(QColor(205, 160, 95));
@@ -172,16 +173,25 @@ QPixmap PaintedCourt(ZqGameDisplay::BuiltinCourt kind, QSize size) {
   painter.drawRect(r);
   const bool full = kind == ZqGameDisplay::BuiltinCourt::FullCourtImage2 ||
                     kind == ZqGameDisplay::BuiltinCourt::FullCourtImage3;
+  // The "3" courts carry the three-point line.
+  const bool three = kind == ZqGameDisplay::BuiltinCourt::HalfCourtImage3 ||
+                     kind == ZqGameDisplay::BuiltinCourt::FullCourtImage3;
   const int keyW = r.width() / (full ? 6 : 3), keyH = r.height() / 3;
   if (full) {
     painter.drawLine(r.center().x(), r.top(), r.center().x(), r.bottom());
     painter.drawEllipse(r.center(), keyH / 2, keyH / 2);
     painter.drawRect(r.left(), r.center().y() - keyH / 2, keyW, keyH);
     painter.drawRect(r.right() - keyW, r.center().y() - keyH / 2, keyW, keyH);
+    if (three) {
+      const int radius = r.height() * 2 / 5;
+      painter.drawArc(r.left() - radius, r.center().y() - radius, 2 * radius, 2 * radius, -90 * 16, 180 * 16);
+      painter.drawArc(r.right() - radius, r.center().y() - radius, 2 * radius, 2 * radius, 90 * 16, 180 * 16);
+    }
   } else {
     painter.drawRect(r.center().x() - keyW / 2, r.bottom() - keyH * 3 / 2, keyW, keyH * 3 / 2);
-    painter.drawArc(r.center().x() - r.width() * 2 / 5, r.bottom() - r.height() * 4 / 5, r.width() * 4 / 5,
-                    r.height() * 8 / 5, 0, 180 * 16);
+    if (three)
+      painter.drawArc(r.center().x() - r.width() * 2 / 5, r.bottom() - r.height() * 4 / 5, r.width() * 4 / 5,
+                      r.height() * 8 / 5, 0, 180 * 16);
   }
   return court;
 }
@@ -1799,7 +1809,10 @@ void ZQGAMESCREEN::LoadCourtImage() {
   const ZqGameDisplay::CourtPictureView v = ZqGameDisplay::LoadCourtImage(p_);
   if (!v.Changed) return;
   QPixmap court = LoadStrategyPicture(v.File);
-  if (court.isNull()) court = PaintedCourt(v.Builtin, CourtImage->size());
+  if (court.isNull()) {
+    if (v.Builtin == ZqGameDisplay::BuiltinCourt::None) return;  // no built-in court: the picture stays
+    court = PaintedCourt(v.Builtin, CourtImage->size());
+  }
   CourtImage->setPixmap(court);
 }
 

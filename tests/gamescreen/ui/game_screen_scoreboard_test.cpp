@@ -7,8 +7,15 @@
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "base/index.h"
+#include "base/paths.h"
 #include "gamescreen/ui/game_screen_fixture.h"
 #include "gamescreen/ui/game_screen_window.h"
 #include "platform/form_kit.h"
@@ -121,6 +128,37 @@ TEST_F(GameScreenScoreboardTest, ALayoutWhileTheScreenIsHiddenLeavesTheCourtHidd
   w.hide();
   w.CourtLayout();
   EXPECT_TRUE(w.CourtPicture->isHidden());
+}
+
+// With no court file the built-in court of the court kind and the three-point line shows, four drawings
+// each its own; a court file that is no picture, under another three-point value, leaves the court shown.
+TEST_F(GameScreenScoreboardTest, TheBuiltInCourtsFollowTheCourtKindAndTheThreePointLine) {
+  p.folders.CourtsFolder = base::JoinPath(root.path(), "Courts");
+  std::filesystem::create_directories(p.folders.CourtsFolder);
+  TeamRecord& home = teamOf(Side::Home);
+  home.HalfCourtMarker = 11;  // the court names stay as set here
+  home.HalfCourtPicture.set("");
+  home.FullCourtPicture.set("");
+  ui::ZQGAMESCREEN w(p);
+  std::vector<QImage> courts;
+  for (int size : {0, 1}) {
+    for (int line : {0, 1}) {
+      p.settings.QXsetup.CourtSize = static_cast<std::uint8_t>(size);
+      p.league.LeagueRules.ThreePointShot = static_cast<std::uint8_t>(line);
+      w.LoadCourtImage();
+      courts.push_back(w.CourtImage->pixmap().toImage());
+      EXPECT_FALSE(courts.back().isNull()) << size << line;
+    }
+  }
+  for (std::size_t i = 0; i < courts.size(); ++i) {
+    for (std::size_t j = i + 1; j < courts.size(); ++j) EXPECT_NE(courts[i], courts[j]) << i << j;
+  }
+  std::ofstream(base::JoinPath(p.folders.CourtsFolder, "NotAPicture.jpg")) << std::string(200, 'x');
+  home.HalfCourtPicture.set("NotAPicture.jpg");
+  p.settings.QXsetup.CourtSize = 0;
+  p.league.LeagueRules.ThreePointShot = 2;
+  w.LoadCourtImage();
+  EXPECT_EQ(w.CourtImage->pixmap().toImage(), courts.back());
 }
 
 }  // namespace
