@@ -1785,10 +1785,19 @@ void ShowKeyPicture(QLabel* image, const ZqGameDisplay::KeyPicture& k) {
   if (!k.Changed) return;
   Place(image, k.Place);
   QPixmap picture = LoadStrategyPicture(k.File);
+  bool visible = k.Visible;
+  if (!k.File.empty() && picture.isNull()) {
+    if (!k.FallbackFile.empty()) {
+      picture = LoadStrategyPicture(k.FallbackFile);
+      Place(image, k.FallbackPlace);
+    } else if (!k.ShownWhenLoadFails) {
+      visible = false;
+    }
+  }
   if (picture.isNull() && k.Generic >= 0) picture = platform::GenericPlayerPicture(k.Generic, image->size());
   image->setPixmap(picture);
   image->setToolTip(QString::fromStdString(k.ToolTip));
-  image->setVisible(k.Visible && !picture.isNull());
+  image->setVisible(visible && !picture.isNull());
 }
 
 }  // namespace

@@ -416,4 +416,33 @@ TEST_F(GameScreenRefreshTest, TheBoxScoreUnderThePointerGoesWithAMoveOverTheScre
   EXPECT_FALSE(panel->isVisible());
 }
 
+// A uniform picture that is found and long enough but does not load gives way to the attacking team's
+// logo, square, as a missing one does.
+TEST_F(GameScreenRefreshTest, AUniformThatDoesNotLoadGivesTheSecondKeyPictureTheAttackingTeamsLogo) {
+  deadBall(g.OffenseSide);
+  p.folders.UniformsFolder = base::JoinPath(root.path(), "Uniforms");
+  p.folders.LogoFolder = base::JoinPath(root.path(), "Logos");
+  std::filesystem::create_directories(p.folders.UniformsFolder);
+  std::filesystem::create_directories(p.folders.LogoFolder);
+  const Side offense = g.OffenseSide;
+  const int team = p.teamSlots.SlotTeam[offense];
+  p.teamSlots.GamePlans.at(static_cast<std::size_t>(team))
+      .UniformPictures[SideNumber(offense)]
+      .set("Uniform.gif");
+  std::ofstream(base::JoinPath(p.folders.UniformsFolder, "Uniform.gif")) << std::string(60, 'x');
+  p.league.Teams.at(static_cast<std::size_t>(team)).LogoFile.set("Logo.bmp");
+  WritePicture(base::JoinPath(p.folders.LogoFolder, "Logo.bmp"), 40, 40, Qt::green);
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  ASSERT_TRUE(w.TeamImage[offense]->isVisible());
+  ASSERT_TRUE(w.ExtraKeyPlayerImage->isVisible());
+  EXPECT_EQ(w.ExtraKeyPlayerImage->pixmap().toImage().pixelColor(3, 3), QColor(Qt::green));
+  EXPECT_EQ(w.ExtraKeyPlayerImage->width(), w.ExtraKeyPlayerImage->height());
+  EXPECT_EQ(w.ExtraKeyPlayerImage->height(), Px(Twips(w.PASSCommand->height()) * 2 + 50));
+  EXPECT_EQ(w.ExtraKeyPlayerImage->x(), w.OffenseFrame->x());
+}
+
 }  // namespace
