@@ -1582,6 +1582,8 @@ void ZQGAMESCREEN::RefreshGameScreen() {
     DrawStatPanels();
   }
   if (!v.Title.empty()) setWindowTitle(QString::fromStdString(v.Title));
+  // Its corner from the panels on, also where an internet free-throw call holds its caption back.
+  if (v.Panels) Place(DefenseLabel, v.DefenseLabel);
   if (v.DefenseLabelDrawn) {
     DefenseLabel->setText(QString::fromStdString(v.DefenseCaption));
     SetPointSize(DefenseLabel, v.DefenseFontSize);

@@ -445,4 +445,27 @@ TEST_F(GameScreenRefreshTest, AUniformThatDoesNotLoadGivesTheSecondKeyPictureThe
   EXPECT_EQ(w.ExtraKeyPlayerImage->x(), w.OffenseFrame->x());
 }
 
+// The defense label moves to its corner on every refresh that reaches the panels, also while an internet
+// game's free-throw call holds its caption back: bottom right on the full court while the visitors defend.
+TEST_F(GameScreenRefreshTest, TheDefenseLabelTakesItsCornerAlsoWhileAFreeThrowCallHoldsItsCaption) {
+  deadBall(Side::Visitor);
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.RefreshGameScreen();
+  g.OffenseSide = Side::Home;
+  g.DefenseSide = Side::Visitor;
+  w.RefreshGameScreen();
+  EXPECT_EQ(w.DefenseLabel->x(), Px(40));  // the half court: bottom left
+  const QString caption = w.DefenseLabel->text();
+  s.CourtSize = 1;
+  p.session.playCall.NetPlayCode = "FREETHROW";
+  w.RefreshGameScreen();
+  EXPECT_NEAR(w.DefenseLabel->x(), Px(Twips(w.CourtPicture->width()) - Twips(w.DefenseLabel->width()) - 60),
+              1);
+  EXPECT_NEAR(w.DefenseLabel->y(), Px(Twips(w.CourtPicture->height()) - Twips(w.DefenseLabel->height()) - 60),
+              1);
+  EXPECT_EQ(w.DefenseLabel->text(), caption);
+}
+
 }  // namespace
