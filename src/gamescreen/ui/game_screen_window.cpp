@@ -1449,6 +1449,9 @@ void ZQGAMESCREEN::CourtLayout() {
   gs::LayoutInput in = gs::ScaledLayoutInput(WidthTwips(), HeightTwips());
   in.WindowVisible = isVisible();
   in.Court = TwipsOf(CourtPicture);
+  in.ScoreBoard = TwipsOf(ScoreBoardPicture);
+  in.PbpLeft = Twips(PBPPicture->x());
+  in.TabLeft = Twips(GamescreenTab->x());
   for (Side s : kSides) in.GameGrid[Ix(SideNumber(s))] = TwipsOf(GameGrid[s]);
   in.PlayerLabelLeft = Twips(PlayerLabel->x());
   in.PlayerLabelWidth = Twips(PlayerLabel->width());
