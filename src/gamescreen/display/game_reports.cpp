@@ -104,8 +104,8 @@ void BoxScoreView(Program& p) {
   p.reports.ReportLines.clear();
   p.reports.ReportLineCount = 0;
   std::string bytes = ZQBOXTOOLS::WriteBoxScoreText(p);
-  // The box so far leaves the totals to be summed afresh by the next write. Once the game is over the
-  // write has booked it into the clubs' season lines, and that stays known so that it is booked once.
+  // The box so far leaves the totals to be summed afresh by the next write. (b) Once the game is over the
+  // write has booked it into the clubs' season lines: clearing the flag then would book it twice.
   if (!p.session.game.GameOver) p.session.box.SeasonTotalsAdded = false;
   if (p.exchange.NetClientSide) {
     // The client's bookkeeping does not keep the box record: it takes the figures the box lists.
@@ -170,7 +170,7 @@ std::vector<std::string> ScoringByQuarterLines(const Program& p) {
       figures += (period > 1 ? " " : "") + Num3(g.PeriodScores[side][Ix(period)]);
     if (overtime) {
       int extra = 0;
-      for (int period = p.league.LeagueRules.PeriodsPerGame + 1; period < GameState::kStoredPeriods; ++period)
+      for (int period = p.league.LeagueRules.PeriodsPerGame + 1; period < GameState::kPeriods; ++period)
         extra += g.PeriodScores[side][Ix(period)];
       figures += " " + Num3(extra);
     }

@@ -113,10 +113,18 @@ KeyPicture LoadPanelPlayerPicture(const Program& p, const KeyPictureMeasures& m)
       k.File = PictureFile(p.folders.UniformsFolder, plan.UniformPictures[SideNumber(off)].trimmed(), 50);
     }
     k.Visible = !k.File.empty();
-    if (!k.Visible && SideNumber(off) > 0 && !m.Logo[Ix(SideNumber(off))].empty()) {
+    const bool logo = SideNumber(off) > 0 && !m.Logo[Ix(SideNumber(off))].empty();
+    if (!k.Visible && logo) {
       LogoSize(k, m);
       k.File = m.Logo[Ix(SideNumber(off))];
       k.Visible = true;
+    } else if (logo) {
+      // A uniform that does not load gives way to the logo as well.
+      KeyPicture fallback;
+      LogoSize(fallback, m);
+      PlaceSecond(fallback, m);
+      k.FallbackFile = m.Logo[Ix(SideNumber(off))];
+      k.FallbackPlace = fallback.Place;
     }
   } else {
     PhotoSize(k, m);
@@ -146,6 +154,7 @@ KeyPicture ShowJumpBallPicture(const Program& p, Side side, const KeyPictureMeas
   k.ToolTip = r.FirstName.trimmed() + " " + r.LastName.trimmed();
   k.Generic = 5;
   k.File = PhotoFile(p.folders.PhotoFolder, photo, 0);
+  k.ShownWhenLoadFails = true;
   return k;
 }
 

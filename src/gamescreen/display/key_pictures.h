@@ -30,6 +30,12 @@ struct KeyPicture {
   int Generic = -1;  // the generic player drawing 0..5 shown under a photo; -1 none
   std::string ToolTip;
   Rect Place;
+  // A file that does not load: the fallback picture in its place where there is one (a uniform falls
+  // back to the logo); else the generic drawing shows where ShownWhenLoadFails, and otherwise the picture
+  // stays hidden.
+  std::string FallbackFile;
+  Rect FallbackPlace;
+  bool ShownWhenLoadFails = false;
 };
 
 // The key picture outside jump balls; sets KeyPictureKind.

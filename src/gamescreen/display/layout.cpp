@@ -56,8 +56,11 @@ LayoutResult CourtLayout(Program& p, const LayoutInput& in) {
   if (mode == 0) d.ScoreboardWidth = numtext::CLng(w * 0.498);
   if (mode == 1) d.ScoreboardHeight = numtext::CLng(h * 0.1);
   Rect& board = out.ScoreBoardPicture;
-  board = {0, 10, static_cast<double>(d.ScoreboardWidth), static_cast<double>(d.ScoreboardHeight)};
-  if (mode == 0) board.Left = courtSide == 0 ? w - board.Width : courtSide == 1 ? 10 : 0;
+  board = {in.ScoreBoard.Left, in.ScoreBoard.Top, static_cast<double>(d.ScoreboardWidth),
+           static_cast<double>(d.ScoreboardHeight)};
+  if ((mode == 0 && (courtSide == 0 || courtSide == 1)) || mode == 1) board.Top = 10;
+  if (mode == 0 && courtSide == 0) board.Left = w - board.Width;
+  if (mode == 0 && courtSide == 1) board.Left = 10;
   if (mode == 1) board.Left = w / 2 - board.Width / 2;
   const double labelWidth = board.Width * (mode == 0 ? 0.35 : 0.2);
   const int font = d.GameFontSize;
@@ -77,8 +80,8 @@ LayoutResult CourtLayout(Program& p, const LayoutInput& in) {
   out.PlayPicture = in.PlayPicture;
   const double playWidth = in.PlayPicture.Width, playHeight = in.PlayPicture.Height;
   out.PlayPicture.Top = h - playHeight - 20;
-  out.PbpPicture = {0, out.PlayPicture.Top, in.PbpWidth, playHeight};
-  out.GamescreenTab = {0, out.PlayPicture.Top, in.TabWidth, playHeight};
+  out.PbpPicture = {in.PbpLeft, out.PlayPicture.Top, in.PbpWidth, playHeight};
+  out.GamescreenTab = {in.TabLeft, out.PlayPicture.Top, in.TabWidth, playHeight};
   out.OvgImage = in.Ovg;
   out.OvgImage.Width = in.Ovg.Height * 3.11;
   out.OvgImage.Left = playWidth / 2 - out.OvgImage.Width / 2;

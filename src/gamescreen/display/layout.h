@@ -29,7 +29,11 @@ struct LayoutInput {
   double ZoomWidth = 2130, ZoomHeight = 240;
   std::array<double, 3> ScoreLabelLeft{0, 1035, 4230}, ScoreLabelTop{0, 0, 0};  // by side
   double PlayerLabelLeft = 810, PlayerLabelWidth = 7410;
-  Rect Court;                      // CourtPicture before this layout, kept where a size comes out negative
+  Rect Court;  // CourtPicture before this layout, kept where a size comes out negative
+  // The places before this layout of the scoreboard, the play-by-play box and the tab panel, kept where
+  // a court-column or play-box setting of another value than 0 or 1 places nothing.
+  Rect ScoreBoard;
+  double PbpLeft = 0, TabLeft = 0;
   std::array<Rect, 3> GameGrid{};  // by side, before this layout
 };
 

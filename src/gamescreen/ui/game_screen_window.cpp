@@ -161,7 +161,8 @@ void ApplyLabel(QLabel* l, const ScreenLabel& m) {
   }
 }
 
-// A court drawn in place of a missing court picture: floor, lines, the baskets' keys.
+// A court drawn in place of a missing court picture: floor, lines, the baskets' keys, and on the "3"
+// courts the three-point line.
 QPixmap PaintedCourt(ZqGameDisplay::BuiltinCourt kind, QSize size) {
   QPixmap court(std::max(size.width(), 16), std::max(size.height(), 16));
   court.fill(QColor(205, 160, 95));
@@ -171,16 +172,25 @@ QPixmap PaintedCourt(ZqGameDisplay::BuiltinCourt kind, QSize size) {
   painter.drawRect(r);
   const bool full = kind == ZqGameDisplay::BuiltinCourt::FullCourtImage2 ||
                     kind == ZqGameDisplay::BuiltinCourt::FullCourtImage3;
+  // The "3" courts carry the three-point line.
+  const bool three = kind == ZqGameDisplay::BuiltinCourt::HalfCourtImage3 ||
+                     kind == ZqGameDisplay::BuiltinCourt::FullCourtImage3;
   const int keyW = r.width() / (full ? 6 : 3), keyH = r.height() / 3;
   if (full) {
     painter.drawLine(r.center().x(), r.top(), r.center().x(), r.bottom());
     painter.drawEllipse(r.center(), keyH / 2, keyH / 2);
     painter.drawRect(r.left(), r.center().y() - keyH / 2, keyW, keyH);
     painter.drawRect(r.right() - keyW, r.center().y() - keyH / 2, keyW, keyH);
+    if (three) {
+      const int radius = r.height() * 2 / 5;
+      painter.drawArc(r.left() - radius, r.center().y() - radius, 2 * radius, 2 * radius, -90 * 16, 180 * 16);
+      painter.drawArc(r.right() - radius, r.center().y() - radius, 2 * radius, 2 * radius, 90 * 16, 180 * 16);
+    }
   } else {
     painter.drawRect(r.center().x() - keyW / 2, r.bottom() - keyH * 3 / 2, keyW, keyH * 3 / 2);
-    painter.drawArc(r.center().x() - r.width() * 2 / 5, r.bottom() - r.height() * 4 / 5, r.width() * 4 / 5,
-                    r.height() * 8 / 5, 0, 180 * 16);
+    if (three)
+      painter.drawArc(r.center().x() - r.width() * 2 / 5, r.bottom() - r.height() * 4 / 5, r.width() * 4 / 5,
+                      r.height() * 8 / 5, 0, 180 * 16);
   }
   return court;
 }
@@ -371,22 +381,32 @@ void ZQGAMESCREEN::ShowModal() {
 // --- building ------------------------------------------------------------------------------------
 
 void ZQGAMESCREEN::BuildScoreboard() {
+  // The design's faces and texts, which hold until the first draw; the faces and weights stay.
+  const QFont heavy("Arial Black", 12, QFont::Black), bold("Arial", 8, QFont::Bold);
+  const QString whiteOnBlack = "color: white; background-color: black;";
   for (Side s : kSides) {
     ThirdColorShape[s] = NewLabel(ScoreBoardPicture, QString("ThirdColorShape_%1").arg(SideNumber(s)));
     ScoreLabel[s] = NewLabel(ScoreBoardPicture, QString("ScoreLabel_%1").arg(SideNumber(s)),
                              QRect(s == Side::Visitor ? 69 : 282, 0, 200, 30));
     ScoreLabel[s]->setAlignment(Qt::AlignCenter);
+    ScoreLabel[s]->setFont(heavy);
+    ScoreLabel[s]->setText(s == Side::Visitor ? "Visitor" : "Home");
     ScoreLabel[s]->installEventFilter(this);
     POINTSLabel[s] =
         NewLabel(ScoreBoardPicture, QString("POINTSLabel_%1").arg(SideNumber(s)), QRect(0, 40, 60, 36));
     POINTSLabel[s]->setAlignment(Qt::AlignCenter);
-    POINTSLabel[s]->setStyleSheet("color: yellow;");
+    POINTSLabel[s]->setFont(heavy);
+    POINTSLabel[s]->setStyleSheet(whiteOnBlack);
+    POINTSLabel[s]->setText("999");
     PfToLabel[s] =
         NewLabel(ScoreBoardPicture, QString("PfToLabel_%1").arg(SideNumber(s)), QRect(0, 0, 130, 18));
-    PfToLabel[s]->setStyleSheet("color: white;");
+    PfToLabel[s]->setFont(bold);
+    PfToLabel[s]->setStyleSheet(whiteOnBlack);
     BonusLabel[s] =
         NewLabel(ScoreBoardPicture, QString("BonusLabel_%1").arg(SideNumber(s)), QRect(0, 0, 60, 14));
-    BonusLabel[s]->setStyleSheet("color: red;");
+    BonusLabel[s]->setFont(bold);
+    BonusLabel[s]->setStyleSheet("color: palette(button-text); background-color: palette(button);");
+    BonusLabel[s]->setText(" Bonus ");
     BonusLabel[s]->hide();
     TeamImage[s] =
         NewLabel(ScoreBoardPicture, QString("TeamImage_%1").arg(SideNumber(s)), QRect(0, 0, 50, 50));
@@ -395,12 +415,19 @@ void ZQGAMESCREEN::BuildScoreboard() {
   }
   TIMELabel = NewLabel(ScoreBoardPicture, "TIMELabel", QRect(0, 0, 120, 30));
   TIMELabel->setAlignment(Qt::AlignCenter);
+  TIMELabel->setFont(heavy);
+  TIMELabel->setStyleSheet(whiteOnBlack);
+  TIMELabel->setText("12:00");
   QUARTERLabel = NewLabel(ScoreBoardPicture, "QUARTERLabel", QRect(0, 0, 40, 20));
   QUARTERLabel->setAlignment(Qt::AlignCenter);
-  QUARTERLabel->setStyleSheet("color: white;");
+  QUARTERLabel->setFont(heavy);
+  QUARTERLabel->setStyleSheet(whiteOnBlack);
+  QUARTERLabel->setText("1");
   ShotclockLabel = NewLabel(ScoreBoardPicture, "ShotclockLabel", QRect(0, 0, 50, 20));
   ShotclockLabel->setAlignment(Qt::AlignCenter);
-  ShotclockLabel->setStyleSheet("color: orange;");
+  ShotclockLabel->setFont(bold);
+  ShotclockLabel->setStyleSheet(whiteOnBlack);
+  ShotclockLabel->setText("24");
   BasketballShape = NewLabel(ScoreBoardPicture, "BasketballShape", QRect(0, 0, 12, 12));
   BasketballShape->hide();
   for (Side s : kSides) {
@@ -527,7 +554,11 @@ void ZQGAMESCREEN::BuildPlayBox() {
   PlayerLabel = NewLabel(OffenseFrame, "PlayerLabel", QRect(54, 0, 494, 20));
   PlayerLabel->setAlignment(Qt::AlignCenter);  // the layout spreads it across the panel, under the clocks
   TimeLabel2 = NewLabel(OffenseFrame, "TimeLabel2", QRect(4, 0, 50, 22));
+  TimeLabel2->setText("12:00");
+  TimeLabel2->setToolTip(" Game Clock");
   ShotClockLabel2 = NewLabel(OffenseFrame, "ShotClockLabel2", QRect(0, 0, 35, 22));
+  ShotClockLabel2->setText("24");
+  ShotClockLabel2->setToolTip(" Shot Clock");
   // In the play box, not in the offense panel, which is hidden at free throws; placed with the layout.
   IntentionalMissFtCheck = new QCheckBox("Intentionally Miss FT", PlayPicture);
   IntentionalMissFtCheck->setObjectName("IntentionalMissFtCheck");
@@ -605,14 +636,18 @@ void ZQGAMESCREEN::BuildMenus() {
                         [this, click, i, refreshAfter] { refreshAfter(click(p_, i)); });
       out[Ix(i)]->setCheckable(true);
     }
+    return sub;
   };
-  itemArray(options, "Full Court Icons", "FullCourtIconSubMenu", gs::kIconItems, FullCourtIconSubMenu,
-            gs::FullCourtIconSubMenu_Click);
+  FullCourtIconsMenu = itemArray(options, "Full Court Icons", "FullCourtIconSubMenu", gs::kIconItems,
+                                 FullCourtIconSubMenu, gs::FullCourtIconSubMenu_Click);
+  FullCourtIconsMenu->setObjectName("FullCourtIconsMenu");
   ShotVideoMenu = item(options, "ShotVideoMenu", "Video Chalkboard",
                        [this, refreshAfter] { refreshAfter(gs::ShotVideoMenu_Click(p_)); });
   ShotVideoMenu->setCheckable(true);
-  itemArray(options, "Video Chalkboard Icons", "VideoChalkboardIconMenu", gs::kIconItems,
-            VideoChalkboardIconMenu, gs::VideoChalkboardIconMenu_Click);
+  VideoChalkBoardIconsMAINMENU =
+      itemArray(options, "Video Chalkboard Icons", "VideoChalkboardIconMenu", gs::kIconItems,
+                VideoChalkboardIconMenu, gs::VideoChalkboardIconMenu_Click);
+  VideoChalkBoardIconsMAINMENU->setObjectName("VideoChalkBoardIconsMAINMENU");
   itemArray(options, "Icon Size", "IconSizeSubMenu", gs::kIconSizeItems, IconSizeSubMenu,
             gs::IconSizeSubMenu_Click);
   QuickSoundEffectsMenu = item(options, "QuickSoundEffectsMenu", "Sound Effects",
@@ -1410,6 +1445,9 @@ void ZQGAMESCREEN::CourtLayout() {
   gs::LayoutInput in = gs::ScaledLayoutInput(WidthTwips(), HeightTwips());
   in.WindowVisible = isVisible();
   in.Court = TwipsOf(CourtPicture);
+  in.ScoreBoard = TwipsOf(ScoreBoardPicture);
+  in.PbpLeft = Twips(PBPPicture->x());
+  in.TabLeft = Twips(GamescreenTab->x());
   for (Side s : kSides) in.GameGrid[Ix(SideNumber(s))] = TwipsOf(GameGrid[s]);
   in.PlayerLabelLeft = Twips(PlayerLabel->x());
   in.PlayerLabelWidth = Twips(PlayerLabel->width());
@@ -1427,7 +1465,7 @@ void ZQGAMESCREEN::CourtLayout() {
   Place(ShotclockLabel, {Twips(ShotclockLabel->x()), Twips(ShotclockLabel->y()), 0, r.ShotclockLabelHeight});
   Place(CourtPicture, r.CourtPicture);
   Place(CourtImage, r.CourtImage);
-  CourtPicture->setVisible(r.CourtVisible || !isVisible());
+  CourtPicture->setVisible(r.CourtVisible);
   Place(PlayPicture, r.PlayPicture);
   Place(PBPPicture, r.PbpPicture);
   Place(GamescreenTab, r.GamescreenTab);
@@ -1506,9 +1544,9 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   QuickSoundEffectsMenu->setChecked(v.QuickSoundEffectsChecked);
   ShotVideoMenu->setChecked(v.ShotVideoChecked);
   if (!v.ShotVideoCaption.empty()) ShotVideoMenu->setText(QString::fromStdString(v.ShotVideoCaption));
+  FullCourtIconsMenu->menuAction()->setEnabled(v.FullCourtIconsEnabled);
+  VideoChalkBoardIconsMAINMENU->menuAction()->setEnabled(v.VideoChalkBoardIconsEnabled);
   for (int i = 0; i < 5; ++i) {
-    FullCourtIconSubMenu[Ix(i)]->setEnabled(v.FullCourtIconsEnabled);
-    VideoChalkboardIconMenu[Ix(i)]->setEnabled(v.VideoChalkBoardIconsEnabled);
     if (v.FullCourtIconChecked >= 0) FullCourtIconSubMenu[Ix(i)]->setChecked(i == v.FullCourtIconChecked);
     if (v.VideoChalkboardIconChecked >= 0)
       VideoChalkboardIconMenu[Ix(i)]->setChecked(i == v.VideoChalkboardIconChecked);
@@ -1530,6 +1568,7 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   ZOOMLabel->setVisible(v.ZoomLabelShown);
   if (v.ZoomLabelShown) return;
   DeadballLabel->setText(QString::fromStdString(v.DeadballCaption));
+  DeadballLabel->adjustSize();  // it sizes itself to its caption, from its left and top
   DeadballLabel->setVisible(v.DeadballVisible);
   if (v.ShotClockLabelsChanged) {
     ShotclockLabel->setVisible(v.ShotClockLabelsVisible);
@@ -1542,6 +1581,8 @@ void ZQGAMESCREEN::RefreshGameScreen() {
     DrawStatPanels();
   }
   if (!v.Title.empty()) setWindowTitle(QString::fromStdString(v.Title));
+  // Its corner from the panels on, also where an internet free-throw call holds its caption back.
+  if (v.Panels) Place(DefenseLabel, v.DefenseLabel);
   if (v.DefenseLabelDrawn) {
     DefenseLabel->setText(QString::fromStdString(v.DefenseCaption));
     SetPointSize(DefenseLabel, v.DefenseFontSize);
@@ -1618,6 +1659,7 @@ void ZQGAMESCREEN::DrawScoreboard(bool always) {
     shape->setStyleSheet(QString("border: 2px solid %1;").arg(platform::CssColor(side.ThirdColor)));
     shape->lower();
     POINTSLabel[s]->setText(QString::fromStdString(side.Points));
+    POINTSLabel[s]->setStyleSheet(Colors(side.ForeColor, side.BackColor));
     SetPointSize(POINTSLabel[s], v.PointsFontSize);
     Place(POINTSLabel[s], side.PointsLabel);
     logos_[s] = side.LogoFile;
@@ -1644,7 +1686,8 @@ void ZQGAMESCREEN::DrawScoreboard(bool always) {
   TIMELabel->setStyleSheet(QString("color: %1;").arg(platform::CssColor(v.ClockColor)));
   SetPointSize(TIMELabel, v.PointsFontSize);
   Place(TIMELabel, v.TimeLabel);
-  TimeLabel2->setText(QString::fromStdString(v.Clock));
+  TimeLabel2->setText(TIMELabel->text());
+  TimeLabel2->setStyleSheet(TIMELabel->styleSheet());
   QUARTERLabel->setText(QString::fromStdString(v.Quarter));
   Place(QUARTERLabel, v.QuarterLabel);
   ShotclockLabel->setText(QString::fromStdString(v.ShotClock));
@@ -1743,10 +1786,19 @@ void ShowKeyPicture(QLabel* image, const ZqGameDisplay::KeyPicture& k) {
   if (!k.Changed) return;
   Place(image, k.Place);
   QPixmap picture = LoadStrategyPicture(k.File);
+  bool visible = k.Visible;
+  if (!k.File.empty() && picture.isNull()) {
+    if (!k.FallbackFile.empty()) {
+      picture = LoadStrategyPicture(k.FallbackFile);
+      Place(image, k.FallbackPlace);
+    } else if (!k.ShownWhenLoadFails) {
+      visible = false;
+    }
+  }
   if (picture.isNull() && k.Generic >= 0) picture = platform::GenericPlayerPicture(k.Generic, image->size());
   image->setPixmap(picture);
   image->setToolTip(QString::fromStdString(k.ToolTip));
-  image->setVisible(k.Visible && !picture.isNull());
+  image->setVisible(visible && !picture.isNull());
 }
 
 }  // namespace
@@ -1767,7 +1819,10 @@ void ZQGAMESCREEN::LoadCourtImage() {
   const ZqGameDisplay::CourtPictureView v = ZqGameDisplay::LoadCourtImage(p_);
   if (!v.Changed) return;
   QPixmap court = LoadStrategyPicture(v.File);
-  if (court.isNull()) court = PaintedCourt(v.Builtin, CourtImage->size());
+  if (court.isNull()) {
+    if (v.Builtin == ZqGameDisplay::BuiltinCourt::None) return;  // no built-in court: the picture stays
+    court = PaintedCourt(v.Builtin, CourtImage->size());
+  }
   CourtImage->setPixmap(court);
 }
 

@@ -288,8 +288,10 @@ class ZQGAMESCREEN : public QDialog {
   // --- menus
   QAction* BenchMenu = nullptr;
   QAction* FullHalfCourtMenu = nullptr;
+  QMenu* FullCourtIconsMenu = nullptr;  // "Full Court Icons", holding FullCourtIconSubMenu
   std::array<QAction*, 5> FullCourtIconSubMenu{};
   QAction* ShotVideoMenu = nullptr;
+  QMenu* VideoChalkBoardIconsMAINMENU = nullptr;  // "Video Chalkboard Icons"
   std::array<QAction*, 5> VideoChalkboardIconMenu{};
   std::array<QAction*, 5> IconSizeSubMenu{};
   QAction* QuickSoundEffectsMenu = nullptr;

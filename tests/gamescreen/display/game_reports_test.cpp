@@ -105,6 +105,13 @@ TEST_F(GameReportsTest, ScoringByQuarterListsScorersHighestFirstAndTheSidesPerio
   p.league.LeagueRules.PeriodsPerGame = 4;
   p.session.game.Period = 4;
   EXPECT_EQ(ScoringByQuarterLines(p)[2], "Visitors          1   2   3   4  Tot");
+  // The side's overtime column sums every overtime up to period 20.
+  p.session.game.Period = 20;
+  p.session.game.PeriodScores[Side::Visitor] = {};
+  for (int period = 1; period <= 4; ++period) p.session.game.PeriodScores[Side::Visitor][period] = 20;
+  for (int period = 5; period <= 20; ++period) p.session.game.PeriodScores[Side::Visitor][period] = 1;
+  p.session.game.Score[Side::Visitor] = 96;
+  EXPECT_EQ(ScoringByQuarterLines(p)[6], "Total            20  20  20  20  16   96");
 }
 
 TEST_F(GameReportsTest, ShotChartListsStartersThenTheBenchByTimeAndTotalsTheSidesOwnPlayers) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "base/numtext.h"
 #include "program/program.h"
 
@@ -109,6 +111,27 @@ TEST_F(LayoutTest, AWindowLowerThanThePlayBoxKeepsTheCourtsSizeAndAHiddenWindowH
   EXPECT_FALSE(r.CourtVisible);
   settings(0, 0, 0);
   EXPECT_DOUBLE_EQ(CourtLayout(p, in).CourtPicture.Height, 400);
+}
+
+// A court-column or play-box setting of another value than 0 or 1 matches no case: the scoreboard, the
+// play-by-play box and the tab panel stay where they were.
+TEST_F(LayoutTest, ASettingOfAnotherValueLeavesTheControlsItPlacesWhereTheyWere) {
+  in.ScoreBoard = {123, 45, 0, 0};
+  in.PbpLeft = 77;
+  in.TabLeft = 88;
+  in.PlayPicture.Left = 99;
+  for (const auto& [court, courtSide, playSide] : {std::tuple{0, 2, 2}, std::tuple{1, 0, 2}}) {
+    settings(court, courtSide, playSide);
+    const LayoutResult r = CourtLayout(p, in);
+    if (court == 0) {
+      EXPECT_DOUBLE_EQ(r.ScoreBoardPicture.Left, 123);
+      EXPECT_DOUBLE_EQ(r.ScoreBoardPicture.Top, 45);
+    } else {
+      EXPECT_DOUBLE_EQ(r.PlayPicture.Left, 99);
+    }
+    EXPECT_DOUBLE_EQ(r.PbpPicture.Left, 77) << court;
+    EXPECT_DOUBLE_EQ(r.GamescreenTab.Left, 88) << court;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <cmath>
@@ -84,14 +85,24 @@ TEST_F(GameScreenRefreshTest, TheRefreshShowsItsMenusPlayAreaLabelsAndTitle) {
   EXPECT_FALSE(w.QuickSoundEffectsMenu->isChecked());
   EXPECT_EQ(w.ShotVideoMenu->text(), "Ball Movement");
   EXPECT_TRUE(w.ShotVideoMenu->isChecked());
+  // The half court has no icons to choose: both icon menus are greyed, their entries as they were.
+  EXPECT_FALSE(w.FullCourtIconsMenu->menuAction()->isEnabled());
+  EXPECT_FALSE(w.VideoChalkBoardIconsMAINMENU->menuAction()->isEnabled());
   for (int i = 0; i < 5; ++i) {
-    EXPECT_FALSE(w.FullCourtIconSubMenu[i]->isEnabled()) << i;  // the half court has no icons to choose
-    EXPECT_FALSE(w.VideoChalkboardIconMenu[i]->isEnabled()) << i;
+    EXPECT_TRUE(w.FullCourtIconSubMenu[i]->isEnabled()) << i;
+    EXPECT_TRUE(w.VideoChalkboardIconMenu[i]->isEnabled()) << i;
     EXPECT_EQ(w.FullCourtIconSubMenu[i]->isChecked(), i == 3) << i;
     EXPECT_EQ(w.VideoChalkboardIconMenu[i]->isChecked(), i == 2) << i;
     EXPECT_EQ(w.IconSizeSubMenu[i]->isChecked(), i == 1) << i;  // the label size, not the photo size
   }
   EXPECT_FALSE(w.ChatMenu->isEnabled());
+  // On the full court both are offered.
+  s.CourtSize = 1;
+  w.RefreshGameScreen();
+  EXPECT_TRUE(w.FullCourtIconsMenu->menuAction()->isEnabled());
+  EXPECT_TRUE(w.VideoChalkBoardIconsMAINMENU->menuAction()->isEnabled());
+  s.CourtSize = 0;
+  w.RefreshGameScreen();
 
   // The play area: the play list's font and height from the offense box's height, its heading above it.
   const int font =
@@ -121,6 +132,16 @@ TEST_F(GameScreenRefreshTest, TheRefreshShowsItsMenusPlayAreaLabelsAndTitle) {
   EXPECT_EQ(w.DefenseLabel->text().toStdString(), " " + ZqGameDisplay::DefenseText(p) + " ");
   EXPECT_TRUE(w.DefenseLabel->isVisible());
   EXPECT_DOUBLE_EQ(w.DefenseLabel->font().pointSizeF(), p.gameDisplay.GameFontSize * 0.75);
+
+  // The dead-ball label sizes itself to its caption from where the layout put its left.
+  const int left = w.DeadballLabel->x();
+  EXPECT_EQ(w.DeadballLabel->size(), w.DeadballLabel->sizeHint());
+  p.session.possession.InboundSpot = 3;
+  w.RefreshGameScreen();
+  EXPECT_EQ(w.DeadballLabel->text().toStdString(),
+            "  " + p.session.narration.SideName[g.OffenseSide] + " Inbounding: Backcourt  ");
+  EXPECT_EQ(w.DeadballLabel->size(), w.DeadballLabel->sizeHint());
+  EXPECT_EQ(w.DeadballLabel->x(), left);
 }
 
 // The prompt labels show the colours and weight their model gives them; one without colours keeps the
@@ -393,6 +414,58 @@ TEST_F(GameScreenRefreshTest, TheBoxScoreUnderThePointerGoesWithAMoveOverTheScre
                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(panel, &press);
   EXPECT_FALSE(panel->isVisible());
+}
+
+// A uniform picture that is found and long enough but does not load gives way to the attacking team's
+// logo, square, as a missing one does.
+TEST_F(GameScreenRefreshTest, AUniformThatDoesNotLoadGivesTheSecondKeyPictureTheAttackingTeamsLogo) {
+  deadBall(g.OffenseSide);
+  p.folders.UniformsFolder = base::JoinPath(root.path(), "Uniforms");
+  p.folders.LogoFolder = base::JoinPath(root.path(), "Logos");
+  std::filesystem::create_directories(p.folders.UniformsFolder);
+  std::filesystem::create_directories(p.folders.LogoFolder);
+  const Side offense = g.OffenseSide;
+  const int team = p.teamSlots.SlotTeam[offense];
+  p.teamSlots.GamePlans.at(static_cast<std::size_t>(team))
+      .UniformPictures[SideNumber(offense)]
+      .set("Uniform.gif");
+  std::ofstream(base::JoinPath(p.folders.UniformsFolder, "Uniform.gif")) << std::string(60, 'x');
+  p.league.Teams.at(static_cast<std::size_t>(team)).LogoFile.set("Logo.bmp");
+  WritePicture(base::JoinPath(p.folders.LogoFolder, "Logo.bmp"), 40, 40, Qt::green);
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  ASSERT_TRUE(w.TeamImage[offense]->isVisible());
+  ASSERT_TRUE(w.ExtraKeyPlayerImage->isVisible());
+  EXPECT_EQ(w.ExtraKeyPlayerImage->pixmap().toImage().pixelColor(3, 3), QColor(Qt::green));
+  EXPECT_EQ(w.ExtraKeyPlayerImage->width(), w.ExtraKeyPlayerImage->height());
+  EXPECT_EQ(w.ExtraKeyPlayerImage->height(), Px(Twips(w.PASSCommand->height()) * 2 + 50));
+  EXPECT_EQ(w.ExtraKeyPlayerImage->x(), w.OffenseFrame->x());
+}
+
+// The defense label moves to its corner on every refresh that reaches the panels, also while an internet
+// game's free-throw call holds its caption back: bottom right on the full court while the visitors defend.
+TEST_F(GameScreenRefreshTest, TheDefenseLabelTakesItsCornerAlsoWhileAFreeThrowCallHoldsItsCaption) {
+  deadBall(Side::Visitor);
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.RefreshGameScreen();
+  g.OffenseSide = Side::Home;
+  g.DefenseSide = Side::Visitor;
+  w.RefreshGameScreen();
+  EXPECT_EQ(w.DefenseLabel->x(), Px(40));  // the half court: bottom left
+  const QString caption = w.DefenseLabel->text();
+  s.CourtSize = 1;
+  p.session.playCall.NetPlayCode = "FREETHROW";
+  w.RefreshGameScreen();
+  EXPECT_NEAR(w.DefenseLabel->x(), Px(Twips(w.CourtPicture->width()) - Twips(w.DefenseLabel->width()) - 60),
+              1);
+  EXPECT_NEAR(w.DefenseLabel->y(), Px(Twips(w.CourtPicture->height()) - Twips(w.DefenseLabel->height()) - 60),
+              1);
+  EXPECT_EQ(w.DefenseLabel->text(), caption);
 }
 
 }  // namespace
