@@ -1498,6 +1498,8 @@ void ZQGAMESCREEN::CourtLayout() {
   pbpScreen_->DrawBox(p_);  // the box's lines across its new width
   for (QLabel* label : {TIMELabel, QUARTERLabel}) SetPointSize(label, p_.gameDisplay.GameFontSize);
   // The scoreboard with the court and board in place, then a pending bench screen in the new layout.
+  // (e) drawn whatever the board's own checks say (fast mode, a play on show, the computer playing ahead):
+  // the layout has just put both points at the board's corner, and a skipped draw would leave them there.
   DrawScoreboard(true);
   const Rect& court = r.CourtPicture;
   DeadBallBenchPicture->SetCourt({static_cast<int>(court.Left), static_cast<int>(court.Top),
@@ -1672,7 +1674,8 @@ void ZQGAMESCREEN::DrawScoreboard(bool always) {
     BonusLabel[s]->setText(QString::fromStdString(side.Bonus));
     SetPointSize(BonusLabel[s], v.BonusFontSize);
     Place(BonusLabel[s], side.BonusLabel);
-    // The bonus takes the width of the points above it, and at least its own text's, about its centre.
+    // The bonus takes the width of the points above it, about its centre; (e) at least its own text's, as
+    // a points label narrower than the word would cut it.
     if (const int need = BonusLabel[s]->sizeHint().width(); BonusLabel[s]->width() < need) {
       const QRect r = BonusLabel[s]->geometry();
       BonusLabel[s]->setGeometry(r.center().x() - need / 2, r.top(), need, r.height());

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,27 @@ TEST_F(GameScreenScoreboardTest, EachSidesPointsStandInItsRoadColoursAndThePlayB
   EXPECT_EQ(w.TimeLabel2->text(), "1:00");
   EXPECT_TRUE(w.TimeLabel2->styleSheet().contains(platform::CssColor(16777215)))
       << w.TimeLabel2->styleSheet().toStdString();
+}
+
+TEST_F(GameScreenScoreboardTest, TheBonusTakesThePointsWidthUnlessItsTextNeedsMoreAboutTheSameCentre) {
+  p.league.LeagueRules.TeamFoulLimits[1] = 5;
+  p.league.LeagueRules.TeamFoulLimits[2] = 10;
+  p.league.LeagueRules.TeamFoulLimits[3] = 15;
+  deadBall(Side::Visitor, 3000);
+  p.session.possession.PersonalFouls[Side::Visitor][0] = 16;  // the home side shoots " BONUS++ "
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  const QLabel* bonus = w.BonusLabel[Side::Home];
+  const QLabel* points = w.POINTSLabel[Side::Home];
+  ASSERT_TRUE(bonus->isVisible());
+  EXPECT_EQ(bonus->text(), " BONUS++ ");
+  // The points' width where the word fits in it; where it does not, the word's own, so it is not cut.
+  EXPECT_EQ(bonus->width(), std::max(points->width(), bonus->sizeHint().width()));
+  EXPECT_NEAR(bonus->geometry().center().x(), points->geometry().center().x(), 1);
+  EXPECT_FALSE(w.BonusLabel[Side::Visitor]->isVisible());
 }
 
 TEST_F(GameScreenScoreboardTest, TheBoardKeepsTheDesignsFacesAndShowsItsTextsUntilTheFirstDraw) {
