@@ -116,6 +116,48 @@ TEST_F(GameScreenPanelsTest, TheComparisonShowsEveryFigureInBoldNinePointArial) 
   for (int element : {15, 35, 55}) check(element, "");
 }
 
+// The "Stats" tab's rows stand 240 twips high, scaled with the tab from its design of 3195 by 3690 twips,
+// where the page holds the rows that carry texts; where it does not, those rows fill the page and no more.
+TEST_F(GameScreenPanelsTest, TheComparisonRowsStandAtTheirDesignHeightWhereThePageHoldsThem) {
+  p.settings.QXsetup.GameScreenTab = 2;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  struct Case {
+    QSize window;
+    bool designed;
+  };
+  for (const Case& c : {Case{{2400, 1800}, true}, Case{{800, 600}, false}}) {
+    SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height());
+    w.resize(c.window);
+    QApplication::processEvents();
+    w.RefreshGameScreen();
+    QApplication::processEvents();
+    const QWidget* stats = w.GamescreenTab->widget(2);
+    ASSERT_TRUE(stats->isVisible());
+    const double designed = 240 * base::PixelsToTwips(w.GamescreenTab->height()) / 3690;
+    // Rows 1 to 14 with a tenth of a row above rows 4, 6 and 8.
+    ASSERT_EQ(14.3 * designed <= base::PixelsToTwips(stats->height()), c.designed);
+    double top = 0;
+    for (int r = 1; r <= 14; ++r) {
+      if (r == 4 || r == 6 || r == 8) top += designed * 0.1;
+      for (int element : {r, 20 + r, 40 + r}) {
+        SCOPED_TRACE(testing::Message() << "Glab " << element);
+        const QRect place = w.StatPanels->Glab[Ix(element)]->geometry();
+        if (c.designed) {
+          const base::PixelRect at = base::TwipsRectToPixels(0, top, 1005, designed);
+          EXPECT_EQ(place.top(), at.top);
+          EXPECT_EQ(place.height(), at.height);
+        }
+        EXPECT_TRUE(stats->rect().contains(place));
+        if (!c.designed && r == 14) {
+          EXPECT_EQ(place.bottom(), stats->rect().bottom());
+        }
+      }
+      top += designed;
+    }
+  }
+}
+
 // The "Players" tab: each side's five on court in bold 8.25-point fixed-pitch type, the ratings of the
 // side's role standing under their headings.
 TEST_F(GameScreenPanelsTest, TheLineupGridsStandInBoldFixedPitchType) {
