@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImageReader>
@@ -24,6 +25,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -139,6 +141,32 @@ void SetPointSize(QWidget* w, double points) {
   QFont f = w->font();
   f.setPointSizeF(points);
   w->setFont(f);
+}
+
+// The width a line of `list` shows in: its inside, less the scroll bar that its lines' height calls for,
+// less the margin the list keeps each side of a text.
+int LineRoom(const QListWidget* list) {
+  const QRect inside = list->contentsRect();
+  int height = 0;
+  for (int r = 0; r < list->count(); ++r) height += list->sizeHintForRow(r);
+  const int bar =
+      height > inside.height() ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
+  return inside.width() - bar -
+         2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+}
+
+// Shows `list` in `font`, a half point smaller at a time (down to 7 points) while a line does not fit.
+void FitListFont(QListWidget* list, QFont font) {
+  for (;;) {
+    if (list->font() != font) list->setFont(font);
+    const QFontMetrics metrics(font, list);
+    int widest = 0;
+    for (int r = 0; r < list->count(); ++r)
+      widest = std::max(widest, metrics.horizontalAdvance(list->item(r)->text()));
+    if (widest <= LineRoom(list) || font.pointSizeF() <= 7) return;
+    // (e) In the lists' 8.25 points a long name would be cut off at the list's edge.
+    font.setPointSizeF(std::max(7.0, font.pointSizeF() - 0.5));
+  }
 }
 
 void ApplyButton(QPushButton* b, const ScreenButton& m) {
@@ -990,11 +1018,7 @@ void ZQGAMESCREEN::BuildMatchupPanel() {
        std::initializer_list<QWidget*>{MatchUpFrame->findChild<QLabel*>("Label17"), MatchByPositionCommand,
                                        ComputerSuggestMatchupsCommand, ComputerMatchupCheck})
     w->setFont(small);
-  // The lists a point smaller than the window's font: a position, a last name and the ratings show whole
-  // in the lists' width with the faces this machine has for Arial.
-  QFont lists("Arial");
-  lists.setPointSizeF(font().pointSizeF() - 1);
-  for (QListWidget* list : {DefenseMatchupList, OffenseMatchupList}) list->setFont(lists);
+  for (QListWidget* list : {DefenseMatchupList, OffenseMatchupList}) list->setFont(small);
   PlaceMatchupPanel();
 }
 
@@ -1773,6 +1797,9 @@ void ZQGAMESCREEN::DrawMatchups(const ZqGameDisplay::MatchupView& m) {
   team(MatchDefenseTeamLabel, m.DefenseTeamLabel);
   fill(OffenseMatchupList, m.OffenseLines);
   fill(DefenseMatchupList, m.DefenseLines);
+  QFont lists("Arial");
+  lists.setPointSizeF(8.25);
+  for (QListWidget* list : {OffenseMatchupList, DefenseMatchupList}) FitListFont(list, lists);
   DefenseMatchupList->setEnabled(m.DefenseListEnabled);
   MatchByPositionCommand->setEnabled(m.MatchByPositionEnabled);
   ComputerSuggestMatchupsCommand->setEnabled(m.ComputerSuggestEnabled);

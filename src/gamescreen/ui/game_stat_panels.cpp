@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "base/index.h"
 #include "base/twips.h"
@@ -27,6 +28,10 @@ constexpr double kTabDesignWidth = 3195, kTabDesignHeight = 3690;
 constexpr ZqGameDisplay::Rect kTickerPictureDesign{405, 90, 2490, 3480};
 constexpr ZqGameDisplay::Rect kTickerLabelDesign{90, 45, 2130, 240};
 constexpr ZqGameDisplay::Rect kTickerNotAvailableDesign{366, 945, 2280, 435};
+// The comparison's first label, as designed on the "Stats" page.
+constexpr ZqGameDisplay::Rect kGlabDesign{0, 0, 1005, 240};
+// The comparison's rows that carry texts (1 to 14), with the tenth of a row above rows 4, 6 and 8.
+constexpr double kTextRows = 14 + 3 * 0.1;
 
 using base::Ix;
 
@@ -146,7 +151,8 @@ GameStatPanels::GameStatPanels(QWidget* form, QTabWidget* tabs) : form_(form), t
 void GameStatPanels::FillMeasures(ZqGameDisplay::StatPanelMeasures& m) const {
   const QSize page = PageSize();
   m.GlabPictureWidth = Twips(page.width());
-  m.GlabHeight = std::max(Twips(page.height()) / 16, 120.0);
+  // (e) At the designed height the Fouls row's figures would stand below the page's edge, unseen.
+  m.GlabHeight = std::min(OnPage(kGlabDesign).Height, Twips(page.height()) / kTextRows);
   for (Side s : kSides) {
     m.LineupGridWidth[s] = Twips(page.width());
     m.AnalysisGridWidth[s] = Twips(page.width() / 2 - 2);

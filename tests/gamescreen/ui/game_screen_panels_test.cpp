@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <string>
 #include <vector>
@@ -114,6 +116,48 @@ TEST_F(GameScreenPanelsTest, TheComparisonShowsEveryFigureInBoldNinePointArial) 
     for (Side side : kSides) check(40 * (SideNumber(side) - 1) + r, figures[side][Ix(r - 1)]);
   }
   for (int element : {15, 35, 55}) check(element, "");
+}
+
+// The "Stats" tab's rows stand 240 twips high, scaled with the tab from its design of 3195 by 3690 twips,
+// where the page holds the rows that carry texts; where it does not, those rows fill the page and no more.
+TEST_F(GameScreenPanelsTest, TheComparisonRowsStandAtTheirDesignHeightWhereThePageHoldsThem) {
+  p.settings.QXsetup.GameScreenTab = 2;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  struct Case {
+    QSize window;
+    bool designed;
+  };
+  for (const Case& c : {Case{{2400, 1800}, true}, Case{{800, 600}, false}}) {
+    SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height());
+    w.resize(c.window);
+    QApplication::processEvents();
+    w.RefreshGameScreen();
+    QApplication::processEvents();
+    const QWidget* stats = w.GamescreenTab->widget(2);
+    ASSERT_TRUE(stats->isVisible());
+    const double designed = 240 * base::PixelsToTwips(w.GamescreenTab->height()) / 3690;
+    // Rows 1 to 14 with a tenth of a row above rows 4, 6 and 8.
+    ASSERT_EQ(14.3 * designed <= base::PixelsToTwips(stats->height()), c.designed);
+    double top = 0;
+    for (int r = 1; r <= 14; ++r) {
+      if (r == 4 || r == 6 || r == 8) top += designed * 0.1;
+      for (int element : {r, 20 + r, 40 + r}) {
+        SCOPED_TRACE(testing::Message() << "Glab " << element);
+        const QRect place = w.StatPanels->Glab[Ix(element)]->geometry();
+        if (c.designed) {
+          const base::PixelRect at = base::TwipsRectToPixels(0, top, 1005, designed);
+          EXPECT_EQ(place.top(), at.top);
+          EXPECT_EQ(place.height(), at.height);
+        }
+        EXPECT_TRUE(stats->rect().contains(place));
+        if (!c.designed && r == 14) {
+          EXPECT_EQ(place.bottom(), stats->rect().bottom());
+        }
+      }
+      top += designed;
+    }
+  }
 }
 
 // The "Players" tab: each side's five on court in bold 8.25-point fixed-pitch type, the ratings of the
@@ -289,8 +333,7 @@ TEST_F(GameScreenPanelsTest, TheTickerListsTheDaysOtherGamesInItsPicture) {
 }
 
 // The "Match" tab of a human side: each control at its design place in the frame (scaled with the tab
-// from its design of 3195 by 3690 twips), in its design font (the lists a point under the window's, so
-// that their lines show whole), every caption and line whole.
+// from its design of 3195 by 3690 twips), in its design font, every caption and line whole.
 TEST_F(GameScreenPanelsTest, TheMatchupPanelLaysItsControlsOutAsDesigned) {
   g.OffenseSide = Side::Visitor;
   g.DefenseSide = Side::Home;
@@ -325,8 +368,8 @@ TEST_F(GameScreenPanelsTest, TheMatchupPanelLaysItsControlsOutAsDesigned) {
   const std::vector<Control> controls{
       {w.MatchOffenseTeamLabel, at(90, 270, 1005, 285), 9, true},
       {w.MatchDefenseTeamLabel, at(1125, 270, 1410, 285), 9, true},
-      {w.OffenseMatchupList, at(90, 540, 1005, 1290), 7, false},
-      {w.DefenseMatchupList, at(1125, 540, 1410, 1290), 7, false},
+      {w.OffenseMatchupList, at(90, 540, 1005, 1290), 8.25, false},
+      {w.DefenseMatchupList, at(1125, 540, 1410, 1290), 8.25, false},
       {hint, at(180, 1890, 2220, 240), 8.25, false},
       {w.MatchByPositionCommand, at(180, 2160, 2265, 465), 8.25, false},
       {w.ComputerSuggestMatchupsCommand, at(180, 2655, 2265, 465), 8.25, false},
@@ -360,6 +403,60 @@ TEST_F(GameScreenPanelsTest, TheMatchupPanelLaysItsControlsOutAsDesigned) {
     EXPECT_EQ(w.DefenseMatchupList->item(j - 1)->text().toStdString(),
               std::string(position.size() < 2 ? " " : "") + position + " " + guard.ShortName.trimmed() + " " +
                   std::to_string(guard.ManDefense) + "/" + std::to_string(guard.InsideDefense));
+  }
+}
+
+// The "Match" tab's lists stand in the window's 8.25-point Arial where their lines fit; with long names of
+// the program's list of last names every line shows whole in its list's width, in a smaller font (not under
+// 7 points) where 8.25 points would cut it.
+TEST_F(GameScreenPanelsTest, TheMatchupListsShowEveryLineWhole) {
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  g.Situation = Situation::DeadBallOffense;
+  g.DefenseType[Side::Visitor] = 0;
+  // Slots 1 and 3 guard each other: their lines carry the cross matchup's mark.
+  const std::vector<int> guards{3, 2, 1, 4, 5};
+  for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Side::Visitor][Ix(j)] = guards[Ix(j - 1)];
+  p.league.LeagueRules.HideRealStats = 0;
+  struct Case {
+    std::vector<std::string> names;
+    bool designed;
+  };
+  const std::vector<Case> cases{{{"Li", "Ng", "Yu", "Bo", "Ox"}, true},
+                                {{"Williamson", "Richardson", "Alexander", "Henderson", "Patterson"}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.names[0]);
+    for (Side side : kSides) {
+      for (int j = 1; j <= 5; ++j) {
+        PlayerRecord& on = player(side, court(side, j));
+        on.ShortName = c.names[Ix(j - 1)];
+        on.ManDefense = 7;
+        on.InsideDefense = 4;
+      }
+    }
+    ui::ZQGAMESCREEN w(p);
+    w.show();
+    w.RefreshGameScreen();
+    QApplication::processEvents();
+    w.GamescreenTab->setCurrentIndex(3);
+    QApplication::processEvents();
+    for (QListWidget* list : {w.OffenseMatchupList, w.DefenseMatchupList}) {
+      SCOPED_TRACE(list->objectName().toStdString());
+      ASSERT_EQ(list->count(), 5);
+      EXPECT_EQ(list->font().family().toStdString(), "Arial");
+      if (c.designed) {
+        EXPECT_DOUBLE_EQ(list->font().pointSizeF(), 8.25);
+      } else {
+        EXPECT_GE(list->font().pointSizeF(), 7);
+      }
+      const QFontMetrics metrics(list->font(), list);
+      const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+      for (int r = 0; r < list->count(); ++r) {
+        const QString line = list->item(r)->text();
+        EXPECT_LE(metrics.horizontalAdvance(line), list->viewport()->width() - 2 * margin)
+            << line.toStdString();
+      }
+    }
   }
 }
 
