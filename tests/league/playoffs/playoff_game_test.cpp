@@ -138,4 +138,27 @@ TEST_F(PlayoffGameTest, AWatchedPlayedGameClosedAfterItsTipIsStartedAgain) {
   EXPECT_EQ(shown, 2);
 }
 
+// A series whose road team is past the league's 720 teams or not in use is refused as having one team:
+// no game is played with a side that has no roster.
+TEST_F(PlayoffGameTest, ASeriesWithARoadTeamPastTheLeagueOrNotInUseIsRefused) {
+  PlayoffRecord& r = PairFinal();
+  ASSERT_EQ(p.league.Teams.at(700).InUse, 0);
+  ZQLOAD::LoadScores(p);
+  const int results = p.league.ResultCount;
+  for (int road : {721, 700}) {
+    SCOPED_TRACE(road);
+    AtThreeAll(r);
+    r.AwayTeams(1, 15) = static_cast<std::int16_t>(road);
+    ZQLOAD::SavePlayoffs(p);
+    EXPECT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/true),
+              ZqPlayoffs2011::SeriesGameOutcome::Refused);
+    EXPECT_EQ(static_cast<base::ScriptedPrompts&>(*p.prompts).Messages().back(),
+              "Only one team is listed for this game!");
+    ZQLOAD::LoadPlayoffs(p);
+    EXPECT_EQ(r.HomeWins(1, 15) + r.AwayWins(1, 15), 6);
+    ZQLOAD::LoadScores(p);
+    EXPECT_EQ(p.league.ResultCount, results);
+  }
+}
+
 }  // namespace
