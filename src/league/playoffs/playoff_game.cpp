@@ -133,6 +133,7 @@ SeriesGameOutcome PlaySeriesGame(Program& p, int series, bool autoPlay,
     if (start.ShowGameScreen) start.ShowGameScreen(p);
   }
   if (!g.GameOver) ZQGAMETOOLS::StartGame(p);
+  // Kept (b): PostGameDone is not cleared after the start: a fast game booked there would be booked twice.
   if (!g.GameOver && g.FastMode != 1) {
     start.GameScreenShown = 1;
     if (start.ShowGameScreen) start.ShowGameScreen(p);

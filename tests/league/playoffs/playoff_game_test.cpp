@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "base/scripted_prompts.h"
+#include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
 #include "league/playoffs/bracket.h"
 #include "league/playoffs/playoff_game.h"
@@ -159,6 +160,27 @@ TEST_F(PlayoffGameTest, ASeriesWithARoadTeamPastTheLeagueOrNotInUseIsRefused) {
     ZQLOAD::LoadScores(p);
     EXPECT_EQ(p.league.ResultCount, results);
   }
+}
+
+// "Play" with two computer coaches, unwatched: the game is played fast inside its start and booked
+// there; a further end-of-game pass books nothing more.
+TEST_F(PlayoffGameTest, AFastGameBookedAtItsStartIsNotBookedAgainByAFurtherEndOfGamePass) {
+  PlayoffRecord& r = PairFinal();
+  AtThreeAll(r);
+  ZQLOAD::LoadScores(p);
+  const int results = p.league.ResultCount;
+  p.gameStart.ShowGamePreferences = [](Program& q) {  // the set-up window's OK for two computer coaches
+    q.session.game.Controllers = {Controller::Computer, Controller::Computer};
+    q.session.game.FastMode = 1;
+  };
+  ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/false),
+            ZqPlayoffs2011::SeriesGameOutcome::Played);
+  ASSERT_TRUE(p.session.game.GameOver);
+  ZQclock::EndOfGame(p);
+  ZQLOAD::LoadPlayoffs(p);
+  EXPECT_EQ(r.HomeWins(1, 15) + r.AwayWins(1, 15), 7);
+  ZQLOAD::LoadScores(p);
+  EXPECT_EQ(p.league.ResultCount, results + 1);
 }
 
 }  // namespace
