@@ -52,6 +52,7 @@ SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay, const std:
   const int round = RoundOfSeries(s);
   setup::ChoosePlayoffSeries(p, s, round);
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
+  // Kept (a): a team number not in use or past 720 has no roster to load, and its game would be played empty.
   if (!IsLeagueTeam(p, r.HomeTeams(b, s)) || !IsLeagueTeam(p, r.AwayTeams(b, s))) {
     p.prompts->Message("Only one team is listed for this game!");
     return SeriesGameOutcome::Refused;
@@ -132,6 +133,7 @@ SeriesGameOutcome PlaySeriesGame(Program& p, int series, bool autoPlay,
     if (start.ShowGameScreen) start.ShowGameScreen(p);
   }
   if (!g.GameOver) ZQGAMETOOLS::StartGame(p);
+  // Kept (b): PostGameDone is not cleared after the start: a fast game booked there would be booked twice.
   if (!g.GameOver && g.FastMode != 1) {
     start.GameScreenShown = 1;
     if (start.ShowGameScreen) start.ShowGameScreen(p);

@@ -92,8 +92,7 @@ TournamentList PrepareTournamentList(Program& p, const TournamentRankings& ranki
                         numtext::LeftField(std::to_string(team.SavedLosses), 2) + " " +
                         numtext::RightField(std::to_string(rank), 4));
   }
-  // The standings by the division records; in a playoff module, whose own records start empty, by the
-  // regular-season records in their places.
+  // Kept (e): in a playoff module (statistics erased) standings computed anew would rank by fewest losses.
   const bool module = list.PlayoffModule;
   const std::vector<int> standings =
       module ? ActiveTeamsBy(

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "base/scripted_prompts.h"
+#include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
 #include "league/playoffs/bracket.h"
 #include "league/playoffs/playoff_game.h"
@@ -136,6 +137,50 @@ TEST_F(PlayoffGameTest, AWatchedPlayedGameClosedAfterItsTipIsStartedAgain) {
             ZqPlayoffs2011::SeriesGameOutcome::Played);
   EXPECT_EQ(p.session.game.Situation, Situation::JumpBall1);
   EXPECT_EQ(shown, 2);
+}
+
+// A series whose road team is past the league's 720 teams or not in use is refused as having one team:
+// no game is played with a side that has no roster.
+TEST_F(PlayoffGameTest, ASeriesWithARoadTeamPastTheLeagueOrNotInUseIsRefused) {
+  PlayoffRecord& r = PairFinal();
+  ASSERT_EQ(p.league.Teams.at(700).InUse, 0);
+  ZQLOAD::LoadScores(p);
+  const int results = p.league.ResultCount;
+  for (int road : {721, 700}) {
+    SCOPED_TRACE(road);
+    AtThreeAll(r);
+    r.AwayTeams(1, 15) = static_cast<std::int16_t>(road);
+    ZQLOAD::SavePlayoffs(p);
+    EXPECT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/true),
+              ZqPlayoffs2011::SeriesGameOutcome::Refused);
+    EXPECT_EQ(static_cast<base::ScriptedPrompts&>(*p.prompts).Messages().back(),
+              "Only one team is listed for this game!");
+    ZQLOAD::LoadPlayoffs(p);
+    EXPECT_EQ(r.HomeWins(1, 15) + r.AwayWins(1, 15), 6);
+    ZQLOAD::LoadScores(p);
+    EXPECT_EQ(p.league.ResultCount, results);
+  }
+}
+
+// "Play" with two computer coaches, unwatched: the game is played fast inside its start and booked
+// there; a further end-of-game pass books nothing more.
+TEST_F(PlayoffGameTest, AFastGameBookedAtItsStartIsNotBookedAgainByAFurtherEndOfGamePass) {
+  PlayoffRecord& r = PairFinal();
+  AtThreeAll(r);
+  ZQLOAD::LoadScores(p);
+  const int results = p.league.ResultCount;
+  p.gameStart.ShowGamePreferences = [](Program& q) {  // the set-up window's OK for two computer coaches
+    q.session.game.Controllers = {Controller::Computer, Controller::Computer};
+    q.session.game.FastMode = 1;
+  };
+  ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/false),
+            ZqPlayoffs2011::SeriesGameOutcome::Played);
+  ASSERT_TRUE(p.session.game.GameOver);
+  ZQclock::EndOfGame(p);
+  ZQLOAD::LoadPlayoffs(p);
+  EXPECT_EQ(r.HomeWins(1, 15) + r.AwayWins(1, 15), 7);
+  ZQLOAD::LoadScores(p);
+  EXPECT_EQ(p.league.ResultCount, results + 1);
 }
 
 }  // namespace

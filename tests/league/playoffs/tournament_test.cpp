@@ -47,13 +47,18 @@ class TournamentTest : public fixture_league::FixtureLeagueTest {
     ZQLOAD::SaveSetup(p);
     fixture_league::WriteThirtyTeamLeague(p.folders.LeagueFolder);
     ZQLOAD::LoadAllTeams(p);
-    // The regular season as it ended: the three leaders won 60 games, the others 20 to 24; the power
-    // values rise with the team number, so that team 30 ranks first and team 1 last.
+    // The regular season as it ended: the three leaders won 60 games, the others 20 to 24 (team 1, with
+    // fewer games played, 10 of 22: fewer losses than its leader); the power values rise with the team
+    // number, so that team 30 ranks first and team 1 last.
     for (int t = 1; t <= fixture_league::kThirtyTeams; ++t) {
       TeamRecord& team = p.league.Teams[static_cast<std::size_t>(t)];
       const bool leader = t == kLeaders[0] || t == kLeaders[1] || t == kLeaders[2];
       team.Wins = static_cast<std::int16_t>(leader ? 60 : 20 + t % 5);
       team.Losses = static_cast<std::int16_t>(82 - team.Wins);
+      if (t == 1) {
+        team.Wins = 10;
+        team.Losses = 12;
+      }
       team.DivisionWins = static_cast<std::uint8_t>(leader ? 20 : 8);
       team.DivisionLosses = static_cast<std::uint8_t>(leader ? 4 : 16);
       team.PowerValue = 50.0 + t;
@@ -96,6 +101,11 @@ TEST_F(TournamentTest, TheRegularSeasonRecordsKeptInTheModuleGiveTheBerthsRanksA
   EXPECT_EQ(anew.front(), 1);
   const double first = p.league.Teams[1].PowerValue, last = p.league.Teams[30].PowerValue;
   EXPECT_EQ(first, last);
+  // The standings with the module's erased division records rank by fewest losses alone: team 1, at 10-12,
+  // would take its division's berth from the 60-22 leader.
+  const std::vector<int> standings = ZQLEAGUEREPORTS::TournamentRankings().StandingsOrder(p);
+  ASSERT_FALSE(standings.empty());
+  EXPECT_EQ(standings.front(), 1);
   ZQLOAD::LoadAllTeams(p);
 
   // Sixteen teams: the three berths and the thirteen best-ranked others, seeded in power order, so that
