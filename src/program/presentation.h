@@ -45,6 +45,9 @@ class GamePresentation {
   // Game flow: the play box's closing steps.
   // Redraws the five offensive player markers after the play box has been filled.
   virtual void RedrawOffenseMarkers(Program&) {}
+  // Places the ball marker with the ball handler again, on top of the offense markers, once the markers
+  // of the computer's call stand.
+  virtual void PlaceBallMarker(Program&) {}
   // Sends the filled play box to the internet client (on the host).
   virtual void SendPlayBox(Program&) {}
   // Puts the keyboard focus on a play list: the offense's player list when it is visible and holds an

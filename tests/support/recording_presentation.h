@@ -38,6 +38,7 @@ class RecordingPresentation final : public GamePresentation {
   void EnableGameScreen(Program&) override { calls.emplace_back("enable game screen"); }
   void HideReplayFrame(Program&) override { calls.emplace_back("hide replay"); }
   void RedrawOffenseMarkers(Program&) override { calls.emplace_back("offense markers"); }
+  void PlaceBallMarker(Program&) override { calls.emplace_back("ball marker"); }
   void SendPlayBox(Program&) override { calls.emplace_back("send play box"); }
   void FocusPlayList(Program&) override { calls.emplace_back("focus"); }
   void SendGameDone(Program&) override { calls.emplace_back("send game done"); }

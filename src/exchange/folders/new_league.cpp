@@ -311,8 +311,9 @@ bool CreateLeague(Program& p, const NewLeagueRequest& r) {
     return false;
   }
 
-  const std::string folder = base::JoinPath(p.folders.SeasonsFolder, r.folderText);
-  const std::string shown = base::JoinPath(folder, "");
+  // The new league's folder keeps its closing separator, also as the league folder.
+  const std::string folder = base::JoinPath(base::JoinPath(p.folders.SeasonsFolder, r.folderText), "");
+  const std::string& shown = folder;
   if (HoldsAFile(folder)) {
     if (!p.prompts->AskYesNoStop(shown + "\r\r" + "Already Exists!" + "\r\r" + "Overwrite Teams And Players?",
                                  kInvalidChoice))

@@ -325,7 +325,8 @@ bool SwapIn(Program& p, StagingFolder& staging, const std::string& league, const
   SyncFolderIfAny(seasons);
   SyncFolderIfAny(staging.path());
   const std::string before = p.folders.LeagueFolder;
-  if (!ZQSETUPFORM::OpenLeagueFolder(p, target)) {  // reports why; the open league stays
+  // The league folder keeps its closing separator.
+  if (!ZQSETUPFORM::OpenLeagueFolder(p, base::JoinPath(target, ""))) {  // reports why; the open league stays
     Report(p, "The season was not installed. " + putBack());
     return false;
   }
@@ -366,7 +367,7 @@ InstallResult Complete(Program& p, const std::string& target, const std::string&
   dashboard::RequestRefresh(p);
   dashboard::ReleasePaint(p);
   ZQGAMECALLS::SetGameInProgress(p, false);
-  return {true, target};
+  return {true, base::JoinPath(target, "")};
 }
 
 // A folder name with no package chosen: the folder (made when it is missing, after the question when it
@@ -378,10 +379,12 @@ InstallResult InstallNoPackage(Program& p, const std::string& name, const std::s
   const std::string before = p.folders.LeagueFolder;
   try {
     if (!base::EnsureFolder(target)) throw base::FileError(std::strerror(errno));
-    ZQSETUPFORM::SetLeagueFolder(p, target);
+    // The league folder keeps its closing separator.
+    const std::string league = base::JoinPath(target, "");
+    ZQSETUPFORM::SetLeagueFolder(p, league);
     ZQLOAD::SaveSetup(p);
     ZQLOAD::LoadSetup(p);  // opens the rules
-    if (p.folders.LeagueFolder != target) throw base::FileError("its rules cannot be read or written");
+    if (p.folders.LeagueFolder != league) throw base::FileError("its rules cannot be read or written");
     ZQLOAD::LoadAllTeams(p);
     ZQLOAD::LoadRules(p);
     // Kept (b): the schedule and record book of the league open before would stay in memory, and the next
@@ -514,7 +517,9 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
                     "). Nothing was installed.");
       return {};
     }
-    if (!ZQSETUPFORM::OpenLeagueFolder(p, target)) {  // reports why; the open league stays
+    // The league folder keeps its closing separator. A league that does not open says why; the open
+    // league stays.
+    if (!ZQSETUPFORM::OpenLeagueFolder(p, base::JoinPath(target, ""))) {
       std::error_code removeError;
       fs::remove_all(target, removeError);
       if (existed) base::EnsureFolder(target);

@@ -401,7 +401,10 @@ void ComputerChosen(Program& p) {
   ZQFINDTOOLS::FindShooter(p);
   const bool human =
       g.Controllers[Side::Visitor] == Controller::Human || g.Controllers[Side::Home] == Controller::Human;
-  if (!Zooming(p) && (human || g.FastMode == 0)) p.presentation->PlaceCourtMarkers(p);
+  if (!Zooming(p) && (human || g.FastMode == 0)) {
+    p.presentation->PlaceCourtMarkers(p);
+    p.presentation->PlaceBallMarker(p);
+  }
   CallWithDriveChance(p);
   DefenseFirstOrRun(p, false);
 }

@@ -43,6 +43,7 @@
 #include "gamescreen/aids/court_clicks.h"
 #include "gamescreen/aids/quick_lineup.h"
 #include "gamescreen/aids/strategy_options.h"
+#include "gamescreen/court/defenders_ball.h"
 #include "gamescreen/court/glide.h"
 #include "gamescreen/court/placement.h"
 #include "gamescreen/display/court_picture.h"
@@ -281,6 +282,7 @@ class ScreenPresentation final : public ZQINTERNET::SendsToPeer<GamePresentation
   void UpdateScoreboard(Program&) override { w_.UpdateScoreboard(); }
   void RepaintPlayButtons(Program&) override { w_.RepaintPlayButtons(); }
   void RedrawOffenseMarkers(Program&) override { w_.PlaceCourtMarkers(); }
+  void PlaceBallMarker(Program&) override { w_.PlaceBallMarker(); }
   void FocusPlayList(Program&) override { w_.FocusPlayList(); }
 
  private:
@@ -1883,6 +1885,11 @@ void ZQGAMESCREEN::PlaceCourtMarkers() {
     if (s.MarkersGliding && pause >= 0) pbpScreen_->Sleep(p_, pause);
   }
   HidePlayBoxBall();
+}
+
+void ZQGAMESCREEN::PlaceBallMarker() {
+  ZqGameDisplay::PlaceBallMarker(p_);
+  Court->Draw(p_.courtMarkers);
 }
 
 void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {

@@ -111,6 +111,8 @@ class ZQGAMESCREEN : public QDialog {
   void BoxScoreView();
   // Places the court markers from the game state and draws them; a glide runs to its end first.
   void PlaceCourtMarkers();
+  // The ball marker placed again with the ball handler, drawn at once.
+  void PlaceBallMarker();
   // Loads the court picture of the home team's record (a file of the courts folder or the built-in one).
   void LoadCourtImage();
   // Repaints the play buttons and boxes at once, before a long play.

@@ -388,7 +388,8 @@ TEST_F(DashboardRepaintTest, CopyDatabaseLeavesTheDashboardRecomputedAndPainted)
   work["ZQCOPYDATABASE"] = [](QDialog& dialog) { dialog.findChild<QPushButton*>("Command2")->click(); };
   ASSERT_TRUE(window->Menu->runCommand("COPYCURRENTDATABASE"));
   Settle();
-  ASSERT_TRUE(std::filesystem::exists(base::JoinPath(open + "b", "ZQTEAMS")));
+  ASSERT_TRUE(
+      std::filesystem::exists(base::JoinPath(base::WithoutTrailingSeparators(open) + "b", "ZQTEAMS")));
   EXPECT_EQ(p->folders.LeagueFolder, open);
   EXPECT_FALSE(p->dashboard.NewsRefresh);
   EXPECT_EQ(StandingsTeams(), 30);

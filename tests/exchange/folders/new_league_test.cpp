@@ -55,8 +55,8 @@ TEST_F(NewLeagueTest, TwoDivisionsOfThreeNumberedTeamsFillSlotsInPasses) {
   ASSERT_TRUE(CreateLeague(p, numbered("My League", 2, 3)));
 
   const std::string folder = season("My League");
-  EXPECT_EQ(p.folders.LeagueFolder, folder);
-  EXPECT_EQ(StoredLastLeague(), folder);
+  EXPECT_EQ(p.folders.LeagueFolder, folder + "/");
+  EXPECT_EQ(StoredLastLeague(), folder + "/");
   EXPECT_EQ(teamsInUse(folder), (std::vector<int>{1, 2, 3, 13, 14, 15}));
   const std::pair<int, int> slotAndNumber[] = {{1, 1}, {13, 2}, {2, 3}, {14, 4}, {3, 5}, {15, 6}};
   for (auto [slot, number] : slotAndNumber) {
@@ -167,7 +167,7 @@ TEST_F(NewLeagueTest, ARefusedPlayerChoiceLeavesTheLeagueBuiltWithoutPlayers) {
     ASSERT_EQ(prompts->Messages(), std::vector<std::string>{c.message});
     EXPECT_EQ(prompts->shown.back().title, "Invalid Choice!");
     const std::string folder = season(c.what);
-    EXPECT_EQ(p.folders.LeagueFolder, folder);
+    EXPECT_EQ(p.folders.LeagueFolder, folder + "/");
     EXPECT_EQ(teamsInUse(folder), (std::vector<int>{1, 2}));
     EXPECT_EQ(base::FileLength(base::JoinPath(folder, kPlayerFileName)), 0u);
     EXPECT_EQ(base::FileLength(base::JoinPath(folder, "Sked.skd")), 0u);

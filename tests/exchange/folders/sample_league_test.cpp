@@ -188,7 +188,7 @@ TEST_F(SampleLeagueTest, ANewSeasonInstalledOverAPlayedSeasonBooksItsGamesOverTh
 
   prompts->shown.clear();
   prompts->yesNo = {true};
-  ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(p, package, std::filesystem::path(folder).filename()).installed);
+  ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(p, package, base::LastComponent(folder)).installed);
   EXPECT_EQ(prompts->shown.front().text, "Directory already exists, overwrite?");
   EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"Installation Complete!"});
   ASSERT_EQ(base::FileLength(base::JoinPath(folder, kResultsFileName)), 0u);

@@ -107,9 +107,9 @@ TEST_F(SeasonInstallTest, AGoodPackageBecomesTheOpenLeagueWithPhotoNamesAndThePl
   const auto result = ZQINSTALLFORM::InstallSeason(*p, package, "  ZQ2016 ");
   const std::string folder = LeaguePath("ZQ2016");
   ASSERT_TRUE(result.installed);
-  EXPECT_EQ(result.leagueFolder, folder);
-  EXPECT_EQ(p->folders.LeagueFolder, folder);
-  EXPECT_EQ(StoredLastLeague(), folder);
+  EXPECT_EQ(result.leagueFolder, folder + "/");
+  EXPECT_EQ(p->folders.LeagueFolder, folder + "/");
+  EXPECT_EQ(StoredLastLeague(), folder + "/");
   EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Packed League");
   EXPECT_EQ(p->league.Teams[4].InUse, 1);
   ASSERT_FALSE(scripted->shown.empty());
@@ -201,8 +201,8 @@ TEST_F(SeasonInstallTest, APackageLackingALeagueFileInstallsWhatItHolds) {
     ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, c.folder).installed);
     EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"Installation Complete!"});
     const std::string folder = LeaguePath(c.folder);
-    EXPECT_EQ(p->folders.LeagueFolder, folder);
-    EXPECT_EQ(StoredLastLeague(), folder);
+    EXPECT_EQ(p->folders.LeagueFolder, folder + "/");
+    EXPECT_EQ(StoredLastLeague(), folder + "/");
     int inUse = 0;
     for (int t = 1; t <= kLeagueTeams; ++t) inUse += p->league.Teams[static_cast<std::size_t>(t)].InUse == 1;
     EXPECT_EQ(inUse, c.teamsInUse);
@@ -219,8 +219,8 @@ TEST_F(SeasonInstallTest, APackageThatCannotBeReadOpensItsFolderAndSaysNothingOf
   const auto result = ZQINSTALLFORM::InstallSeason(*p, package, "Junk");
   const std::string folder = LeaguePath("Junk");
   EXPECT_TRUE(result.installed);
-  EXPECT_EQ(p->folders.LeagueFolder, folder);
-  EXPECT_EQ(StoredLastLeague(), folder);
+  EXPECT_EQ(p->folders.LeagueFolder, folder + "/");
+  EXPECT_EQ(StoredLastLeague(), folder + "/");
   ASSERT_EQ(scripted->Messages().size(), 1u);
   const std::string told = scripted->Messages()[0];
   EXPECT_EQ(told.rfind("The package \"ZQJunk.zip\" cannot be unpacked: it cannot be read (", 0), 0u) << told;
@@ -253,7 +253,7 @@ TEST_F(SeasonInstallTest, ADamagedMemberIsLeftOutAndTheRestOfThePackageInstalls)
       scripted->Messages(),
       std::vector<std::string>{"The package \"ZQDamaged.zip\" cannot be unpacked: its member \"ZQCOACHES\" "
                                "is damaged. The rest of the package was installed."});
-  EXPECT_EQ(p->folders.LeagueFolder, folder);
+  EXPECT_EQ(p->folders.LeagueFolder, folder + "/");
   EXPECT_FALSE(fs::exists(folder + "/ZQCOACHES"));
   EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Packed League");
   EXPECT_EQ(p->league.AllPlayersCount, fixture_league::kTeams * fixture_league::kPlayersPerTeam);
@@ -336,7 +336,7 @@ TEST_F(InstallOverLeagueTest, APackageWithNoTeamInUseOrDamagedRostersIsInstalled
     ASSERT_TRUE(InstallOver(PackWith(c.member, c.bytes)).installed);
     EXPECT_EQ(scripted->shown.front().text, "Directory already exists, overwrite?");
     EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"Installation Complete!"});
-    EXPECT_EQ(p->folders.LeagueFolder, openLeague);
+    EXPECT_EQ(p->folders.LeagueFolder, openLeague + "/");
     EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Packed League");
     int inUse = 0;
     for (int t = 1; t <= kLeagueTeams; ++t) inUse += p->league.Teams[static_cast<std::size_t>(t)].InUse == 1;
@@ -351,8 +351,8 @@ TEST_F(InstallOverLeagueTest, APackageWithAnEmptyRulesFileInstallsWithTheRulesDe
   const auto result = InstallOver(PackWith(kRulesFileName, ""));
   EXPECT_TRUE(result.installed);
   EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"Installation Complete!"});
-  EXPECT_EQ(p->folders.LeagueFolder, openLeague);
-  EXPECT_EQ(StoredLastLeague(), openLeague);
+  EXPECT_EQ(p->folders.LeagueFolder, openLeague + "/");
+  EXPECT_EQ(StoredLastLeague(), openLeague + "/");
   EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "");
   EXPECT_EQ(p->league.LeagueRules.PeriodsPerGame, 4);
   EXPECT_EQ(p->league.Teams[4].InUse, 1);                                       // the package's teams
@@ -387,7 +387,7 @@ TEST_F(InstallOverLeagueTest, AGoodPackageReplacesTheFilesItBringsAndTheFoldersO
   ASSERT_TRUE(InstallOver(package).installed);
   EXPECT_EQ(scripted->shown.front().text, "Directory already exists, overwrite?");
   EXPECT_EQ(scripted->shown.back().text, "Installation Complete!");
-  EXPECT_EQ(p->folders.LeagueFolder, openLeague);
+  EXPECT_EQ(p->folders.LeagueFolder, openLeague + "/");
   EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Packed League");
   EXPECT_EQ(p->league.AllPlayersCount, fixture_league::kTeams * fixture_league::kPlayersPerTeam);
   EXPECT_EQ(p->league.Teams[1].City.trimmed(), "Atlanta");
@@ -417,7 +417,7 @@ TEST_F(InstallOverLeagueTest, APackageWithDamagedResultsRowsIsInstalledAsItStand
   EXPECT_EQ(scripted->shown.back().text, "Installation Complete!");
   for (const std::string& text : scripted->Messages())
     EXPECT_EQ(text.find("SCORES"), std::string::npos) << text;
-  EXPECT_EQ(p->folders.LeagueFolder, openLeague);
+  EXPECT_EQ(p->folders.LeagueFolder, openLeague + "/");
   EXPECT_EQ(Bytes(openLeague + "/SCORES"), rows);
 }
 
@@ -673,8 +673,8 @@ TEST_F(SeasonInstallTest, WithNoPackageTheFolderOpensAsItStands) {
     }
     EXPECT_EQ(scripted->shown.back().title, "Season Installed!");
     EXPECT_TRUE(fs::is_directory(folder));
-    EXPECT_EQ(p->folders.LeagueFolder, folder);
-    EXPECT_EQ(StoredLastLeague(), folder);
+    EXPECT_EQ(p->folders.LeagueFolder, folder + "/");
+    EXPECT_EQ(StoredLastLeague(), folder + "/");
     // The league open before is no longer in memory: no team, no player, no game.
     for (int t = 1; t <= kLeagueTeams; ++t) EXPECT_NE(p->league.Teams[static_cast<std::size_t>(t)].InUse, 1);
     EXPECT_EQ(p->league.AllPlayersCount, 0);
@@ -699,7 +699,7 @@ TEST_F(SeasonInstallTest, AFolderHoldingFilesIsReplacedOnlyAfterTheQuestion) {
 
   scripted->yesNo = {true};
   EXPECT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "taken").installed);  // the same folder
-  EXPECT_EQ(p->folders.LeagueFolder, folder);
+  EXPECT_EQ(p->folders.LeagueFolder, folder + "/");
   EXPECT_TRUE(fs::exists(folder + "/ZQTEAMS"));
 
   // A folder that exists but holds no file is taken without a question.

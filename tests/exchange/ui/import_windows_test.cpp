@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "exchange/folders/folders_fixture.h"
 #include "exchange/import/statistics_import.h"
@@ -173,7 +174,7 @@ TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheLeagueHighlightedInTheList) {
     r.ThirdColor = 777;
     teams.writeRecord(2, r);
   }
-  const std::string sample = fs::path(p.folders.LeagueFolder).filename().string();
+  const std::string sample = base::LastComponent(p.folders.LeagueFolder);
   for (const std::string& highlight : {std::string("Other"), sample}) {
     prompts->shown.clear();
     prompts->yesNo = {true};

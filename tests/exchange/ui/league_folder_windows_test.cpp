@@ -78,7 +78,7 @@ TEST_F(LeagueFolderWindowsTest, CreateNewLeagueBuildsTheLeagueFromTheWindowsChoi
   EXPECT_EQ(shown, (std::vector<QString>{"ZQCREATEBLANKLEAGUE"}));
   EXPECT_EQ(p.fiction.AssignedPlayerCount, 0);
   EXPECT_TRUE(accepted);
-  EXPECT_EQ(p.folders.LeagueFolder, season("Window League"));
+  EXPECT_EQ(p.folders.LeagueFolder, season("Window League") + "/");
   EXPECT_EQ(p.league.Teams[14].City.trimmed(), "Team 4");
   EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"WINDOW LEAGUE Created!"});
 

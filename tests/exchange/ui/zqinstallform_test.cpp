@@ -127,8 +127,8 @@ TEST_F(ZqInstallFormTest, ChoosingAPackageAndInstallingOpensItsLeague) {
   };
   EXPECT_TRUE(bar->runCommand("InstallSeasonMenu"));
   EXPECT_EQ(scripted->Messages().back(), "Installation Complete!");
-  EXPECT_EQ(p->folders.LeagueFolder, LeaguePath("ZQ2016"));
-  EXPECT_EQ(StoredLastLeague(), LeaguePath("ZQ2016"));
+  EXPECT_EQ(p->folders.LeagueFolder, LeaguePath("ZQ2016") + "/");
+  EXPECT_EQ(StoredLastLeague(), LeaguePath("ZQ2016") + "/");
   EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Packed League");
   ASSERT_FALSE(form.isNull());  // an installation keeps the window
   EXPECT_TRUE(form->Result().installed);

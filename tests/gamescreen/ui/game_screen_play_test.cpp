@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -413,6 +414,58 @@ TEST_F(GameScreenWindowTest, ADefenderDraggedInTheMatchupListAndLetGoBelowItSwap
   // The two rows show each other's defender, marked as guarding another man; the rest are as before.
   const std::vector<std::string> after = {before[2] + "*", before[1], before[0] + "*", before[3], before[4]};
   for (int r = 0; r < 5; ++r) EXPECT_EQ(list->item(r)->text().toStdString(), after[Ix(r)]) << r;
+}
+
+// The computer's call for the user's offense places the markers and then the ball once more: on the
+// court as its play starts, each offense marker lies over its shape and over the player pictures, and the
+// ball, shown with the ball handler's label, lies over them all.
+TEST_F(GameScreenWindowTest, TheComputersCallForTheUserPlacesTheBallOverTheOffenseMarkers) {
+  awaitVisitorsCall(Controller::Computer, 100, 1, 6000, 240);
+  ui::ZQGAMESCREEN w(p);
+  w.SetPacingScale(0);
+  struct Seen {
+    CourtControl ball, handlerLabel;
+    std::array<int, 6> label{}, shape{}, picture{};
+    int handler = 0;
+    double ballHalf = 0;
+  };
+  std::optional<Seen> seen;
+  p.session.flow.RunPlayStep = [&](Program& q) {
+    if (!seen) {
+      const CourtMarkersState& s = q.courtMarkers;
+      Seen now;
+      now.ball = w.Court->Ball().Control();
+      now.handler = q.session.possession.BallHandlerSlot;
+      now.handlerLabel = w.Court->OffenseMarker(now.handler).Control();
+      now.ballHalf = s.BallHalfWidth;
+      for (int j = 1; j <= 5; ++j) {
+        now.label[Ix(j)] = w.Court->OffenseMarker(j).Control().Z;
+        now.shape[Ix(j)] = s.OlabShape[j].Z;
+        now.picture[Ix(j)] = w.Court->Picture(j).Control().Z;
+      }
+      seen = now;
+    }
+    ZQPLAYBYPLAY::RunPlay(q);
+  };
+  EXPECT_TRUE(atVisitorsCall(w, [&] {
+    ASSERT_EQ(g.Situation, Situation::Offense);
+    ASSERT_TRUE(w.ComputerCommand->isEnabled());
+    w.ComputerCommand->click();
+  }));
+  ASSERT_TRUE(seen);
+  ASSERT_GE(seen->handler, 1);
+  ASSERT_LE(seen->handler, 5);
+  EXPECT_TRUE(seen->ball.Visible);
+  EXPECT_DOUBLE_EQ(seen->ball.Top, seen->handlerLabel.Top - 0.4 * seen->ballHalf);
+  for (int j = 1; j <= 5; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_GT(seen->label[Ix(j)], seen->shape[Ix(j)]);
+    EXPECT_GT(seen->label[Ix(j)], seen->picture[Ix(j)]);
+    if (j > 1) {
+      EXPECT_GT(seen->shape[Ix(j)], seen->label[Ix(j - 1)]);
+    }
+    EXPECT_GT(seen->ball.Z, seen->label[Ix(j)]);
+  }
 }
 
 TEST_F(GameScreenWindowTest, TheCourtBallKeepsTheZoomColoursWhileTheComputerPlaysAhead) {

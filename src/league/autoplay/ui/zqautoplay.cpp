@@ -320,6 +320,7 @@ class NowPlayingPresentation final : public GamePresentation {
   }
   void ClearPlayByPlay(Program& p) override { inner_->ClearPlayByPlay(p); }
   void RedrawOffenseMarkers(Program& p) override { inner_->RedrawOffenseMarkers(p); }
+  void PlaceBallMarker(Program& p) override { inner_->PlaceBallMarker(p); }
   void SendPlayBox(Program& p) override { inner_->SendPlayBox(p); }
   void FocusPlayList(Program& p) override { inner_->FocusPlayList(p); }
   void SendGameDone(Program& p) override { inner_->SendGameDone(p); }

@@ -26,6 +26,7 @@
 #include <set>
 #include <string>
 
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "league/draft/ui/zqcreatenewdraftleague.h"
@@ -114,7 +115,7 @@ class DraftWindowsTest : public ::testing::Test {
     work["ZqCreateNewDraftLeague"] = [&](QDialog& w) {
       auto& form = static_cast<ui::ZqCreateNewDraftLeague&>(w);
       Drawn(form, "Create New Draft League");
-      const std::string source = std::filesystem::path(sampleFolder).filename().string();
+      const std::string source = base::LastComponent(sampleFolder);
       form.LeagueFolderLabel->setText(platform::Q(name));
       if (created == 0) {
         form.TeamOption[1]->click();
