@@ -58,6 +58,10 @@ struct PossessionState {
   BySidePlace<int> CoverageInside{}, CoverageOutside{}, CoverageThree{};
   BySidePlace<int> DoubleTeamInside{}, DoubleTeamOutside{}, DoubleTeamThree{};
   BySidePlace<int> ShooterSafe{};  // kept under the defending side and player
+  // A side's running count and each player's in-game adjustment of his make chance, which the play
+  // analysis sets for its neutral situation.
+  BySide<std::int16_t> SideCounter{};        // nothing reads it
+  BySidePlace<double> ShootingAdjustment{};  // the rules never set it (only to 0), and nothing reads it
   BySide<int> QuickFoul{}, StealFoul{}, NoFouls{}, QuickShot{}, LastShot{};
   int HumanPlayCall = 0;    // the rules never set it (only to 0); the late-game shot rules read it
   int UsePlayNow = 0;       // the rules leave it at 0 (an internet guest takes the host's, 0 too)

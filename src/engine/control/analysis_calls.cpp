@@ -77,6 +77,8 @@ void StartAnalysisPlay(Program& p) {
   g.GameClock = 9999;
   g.Score = {};
   s.PersonalFouls = {};
+  s.SideCounter[Side::Visitor] = s.SideCounter[Side::Home] = 30;
+  s.ShootingAdjustment = {};
   s.ShooterSafe = {};
   s.TimeoutFocusTime = 0;
   p.session.flags.PlayoffMode = p.league.LeagueRules.PlayoffModule == 1;

@@ -191,6 +191,23 @@ TEST_F(PlayAnalysisTest, OpeningClearsTheLastGamesSwitchesAndTallies) {
   ExitCommand_Click(p, w);
 }
 
+// Each row is worked out in a neutral situation: both sides' counters at 30 and no shooting adjustment,
+// whatever the last game left.
+TEST_F(PlayAnalysisTest, TheNeutralSituationSetsTheSideCountersAndClearsTheShootingAdjustments) {
+  PossessionState& s = p.session.possession;
+  s.SideCounter[Side::Visitor] = 3;
+  s.SideCounter[Side::Home] = -2;
+  s.ShootingAdjustment[Side::Visitor][4] = 0.25;
+  s.ShootingAdjustment[Side::Home][30] = -1.5;
+  Show(p, w);
+  EXPECT_EQ(s.SideCounter[Side::Visitor], 30);
+  EXPECT_EQ(s.SideCounter[Side::Home], 30);
+  for (Side side : kSides) {
+    for (double adjustment : s.ShootingAdjustment[side]) EXPECT_EQ(adjustment, 0.0);
+  }
+  ExitCommand_Click(p, w);
+}
+
 // A league with no team in use: both lists stay empty and, with nothing loaded, the window stays in
 // its loading state, so neither the defence lists nor any later choice recompute.
 TEST_F(PlayAnalysisTest, ALeagueWithoutTeamsComputesNothing) {
