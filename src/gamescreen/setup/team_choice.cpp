@@ -14,6 +14,7 @@
 #include "storage/league_file_path.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQGameTeams2008 {
@@ -259,10 +260,12 @@ std::vector<std::string> RosterSummary(const Program& p, Side side) {
 void PickTeam(Program& p, TeamChoice& c, Side side, int listIndex) {
   c.RosterLines[side].clear();
   ZQGAMECALLS::SetOffenseSide(p, Side::Visitor);
+  ZQLOADTEAM::LeaveSlotCurrent(p, side);
   const std::vector<int>& list = c.ListTeamNumbers[side];
   const int team = listIndex >= 0 && Ix(listIndex) < list.size() ? list[Ix(listIndex)] : 0;
   p.teamSlots.SlotTeam[side] = static_cast<std::int16_t>(team);
   if (team == 0) return;
+  ZQLOADTEAM::LeaveCurrentTeam(p, team);
   // The team comes from the folder its list shows; the open league stays the league.
   {
     const std::string league = p.folders.LeagueFolder;

@@ -10,6 +10,7 @@
 #include "gamescreen/setup/setup_league.h"
 #include "storage/setup_file.h"
 #include "support/fixture_league_files.h"
+#include "teams/team_left.h"
 
 namespace {
 
@@ -183,6 +184,19 @@ TEST_F(TeamChoiceTest, ATeamOfAnotherFolderIsShownAndLoadedUntilCancelReadsTheLe
   EXPECT_TRUE(p.dashboard.NewsRefresh);
   EXPECT_EQ(p.folders.LeagueFolder, league);
   EXPECT_EQ(p.league.Teams.at(3).City.trimmed(), "Chicago");
+}
+
+// A click leaves its side's slot current, and the team it loads the team current (the main window shows
+// that team's logo); a click that selects nothing leaves the slot current and the team as it was.
+TEST_F(TeamChoiceTest, AClickLeavesItsSlotAndTeamCurrent) {
+  p.session.flags.GameType = GameType::Exhibition;
+  Activate(p, c);
+  PickTeam(p, c, Side::Home, IndexOf(Side::Home, 4));
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Slot.Number(), 2);
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Team, 4);
+  PickTeam(p, c, Side::Visitor, -1);
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Slot.Number(), 1);
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Team, 4);
 }
 
 // A side keeps the team chosen the last time the window was used, its label back at the side's name,
