@@ -368,6 +368,10 @@ void DeadBallBenchPanel::Draw() {
       }
     }
   }
+  // The area behind the cells takes the same background; the other cells keep their own.
+  QPalette behind = DeadBallBenchGrid->viewport()->palette();
+  behind.setColor(QPalette::Base, StoredColor(v.TitleBackColor));
+  DeadBallBenchGrid->viewport()->setPalette(behind);
 
   Fill(TypeList, v.TypeList);
   Fill(OffPaceCombo, v.OffPaceCombo);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gamescreen/ui/bench_screen_color.h"
 #include "gamescreen/ui/bench_windows.h"
 #include "gamescreen/ui/game_screen_window.h"
 #include "platform/flex_grid.h"
@@ -22,6 +23,7 @@ namespace {
 using bench_windows_test::BenchWindowsTest;
 using bench_windows_test::Choose;
 using bench_windows_test::Items;
+using bench_windows_test::Ix;
 using bench_windows_test::WhenShown;
 
 TEST_F(BenchWindowsTest, ThePanelShowsTheBenchAndPutsAClickedSubstituteOnCourt) {
@@ -69,6 +71,28 @@ TEST_F(BenchWindowsTest, ThePanelShowsTheBenchAndPutsAClickedSubstituteOnCourt) 
   energy(Side::Visitor, 1) = 70;
   emit panel.DeadBallBenchGrid->CellPressed(1, 5);
   EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(1, 1), "90");
+}
+
+// The fixed cells and the grid's empty area behind the cells take the team's road colours; the
+// substitutes' cells keep the grid's own background.
+TEST_F(BenchWindowsTest, TheGridsEmptyAreaTakesTheTeamsRoadBackground) {
+  QWidget screen;
+  screen.resize(800, 600);
+  ui::DeadBallBenchPanel panel(p, &screen);
+  screen.show();
+  TeamRecord& team = p.league.Teams[Ix(p.teamSlots.SlotTeam[Side::Visitor])];
+  team.RoadBackColor = 0x00008000;  // green
+  team.RoadForeColor = 0x00FFFFFF;
+  ASSERT_TRUE(panel.ShowBenchScreen());
+  QApplication::processEvents();
+  platform::FlexGrid* grid = panel.DeadBallBenchGrid;
+  const QImage shown = grid->viewport()->grab().toImage();
+  const int below = grid->rowViewportPosition(5) + grid->rowHeight(5) + 3;
+  ASSERT_LT(below, shown.height());
+  const QColor road = ui::StoredColor(team.RoadBackColor);
+  EXPECT_EQ(QColor(shown.pixel(grid->columnViewportPosition(6) + 5, below)), road);
+  EXPECT_EQ(grid->item(0, 0)->background().color(), road);
+  EXPECT_NE(QColor(shown.pixel(grid->columnViewportPosition(12) + 5, grid->rowViewportPosition(5) + 3)), road);
 }
 
 // A quick lineup fills the court and redraws; the " X " label hides the panel only on a valid lineup and
