@@ -37,9 +37,7 @@ class BusyPointer {
   BusyPointer& operator=(const BusyPointer&) = delete;
 
  private:
-  void Show(bool busy) const {
-    if (p_.dashboard.ShowBusyPointer) p_.dashboard.ShowBusyPointer(busy);
-  }
+  void Show(bool busy) const { dashboard::ShowBusyPointer(p_, busy); }
   Program& p_;
 };
 

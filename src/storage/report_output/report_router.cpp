@@ -62,11 +62,6 @@ void RepaintKeepingCurrentTeam(Program& p) {
   p.teamSlots.CurrentTeam = team;
 }
 
-// The main window's hourglass (true) or default pointer (false), where the main window exists.
-void ShowBusyPointer(Program& p, bool busy) {
-  if (p.dashboard.ShowBusyPointer) p.dashboard.ShowBusyPointer(busy);
-}
-
 // The router's clean-up after any output.
 void AfterOutput(Program& p) {
   RepaintKeepingCurrentTeam(p);
@@ -74,7 +69,7 @@ void AfterOutput(Program& p) {
   p.reports.BoxPictureShown = 0;
   p.reports.ReportViewerActive = 0;
   p.reports.ReportType = ReportKind::None;
-  ShowBusyPointer(p, false);
+  dashboard::ShowBusyPointer(p, false);
 }
 
 }  // namespace
@@ -96,7 +91,7 @@ bool OpenWithDesktop(Program& p, const std::string& path) {
 namespace ZQMAINMENU {
 
 void StatReportXXX(Program& p) {
-  reports::ShowBusyPointer(p, true);
+  dashboard::ShowBusyPointer(p, true);
   switch (reports::ReportOutputCode(p, p.reports.ReportType)) {
     case 0:
       reports::ShowInViewer(p);
