@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,7 @@ namespace ZqFictionTools {
 namespace {
 
 constexpr int kMinimumLastNames = 10;
+constexpr const char* kResetScratchFile = "Temp1500";
 
 // Entry `n` of a name list, trimmed; a list without that entry gives an empty name.
 std::string ListEntry(const std::vector<std::string>& list, int n) {
@@ -178,6 +180,12 @@ GeneratedPlayer GenerateFictionalPlayer(Program& p, const GenerateTarget& target
   if (f.FictionLastNameCount < kMinimumLastNames) {
     p.prompts->Message("Missing VLT Fiction Data Files!", "Missing VLT Fiction Data Files!");
     return result;
+  }
+  // The record is reset through the empty scratch record file "Temp1500" of the program folder,
+  // which is made (or emptied) here and stays there.
+  {
+    std::ofstream scratch(base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, kResetScratchFile)),
+                          std::ios::binary | std::ios::trunc);
   }
   const std::string playerPath = ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName);
   const auto fileCount = static_cast<int>(

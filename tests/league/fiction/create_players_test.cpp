@@ -59,10 +59,15 @@ class FictionLeagueTest : public fixture_league::FixtureLeagueTest {
 
 TEST_F(FictionLeagueTest, PlayerIsFiledAtTheEndAndBookedOnTheTeam) {
   emptyTeams(1);
+  // The record is reset through the scratch file "Temp1500" of the program folder, left there empty.
+  const std::string scratch = base::JoinPath(p.folders.ProgramFolder, "Temp1500");
+  std::ofstream(scratch) << "left over";
   GenerateTarget target;
   target.team = 1;
   const GeneratedPlayer made = GenerateFictionalPlayer(p, target);
   ASSERT_EQ(made.outcome, GenerateOutcome::Created);
+  ASSERT_TRUE(std::filesystem::is_regular_file(scratch));
+  EXPECT_EQ(std::filesystem::file_size(scratch), 0u);
   EXPECT_EQ(made.playerId, fixturePlayers + 1);
   EXPECT_EQ(made.team, 1);
   EXPECT_EQ(made.slot, TeamSlot{1});
@@ -156,6 +161,7 @@ TEST_F(FictionLeagueTest, RefusalsMakeNothing) {
   EXPECT_EQ(playerFileLength(), length);
   EXPECT_EQ(p.fiction.AssignedPlayerCount + p.fiction.FreeAgentCount, 0);
   EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "Temp1500")));
+  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.ProgramFolder, "Temp1500")));
 
   // A player file of kMaxPlayerRecord records takes no more.
   std::ofstream(program.file("VLT-Fiction-Last.txt"), std::ios::app) << "Tenth\n";
