@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,8 +232,11 @@ void ZQLEAGUETOOLS::RESETCommand_Click() {
   c.RestoreActiveStatus = SetAllPlayersActiveCheck[0]->isChecked();
   c.ResetLeagueRecords = RECORDCheck->isChecked();
   c.ResetAllTimeRecords = AllTimeRecordCheck->isChecked();
-  platform::WaitCursor wait;
-  if (::ZQLEAGUETOOLS::BeginReset(p_, c, savedGameFiles_, [this](const std::string& t) { ShowProgress(t); }))
+  // The hourglass only while the reset works: not over its question nor its closing message.
+  std::optional<platform::WaitCursor> wait;
+  if (::ZQLEAGUETOOLS::BeginReset(
+          p_, c, savedGameFiles_, [this](const std::string& t) { ShowProgress(t); },
+          [&wait](bool on) { on ? (void)wait.emplace() : wait.reset(); }))
     accept();
 }
 
