@@ -131,6 +131,25 @@ TEST_F(ZqLeagueToolsTest, TheResetShowsTheHourglassOnlyWhileItWorks) {
   EXPECT_FALSE(window.isVisible());
 }
 
+// The draft, coaching and team set-up tools ask and tell under the normal pointer.
+TEST_F(ZqLeagueToolsTest, TheToolsAskAndTellWithoutTheHourglass) {
+  auto owned = std::make_unique<ResetPointerPrompts>();
+  ResetPointerPrompts& pointers = *owned;
+  pointers.defaultYes = true;
+  p.prompts = std::move(owned);
+  ui::ZQLEAGUETOOLS window(p);
+  for (QPushButton* tool : {window.Command1, window.Command2, window.Command4}) {
+    window.show();
+    tool->click();
+  }
+  EXPECT_EQ(pointers.pointers,
+            (std::vector<std::pair<std::string, bool>>{{"Execute Draft Tools?", false},
+                                                       {"Draft Tools Complete!", false},
+                                                       {"Coaching Tools Complete!", false},
+                                                       {"Execute Team Setup Tools?", false}}));
+  EXPECT_FALSE(HourglassUp());
+}
+
 // The sample league after some of its season: the reset from the window makes a new season, and its first
 // game loads and plays as a computer game of the auto-play run.
 TEST(ZqLeagueToolsSampleLeagueTest, TheResetOfAPlayedSeasonMakesANewSeasonWhoseFirstGamePlays) {
