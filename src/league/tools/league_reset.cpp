@@ -40,6 +40,10 @@ void Show(const ProgressReport& progress, const std::string& text) {
   if (progress) progress(text);
 }
 
+void Busy(const BusyPointer& busy, bool on) {
+  if (busy) busy(on);
+}
+
 std::int64_t RecordsIn(std::uint64_t length, std::size_t recordLength) {
   return static_cast<std::int64_t>(
       std::floor(static_cast<double>(length) / static_cast<double>(recordLength) + 0.5));
@@ -136,7 +140,8 @@ std::vector<std::string> SavedGameAndFilmFiles(const std::string& leagueFolder) 
 }
 
 bool ResetCommandChosen(Program& p, const ResetChoices& choices, bool windowVisible,
-                        const std::vector<std::string>& savedGameFiles, const ProgressReport& progress) {
+                        const std::vector<std::string>& savedGameFiles, const ProgressReport& progress,
+                        const BusyPointer& busy) {
   // The reset's files change together, under the league journal: all or nothing. (The saved games,
   // films and box files it deletes are not kept by the journal.)
   storage::LeagueJournalScope scope(p);
@@ -150,7 +155,9 @@ bool ResetCommandChosen(Program& p, const ResetChoices& choices, bool windowVisi
       Show(progress, "Adding stats to encyclopedia..");
       AddSeasonToEncyclopedia(p);
     }
-    // The results tell the statistics reset which box files to delete.
+    // The results tell the statistics reset which box files to delete. The hourglass shows from here to
+    // the end of the reset.
+    Busy(busy, true);
     ZQLOAD::LoadScores(p);
     if (choices.ZeroStatistics) zeroSTATS(p, progress);
     if (choices.ResetInjuries) ResetInjuries(p, progress);
@@ -169,24 +176,26 @@ bool ResetCommandChosen(Program& p, const ResetChoices& choices, bool windowVisi
   } catch (const base::JournalStopped&) {
     throw;  // a stop as by a crash: the journal stays for the next opening
   } catch (const std::exception& e) {
+    Busy(busy, false);
     dashboard::RequestRefresh(p);
     p.prompts->Message(
         std::string("The league reset stopped: ") + e.what() + " " + scope.RollBackAndTell("the reset"),
         "Reset League?");
     return false;
   }
+  Busy(busy, false);
   dashboard::RequestRefresh(p);
   if (windowVisible) p.prompts->Message("League Reset Complete!", "League Reset Complete!");
   return true;
 }
 
 bool BeginReset(Program& p, const ResetChoices& choices, const std::vector<std::string>& savedGameFiles,
-                const ProgressReport& progress) {
+                const ProgressReport& progress, const BusyPointer& busy) {
   dashboard::RequestRefresh(p);
   setup::ClearGameInProgress(p);
   const std::string question = "Reset League?";
   if (!p.prompts->AskYesNoStop(question, question)) return false;
-  return ResetCommandChosen(p, choices, true, savedGameFiles, progress);
+  return ResetCommandChosen(p, choices, true, savedGameFiles, progress, busy);
 }
 
 bool CanDeletePlayoffFolder(const Program& p) {

@@ -30,15 +30,17 @@ std::vector<std::string> SavedGameAndFilmFiles(const std::string& leagueFolder);
 // current encyclopedia; zeroes the statistics (zeroSTATS, with the results read from SCORES); resets the
 // injuries; restores every player's original active status; cleans the rosters; empties the league
 // and the all-time record books; each step as `choices` asks, the roster clean-up always. Sets
-// NewsRefresh; when the window is visible, shows "League Reset Complete!". True when the reset ran to
+// NewsRefresh; when the window is visible, shows "League Reset Complete!". The busy pointer shows from
+// the reading of the results to the end of the reset, not over its messages. True when the reset ran to
 // its end (the window then hides); a step that fails stops it with a message, false.
 bool ResetCommandChosen(Program& p, const ResetChoices& choices, bool windowVisible,
-                        const std::vector<std::string>& savedGameFiles, const ProgressReport& progress = {});
+                        const std::vector<std::string>& savedGameFiles, const ProgressReport& progress = {},
+                        const BusyPointer& busy = {});
 
 // "Begin Reset": clears the game in progress, sets NewsRefresh, asks "Reset League?" and on Yes runs
 // ResetCommandChosen with the window visible. True when the reset ran to its end.
 bool BeginReset(Program& p, const ResetChoices& choices, const std::vector<std::string>& savedGameFiles,
-                const ProgressReport& progress = {});
+                const ProgressReport& progress = {}, const BusyPointer& busy = {});
 
 // Whether "Delete Playoff Folder For This League" is offered: in a regular-season league whose playoff
 // folder was created.

@@ -18,6 +18,10 @@ namespace ZQLEAGUETOOLS {
 // window repaints its progress label here; an empty function shows nothing.
 using ProgressReport = std::function<void(const std::string&)>;
 
+// Shows the busy pointer (true) while a long job runs, and the normal pointer again (false); an empty
+// function shows nothing.
+using BusyPointer = std::function<void(bool)>;
+
 // Zeroes statistics line `line` (1 real-life season, 2 replay season, 3 latest game) of a player with
 // the fields that go with it: line 1 its real-life line and highs only; line 2 also the home and road
 // lines, shot-type and per-line counters, per-period figures, the latest-game fields and the season

@@ -56,20 +56,32 @@ std::string FileNameComponent(std::string name) {
   return name;
 }
 
-// Runs `job` under the league journal: all its writes stay, or none does. A failure is told to the user
-// under `title`; false then.
-bool UnderJournal(Program& p, const std::string& title, const std::function<void()>& job) {
+void ShowBusy(const BusyPointer& busy, bool on) {
+  if (busy) busy(on);
+}
+
+// Runs `job` under the league journal, with the busy pointer while it works: all its writes stay, or
+// none does. A failure is told to the user under `title`, with the normal pointer; false then.
+bool UnderJournal(Program& p, const std::string& title, const BusyPointer& busy,
+                  const std::function<void()>& job) {
   storage::LeagueJournalScope scope(p);
+  ShowBusy(busy, true);
   try {
     job();
     scope.Commit();
+    ShowBusy(busy, false);
     return true;
   } catch (const base::JournalStopped&) {
     throw;  // a stop as by a crash: the journal stays for the next opening
   } catch (const std::exception& e) {
+    ShowBusy(busy, false);
     p.prompts->Message(std::string(e.what()) + " " + scope.RollBackAndTell("the tools"), title);
     return false;
   }
+}
+
+bool UnderJournal(Program& p, const std::string& title, const std::function<void()>& job) {
+  return UnderJournal(p, title, {}, job);
 }
 
 void ReleaseAllPlayers(Program& p) {
@@ -179,11 +191,11 @@ std::string RosterLimitCaption(const Program& p) {
 
 bool RosterLimitOffered(const Program& p) { return p.league.LeagueRules.RosterLimit != 0; }
 
-bool DraftTools(Program& p, const DraftToolChoices& choices) {
+bool DraftTools(Program& p, const DraftToolChoices& choices, const BusyPointer& busy) {
   const std::string question = "Execute Draft Tools?";
   if (!p.prompts->AskYesNoStop(question, question)) return false;
   dashboard::RequestRefresh(p);
-  const bool done = UnderJournal(p, question, [&] {
+  const bool done = UnderJournal(p, question, busy, [&] {
     if (choices.ReleaseAllPlayers) ReleaseAllPlayers(p);
     if (choices.DeleteAllTeams) DeleteAllTeams(p);
   });
@@ -192,9 +204,9 @@ bool DraftTools(Program& p, const DraftToolChoices& choices) {
   return true;
 }
 
-void CoachingTools(Program& p, const CoachingToolChoices& c) {
+void CoachingTools(Program& p, const CoachingToolChoices& c, const BusyPointer& busy) {
   TeamSlots& ts = p.teamSlots;
-  const bool done = UnderJournal(p, "Coaching Tools", [&] {
+  const bool done = UnderJournal(p, "Coaching Tools", busy, [&] {
     for (int t = 1; t <= kLeagueTeams; ++t) {
       if (Team(p, t).InUse != 1) continue;
       LoadIntoSlot1(p, t);
@@ -224,14 +236,14 @@ void CoachingTools(Program& p, const CoachingToolChoices& c) {
   if (done) p.prompts->Message("Coaching Tools Complete!", "Coaching Tools Complete!");
 }
 
-bool TeamSetupTools(Program& p, const TeamSetupChoices& c) {
+bool TeamSetupTools(Program& p, const TeamSetupChoices& c, const BusyPointer& busy) {
   const std::string question = "Execute Team Setup Tools?";
   if (!p.prompts->AskYesNoStop(question, question)) return false;
   static constexpr const char* kTypes = "PCAO";
   static constexpr const char* kDraft = "SD";
   static constexpr const char* kSex = "MW";
   TeamSlots& ts = p.teamSlots;
-  return UnderJournal(p, question, [&] {
+  return UnderJournal(p, question, busy, [&] {
     for (int t = 1; t <= kLeagueTeams; ++t) {
       if (Team(p, t).InUse != 1) continue;
       LoadIntoSlot1(p, t);

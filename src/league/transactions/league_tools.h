@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "league/tools/statistics_zeroing.h"
 #include "program/team_slot.h"
 
 struct Program;
@@ -39,8 +40,9 @@ struct DraftToolChoices {
 // "Execute &Draft Tools": asks "Execute Draft Tools?"; on Yes releases every league player to free
 // agency (his first team's abbreviation kept, depth and rotation cleared), empties every roster and the
 // draft's picks, and deletes every team and the schedule, as chosen; shows "Draft Tools Complete!".
-// True when the tools ran (the window then hides).
-bool DraftTools(Program& p, const DraftToolChoices& choices);
+// True when the tools ran (the window then hides). The busy pointer shows while the tools work, not over
+// the question or the message (so too for the coaching and team set-up tools).
+bool DraftTools(Program& p, const DraftToolChoices& choices, const BusyPointer& busy = {});
 
 struct CoachingToolChoices {
   bool ClearDepth = false;                  // "Clear Depth Charts"
@@ -55,7 +57,7 @@ struct CoachingToolChoices {
 };
 // "Execute &Coaching Tools": for every team in use, loaded into slot 1, the chosen tools in their order,
 // then the team saved; then every player made active when chosen; shows "Coaching Tools Complete!".
-void CoachingTools(Program& p, const CoachingToolChoices& choices);
+void CoachingTools(Program& p, const CoachingToolChoices& choices, const BusyPointer& busy = {});
 
 struct TeamSetupChoices {
   bool ClearPreviousTeamAbbreviations = false;
@@ -73,7 +75,7 @@ struct TeamSetupChoices {
 };
 // "Execute Team Setup Tools": asks "Execute Team Setup Tools?"; on Yes sets up every team in use as
 // chosen and saves it, then recomputes every player's salary when chosen. True when the tools ran.
-bool TeamSetupTools(Program& p, const TeamSetupChoices& choices);
+bool TeamSetupTools(Program& p, const TeamSetupChoices& choices, const BusyPointer& busy = {});
 
 struct PhotoChoices {
   bool FirstLast = false, LastFirst = false, CommaFirstLast = false, CommaLastFirst = false;

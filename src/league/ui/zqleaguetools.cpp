@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@
 namespace ui {
 
 namespace {
+
+// The hourglass only while a tool works, not over its question or its closing message: `wait` holds it,
+// and takes it away when the click ends whatever happens.
+::ZQLEAGUETOOLS::BusyPointer Hourglass(std::optional<platform::WaitCursor>& wait) {
+  return [&wait](bool on) { on ? (void)wait.emplace() : wait.reset(); };
+}
 
 std::vector<std::string> Numbers(int from, int to) {
   std::vector<std::string> entries;
@@ -171,15 +178,14 @@ void ZQLEAGUETOOLS::ShowProgress(const std::string& text) {
 }
 
 void ZQLEAGUETOOLS::Command1_Click() {
-  platform::WaitCursor wait;
   ::ZQLEAGUETOOLS::DraftToolChoices c;
   c.ReleaseAllPlayers = ReleaseALLPlayersCheck->isChecked();
   c.DeleteAllTeams = DeleteALLTeamsCheck->isChecked();
-  if (::ZQLEAGUETOOLS::DraftTools(p_, c)) accept();
+  std::optional<platform::WaitCursor> wait;
+  if (::ZQLEAGUETOOLS::DraftTools(p_, c, Hourglass(wait))) accept();
 }
 
 void ZQLEAGUETOOLS::Command2_Click() {
-  platform::WaitCursor wait;
   ::ZQLEAGUETOOLS::CoachingToolChoices c;
   c.ClearDepth = ClearDepthCheck->isChecked();
   c.ClearRotations = ClearRotationsCheck->isChecked();
@@ -190,11 +196,11 @@ void ZQLEAGUETOOLS::Command2_Click() {
   c.RealLifeUsage = RealLifeUsage->isChecked();
   c.SetAllRostersToLeagueLimit = SetAllRostersToLeagueLimitCheck->isChecked();
   c.SetAllPlayersActive = SetAllPlayersActiveCheck[1]->isChecked();
-  ::ZQLEAGUETOOLS::CoachingTools(p_, c);
+  std::optional<platform::WaitCursor> wait;
+  ::ZQLEAGUETOOLS::CoachingTools(p_, c, Hourglass(wait));
 }
 
 void ZQLEAGUETOOLS::Command4_Click() {
-  platform::WaitCursor wait;
   ::ZQLEAGUETOOLS::TeamSetupChoices c;
   c.ClearPreviousTeamAbbreviations = ClearPlayerPreviousTeamAbbreviationsCheck->isChecked();
   c.SetTeamType = SetTeamTypeCheck->isChecked();
@@ -208,7 +214,8 @@ void ZQLEAGUETOOLS::Command4_Click() {
   c.AssignTeamLogo = AssignTeamNameCheck->isChecked();
   c.AssignCourtGraphic = AssignTeamCourtGraphicCheck->isChecked();
   c.ResetSalaries = ResetSalariesCheck->isChecked();
-  if (::ZQLEAGUETOOLS::TeamSetupTools(p_, c)) accept();
+  std::optional<platform::WaitCursor> wait;
+  if (::ZQLEAGUETOOLS::TeamSetupTools(p_, c, Hourglass(wait))) accept();
 }
 
 void ZQLEAGUETOOLS::Command3_Click() {
@@ -231,8 +238,9 @@ void ZQLEAGUETOOLS::RESETCommand_Click() {
   c.RestoreActiveStatus = SetAllPlayersActiveCheck[0]->isChecked();
   c.ResetLeagueRecords = RECORDCheck->isChecked();
   c.ResetAllTimeRecords = AllTimeRecordCheck->isChecked();
-  platform::WaitCursor wait;
-  if (::ZQLEAGUETOOLS::BeginReset(p_, c, savedGameFiles_, [this](const std::string& t) { ShowProgress(t); }))
+  std::optional<platform::WaitCursor> wait;
+  if (::ZQLEAGUETOOLS::BeginReset(
+          p_, c, savedGameFiles_, [this](const std::string& t) { ShowProgress(t); }, Hourglass(wait)))
     accept();
 }
 

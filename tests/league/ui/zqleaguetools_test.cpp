@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
@@ -36,6 +39,35 @@
 namespace {
 
 class ZqLeagueToolsTest : public fixture_league::LeagueFileTest {};
+
+bool HourglassUp() { return QApplication::overrideCursor() != nullptr; }
+
+// Prompts that note, for each box shown, whether the hourglass was up over it.
+struct ResetPointerPrompts : base::ScriptedPrompts {
+  std::vector<std::pair<std::string, bool>> pointers;
+  void Message(const std::string& text, const std::string& title) override {
+    pointers.emplace_back(text, HourglassUp());
+    ScriptedPrompts::Message(text, title);
+  }
+  bool AskYesNo(const std::string& text, const std::string& title) override {
+    pointers.emplace_back(text, HourglassUp());
+    return ScriptedPrompts::AskYesNo(text, title);
+  }
+  bool AskYesNoStop(const std::string& text, const std::string& title) override {
+    pointers.emplace_back(text, HourglassUp());
+    return ScriptedPrompts::AskYesNoStop(text, title);
+  }
+};
+
+// Notes each text the progress label is painted with, and whether the hourglass was up then.
+struct ProgressPaints : QObject {
+  std::vector<std::pair<std::string, bool>> painted;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      painted.emplace_back(static_cast<QLabel*>(watched)->text().toStdString(), HourglassUp());
+    return false;
+  }
+};
 
 TEST_F(ZqLeagueToolsTest, IsDrawnWithItsFramesAndRunsTheCoachingToolsOverTheLeague) {
   p.league.LeagueRules.RosterLimit = 0;
@@ -75,6 +107,47 @@ TEST_F(ZqLeagueToolsTest, IsDrawnWithItsFramesAndRunsTheCoachingToolsOverTheLeag
   EXPECT_TRUE(window.SetStartStopCheck->isChecked());
   window.EXITCommand->click();
   EXPECT_FALSE(window.isVisible());
+}
+
+// The reset shows the hourglass while it works, and the normal pointer over its question and its closing
+// message.
+TEST_F(ZqLeagueToolsTest, TheResetShowsTheHourglassOnlyWhileItWorks) {
+  auto owned = std::make_unique<ResetPointerPrompts>();
+  ResetPointerPrompts& pointers = *owned;
+  pointers.defaultYes = true;
+  p.prompts = std::move(owned);
+  ui::ZQLEAGUETOOLS window(p);
+  window.show();
+  QApplication::processEvents();
+  ProgressPaints label;
+  window.Label2->installEventFilter(&label);
+  window.InjuryCheck->click();
+  window.RESETCommand->click();
+  EXPECT_EQ(pointers.pointers, (std::vector<std::pair<std::string, bool>>{
+                                   {"Reset League?", false}, {"League Reset Complete!", false}}));
+  ASSERT_FALSE(label.painted.empty());
+  EXPECT_EQ(label.painted.back(), (std::pair<std::string, bool>{"Injury reset..", true}));
+  EXPECT_FALSE(HourglassUp());
+  EXPECT_FALSE(window.isVisible());
+}
+
+// The draft, coaching and team set-up tools ask and tell under the normal pointer.
+TEST_F(ZqLeagueToolsTest, TheToolsAskAndTellWithoutTheHourglass) {
+  auto owned = std::make_unique<ResetPointerPrompts>();
+  ResetPointerPrompts& pointers = *owned;
+  pointers.defaultYes = true;
+  p.prompts = std::move(owned);
+  ui::ZQLEAGUETOOLS window(p);
+  for (QPushButton* tool : {window.Command1, window.Command2, window.Command4}) {
+    window.show();
+    tool->click();
+  }
+  EXPECT_EQ(pointers.pointers,
+            (std::vector<std::pair<std::string, bool>>{{"Execute Draft Tools?", false},
+                                                       {"Draft Tools Complete!", false},
+                                                       {"Coaching Tools Complete!", false},
+                                                       {"Execute Team Setup Tools?", false}}));
+  EXPECT_FALSE(HourglassUp());
 }
 
 // The sample league after some of its season: the reset from the window makes a new season, and its first
