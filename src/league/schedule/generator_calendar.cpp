@@ -110,7 +110,8 @@ std::string ClosingMessage(const Pairing& pairing, int gamesPerTeam) {
   return text;
 }
 
-GeneratorRun FinishSchedule(Program& p, Pairing& pairing, GeneratorStart start) {
+GeneratorRun FinishSchedule(Program& p, Pairing& pairing, GeneratorStart start,
+                            const ProgressHook& progress) {
   const int gamesPerTeam = p.scheduleGenerator.GamesPerTeam;
   GeneratorRun run;
   run.Caption = "Please Wait.." + std::string(static_cast<std::size_t>(pairing.Passes), '.');
@@ -167,6 +168,7 @@ GeneratorRun FinishSchedule(Program& p, Pairing& pairing, GeneratorStart start) 
   }
   const std::string text = ClosingMessage(pairing, gamesPerTeam);
   run.Caption.clear();
+  if (progress) progress(0);  // the caption is empty while the message shows
   p.prompts->Message(text, text);
   run.Outcome = GeneratorOutcome::Completed;
   return run;
