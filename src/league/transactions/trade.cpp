@@ -142,7 +142,8 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, RosterPlace selected
     team(newTeam).Roster[freeSlot] = static_cast<std::int16_t>(newId);
     copy.PlayerId = static_cast<std::int16_t>(newId);
     copy.TeamNumber = static_cast<std::int16_t>(newTeam);
-    // His daily lineup dates belong to the team he leaves as well.
+    // Kept (b): the receiving place's table entry may hold another player's daily lineup dates, which the
+    // save would store as his; his lineup starts empty.
     ts.DailyLineups.at(static_cast<std::size_t>(kNewTeamSlot.Number() * TeamSlots::kPlacesPerSlot +
                                                 freeSlot)) = DailyLineupRecord{};
     if (reset) ZQLEAGUETOOLS::ZeroPlayer(p, kNewTeamSlot, RosterPlace{freeSlot}, kReplaySet);
