@@ -80,7 +80,7 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, RosterPlace selected
   const std::string name = ts.Player(kSourceSlot, selectedPlayer).ShortName.rtrimmed();
   const std::string newName = ZqTransactions::ListName(p, newTeam);
   const int tradedPlayerId = team(sourceTeam).Roster[selectedPlayer.Number()];
-  // Slots 1 and 2 would hold the same team, and each save would undo the other's roster.
+  // Kept (b): slots 1 and 2 would hold the same team, and each save would undo the other's roster.
   if (newTeam == sourceTeam) {
     const std::string text = name + " already plays for " + newName + "!";
     user.Message(text, text);
