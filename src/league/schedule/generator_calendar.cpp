@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
+#include "league/transactions/all_or_nothing.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -110,7 +113,8 @@ std::string ClosingMessage(const Pairing& pairing, int gamesPerTeam) {
   return text;
 }
 
-GeneratorRun FinishSchedule(Program& p, Pairing& pairing, GeneratorStart start) {
+GeneratorRun FinishSchedule(Program& p, Pairing& pairing, GeneratorStart start,
+                            const ProgressHook& progress) {
   const int gamesPerTeam = p.scheduleGenerator.GamesPerTeam;
   GeneratorRun run;
   run.Caption = "Please Wait.." + std::string(static_cast<std::size_t>(pairing.Passes), '.');
@@ -158,15 +162,23 @@ GeneratorRun FinishSchedule(Program& p, Pairing& pairing, GeneratorStart start) 
     return run;
   }
 
-  // The save rewrites the whole file, so no game of the old schedule survives behind the new ones.
-  try {
-    ZQLOAD::SaveSchedule(p);
-    ZQLOAD::LoadSchedule(p);
-  } catch (const base::FileError& e) {
-    p.prompts->Message(std::string("The schedule could not be saved: ") + e.what(), "Schedule");
+  // The save rewrites the whole file, so no game of the old schedule survives behind the new ones. It
+  // writes the schedule file and its copy SKED under the league journal: both or neither.
+  const std::optional<std::string> failure =
+      ZqTransactions::WriteAllOrNothing(p, "The schedule could not be saved", "the schedule",
+                                        [&p](base::RollbackJournal&) { ZQLOAD::SaveSchedule(p); });
+  if (failure) {
+    p.prompts->Message(*failure, "Schedule");
+  } else {
+    try {
+      ZQLOAD::LoadSchedule(p);
+    } catch (const base::FileError& e) {
+      p.prompts->Message(std::string("The schedule could not be read back: ") + e.what(), "Schedule");
+    }
   }
   const std::string text = ClosingMessage(pairing, gamesPerTeam);
   run.Caption.clear();
+  if (progress) progress(0);  // the caption is empty while the message shows
   p.prompts->Message(text, text);
   run.Outcome = GeneratorOutcome::Completed;
   return run;

@@ -29,6 +29,7 @@ std::string ClosingMessage(const Pairing& pairing, int gamesPerTeam);
 // Dates, shuffles and writes the paired games into the schedule table; then, unless a new league is
 // being built (p.fiction.NewLeagueBatch), saves the schedule, reads it back and shows the closing
 // message. A schedule past the table's room is refused with a message, nothing changed.
-GeneratorRun FinishSchedule(Program& p, Pairing& pairing, GeneratorStart start);
+GeneratorRun FinishSchedule(Program& p, Pairing& pairing, GeneratorStart start,
+                            const ProgressHook& progress = {});
 
 }  // namespace ZQCOMPUTERSCHEDULE

@@ -334,7 +334,7 @@ GeneratorRun COMPUTERGENERATESCHEDULE(Program& p, GeneratorStart start, const Pr
     return {};
   }
   Pairing pairing = PairTeams(p, progress);
-  return FinishSchedule(p, pairing, start);
+  return FinishSchedule(p, pairing, start, progress);
 }
 
 std::int16_t BoxNumber(const std::string& text) {

@@ -42,7 +42,8 @@ struct Pairing {
 std::string InputProblem(const Program& p);
 
 // Told the pass (1 to at most 13) as each pass starts, for the window's caption ("Please Wait.." and a
-// dot per pass). The run is one computation: it does not yield to the event loop.
+// dot per pass), and 0 once the schedule is saved, just before the closing message, when the caption
+// becomes empty. The run is one computation: it does not yield to the event loop.
 using ProgressHook = std::function<void(int pass)>;
 
 // Pairs the teams of the league into games (the inputs must have passed InputProblem). Refills the

@@ -80,7 +80,7 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, RosterPlace selected
   const std::string name = ts.Player(kSourceSlot, selectedPlayer).ShortName.rtrimmed();
   const std::string newName = ZqTransactions::ListName(p, newTeam);
   const int tradedPlayerId = team(sourceTeam).Roster[selectedPlayer.Number()];
-  // Slots 1 and 2 would hold the same team, and each save would undo the other's roster.
+  // Kept (b): slots 1 and 2 would hold the same team, and each save would undo the other's roster.
   if (newTeam == sourceTeam) {
     const std::string text = name + " already plays for " + newName + "!";
     user.Message(text, text);
@@ -142,7 +142,8 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, RosterPlace selected
     team(newTeam).Roster[freeSlot] = static_cast<std::int16_t>(newId);
     copy.PlayerId = static_cast<std::int16_t>(newId);
     copy.TeamNumber = static_cast<std::int16_t>(newTeam);
-    // His daily lineup dates belong to the team he leaves as well.
+    // Kept (b): the receiving place's table entry may hold another player's daily lineup dates, which the
+    // save would store as his; his lineup starts empty.
     ts.DailyLineups.at(static_cast<std::size_t>(kNewTeamSlot.Number() * TeamSlots::kPlacesPerSlot +
                                                 freeSlot)) = DailyLineupRecord{};
     if (reset) ZQLEAGUETOOLS::ZeroPlayer(p, kNewTeamSlot, RosterPlace{freeSlot}, kReplaySet);

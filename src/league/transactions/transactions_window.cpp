@@ -447,6 +447,12 @@ bool Window::ImportCommand_Click() {
   }
   if (!SaveShownTeam()) return false;
   savedLeagueFolder_ = p_.folders.LeagueFolder;
+  try {
+    base::RewriteWholeFile(base::JoinPath(p_.folders.ProgramFolder, kImportPlayerFileName), "");
+  } catch (const base::FileError& e) {
+    Tell(e.what(), kTitle);
+    return false;
+  }
   return true;
 }
 

@@ -20,6 +20,9 @@ class RecordFile;
 
 namespace ZqTransactions {
 
+// The import window's transfer file in the program folder, emptied before that window opens.
+inline constexpr const char* kImportPlayerFileName = "ImportPlayer";
+
 // One line of PlayerList for a player: the active mark (every player whose inactive marker is not 99),
 // "Last, First", the position, the real-life games and minutes per game, 46 characters in fixed columns.
 std::string RosterLine(const PlayerRecord& player, const std::string& positionAbbrev);
@@ -110,8 +113,9 @@ class Window {
   // stored after saving what the child window changed in slot 1, and with `samePlayer` the same player
   // row selected again.
   void ChildDone(bool samePlayer);
-  // "Import Player": the team saved before the import window opens, which takes the chosen player in
-  // memory; false when the team is full. ImportDone loads the league and the team again.
+  // "Import Player": the team saved and the transfer file emptied before the import window opens, which
+  // takes the chosen player in memory; false when the team is full. ImportDone loads the league and the team
+  // again.
   bool ImportCommand_Click();
   void ImportDone();
 

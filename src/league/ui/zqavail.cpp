@@ -244,9 +244,21 @@ void ZQAVAIL::Forward(::ZQAVAIL::Edit edit, int value, int index, bool redisplay
   if (redisplay) DisplayPlayer();
 }
 
+void ZQAVAIL::SetTeam(TeamSlot slot, int team) {
+  slot_ = slot;
+  team_ = team;
+}
+
 void ShowPlayerUsage(Program& p, TeamSlot slot, int team, QWidget* owner) {
-  ZQAVAIL window(p, slot, team, owner);
-  window.exec();
+  if (owner == nullptr) {
+    ZQAVAIL window(p, slot, team);
+    window.exec();
+    return;
+  }
+  auto* window = owner->findChild<ZQAVAIL*>(QString(), Qt::FindDirectChildrenOnly);
+  if (window == nullptr) window = new ZQAVAIL(p, slot, team, owner);
+  window->SetTeam(slot, team);
+  window->exec();
 }
 
 }  // namespace ui

@@ -25,6 +25,8 @@ class ZQAVAIL : public QDialog {
  public:
   // For the team loaded in team slot `slot`.
   ZQAVAIL(Program& p, TeamSlot slot, int team, QWidget* parent = nullptr);
+  // The team the next showing edits: the window is made once and only hidden afterwards.
+  void SetTeam(TeamSlot slot, int team);
 
   // The activation: the shot-selection lists filled, the roster and the chosen player shown.
   void Activate();
@@ -68,7 +70,8 @@ class ZQAVAIL : public QDialog {
 };
 
 // The roster screen's "Player Usage and Availability" and "Player Usage": the window shown modally for
-// team `team` loaded in slot `slot`.
+// team `team` loaded in slot `slot`; one window for each owner, made at its first showing and hidden by
+// "&Ok", so that a showing without a chosen player leaves the controls as they were.
 void ShowPlayerUsage(Program& p, TeamSlot slot, int team, QWidget* owner);
 
 }  // namespace ui

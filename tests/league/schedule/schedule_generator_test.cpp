@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -157,6 +158,27 @@ TEST_F(GeneratorTest, QuietRunLeavesTheGamesInTheTableOnly) {
   EXPECT_EQ(record_bytes::ReadFileBytes(schedulePath()), before);
   EXPECT_EQ(p.league.ScheduleCount, 6 * 82 / 2);
   EXPECT_EQ(game(p.league.ScheduleCount + 1).Teams[2], 0);
+}
+
+// A save that fails at the copy SKED (a folder in the way) after the schedule file was written puts the
+// schedule file back as it was; the user is told, and the closing message follows.
+TEST_F(GeneratorTest, AFailedSaveLeavesTheScheduleFileAsItWas) {
+  useTeams({1, 2});
+  const record_bytes::Bytes before(400, 7);
+  record_bytes::WriteFileBytes(schedulePath(), before);
+  const std::string copy = base::JoinPath(p.folders.LeagueFolder, "SKED");
+  std::filesystem::remove(copy);
+  std::filesystem::create_directory(copy);
+
+  const GeneratorRun run = generate(10, 0);
+
+  EXPECT_EQ(run.Outcome, GeneratorOutcome::Completed);
+  const std::vector<std::string> messages = prompts().Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].rfind("The schedule could not be saved: ", 0), 0u) << messages[0];
+  EXPECT_EQ(messages[1], "Schedule complete!\rUnbalanced League.");
+  EXPECT_EQ(record_bytes::ReadFileBytes(schedulePath()), before);
+  EXPECT_TRUE(std::filesystem::is_directory(copy));
 }
 
 // The shape of the league a new user is offered: 30 teams in six divisions of five.

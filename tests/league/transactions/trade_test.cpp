@@ -11,6 +11,7 @@
 #include "league/transactions/league_file_reads.h"
 #include "program/league_limits.h"
 #include "program/team_slot.h"
+#include "storage/records/daily_lineup_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 #include "support/fixture_league.h"
@@ -111,6 +112,20 @@ TEST_F(TradeTest, TheOldRecordIsKeptByTheTeamOnlyForAPlayerWhoseGamesAreKept) {
   ASSERT_GE(work.size(), sizeof(PlayerRecord));
   EXPECT_EQ(work[1091] | work[1092] << 8, PlayerId(1, 3));
   EXPECT_EQ(work[1093] | work[1094] << 8, 1);
+}
+
+// The place that takes him may hold the daily lineup dates of a player loaded there before; they are not
+// stored as his: his new record in the daily lineup file lists no date.
+TEST_F(TradeTest, TheTradedPlayersDailyLineupListsNoDateOfTheFormerOccupant) {
+  DailyLineupRecord& stale = p.teamSlots.DailyLineups.at(2 * TeamSlots::kPlacesPerSlot + 14);
+  stale.DailyVersion = 99;
+  stale.InactiveDates[1] = 305;
+  prompts().yesNo = {true};
+  ASSERT_EQ(Trade(RosterPlace{1}, 2), TradeOutcome::Traded);
+  const record_bytes::Bytes daily = Bytes(kDailyLineupFileName);
+  const std::size_t slot = (53 - 1) * kDailyLineupRecordLength;  // his new record, 53
+  ASSERT_GE(daily.size(), slot + 203);
+  for (std::size_t offset = 1; offset < 203; ++offset) EXPECT_EQ(daily[slot + offset], 0) << offset;
 }
 
 // The window that opened the trade goes on with the source team current in slot 1.

@@ -456,19 +456,14 @@ TEST_F(TransactionsTest, ReturningFromAChildWindowShowsTheSameTeamAndAfterSomeTh
   EXPECT_EQ(w.SelectedPlayer(), place);
   EXPECT_EQ(+PlayerInFile(id).Weight, 250);
 
-  // The import writes nothing into the program folder, and its window may leave another league and
-  // team current.
-  const auto programFiles = [&] {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(p.folders.ProgramFolder))
-      names.push_back(entry.path().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  };
-  const std::vector<std::string> before = programFiles();
+  // The import empties its transfer file in the program folder, and its window may leave another league
+  // and team current.
+  const std::string transfer = base::JoinPath(p.folders.ProgramFolder, "ImportPlayer");
+  std::ofstream(transfer) << std::string(1500, 'x');
   const std::string league = p.folders.LeagueFolder;
   ASSERT_TRUE(w.ImportCommand_Click());
-  EXPECT_EQ(programFiles(), before);
+  ASSERT_TRUE(fs::exists(transfer));
+  EXPECT_EQ(fs::file_size(transfer), 0u);
   p.folders.LeagueFolder = base::JoinPath(root.path(), "Other League");
   p.teamSlots.CurrentTeam = 1;
   w.ImportDone();

@@ -13,7 +13,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/scripted_prompts.h"
 #include "league/ui/zqdailylineups.h"
@@ -47,7 +51,8 @@ TEST_F(TransactionWindowsTest, TheUsageWindowEditsTheChosenPlayer) {
   EXPECT_EQ(window.windowTitle(), "Player Usage and Availability");
   EXPECT_TRUE(testsupport::Drawn(window.grab().toImage()));
   ASSERT_EQ(window.PLAYERList->count(), fixture_league::kPlayersPerTeam);
-  EXPECT_EQ(window.PLAYERList->item(2)->text().toStdString(), p.teamSlots.Player(kSlot, 3).ShortName.trimmed());
+  EXPECT_EQ(window.PLAYERList->item(2)->text().toStdString(),
+            p.teamSlots.Player(kSlot, 3).ShortName.trimmed());
   EXPECT_EQ(window.OffenseList[3]->count(), 5);
   EXPECT_EQ(window.InactiveStopDay[5]->itemText(0), "None");
   EXPECT_EQ(window.StartDayList->itemText(0), " 1");
@@ -80,6 +85,39 @@ TEST_F(TransactionWindowsTest, TheUsageWindowEditsTheChosenPlayer) {
   EXPECT_EQ(window.InactiveStartMonth[2]->currentIndex(), 0);
   window.Command1->click();
   EXPECT_FALSE(window.isVisible());
+}
+
+// The roster screen's window is made once and hidden by "&Ok": shown again without a chosen player, it
+// still shows the player it showed last, and changes nothing.
+TEST_F(TransactionWindowsTest, TheUsageWindowShownAgainWithoutAPlayerKeepsWhatItShowed) {
+  QWidget roster;
+  const int team = p.teamSlots.CurrentTeam;
+  PlayerRecord& r = p.teamSlots.Player(kSlot, 3);
+  const PlayerRecord before = r;
+  std::vector<std::string> shown;  // the minutes text each showing leaves on screen
+  auto showing = [&](const std::function<void(ui::ZQAVAIL&)>& act) {
+    QTimer::singleShot(0, [&] {
+      auto* window = qobject_cast<ui::ZQAVAIL*>(QApplication::activeModalWidget());
+      ASSERT_NE(window, nullptr);
+      act(*window);
+      shown.push_back(window->MinutesText->text().toStdString());
+      window->Command1->click();
+    });
+    ui::ShowPlayerUsage(p, kSlot, team, &roster);
+  };
+  showing([&](ui::ZQAVAIL& window) {
+    window.PLAYERList->setCurrentRow(2);
+    emit window.PLAYERList->itemClicked(window.PLAYERList->item(2));
+    window.MinutesText->setText("7");
+    emit window.MinutesText->textEdited("7");
+  });
+  ASSERT_EQ(+r.UsageMinutes, 7);
+  p.roster.SelectedPlayer = 0;
+  showing(
+      [&](ui::ZQAVAIL& window) { EXPECT_EQ(window.PLAYERList->count(), fixture_league::kPlayersPerTeam); });
+  EXPECT_EQ(shown, (std::vector<std::string>{"7", "7"}));
+  r.UsageMinutes = before.UsageMinutes;
+  EXPECT_EQ(std::memcmp(&r, &before, sizeof r), 0);
 }
 
 TEST_F(TransactionWindowsTest, TheInjuryEditorStoresTheDateWithinTheMonth) {

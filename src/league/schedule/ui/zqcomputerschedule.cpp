@@ -81,7 +81,8 @@ auto ZQCOMPUTERSCHEDULE::Generate(Run run) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto result = run([this](int pass) {
     setWindowTitle(
-        QString::fromStdString("Please Wait.." + std::string(static_cast<std::size_t>(pass), '.')));
+        pass > 0 ? QString::fromStdString("Please Wait.." + std::string(static_cast<std::size_t>(pass), '.'))
+                 : QString());
   });
   QApplication::restoreOverrideCursor();
   return result;

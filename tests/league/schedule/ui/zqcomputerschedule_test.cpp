@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "base/scripted_prompts.h"
 #include "league/schedule/schedule_league.h"
 #include "storage/builtin_phrases.h"
 
@@ -27,6 +29,17 @@ bool Drawn(const QImage& image) {
     for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
   return colours.size() > 1;
 }
+
+// Records the generator window's caption as each message is shown over it.
+class CaptionAtMessage : public base::ScriptedPrompts {
+ public:
+  void Message(const std::string& text, const std::string& title) override {
+    if (window != nullptr) captions.push_back(window->windowTitle().toStdString());
+    ScriptedPrompts::Message(text, title);
+  }
+  const QWidget* window = nullptr;
+  std::vector<std::string> captions;
+};
 
 class ZqComputerScheduleTest : public schedule_league::ScheduleLeagueTest {
  protected:
@@ -57,6 +70,10 @@ TEST_F(ZqComputerScheduleTest, OpensOnOctoberThirtiethWithEightyTwoGames) {
 }
 
 TEST_F(ZqComputerScheduleTest, GenerateMakesTheScheduleAndHidesTheWindow) {
+  auto recorder = std::make_unique<CaptionAtMessage>();
+  CaptionAtMessage& captions = *recorder;
+  captions.window = form.get();
+  p.prompts = std::move(recorder);
   prompts().yesNo = {true, true};
   form->GAMETEXT->setText("9");
   form->GENERATECommand->click();
@@ -70,6 +87,8 @@ TEST_F(ZqComputerScheduleTest, GenerateMakesTheScheduleAndHidesTheWindow) {
   form->DayList->setCurrentIndex(0);
   form->GENERATECommand->click();
   EXPECT_EQ(prompts().Messages().back(), "Schedule complete!\rUnbalanced League.");
+  // The caption is emptied before the closing message shows.
+  EXPECT_EQ(captions.captions.back(), "");
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->windowTitle(), "");
   EXPECT_EQ(gamesInFile(), 10u);
