@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +168,27 @@ TEST_F(DashboardWindowTest, TheGameListsShareTheirWidthsAmongTheirColumns) {
     for (int c = 0; c < grid->Cols(); ++c) {
       const long twips = std::lround(grid->WidthTwips() * shares[static_cast<std::size_t>(c)]);
       EXPECT_EQ(grid->columnWidth(c), twips / 15) << c;
+    }
+  }
+}
+
+// The game line of a result, and an upcoming game's matchup and spread, stand left and top in their
+// cells; the dates keep the grid's own alignment.
+TEST_F(DashboardWindowTest, TheGameListsLayTheirGameLinesLeftAndTop) {
+  const std::pair<platform::FlexGrid*, std::vector<int>> lists[] = {{window->RecentGamesGrid, {2}},
+                                                                    {window->UpcomingGamesGrid, {1, 2}}};
+  for (const auto& [grid, topLeft] : lists) {
+    SCOPED_TRACE(grid->objectName().toStdString());
+    ASSERT_GE(grid->Rows(), 2);
+    for (int r = 1; r < grid->Rows(); ++r) {
+      for (int c = 0; c < grid->Cols(); ++c) {
+        const int alignment = grid->item(r, c)->textAlignment();
+        if (std::find(topLeft.begin(), topLeft.end(), c) != topLeft.end()) {
+          EXPECT_EQ(alignment, static_cast<int>(Qt::AlignLeft | Qt::AlignTop)) << r << " " << c;
+        } else {
+          EXPECT_EQ(alignment & Qt::AlignTop, 0) << r << " " << c;
+        }
+      }
     }
   }
 }
