@@ -818,14 +818,14 @@ void ZQMAINMENU::DisplayLeagueLogo() {
        static_cast<std::int32_t>(::ZQMAINMENU::PixelsToTwips(ActionImageShape->height()))});
   SetGeometry(LeagueLogoImage, {static_cast<double>(place.Left), static_cast<double>(place.Top),
                                 static_cast<double>(place.Width), static_cast<double>(place.Height)});
-  const QPixmap logo = LoadDashboardPicture(::ZQMAINMENU::LeagueLogoPath(p_));
+  const QPixmap logo = LoadLogoPicture(::ZQMAINMENU::LeagueLogoPath(p_));
   LeagueLogoImage->setPixmap(logo);
   LeagueLogoImage->setVisible(!logo.isNull());
 }
 
 void ZQMAINMENU::DisplayLogo() {
   TeamImage->hide();
-  const QPixmap logo = LoadDashboardPicture(::ZQMAINMENU::TeamLogoPath(p_, TeamLeftCurrent(p_)));
+  const QPixmap logo = LoadLogoPicture(::ZQMAINMENU::TeamLogoPath(p_, TeamLeftCurrent(p_)));
   TeamImage->setPixmap(logo);
   TeamImage->setVisible(!logo.isNull());
   // Sized and placed whether shown or not: near the view area's right edge, above the view list.

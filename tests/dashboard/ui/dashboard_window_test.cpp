@@ -340,6 +340,36 @@ TEST_F(DashboardWindowTest, TheLeagueAndTeamLogosShowWhenTheirFilesDecode) {
   EXPECT_NEAR(team->width(), side, 1);
 }
 
+// A logo shows when its file holds a JPEG, GIF or BMP picture, whatever its name ends in.
+TEST_F(DashboardWindowTest, ALogoShowsByWhatItsFileHolds) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  struct Case {
+    const char* name;
+    const char* format;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"crest.dat", "JPG", true},
+      {"crest", "BMP", true},
+      {"crest.png", "PNG", false},
+      {"crest.jpg", "PNG", false},
+  };
+  p->teamSlots.CurrentTeam = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + std::string(" ") + c.format);
+    const std::string file = p->folders.LogoFolder + c.name;
+    ASSERT_TRUE(picture.save(QString::fromStdString(file), c.format));
+    p->league.Teams[3].LogoFile.set(c.name);
+    window->DisplayLogo();
+    EXPECT_EQ(!window->TeamImage->isHidden(), c.shown);
+    p->league.LeagueRules.LeagueLogo.set(c.name);
+    window->DisplayLeagueLogo();
+    EXPECT_EQ(!window->LeagueLogoImage->isHidden(), c.shown);
+    std::filesystem::remove(file);
+  }
+}
+
 TEST_F(DashboardWindowTest, TheSeasonModeLabelSwitchesModesAsTheMenuDoes) {
   p->dashboard.NewsRefresh = false;
   Click(window->SeasonModeLabel, {5, 5});
