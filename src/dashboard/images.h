@@ -10,7 +10,8 @@ struct Program;
 
 namespace ZQMAINMENU {
 
-// The largest logo file the window decodes.
+// The largest logo file the window decodes. Kept (d): a logo file from league data too large to decode
+// would take the program's memory.
 inline constexpr std::uint64_t kLargestLogoBytes = 8u * 1024u * 1024u;
 
 // The full path of the logo named by `field` (a record's name field; trailing blanks dropped, a leading
