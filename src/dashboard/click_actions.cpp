@@ -35,7 +35,7 @@ void OpenTeamRoster(Program& p, int team, const DashboardWindows& windows) {
   if (windows.ShowRoster) windows.ShowRoster(p);
 }
 
-bool OpenPlayerCard(Program& p, int player, const DashboardWindows& windows) {
+bool OpenPlayerCard(Program& p, int player, const DashboardWindows& windows, const char* scratchFile) {
   if (player == 0) return false;
   if (player < 0 || player > kAllPlayersLimit) return true;  // no player record: nothing to show
   auto& all = p.league.AllPlayers;
@@ -45,7 +45,18 @@ bool OpenPlayerCard(Program& p, int player, const DashboardWindows& windows) {
   if (!path.empty()) base::RecordFile(path, kPlayerRecordLength).readRecord(player, all[Ix(player)]);
 
   TeamSlots& slots = p.teamSlots;
-  slots.Player(kDashboardTeamSlot, 1) = all[Ix(player)];
+  PlayerRecord& shown = slots.Player(kDashboardTeamSlot, 1);
+  shown = all[Ix(player)];
+  if (scratchFile && !p.folders.ProgramFolder.empty()) {
+    try {
+      base::RecordFile scratch(base::JoinPath(p.folders.ProgramFolder, scratchFile), kPlayerRecordLength);
+      scratch.writeRecord(1, all[Ix(player)]);
+      scratch.readRecord(1, shown);
+    } catch (const base::FileError&) {
+      // Kept (a): a scratch file that cannot be written would end the click in a crash; the card shows
+      // the player copied directly.
+    }
+  }
   LeaveDashboardTeamInSlotOne(p, all[Ix(player)].TeamNumber);
   p.roster.SelectedPlayer = 1;
   slots.PlayerNicknames[kDashboardTeamSlot][1].clear();
@@ -61,7 +72,7 @@ bool Llab_Click(Program& p, int index, const DashboardWindows& windows) {
       OpenTeamRoster(p, news.LlabNumber[Ix(index)], windows);
       return true;
     case 2:
-      return OpenPlayerCard(p, news.LlabNumber[Ix(index)], windows);
+      return OpenPlayerCard(p, news.LlabNumber[Ix(index)], windows, kTempPlayerFileName);
     case 3: {
       // A copy: the box's own paint clears the label tables.
       const std::string boxFile = news.LlabBoxFile[Ix(index)];

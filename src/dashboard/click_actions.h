@@ -36,9 +36,15 @@ void LeaveDashboardTeamInSlotOne(Program& p, int team);
 // Team `team` into slot 1 as the current team, then its roster window.
 void OpenTeamRoster(Program& p, int team, const DashboardWindows& windows);
 
-// Player `player` read afresh from the player file into AllPlayers and copied into slot 1, place 1,
-// his team the current team and slot 1's, then his card. Nothing for player 0 (returns false).
-bool OpenPlayerCard(Program& p, int player, const DashboardWindows& windows);
+// The scratch file of the program folder through which a view label's player card takes its player:
+// record 1, the player's, left in place afterwards.
+inline constexpr const char* kTempPlayerFileName = "TempPlayer";
+
+// Player `player` read afresh from the player file into AllPlayers and copied into slot 1, place 1 (with
+// `scratchFile`, through record 1 of that file of the program folder), his team the current team and
+// slot 1's, then his card. Nothing for player 0 (returns false).
+bool OpenPlayerCard(Program& p, int player, const DashboardWindows& windows,
+                    const char* scratchFile = nullptr);
 
 // A click on view label `index` by what it stands for: a team's roster, a player's card or a game's
 // box score; nothing during a game. Returns whether the mouse pointer goes back to the default: not

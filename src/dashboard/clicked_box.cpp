@@ -10,6 +10,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "engine/setup/game_choice.h"
+#include "engine/setup/game_kind.h"
 #include "league/schedule/played_game_box.h"
 #include "postgame/box_tools.h"
 #include "postgame/viewed_box_keeper.h"
@@ -91,6 +92,7 @@ bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays, BoxR
 }
 
 bool RecentGamesClick(Program& p, int row) {
+  setup::ClearGameInProgress(p);
   const DashboardTable& grid = p.dashboard.RecentGamesGrid;
   if (row < 1 || row >= grid.Rows() || grid.Cols() < 1) return false;
   const std::string name = grid.At(row, 0);
@@ -98,6 +100,7 @@ bool RecentGamesClick(Program& p, int row) {
 }
 
 bool TopScoringGameDoubleClick(Program& p, const std::string& cell) {
+  setup::ClearGameInProgress(p);
   if (numtext::Trim(numtext::UCase(cell.substr(0, 3))) != "BOX") return false;
   return ShowClickedBox(p, cell);
 }

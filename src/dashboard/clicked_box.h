@@ -23,12 +23,13 @@ enum class BoxRead { Viewed, FiguresOnly };
 bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays = true,
                     BoxRead read = BoxRead::Viewed);
 
-// A click on row `row` of the recent games: the row's box file name (column 0, as it stands) is shown
-// when it ends in ".BOX" in any letter case. The header row and rows past the list do nothing.
+// A click on row `row` of the recent games: first the game in progress is let go (GameInProgress off,
+// whatever the row); then the row's box file name (column 0, as it stands) is shown when it ends in
+// ".BOX" in any letter case. The header row and rows past the list show nothing.
 bool RecentGamesClick(Program& p, int row);
 
-// A double click on a top-scoring game whose box file cell reads `cell`: shown when the cell begins with
-// "BOX" in any letter case.
+// A double click on a top-scoring game whose box file cell reads `cell`: GameInProgress off first, then
+// the box shown when the cell begins with "BOX" in any letter case.
 bool TopScoringGameDoubleClick(Program& p, const std::string& cell);
 
 // A click on a view label standing for a game whose box file is `boxFile`: the name, trimmed, is shown

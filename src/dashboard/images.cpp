@@ -1,10 +1,6 @@
 #include "dashboard/images.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 
 #include "base/numtext.h"
@@ -16,16 +12,6 @@ namespace ZQMAINMENU {
 
 namespace {
 
-bool HasPictureEnding(const std::string& name) {
-  std::string lower = name;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  constexpr std::array<std::string_view, 6> kEndings{".jpg", ".jpe", ".jpeg", ".gif", ".bmp", ".wmf"};
-  return std::any_of(kEndings.begin(), kEndings.end(), [&](std::string_view e) {
-    return lower.size() > e.size() && lower.compare(lower.size() - e.size(), e.size(), e) == 0;
-  });
-}
-
 std::string WithoutTrailingBlanks(std::string s) {
   s.erase(s.find_last_not_of(' ') + 1);
   return s;
@@ -35,7 +21,7 @@ std::string WithoutTrailingBlanks(std::string s) {
 
 std::string LogoPath(const Program& p, const std::string& field) {
   const std::string name = WithoutTrailingBlanks(field);
-  if (!base::IsBareFileName(name) || !HasPictureEnding(name)) return {};
+  if (!base::IsBareFileName(name)) return {};
   const std::string path = base::ExistingPath(base::JoinPath(p.folders.LogoFolder, name));
   if (path.empty()) return {};
   std::error_code ec;

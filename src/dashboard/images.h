@@ -10,13 +10,14 @@ struct Program;
 
 namespace ZQMAINMENU {
 
-// The largest logo file the window decodes.
+// The largest logo file the window decodes. Kept (d): a logo file from league data too large to decode
+// would take the program's memory.
 inline constexpr std::uint64_t kLargestLogoBytes = 8u * 1024u * 1024u;
 
 // The full path of the logo named by `field` (a record's name field; trailing blanks dropped, a leading
-// blank kept): one bare file name ending in ".jpg", ".jpe", ".jpeg", ".gif", ".bmp" or ".wmf" (any case)
-// that names an ordinary file of the logo folder (found without regard to case) of at most
-// kLargestLogoBytes. Empty when the name names no such file.
+// blank kept): one bare file name, whatever it ends in, that names an ordinary file of the logo folder
+// (found without regard to case) of at most kLargestLogoBytes. Empty when the name names no such file.
+// Whether the file holds a picture is the loader's to find.
 std::string LogoPath(const Program& p, const std::string& field);
 
 // The league logo of the rules, and the logo of team `team`.

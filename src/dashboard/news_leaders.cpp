@@ -54,15 +54,16 @@ void PlaceLeaderLogo(Program& p, const NewsArea& area, int group, int team, int&
   logo.Left = nameCell.Left;
   logo.Top = rowCell.Top - logo.Height;
 
-  // The logo's name as the team file holds it now: a change made since the teams were loaded shows.
+  // The leader's record as the team file holds it now, in place of the loaded one: a change made since
+  // the teams were loaded shows, the logo's name with it.
   TeamRecord& record = p.league.Teams.at(static_cast<std::size_t>(team));
   try {
     TeamRecord fresh{};
     base::RecordFile file(base::JoinPath(p.folders.LeagueFolder, kTeamFileName), kTeamRecordLength);
     file.readRecord(team, fresh);
-    record.LogoFile = fresh.LogoFile;
+    record = fresh;
   } catch (const base::FileError&) {
-    // An unreadable team file leaves the name as loaded.
+    // An unreadable team file leaves the record as loaded.
   }
   const std::string path = AcceptedLogoPath(p.folders.LogoFolder, record.LogoFile.str());
   logo.File = path;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,13 @@ TEST_F(ClickActionsTest, APlayerLabelShowsThePlayerAsTheFileHoldsHimNow) {
   EXPECT_EQ(p.roster.RosterRowCount, 12) << "the roster rows stay as the roster screen built them";
   EXPECT_EQ(p.teamSlots.PlayerNicknames[TeamSlot{1}][1], "");
   EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 2).LastName.trimmed(), "Unchanged") << "the rest of slot 1 stays";
+  // The copy went through the scratch file of the program folder, which keeps the player's record.
+  const std::string scratch = base::JoinPath(p.folders.ProgramFolder, "TempPlayer");
+  ASSERT_TRUE(std::filesystem::is_regular_file(scratch));
+  PlayerRecord kept{};
+  base::RecordFile(scratch, kPlayerRecordLength).readRecord(1, kept);
+  EXPECT_EQ(kept.LastName.trimmed(), "Renamed");
+  EXPECT_EQ(static_cast<int>(kept.TeamNumber), 3);
 
   // A free agent: his team number 999 becomes the current team.
   opened.clear();

@@ -61,8 +61,8 @@ class ClickedBoxTest : public fixture_league::FixtureLeagueTest {
   }
 };
 
-// Outside a game the clicked box's game is restored, its teams and score with it; during a game the box
-// is read for its figures only and the game stays as it was.
+// Outside a game the clicked box's game is restored, its teams and score with it; during a game (a box
+// reached from the game's own windows) the box is read for its figures only and the game stays as it was.
 TEST_F(ClickedBoxTest, ARecentResultShowsItsBoxThroughTheRouterRestoringItsGameOutsideAGame) {
   PlayAndList();
   auto& windows = testsupport::RecordReports(p);
@@ -85,7 +85,7 @@ TEST_F(ClickedBoxTest, ARecentResultShowsItsBoxThroughTheRouterRestoringItsGameO
     p.session.log.ScoringPlayCount = 3;
     p.session.log.ScoringPlays[3].ScorerPoints = 9;
 
-    ASSERT_TRUE(RecentGamesClick(p, 1));
+    ASSERT_TRUE(inProgress ? ShowClickedBox(p, boxFile) : RecentGamesClick(p, 1));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"viewer BOX", "wheel"}));
     EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
 
@@ -158,6 +158,41 @@ TEST_F(ClickedBoxTest, ABoxWhoseCountsPassItsTablesShowsWithinThem) {
     EXPECT_GE(p.session.log.ScoringPlayCount, 0);
     EXPECT_LE(p.session.log.ScoringPlayCount, kBoxScoringPlays);
   }
+}
+
+// A click on the recent games or a double click on the top-scoring games lets a game in progress go
+// before anything else, whether or not the row names a box.
+TEST_F(ClickedBoxTest, TheGridItemsLetTheGameInProgressGoFirst) {
+  PlayAndList();
+  auto& windows = testsupport::RecordReports(p);
+  struct Case {
+    const char* item;
+    int row;
+    const char* cell;
+    bool shown;
+  };
+  p.teamSlots.SlotTeam[Side::Visitor] = 3;
+  p.teamSlots.SlotTeam[Side::Home] = 4;
+  const Case cases[] = {
+      {"recent", 0, "", false},  // the header row
+      {"recent", 5, "", false},  // past the list
+      {"recent", 1, "", true},   // a result
+      {"top", 0, "", false},     // an empty cell
+      {"top", 0, "Gone", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.row) + " '" + c.cell + "'");
+    windows.calls.clear();
+    p.session.flags.GameInProgress = true;
+    const bool shown =
+        std::string(c.item) == "recent" ? RecentGamesClick(p, c.row) : TopScoringGameDoubleClick(p, c.cell);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(!windows.calls.empty(), c.shown);
+    EXPECT_FALSE(p.session.flags.GameInProgress);
+  }
+  // The game of the shown result is restored from its box, as outside a game.
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 2);
 }
 
 TEST_F(ClickedBoxTest, EachItemTestsItsBoxNameBeforeReadingAnything) {

@@ -46,7 +46,7 @@ TEST_F(ImagesTest, ALogoIsOnePictureFileOfTheLogoFolder) {
       {" Lions.jpg", ""},  // a leading blank is part of the name
       {"", ""},
       {"                    ", ""},
-      {"notes.txt", ""},  // not a picture's name
+      {"notes.txt", "notes.txt"},  // the name's ending is not looked at
       {"Missing.jpg", ""},
       {"Sub/inner.jpg", ""},  // not one name of the folder
       {"Sub\\inner.jpg", ""},

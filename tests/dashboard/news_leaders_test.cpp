@@ -97,11 +97,19 @@ TEST_F(LeaderLogoTest, TheLeaderOfAGroupThatHasPlayedShowsItsLogoAboveItsRow) {
     EXPECT_FALSE(p.dashboard.News.DivisionLeaderImage[static_cast<std::size_t>(g)].Visible);
 }
 
-TEST_F(LeaderLogoTest, TheLogoNameIsReadAfreshAndOnlyTheLeaderIsTried) {
+TEST_F(LeaderLogoTest, TheLeadersRecordIsReadAfreshAndOnlyTheLeaderIsTried) {
   Season("hawks.gif", "celtics.gif");
-  p.league.Teams[1].LogoFile.set("gone.gif");  // as loaded before the file changed
+  const TeamRecord saved = p.league.Teams[1];
+  // As loaded before the file changed: the leader's whole record is read again, the second team's not.
+  p.league.Teams[1].LogoFile.set("gone.gif");
+  p.league.Teams[1].Nickname.set("Loaded");
+  p.league.Teams[1].Coach.set("Loaded");
+  p.league.Teams[2].Nickname.set("Loaded");
   EXPECT_TRUE(Paint().Visible);
   EXPECT_EQ(p.league.Teams[1].LogoFile.trimmed(), "hawks.gif");
+  EXPECT_EQ(p.league.Teams[1].Nickname.trimmed(), saved.Nickname.trimmed());
+  EXPECT_EQ(p.league.Teams[1].Coach.trimmed(), saved.Coach.trimmed());
+  EXPECT_EQ(p.league.Teams[2].Nickname.trimmed(), "Loaded");
 
   // A refused leader's logo leaves the group without one, whatever the next team's.
   Season("h.gif", "celtics.gif");

@@ -155,8 +155,10 @@ class StandingsPanelTest : public ::testing::Test {
   void Teams(int d, int count) {
     for (int k = 0; k < count; ++k) Team(d);
   }
-  // The refresh's tables, then the panel.
+  // The teams saved and the refresh's tables made, then the panel.
   int Paint() {
+    p.folders.LeagueFolder = root.path();
+    ZQLOAD::SaveAllTeams(p);
     ZQLOAD::ComputeTeamTables(p);
     BuildTeamGrid(p, PowerRanking{});
     p.dashboard.News = NewsLabels{};

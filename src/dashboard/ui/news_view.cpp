@@ -82,6 +82,15 @@ QPixmap LoadDashboardPicture(const std::string& path) {
   return QPixmap::fromImageReader(&reader);
 }
 
+QPixmap LoadLogoPicture(const std::string& path) {
+  if (path.empty()) return {};
+  QImageReader probe(QString::fromStdString(path));
+  probe.setDecideFormatFromContent(true);
+  const QByteArray format = probe.format();
+  if (format != "jpeg" && format != "gif" && format != "bmp") return {};
+  return LoadDashboardPicture(path);
+}
+
 QPixmap NewsView::Logo(const std::string& path) const {
   const QString key = QString::fromStdString(path);
   if (auto it = logos_.constFind(key); it != logos_.constEnd()) return *it;

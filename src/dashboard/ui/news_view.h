@@ -17,6 +17,9 @@ namespace ui {
 // The picture of a logo file the dashboard's helpers accepted: null when it is too large or cannot be
 // decoded.
 QPixmap LoadDashboardPicture(const std::string& path);
+// The picture of a league or team logo file as the main window's logo loader reads it: a JPEG, GIF or
+// BMP picture by its contents, whatever its name ends in; null for another kind of file.
+QPixmap LoadLogoPicture(const std::string& path);
 
 class NewsView : public QWidget {
   Q_OBJECT

@@ -818,14 +818,14 @@ void ZQMAINMENU::DisplayLeagueLogo() {
        static_cast<std::int32_t>(::ZQMAINMENU::PixelsToTwips(ActionImageShape->height()))});
   SetGeometry(LeagueLogoImage, {static_cast<double>(place.Left), static_cast<double>(place.Top),
                                 static_cast<double>(place.Width), static_cast<double>(place.Height)});
-  const QPixmap logo = LoadDashboardPicture(::ZQMAINMENU::LeagueLogoPath(p_));
+  const QPixmap logo = LoadLogoPicture(::ZQMAINMENU::LeagueLogoPath(p_));
   LeagueLogoImage->setPixmap(logo);
   LeagueLogoImage->setVisible(!logo.isNull());
 }
 
 void ZQMAINMENU::DisplayLogo() {
   TeamImage->hide();
-  const QPixmap logo = LoadDashboardPicture(::ZQMAINMENU::TeamLogoPath(p_, TeamLeftCurrent(p_)));
+  const QPixmap logo = LoadLogoPicture(::ZQMAINMENU::TeamLogoPath(p_, TeamLeftCurrent(p_)));
   TeamImage->setPixmap(logo);
   TeamImage->setVisible(!logo.isNull());
   // Sized and placed whether shown or not: near the view area's right edge, above the view list.
@@ -888,8 +888,10 @@ void ZQMAINMENU::ShowNewsFrame(const ::ZQMAINMENU::NewsFrame& frame) {
 
 void ZQMAINMENU::ShowGameLists() {
   // Column widths as shares of each list's width; a share of 0 keeps a column out of sight.
-  auto fill = [](platform::FlexGrid* grid, const DashboardTable& table,
-                 std::initializer_list<double> shares) {
+  // The columns named in `topLeft` lay their lines out left and top; the others keep the grid's own
+  // alignment.
+  auto fill = [](platform::FlexGrid* grid, const DashboardTable& table, std::initializer_list<double> shares,
+                 std::initializer_list<int> topLeft) {
     grid->ClearTexts();
     grid->SetCols(static_cast<int>(shares.size()));
     grid->SetRows(std::max(table.Rows(), 1));
@@ -898,6 +900,11 @@ void ZQMAINMENU::ShowGameLists() {
     const double width = ::ZQMAINMENU::PixelsToTwips(grid->width());
     int col = 0;
     for (double share : shares) grid->SetColWidthTwips(col++, static_cast<int>(std::lround(width * share)));
+    for (int c : topLeft) {
+      for (int r = 1; r < grid->Rows(); ++r) {
+        if (QTableWidgetItem* cell = grid->item(r, c)) cell->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+      }
+    }
     // The heading row: white on black.
     for (int c = 0; c < grid->Cols(); ++c) {
       if (QTableWidgetItem* cell = grid->item(0, c)) {
@@ -906,8 +913,8 @@ void ZQMAINMENU::ShowGameLists() {
       }
     }
   };
-  fill(RecentGamesGrid, p_.dashboard.RecentGamesGrid, {0, 0.13, 0.87});
-  fill(UpcomingGamesGrid, p_.dashboard.UpcomingGamesGrid, {0.13, 0.61, 0.26, 0, 0});
+  fill(RecentGamesGrid, p_.dashboard.RecentGamesGrid, {0, 0.13, 0.87}, {2});
+  fill(UpcomingGamesGrid, p_.dashboard.UpcomingGamesGrid, {0.13, 0.61, 0.26, 0, 0}, {1, 2});
 }
 
 void ZQMAINMENU::ShowLeaderImages() {

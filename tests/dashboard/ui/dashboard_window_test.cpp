@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +172,27 @@ TEST_F(DashboardWindowTest, TheGameListsShareTheirWidthsAmongTheirColumns) {
   }
 }
 
+// The game line of a result, and an upcoming game's matchup and spread, stand left and top in their
+// cells; the dates keep the grid's own alignment.
+TEST_F(DashboardWindowTest, TheGameListsLayTheirGameLinesLeftAndTop) {
+  const std::pair<platform::FlexGrid*, std::vector<int>> lists[] = {{window->RecentGamesGrid, {2}},
+                                                                    {window->UpcomingGamesGrid, {1, 2}}};
+  for (const auto& [grid, topLeft] : lists) {
+    SCOPED_TRACE(grid->objectName().toStdString());
+    ASSERT_GE(grid->Rows(), 2);
+    for (int r = 1; r < grid->Rows(); ++r) {
+      for (int c = 0; c < grid->Cols(); ++c) {
+        const int alignment = grid->item(r, c)->textAlignment();
+        if (std::find(topLeft.begin(), topLeft.end(), c) != topLeft.end()) {
+          EXPECT_EQ(alignment, static_cast<int>(Qt::AlignLeft | Qt::AlignTop)) << r << " " << c;
+        } else {
+          EXPECT_EQ(alignment & Qt::AlignTop, 0) << r << " " << c;
+        }
+      }
+    }
+  }
+}
+
 // The shapes the main window's pointer takes, in turn (a change can be told more than once).
 class PointerChanges : public QObject {
  public:
@@ -316,6 +338,36 @@ TEST_F(DashboardWindowTest, TheLeagueAndTeamLogosShowWhenTheirFilesDecode) {
   window->DisplayLogo();
   EXPECT_TRUE(team->isHidden());
   EXPECT_NEAR(team->width(), side, 1);
+}
+
+// A logo shows when its file holds a JPEG, GIF or BMP picture, whatever its name ends in.
+TEST_F(DashboardWindowTest, ALogoShowsByWhatItsFileHolds) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  struct Case {
+    const char* name;
+    const char* format;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"crest.dat", "JPG", true},
+      {"crest", "BMP", true},
+      {"crest.png", "PNG", false},
+      {"crest.jpg", "PNG", false},
+  };
+  p->teamSlots.CurrentTeam = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + std::string(" ") + c.format);
+    const std::string file = p->folders.LogoFolder + c.name;
+    ASSERT_TRUE(picture.save(QString::fromStdString(file), c.format));
+    p->league.Teams[3].LogoFile.set(c.name);
+    window->DisplayLogo();
+    EXPECT_EQ(!window->TeamImage->isHidden(), c.shown);
+    p->league.LeagueRules.LeagueLogo.set(c.name);
+    window->DisplayLeagueLogo();
+    EXPECT_EQ(!window->LeagueLogoImage->isHidden(), c.shown);
+    std::filesystem::remove(file);
+  }
 }
 
 TEST_F(DashboardWindowTest, TheSeasonModeLabelSwitchesModesAsTheMenuDoes) {
