@@ -993,3 +993,36 @@ TEST_F(ZqRosterTest, TheRecordLineShowsTheStreakAndTheRankWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The title cells of the roster's grids take the team's colours: the title row of each, and the
+// position column of the rotation grid, the depth chart and the situational lineups.
+TEST_F(ZqRosterTest, TheTitleRowsAndTitleColumnsOfTheGridsTakeTheTeamsColours) {
+  openSampleLeague();
+  TeamRecord& t = p.league.Teams.at(3);
+  t.HomeForeColor = 0x0000FF;  // red text
+  t.HomeBackColor = 0xFF0000;  // on blue
+  ZQLOAD::SaveAllTeams(p);
+  const QColor fore(255, 0, 0), back(0, 0, 255);
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    for (platform::FlexGrid* g :
+         {roster.RosterGridHeader, roster.Grids->ROTgrid, roster.Grids->SubGrid, roster.Grids->SpecialGrid}) {
+      SCOPED_TRACE(g->objectName().toStdString());
+      const bool titleColumn = g != roster.RosterGridHeader;  // the title grid has one row only
+      ASSERT_GE(g->Rows(), titleColumn ? 2 : 1);
+      ASSERT_GE(g->Cols(), 2);
+      for (const auto& [row, col] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        if (row == 1 && !titleColumn) continue;
+        const QTableWidgetItem* cell = g->item(row, col);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->background().color(), back) << row << "," << col;
+        EXPECT_EQ(cell->foreground().color(), fore) << row << "," << col;
+      }
+    }
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+}
+
+}  // namespace
