@@ -794,6 +794,7 @@ void ZQROSTER::DrawPlayerGrid(const ::ZQROSTER::RosterScreenView& v) {
   const int gridHeight = v.PhotoBoxVisible ? kPhotoBoxTop - headerTop - headerHeight - 50
                                            : kPhotoBoxTop + kPhotoBoxHeight - headerTop - headerHeight - 50;
   RosterGrid->setGeometry(Twips(kGridLeft, gridTop, kGridWidth, gridHeight));
+  PlayerPhotoBox->move(RosterGrid->x(), PlayerPhotoBox->y());
   RosterGridHeader->setVisible(v.HeaderVisible);
   RosterGrid->setVisible(v.GridVisible);
 }

@@ -1026,3 +1026,20 @@ TEST_F(ZqRosterTest, TheTitleRowsAndTitleColumnsOfTheGridsTakeTheTeamsColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// The photo strip stands under the player grid, its left edge at the grid's.
+TEST_F(ZqRosterTest, ThePhotoStripLinesUpWithThePlayerGrid) {
+  openSampleLeague();
+  p.settings.QXsetup.RosterPhotos = 1;
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    ASSERT_TRUE(roster.PlayerPhotoBox->isVisible());
+    EXPECT_EQ(roster.PlayerPhotoBox->x(), roster.RosterGrid->x());
+    EXPECT_EQ(roster.RosterGrid->x(), roster.RosterGridHeader->x());
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+}
+
+}  // namespace
