@@ -58,6 +58,7 @@
 #include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
 #include "storage/schedule_file.h"
+#include "storage/setup_file.h"
 #include "storage/team_file.h"
 #include "support/build_folders.h"
 #include "support/drawn_image.h"
@@ -1040,6 +1041,27 @@ TEST_F(ZqRosterTest, ThePhotoStripLinesUpWithThePlayerGrid) {
     roster.OkCommand->click();
   });
   ASSERT_TRUE(shown);
+}
+
+}  // namespace
+
+namespace {
+
+// "Display All Players" stored as neither 0 nor 1 shows checked, and the box's own handler then stores
+// it as 1 in the settings file.
+TEST_F(ZqRosterTest, ADisplayAllPlayersValueOtherThanZeroOrOneShowsCheckedAndIsStoredAsOne) {
+  openSampleLeague();
+  p.settings.QXsetup.RosterDisplayOption = 2;
+  ZQLOAD::SaveSetup(p);
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    EXPECT_TRUE(roster.DisplayCheck->isChecked());
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+  const std::vector<char> bytes =
+      FileBytes(base::ExistingPath(base::JoinPath(p.folders.ProgramFolder, "ZqSetup2020.dat")));
+  ASSERT_GT(bytes.size(), 69u);
+  EXPECT_EQ(bytes[69], 1);  // the "Display All Players" byte
 }
 
 }  // namespace
