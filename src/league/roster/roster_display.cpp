@@ -6,6 +6,7 @@
 #include "engine/coach/general_manager.h"
 #include "league/roster/roster_header.h"
 #include "league/roster/roster_views.h"
+#include "league/roster/roster_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 
@@ -19,6 +20,8 @@ RosterScreenView DisplayRoster(Program& p, TeamSlot slot, int team, int tabIndex
   const SetupRecord& setup = p.settings.QXsetup;
   const bool teamOrHistory = caption == "Team" || caption == "History";
   v.DisplayAllChecked = setup.RosterDisplayOption != 0;
+  // A stored value other than 0 or 1 shows checked, which the box's handler then stores as 1.
+  if (setup.RosterDisplayOption > 1) DisplayCheck_Click(p, true);
   v.PhotosChecked = setup.RosterPhotos == 1;
   v.HeaderVisible = !teamOrHistory;
   v.PlaySpurtFrameVisible = caption == "Status";

@@ -794,6 +794,7 @@ void ZQROSTER::DrawPlayerGrid(const ::ZQROSTER::RosterScreenView& v) {
   const int gridHeight = v.PhotoBoxVisible ? kPhotoBoxTop - headerTop - headerHeight - 50
                                            : kPhotoBoxTop + kPhotoBoxHeight - headerTop - headerHeight - 50;
   RosterGrid->setGeometry(Twips(kGridLeft, gridTop, kGridWidth, gridHeight));
+  PlayerPhotoBox->move(RosterGrid->x(), PlayerPhotoBox->y());
   RosterGridHeader->setVisible(v.HeaderVisible);
   RosterGrid->setVisible(v.GridVisible);
 }
@@ -851,14 +852,8 @@ void ZQROSTER::DrawPhotoStrip(const ::ZQROSTER::RosterScreenView& v) {
 }
 
 void ZQROSTER::HeaderColors(platform::FlexGrid* grid) const {
-  const QColor back = platform::StoredColor(backColor_), fore = platform::StoredColor(foreColor_);
-  if (grid->Rows() < 1) return;
-  for (int c = 0; c < grid->Cols(); ++c) {
-    if (QTableWidgetItem* cell = grid->item(0, c)) {
-      cell->setBackground(back);
-      cell->setForeground(fore);
-    }
-  }
+  // Every fixed cell: the title row and, in the rotation and lineup grids, the position column.
+  grid->SetFixedColors(platform::StoredColor(backColor_), platform::StoredColor(foreColor_));
 }
 
 void ZQROSTER::DisplayHistory() {

@@ -58,6 +58,7 @@
 #include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
 #include "storage/schedule_file.h"
+#include "storage/setup_file.h"
 #include "storage/team_file.h"
 #include "support/build_folders.h"
 #include "support/drawn_image.h"
@@ -990,6 +991,77 @@ TEST_F(ZqRosterTest, TheRecordLineShowsTheStreakAndTheRankWhole) {
     });
     ASSERT_TRUE(shown);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The title cells of the roster's grids take the team's colours: the title row of each, and the
+// position column of the rotation grid, the depth chart and the situational lineups.
+TEST_F(ZqRosterTest, TheTitleRowsAndTitleColumnsOfTheGridsTakeTheTeamsColours) {
+  openSampleLeague();
+  TeamRecord& t = p.league.Teams.at(3);
+  t.HomeForeColor = 0x0000FF;  // red text
+  t.HomeBackColor = 0xFF0000;  // on blue
+  ZQLOAD::SaveAllTeams(p);
+  const QColor fore(255, 0, 0), back(0, 0, 255);
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    for (platform::FlexGrid* g :
+         {roster.RosterGridHeader, roster.Grids->ROTgrid, roster.Grids->SubGrid, roster.Grids->SpecialGrid}) {
+      SCOPED_TRACE(g->objectName().toStdString());
+      const bool titleColumn = g != roster.RosterGridHeader;  // the title grid has one row only
+      ASSERT_GE(g->Rows(), titleColumn ? 2 : 1);
+      ASSERT_GE(g->Cols(), 2);
+      for (const auto& [row, col] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        if (row == 1 && !titleColumn) continue;
+        const QTableWidgetItem* cell = g->item(row, col);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->background().color(), back) << row << "," << col;
+        EXPECT_EQ(cell->foreground().color(), fore) << row << "," << col;
+      }
+    }
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+}
+
+}  // namespace
+
+namespace {
+
+// The photo strip stands under the player grid, its left edge at the grid's.
+TEST_F(ZqRosterTest, ThePhotoStripLinesUpWithThePlayerGrid) {
+  openSampleLeague();
+  p.settings.QXsetup.RosterPhotos = 1;
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    ASSERT_TRUE(roster.PlayerPhotoBox->isVisible());
+    EXPECT_EQ(roster.PlayerPhotoBox->x(), roster.RosterGrid->x());
+    EXPECT_EQ(roster.RosterGrid->x(), roster.RosterGridHeader->x());
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+}
+
+}  // namespace
+
+namespace {
+
+// "Display All Players" stored as neither 0 nor 1 shows checked, and the box's own handler then stores
+// it as 1 in the settings file.
+TEST_F(ZqRosterTest, ADisplayAllPlayersValueOtherThanZeroOrOneShowsCheckedAndIsStoredAsOne) {
+  openSampleLeague();
+  p.settings.QXsetup.RosterDisplayOption = 2;
+  ZQLOAD::SaveSetup(p);
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    EXPECT_TRUE(roster.DisplayCheck->isChecked());
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+  const std::vector<char> bytes =
+      FileBytes(base::ExistingPath(base::JoinPath(p.folders.ProgramFolder, "ZqSetup2020.dat")));
+  ASSERT_GT(bytes.size(), 69u);
+  EXPECT_EQ(bytes[69], 1);  // the "Display All Players" byte
 }
 
 }  // namespace
