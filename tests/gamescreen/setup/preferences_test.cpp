@@ -16,6 +16,7 @@
 #include "support/fixture_league.h"
 #include "support/record_bytes.h"
 #include "support/temp_folder.h"
+#include "teams/team_left.h"
 
 namespace {
 
@@ -697,6 +698,12 @@ TEST_F(PreferencesTest, TodaysGameShowsTheHomeArenaAndBothLogos) {
   EXPECT_EQ(v.arenaLabel, "Rivertown Garden");
   EXPECT_EQ(v.teamImage[1], "");
   EXPECT_EQ(v.teamImage[2], pictures.file("home.gif"));
+  // Each picture leaves its club current: the opening draws the home logo last.
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Team, p.teamSlots.SlotTeam[Side::Home]);
+  DisplayTeamImage(p, v, Side::Visitor);
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Team, p.teamSlots.SlotTeam[Side::Visitor]);
+  DisplayArenaImage(p, v);
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Team, p.teamSlots.SlotTeam[Side::Home]);
 }
 
 TEST_F(PreferencesTest, TheInternetHostSendsTheGameOnceTheOpponentsSideIsChosen) {
