@@ -111,6 +111,25 @@ TEST_F(GameSetupWindowTest, OutsideAGameTheWindowShowsTheSettingsTabsAndIsDrawn)
   EXPECT_GT(colours.size(), 2u);
 }
 
+// The texts beside the controls of a frame, sorted.
+QStringList FrameTexts(const ui::ZQGAMEsetup& window, const char* frame) {
+  QStringList texts;
+  for (const QLabel* label : window.findChild<QWidget*>(frame)->findChildren<QLabel*>())
+    texts << label->text();
+  texts.sort();
+  return texts;
+}
+
+TEST_F(GameSetupWindowTest, ThePlayerDisplaysAndNarratorFramesLabelTheirControls) {
+  ui::ZQGAMEsetup window(p);
+  window.show();
+  EXPECT_EQ(FrameTexts(window, "Frame13"),
+            QStringList({" Full Court", " Half Court", "Chalkboard", "Full Court Icons", "Icon Colors",
+                         "Play Calling", "Size", "Uniform N/A:"}));
+  EXPECT_EQ(FrameTexts(window, "Frame17"),
+            QStringList({"Fast", "Slow ", "Speed", "Starting Lineups", "Voice", "Volume"}));
+}
+
 TEST_F(GameSetupWindowTest, BeforeTheTipTheUserSetsCoachesAndPreferencesAndOkAppliesThem) {
   setUpGame();
   p.session.game.Controllers = {Controller::Human, Controller::Computer};
