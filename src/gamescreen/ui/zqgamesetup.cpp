@@ -252,7 +252,15 @@ void ZQGAMEsetup::buildGameSetupTab(QWidget* page) {
     TeamImage[side]->setObjectName(Q(ElementName("TeamImage", n)));
     TeamImage[side]->setFixedSize(80, 80);
     grid->addWidget(CoachFrame[side], n - 1, 1);
-    grid->addWidget(TeamImage[side], n - 1, 2, Qt::AlignVCenter);
+    // The logo stands on the middle of its coach frame, 30 twips (2 pixels) lower.
+    auto* logoColumn = new QWidget(page);
+    auto* logoLayout = new QVBoxLayout(logoColumn);
+    logoLayout->setContentsMargins(0, 4, 0, 0);
+    logoLayout->setSpacing(0);
+    logoLayout->addStretch(1);
+    logoLayout->addWidget(TeamImage[side], 0, Qt::AlignHCenter);
+    logoLayout->addStretch(1);
+    grid->addWidget(logoColumn, n - 1, 2);
   }
 
   Frame1 = Group(page, "Frame1", "Play Calling");

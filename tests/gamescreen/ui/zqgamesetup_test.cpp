@@ -236,6 +236,11 @@ TEST_F(GameSetupWindowTest, TodaysGameShowsTheArenaAndTheLogosThatExist) {
   EXPECT_FALSE(window.ArenaImage->pixmap().isNull());
   EXPECT_FALSE(window.TeamImage[Side::Visitor]->isVisibleTo(&window));
   EXPECT_TRUE(window.TeamImage[Side::Home]->isVisibleTo(&window));
+  // The logo is centred on its coach frame, 30 twips (2 pixels) lower.
+  const QWidget* frame = window.CoachFrame[Side::Home];
+  const QLabel* logo = window.TeamImage[Side::Home];
+  const int frameTop = frame->mapTo(&window, QPoint(0, 0)).y();
+  EXPECT_EQ(logo->mapTo(&window, QPoint(0, 0)).y(), frameTop + frame->height() / 2 - logo->height() / 2 + 2);
 }
 
 TEST_F(GameSetupWindowTest, TheMenuCommandShowsThePreferencesOutsideAGame) {
