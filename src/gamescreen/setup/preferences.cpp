@@ -72,7 +72,7 @@ std::string PictureFile(const std::string& folder, const std::string& name, std:
   std::error_code ec;
   if (found.empty() || !std::filesystem::is_regular_file(found, ec)) return "";
   const std::uintmax_t bytes = std::filesystem::file_size(found, ec);
-  if (ec || bytes < leastBytes || bytes > kMaxPictureBytes) return "";
+  if (ec || bytes < leastBytes) return "";
   return found;
 }
 

@@ -669,14 +669,14 @@ TEST(PreferencesPictures, ArenaAndLogoFilesFollowTheirRules) {
   EXPECT_EQ(LogoPictureFile(dir, "eleven.bmp"), folder.file("eleven.bmp"));
   EXPECT_EQ(LogoPictureFile(dir, "logo.wmf"), "");
   EXPECT_EQ(LogoPictureFile(dir, "dome.jpeg"), folder.file("dome.jpeg"));
-  // A name is one file inside its folder, and a picture file is size-capped before it is decoded.
+  // A name is one file inside its folder; a large picture file passes the rules like any other.
   EXPECT_EQ(ArenaPictureFile(dir + "sub/", "../ab.jpg"), "");
   EXPECT_EQ(LogoPictureFile(dir, "/etc/eleven.bmp"), "");
   std::filesystem::create_directory(folder.file("huge"));
   WriteBytes(folder.file("huge/big.jpg"), 0);
-  std::filesystem::resize_file(folder.file("huge/big.jpg"), kMaxPictureBytes + 1);
-  EXPECT_EQ(ArenaPictureFile(folder.file("huge"), "big.jpg"), "");
-  EXPECT_EQ(LogoPictureFile(folder.file("huge"), "big.jpg"), "");
+  std::filesystem::resize_file(folder.file("huge/big.jpg"), std::uintmax_t{17} * 1024 * 1024);
+  EXPECT_EQ(ArenaPictureFile(folder.file("huge"), "big.jpg"), folder.file("huge/big.jpg"));
+  EXPECT_EQ(LogoPictureFile(folder.file("huge"), "big.jpg"), folder.file("huge/big.jpg"));
   // Looking for a missing picture leaves no file behind.
   EXPECT_EQ(ArenaPictureFile(dir, "missing.jpg"), "");
   EXPECT_FALSE(std::filesystem::exists(folder.file("missing.jpg")));
