@@ -233,7 +233,7 @@ void ZQGAMEsetup::buildGameSetupTab(QWidget* page) {
   for (Side side : kSides) {
     const int n = SideNumber(side);
     const std::size_t i = Ix(n);
-    CoachFrame[side] = Group(page, "", side == Side::Visitor ? "Visitor" : "Home");
+    CoachFrame[side] = Group(page, "", "");  // the team label names the side's team
     CoachFrame[side]->setObjectName(Q(ElementName("CoachFrame", n)));
     auto* coach = new QVBoxLayout(CoachFrame[side]);
     TeamLabel[side] = Label(CoachFrame[side], "");

@@ -139,6 +139,9 @@ TEST_F(GameSetupWindowTest, BeforeTheTipTheUserSetsCoachesAndPreferencesAndOkApp
   EXPECT_EQ(window.SSTab1->currentIndex(), 0);
   EXPECT_TRUE(window.TodaysGameFrame->isVisibleTo(&window));
   EXPECT_EQ(window.TeamLabel[Side::Visitor]->text(), Q(teamOf(Side::Visitor).City.rtrimmed()));
+  // The coach frames carry no caption of their own: their team labels name the sides.
+  EXPECT_EQ(window.CoachFrame[Side::Visitor]->title(), "");
+  EXPECT_EQ(window.CoachFrame[Side::Home]->title(), "");
   EXPECT_TRUE(window.HumanOption[Side::Visitor]->isChecked());
   EXPECT_TRUE(window.ComputerOption[Side::Home]->isChecked());
   EXPECT_EQ(window.PeriodList->currentRow(), 0);
