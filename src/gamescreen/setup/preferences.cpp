@@ -11,11 +11,12 @@
 #include "engine/control/game_calls.h"
 #include "engine/control/setup_calls.h"
 #include "engine/control/strategy_calls.h"
-#include "engine/setup/point_spread.h"
 #include "engine/flow/game_tools.h"
+#include "engine/setup/point_spread.h"
 #include "program/program.h"
 #include "storage/rules_file.h"
 #include "storage/setup_file.h"
+#include "teams/team_left.h"
 
 namespace ZQGAMEsetup {
 
@@ -71,7 +72,7 @@ std::string PictureFile(const std::string& folder, const std::string& name, std:
   std::error_code ec;
   if (found.empty() || !std::filesystem::is_regular_file(found, ec)) return "";
   const std::uintmax_t bytes = std::filesystem::file_size(found, ec);
-  if (ec || bytes < leastBytes || bytes > kMaxPictureBytes) return "";
+  if (ec || bytes < leastBytes) return "";
   return found;
 }
 
@@ -413,16 +414,18 @@ void DisplayPointSpreadLabel(Program& p, PrefsView& v) {
   }
 }
 
-void DisplayArenaImage(const Program& p, PrefsView& v) {
+void DisplayArenaImage(Program& p, PrefsView& v) {
   const int home = SideTeam(p, Side::Home);
+  ZQLOADTEAM::LeaveCurrentTeam(p, home);
   v.arenaImage = TableTeam(p, home)
                      ? ArenaPictureFile(p.folders.ArenasFolder,
                                         p.league.Teams[static_cast<std::size_t>(home)].ArenaPicture.str())
                      : "";
 }
 
-void DisplayTeamImage(const Program& p, PrefsView& v, Side side) {
+void DisplayTeamImage(Program& p, PrefsView& v, Side side) {
   const int team = SideTeam(p, side);
+  ZQLOADTEAM::LeaveCurrentTeam(p, team);
   v.teamImage[static_cast<std::size_t>(side)] =
       TableTeam(p, team) ? LogoPictureFile(p.folders.LogoFolder,
                                            p.league.Teams[static_cast<std::size_t>(team)].LogoFile.str())

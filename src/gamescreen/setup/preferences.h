@@ -103,16 +103,17 @@ void CallAllPlaysCommandClick(Program& p, PrefsView& v);
 // The default play-calling share, in tenths, of a period 1..5 and time band 1..3.
 int DefaultPlayCall(int period, int band);
 
-// "Today's Game": the point-spread text, the home arena's picture and a side's logo.
+// "Today's Game": the point-spread text, the home arena's picture and a side's logo. The two pictures
+// leave the team whose picture they draw current (the home team, the side's team).
 void DisplayPointSpreadLabel(Program& p, PrefsView& v);
-void DisplayArenaImage(const Program& p, PrefsView& v);
-void DisplayTeamImage(const Program& p, PrefsView& v, Side side);
+void DisplayArenaImage(Program& p, PrefsView& v);
+void DisplayTeamImage(Program& p, PrefsView& v, Side side);
 
 // The picture file of an arena or logo name in its folder, "" when it may not be shown: the name (blanks
 // removed on both sides) is one file name inside the folder with an accepted ending, and the file is
-// long enough to hold a picture and no longer than kMaxPictureBytes. An arena name is longer than five
-// characters and its file holds at least 50 bytes; a logo file holds more than 10.
-inline constexpr std::uintmax_t kMaxPictureBytes = 16 * 1024 * 1024;
+// long enough to hold a picture, whatever its size beyond (the window's picture loader limits what it
+// decodes). An arena name is longer than five characters and its file holds at least 50 bytes; a logo
+// file holds more than 10.
 std::string ArenaPictureFile(const std::string& folder, const std::string& name);
 std::string LogoPictureFile(const std::string& folder, const std::string& name);
 

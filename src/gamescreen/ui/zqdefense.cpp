@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "folders/strategy_pictures.h"
@@ -260,15 +261,36 @@ ZQDEFENSE::ZQDEFENSE(Program& p, Side side, QWidget* parent) : QDialog(parent), 
 }
 
 void ZQDEFENSE::ShowForGame(Program& p, Side side, QWidget* parent) {
-  ZQDEFENSE window(p, side, parent);
-  window.exec();
+  ZQDEFENSE* window =
+      parent != nullptr ? parent->findChild<ZQDEFENSE*>("ZQDEFENSE", Qt::FindDirectChildrenOnly) : nullptr;
+  std::unique_ptr<ZQDEFENSE> own;
+  if (window == nullptr) {
+    window = new ZQDEFENSE(p, side, parent);
+    if (parent == nullptr) own.reset(window);
+  }
+  window->side_ = side;
+  window->exec();
 }
 
 void ZQDEFENSE::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   TakeOwnerIcon(*this);
+  PlaceOverGameScreen();
   Refresh();
+}
+
+void ZQDEFENSE::PlaceOverGameScreen() {
+  QWidget* screen = parentWidget();
+  if (!p_.session.flags.GameInProgress || screen == nullptr) return;
+  const auto* scoreboard = screen->findChild<QWidget*>("ScoreBoardPicture");
+  const int scoreboardHeight = scoreboard != nullptr ? scoreboard->height() : 0;
+  // Top: the scoreboard's height and 700 twips; left: the middle of the game screen less half the window
+  // and 130 twips (15 twips a pixel).
+  const int top = static_cast<int>(std::lround((scoreboardHeight * 15 + 700) / 15.0));
+  const int left =
+      static_cast<int>(std::lround((screen->width() * 15 / 2.0 - width() * 15 / 2.0 - 130) / 15.0));
+  move(left, top);
 }
 
 void ZQDEFENSE::ConnectList(QComboBox* list, StrategyList which) {

@@ -32,7 +32,9 @@ class ZQDEFENSE : public QDialog {
   // The window of side `side` of the game in progress.
   ZQDEFENSE(Program& p, Side side, QWidget* parent = nullptr);
 
-  // Shows the window modally for side `side` of the game in progress; returns once Ok closed it.
+  // Shows the window modally for side `side` of the game in progress; returns once Ok hid it. The window
+  // of `parent` is made on first use and kept, so what an opening does not set stays from the last
+  // showing; without a parent, a window of this showing alone.
   static void ShowForGame(Program& p, Side side, QWidget* parent = nullptr);
 
   // Draws the window from the side's settings again (its activation at every showing).
@@ -102,6 +104,8 @@ class ZQDEFENSE : public QDialog {
   void FillList(QComboBox* list, ::ZQDEFENSE::StrategyList which);
   void ConnectList(QComboBox* list, ::ZQDEFENSE::StrategyList which);
   void DisplayCoachImage();
+  // In a game, the window stands over its game screen, below the scoreboard.
+  void PlaceOverGameScreen();
   void WriteCoverageRow(int row);
   void OkClicked();
 

@@ -130,7 +130,7 @@ ZQGAMEsetup::ZQGAMEsetup(Program& p, QWidget* parent) : QDialog(parent), p_(p), 
   setModal(true);
   resize(980, 700);
   hostSend_ = InternetHostSend(this);  // used only while this computer hosts a head-to-head game
-  SetWindowTexture(*this, p_);  // a missing or unreadable picture leaves no background
+  SetWindowTexture(*this, p_);         // a missing or unreadable picture leaves no background
 
   auto* layout = new QVBoxLayout(this);
   SSTab1 = new QTabWidget(this);
@@ -233,7 +233,7 @@ void ZQGAMEsetup::buildGameSetupTab(QWidget* page) {
   for (Side side : kSides) {
     const int n = SideNumber(side);
     const std::size_t i = Ix(n);
-    CoachFrame[side] = Group(page, "", side == Side::Visitor ? "Visitor" : "Home");
+    CoachFrame[side] = Group(page, "", "");  // the team label names the side's team
     CoachFrame[side]->setObjectName(Q(ElementName("CoachFrame", n)));
     auto* coach = new QVBoxLayout(CoachFrame[side]);
     TeamLabel[side] = Label(CoachFrame[side], "");
@@ -252,7 +252,15 @@ void ZQGAMEsetup::buildGameSetupTab(QWidget* page) {
     TeamImage[side]->setObjectName(Q(ElementName("TeamImage", n)));
     TeamImage[side]->setFixedSize(80, 80);
     grid->addWidget(CoachFrame[side], n - 1, 1);
-    grid->addWidget(TeamImage[side], n - 1, 2, Qt::AlignVCenter);
+    // The logo stands on the middle of its coach frame, 30 twips (2 pixels) lower.
+    auto* logoColumn = new QWidget(page);
+    auto* logoLayout = new QVBoxLayout(logoColumn);
+    logoLayout->setContentsMargins(0, 4, 0, 0);
+    logoLayout->setSpacing(0);
+    logoLayout->addStretch(1);
+    logoLayout->addWidget(TeamImage[side], 0, Qt::AlignHCenter);
+    logoLayout->addStretch(1);
+    grid->addWidget(logoColumn, n - 1, 2);
   }
 
   Frame1 = Group(page, "Frame1", "Play Calling");
@@ -371,10 +379,19 @@ class Rows {
 void ZQGAMEsetup::buildGameScreenTab(QWidget* page) {
   auto* grid = new QGridLayout(page);
 
-  Rows displays(Group(page, "Frame13", "Player Displays"));
-  displays.add("Size  Half Court", makeList(displays.frame(), PrefList::PlayerFontSizeList0));
-  displays.add("Size  Full Court", makeList(displays.frame(), PrefList::PlayerFontSizeList1));
-  auto* frame24 = Group(displays.frame(), "Frame24", "Player Display Data");
+  // "Player Displays": the marker sizes under " Half Court" and " Full Court" in the row "Size", and the
+  // full-court icons with their "Uniform N/A:" fallback in the rows "Play Calling" and "Chalkboard".
+  auto* displays = Group(page, "Frame13", "Player Displays");
+  auto* displayGrid = new QGridLayout(displays);
+  auto text = [&](const char* caption, int row, int column) {
+    displayGrid->addWidget(new QLabel(QString::fromUtf8(caption), displays), row, column);
+  };
+  text(" Half Court", 0, 1);
+  text(" Full Court", 0, 2);
+  text("Size", 1, 0);
+  displayGrid->addWidget(makeList(displays, PrefList::PlayerFontSizeList0), 1, 1);
+  displayGrid->addWidget(makeList(displays, PrefList::PlayerFontSizeList1), 1, 2);
+  auto* frame24 = Group(displays, "Frame24", "Player Display Data");
   auto* statLayout = new QHBoxLayout(frame24);
   auto* statGroup = new QButtonGroup(this);
   const char* statCaptions[] = {"Ratings", "Real", "Replay", "Game"};
@@ -386,13 +403,18 @@ void ZQGAMEsetup::buildGameScreenTab(QWidget* page) {
   connect(statGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
     if (on) Act([&] { prefs::CourtStatOptionClick(p_, view_, id); });
   });
-  displays.add(frame24);
-  displays.add("Icon Colors", makeList(displays.frame(), PrefList::IconColorList));
-  displays.add("Full Court Icons  Play Calling", makeList(displays.frame(), PrefList::FullCourtIconList0));
-  displays.add("Chalkboard", makeList(displays.frame(), PrefList::FullCourtIconList1));
-  displays.add("Uniform N/A:  Play Calling", makeList(displays.frame(), PrefList::FullCourtIconBackupList0));
-  displays.add("Chalkboard", makeList(displays.frame(), PrefList::FullCourtIconBackupList1));
-  grid->addWidget(displays.frame(), 0, 0, 2, 1);
+  displayGrid->addWidget(frame24, 2, 0, 1, 3);
+  text("Icon Colors", 3, 0);
+  displayGrid->addWidget(makeList(displays, PrefList::IconColorList), 3, 1, 1, 2);
+  text("Full Court Icons", 4, 1);
+  text("Uniform N/A:", 4, 2);
+  text("Play Calling", 5, 0);
+  displayGrid->addWidget(makeList(displays, PrefList::FullCourtIconList0), 5, 1);
+  displayGrid->addWidget(makeList(displays, PrefList::FullCourtIconBackupList0), 5, 2);
+  text("Chalkboard", 6, 0);
+  displayGrid->addWidget(makeList(displays, PrefList::FullCourtIconList1), 6, 1);
+  displayGrid->addWidget(makeList(displays, PrefList::FullCourtIconBackupList1), 6, 2);
+  grid->addWidget(displays, 0, 0, 2, 1);
 
   Rows misc(Group(page, "Frame23", "Misc"));
   misc.add(makeCheck(misc.frame(), PrefCheck::FixedPlayerDisplayLocationsCheck));
@@ -493,7 +515,14 @@ void ZQGAMEsetup::buildGraphicsTab(QWidget* page) {
   Rows narrator(Group(page, "Frame17", "Microsoft Narrator"));
   narrator.add(makeCheck(narrator.frame(), PrefCheck::MasterNarratorCheck));
   narrator.add("Volume", makeScroll(narrator.frame(), PrefScroll::NarratorVolumeScroll));
-  narrator.add("Speed  Slow / Fast", makeScroll(narrator.frame(), PrefScroll::NarratorScroll));
+  // The speed scroll bar under "Speed", between "Slow " and "Fast".
+  auto* speed = new QWidget(narrator.frame());
+  auto* speedRow = new QHBoxLayout(speed);
+  speedRow->setContentsMargins(0, 0, 0, 0);
+  speedRow->addWidget(new QLabel("Slow ", speed));
+  speedRow->addWidget(makeScroll(speed, PrefScroll::NarratorScroll), 1);
+  speedRow->addWidget(new QLabel("Fast", speed));
+  narrator.add("Speed", speed);
   narrator.add("Voice", makeList(narrator.frame(), PrefList::VoiceList));
   narrator.add("Starting Lineups", makeList(narrator.frame(), PrefList::NarratorStartingLineupsList));
   for (PrefCheck c : {PrefCheck::NarratorLineupsCheck, PrefCheck::NarratorScoringCheck,

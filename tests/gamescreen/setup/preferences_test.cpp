@@ -16,6 +16,7 @@
 #include "support/fixture_league.h"
 #include "support/record_bytes.h"
 #include "support/temp_folder.h"
+#include "teams/team_left.h"
 
 namespace {
 
@@ -668,14 +669,14 @@ TEST(PreferencesPictures, ArenaAndLogoFilesFollowTheirRules) {
   EXPECT_EQ(LogoPictureFile(dir, "eleven.bmp"), folder.file("eleven.bmp"));
   EXPECT_EQ(LogoPictureFile(dir, "logo.wmf"), "");
   EXPECT_EQ(LogoPictureFile(dir, "dome.jpeg"), folder.file("dome.jpeg"));
-  // A name is one file inside its folder, and a picture file is size-capped before it is decoded.
+  // A name is one file inside its folder; a large picture file passes the rules like any other.
   EXPECT_EQ(ArenaPictureFile(dir + "sub/", "../ab.jpg"), "");
   EXPECT_EQ(LogoPictureFile(dir, "/etc/eleven.bmp"), "");
   std::filesystem::create_directory(folder.file("huge"));
   WriteBytes(folder.file("huge/big.jpg"), 0);
-  std::filesystem::resize_file(folder.file("huge/big.jpg"), kMaxPictureBytes + 1);
-  EXPECT_EQ(ArenaPictureFile(folder.file("huge"), "big.jpg"), "");
-  EXPECT_EQ(LogoPictureFile(folder.file("huge"), "big.jpg"), "");
+  std::filesystem::resize_file(folder.file("huge/big.jpg"), std::uintmax_t{17} * 1024 * 1024);
+  EXPECT_EQ(ArenaPictureFile(folder.file("huge"), "big.jpg"), folder.file("huge/big.jpg"));
+  EXPECT_EQ(LogoPictureFile(folder.file("huge"), "big.jpg"), folder.file("huge/big.jpg"));
   // Looking for a missing picture leaves no file behind.
   EXPECT_EQ(ArenaPictureFile(dir, "missing.jpg"), "");
   EXPECT_FALSE(std::filesystem::exists(folder.file("missing.jpg")));
@@ -697,6 +698,12 @@ TEST_F(PreferencesTest, TodaysGameShowsTheHomeArenaAndBothLogos) {
   EXPECT_EQ(v.arenaLabel, "Rivertown Garden");
   EXPECT_EQ(v.teamImage[1], "");
   EXPECT_EQ(v.teamImage[2], pictures.file("home.gif"));
+  // Each picture leaves its club current: the opening draws the home logo last.
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Team, p.teamSlots.SlotTeam[Side::Home]);
+  DisplayTeamImage(p, v, Side::Visitor);
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Team, p.teamSlots.SlotTeam[Side::Visitor]);
+  DisplayArenaImage(p, v);
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Team, p.teamSlots.SlotTeam[Side::Home]);
 }
 
 TEST_F(PreferencesTest, TheInternetHostSendsTheGameOnceTheOpponentsSideIsChosen) {

@@ -258,4 +258,52 @@ TEST_F(DefenseWindowTest, AZoneMatchesBySlotAndLocksTheDefenderList) {
   EXPECT_EQ(g.DefenseMatchups[Side::Visitor][3], 3);
 }
 
+// The game screen's window is made once and kept: during a defense call its hidden "Computer Matchups" box
+// still holds the tick the last showing gave it, so Ok keeps the team's computer matchups. In a game it
+// stands below the scoreboard, in the middle of the game screen.
+TEST_F(DefenseWindowTest, TheGameScreensWindowIsKeptAndStandsBelowTheScoreboard) {
+  p.league.LeagueRules.ComputerMatchups = 1;
+  GamePlanRecord& plan = p.teamSlots.GamePlans[Ix(p.teamSlots.SlotTeam[Side::Visitor])];
+  plan.ComputerMatchups = 1;
+  QWidget screen;
+  screen.resize(1200, 800);
+  auto* scoreboard = new QWidget(&screen);
+  scoreboard->setObjectName("ScoreBoardPicture");
+  scoreboard->setGeometry(0, 0, 1200, 90);
+
+  struct Seen {
+    ui::ZQDEFENSE* window = nullptr;
+    QPoint at;
+    int width = 0;
+    bool boxShown = false, boxTicked = false;
+  };
+  auto showing = [&] {
+    Seen seen;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<ui::ZQDEFENSE*>(w);
+        if (window == nullptr || !window->isVisible()) continue;
+        seen = {window, window->pos(), window->width(), !window->ComputerMatchupCheck->isHidden(),
+                window->ComputerMatchupCheck->isChecked()};
+        window->Command1->click();
+      }
+    });
+    ui::ZQDEFENSE::ShowForGame(p, Side::Visitor, &screen);
+    return seen;
+  };
+  const Seen first = showing();
+  ASSERT_NE(first.window, nullptr);
+  EXPECT_TRUE(first.boxShown);
+  EXPECT_TRUE(first.boxTicked);
+  // Top 90 pixels + 700 twips; left 600 - 490 pixels - 130 twips (15 twips a pixel).
+  EXPECT_EQ(first.width, 980);
+  EXPECT_EQ(first.at, QPoint(101, 137));
+
+  p.session.game.Situation = Situation::DefenseCall;
+  const Seen second = showing();
+  EXPECT_EQ(second.window, first.window);
+  EXPECT_FALSE(second.boxShown);
+  EXPECT_EQ(plan.ComputerMatchups, 1);
+}
+
 }  // namespace

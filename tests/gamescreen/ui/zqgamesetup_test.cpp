@@ -111,6 +111,25 @@ TEST_F(GameSetupWindowTest, OutsideAGameTheWindowShowsTheSettingsTabsAndIsDrawn)
   EXPECT_GT(colours.size(), 2u);
 }
 
+// The texts beside the controls of a frame, sorted.
+QStringList FrameTexts(const ui::ZQGAMEsetup& window, const char* frame) {
+  QStringList texts;
+  for (const QLabel* label : window.findChild<QWidget*>(frame)->findChildren<QLabel*>())
+    texts << label->text();
+  texts.sort();
+  return texts;
+}
+
+TEST_F(GameSetupWindowTest, ThePlayerDisplaysAndNarratorFramesLabelTheirControls) {
+  ui::ZQGAMEsetup window(p);
+  window.show();
+  EXPECT_EQ(FrameTexts(window, "Frame13"),
+            QStringList({" Full Court", " Half Court", "Chalkboard", "Full Court Icons", "Icon Colors",
+                         "Play Calling", "Size", "Uniform N/A:"}));
+  EXPECT_EQ(FrameTexts(window, "Frame17"),
+            QStringList({"Fast", "Slow ", "Speed", "Starting Lineups", "Voice", "Volume"}));
+}
+
 TEST_F(GameSetupWindowTest, BeforeTheTipTheUserSetsCoachesAndPreferencesAndOkAppliesThem) {
   setUpGame();
   p.session.game.Controllers = {Controller::Human, Controller::Computer};
@@ -120,6 +139,9 @@ TEST_F(GameSetupWindowTest, BeforeTheTipTheUserSetsCoachesAndPreferencesAndOkApp
   EXPECT_EQ(window.SSTab1->currentIndex(), 0);
   EXPECT_TRUE(window.TodaysGameFrame->isVisibleTo(&window));
   EXPECT_EQ(window.TeamLabel[Side::Visitor]->text(), Q(teamOf(Side::Visitor).City.rtrimmed()));
+  // The coach frames carry no caption of their own: their team labels name the sides.
+  EXPECT_EQ(window.CoachFrame[Side::Visitor]->title(), "");
+  EXPECT_EQ(window.CoachFrame[Side::Home]->title(), "");
   EXPECT_TRUE(window.HumanOption[Side::Visitor]->isChecked());
   EXPECT_TRUE(window.ComputerOption[Side::Home]->isChecked());
   EXPECT_EQ(window.PeriodList->currentRow(), 0);
@@ -217,6 +239,11 @@ TEST_F(GameSetupWindowTest, TodaysGameShowsTheArenaAndTheLogosThatExist) {
   EXPECT_FALSE(window.ArenaImage->pixmap().isNull());
   EXPECT_FALSE(window.TeamImage[Side::Visitor]->isVisibleTo(&window));
   EXPECT_TRUE(window.TeamImage[Side::Home]->isVisibleTo(&window));
+  // The logo is centred on its coach frame, 30 twips (2 pixels) lower.
+  const QWidget* frame = window.CoachFrame[Side::Home];
+  const QLabel* logo = window.TeamImage[Side::Home];
+  const int frameTop = frame->mapTo(&window, QPoint(0, 0)).y();
+  EXPECT_EQ(logo->mapTo(&window, QPoint(0, 0)).y(), frameTop + frame->height() / 2 - logo->height() / 2 + 2);
 }
 
 TEST_F(GameSetupWindowTest, TheMenuCommandShowsThePreferencesOutsideAGame) {
