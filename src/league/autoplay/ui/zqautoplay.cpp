@@ -86,6 +86,9 @@ void Colour(QWidget* w, int back, int fore) {
 // The panel template's geometry, in twips, inside its frame.
 constexpr double kFrameLeft = 45, kFrameTop = 45, kFrameWidth = 3930, kFrameHeight = 1455;
 constexpr double kOuterWidth = 12705, kOuterHeight = 7710, kScrollWidth = 240;
+// The game panels made when the window loads: the template and 200 copies, so that showing a day
+// never creates a control.
+constexpr int kPanelPool = 201;
 // The left column of date, range buttons, lists and calendar, in pixels.
 constexpr int kLeftColumnWidth = 220;
 // The day grid's heading cells: orange.
@@ -566,7 +569,7 @@ void ZQAUTOPLAY::BuildControls() {
   AutoplayInsidePicture->installEventFilter(this);
   AutoplayInsidePicture->setGeometry(0, 0, Px(kOuterWidth - kScrollWidth), Px(9999999));
   middle->addWidget(AutoplayOutsidePicture, static_cast<int>(kOuterHeight));
-  EnsurePanels(1);
+  EnsurePanels(kPanelPool);
 
   // The schedule grid under the panels.
   Grid = new platform::FlexGrid(body);

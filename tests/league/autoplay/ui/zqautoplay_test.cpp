@@ -399,6 +399,18 @@ TEST_F(ZqAutoPlayTest, TheLoadedWindowHoldsItsFixedListsCalendarAndPicture) {
   EXPECT_EQ(window->MonthView->selectedDate(), QDate(2012, 4, 1));
   EXPECT_EQ(window->Panel(0)->VisitorLabel->width(), 76);  // 1140 twips
   EXPECT_EQ(window->Panel(0)->HomeLabel->width(), 74);     // 1110 twips
+  // The pool of panels is made whole at load: the template and 200 hidden copies, the names and status
+  // lines empty; the template's Box stands 405 twips below its frame's top, every copy's 495.
+  ASSERT_NE(window->Panel(200), nullptr);
+  EXPECT_EQ(window->Panel(201), nullptr);
+  EXPECT_EQ(window->Panel(0)->GameBoxCommand->y(), 27);
+  for (int k = 1; k <= 200; ++k) {
+    const ui::AutoPlayGamePanel* panel = window->Panel(k);
+    EXPECT_TRUE(panel->isHidden()) << k;
+    EXPECT_TRUE(panel->VisitorLabel->text().isEmpty() && panel->HomeLabel->text().isEmpty()) << k;
+    EXPECT_TRUE(panel->GameLabel->text().isEmpty()) << k;
+    EXPECT_EQ(panel->GameBoxCommand->y(), 33) << k;
+  }
   window->show();
   QApplication::processEvents();
   const QImage area =
