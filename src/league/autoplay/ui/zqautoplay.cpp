@@ -663,6 +663,11 @@ void ZQAUTOPLAY::BuildControls() {
     white.setColor(QPalette::Base, Qt::white);
     g->setPalette(white);
     g->SetFixedColors(kDayGridHeading, Qt::black);
+    // All in the typeface of grid 1, each at its designed size: 8.25 points for the scoring and
+    // assists grids, 9.75 for the others.
+    QFont font("Arial");
+    font.setPointSizeF(k == 1 || k == 3 ? 8.25 : 9.75);
+    g->setFont(font);
     g->setMinimumSize(80, 48);
     // Its columns follow its own width, which the page's layout gives it after the window's.
     g->viewport()->installEventFilter(this);

@@ -301,6 +301,13 @@ TEST_F(ZqAutoPlayTest, TheLeaderGridsStandInTwoColumnsUnderOrangeHeadings) {
   EXPECT_EQ(heading->foreground().color(), QColor(Qt::black));
   EXPECT_EQ(window->Grid->item(0, 0)->background().color(), QColor(255, 128, 0));
   EXPECT_EQ(window->LeaderGrid[6]->item(2, 1)->background().color(), QColor(Qt::white));
+  // One typeface, Arial; the scoring and assists grids at 8.25 points, the others at 9.75.
+  for (int k = 1; k <= 8; ++k) {
+    const QFont font = window->LeaderGrid[static_cast<std::size_t>(k)]->font();
+    EXPECT_EQ(font.family(), "Arial") << k;
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), k == 1 || k == 3 ? 8.25 : 9.75) << k;
+    EXPECT_FALSE(font.bold()) << k;
+  }
 }
 
 // The points leader's photo panel is 0.66 of its height wide, the rebounds and assists panels take its
