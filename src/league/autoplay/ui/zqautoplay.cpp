@@ -1006,6 +1006,9 @@ void ZQAUTOPLAY::DisplaySked() {
   for (int r = 0; r < static_cast<int>(day.Rows.size()); ++r)
     for (int c = 0; c < ::ZQAUTOPLAY::kDayGridColumns; ++c)
       Grid->SetTextMatrix(r, c, day.Rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+  // The score and the two team columns at the top left of their cells; the heading row keeps its own.
+  for (int r = 1; r < static_cast<int>(day.Rows.size()); ++r)
+    for (int c : {0, 1, 3}) Grid->item(r, c)->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
   const int count = static_cast<int>(day.Panels.size());
   EnsurePanels(count);
   for (int k = 0; k < static_cast<int>(panels_.size()); ++k) {

@@ -168,6 +168,15 @@ TEST_F(ZqAutoPlayTest, OpensOnTheEarliestOpenDayWithAPanelAndARowForEachGame) {
   const std::string visitor = p.league.Teams[3].City.trimmed();
   EXPECT_EQ(window->Grid->TextMatrix(2, 1).substr(0, visitor.size()), visitor);
   EXPECT_EQ(window->Grid->TextMatrix(2, 0), "Unplayed");
+  // The score and the two team columns stand at the top left of their cells; the others and the
+  // heading row keep the grid's own alignment.
+  for (int r = 0; r < 3; ++r) {
+    for (int c : {0, 1, 3, 2, 5}) {
+      const bool topLeft = r >= 1 && (c == 0 || c == 1 || c == 3);
+      EXPECT_EQ(window->Grid->item(r, c)->textAlignment() == (Qt::AlignLeft | Qt::AlignTop), topLeft)
+          << r << c;
+    }
+  }
   ASSERT_NE(window->Panel(1), nullptr);
   EXPECT_EQ(window->Panel(1)->VisitorLabel->text().toStdString().substr(0, visitor.size()), visitor);
   EXPECT_TRUE(window->Panel(1)->GameAutoCommand->isVisible());
