@@ -488,6 +488,8 @@ void ZQAUTOPLAY::BuildControls() {
   SeasonCompleteLabel = MakeLabel(left, "SeasonCompleteLabel", "Season Complete", QRect(0, 40, 120, 18));
   Colour(SeasonCompleteLabel, 255, 0xFFFFFF);
   SeasonCompleteLabel->hide();
+  NotAvailableLabel = MakeLabel(left, "NotAvailableLabel", "  No Games Selected  ", QRect(120, 40, 100, 18));
+  NotAvailableLabel->hide();
   Frame1 = new QGroupBox(left);
   Frame1->setObjectName("Frame1");
   Frame1->setGeometry(0, 58, 220, 128);

@@ -413,6 +413,9 @@ TEST_F(ZqAutoPlayTest, TheLoadedWindowHoldsItsFixedListsCalendarAndPicture) {
       items(window->UnselectList),
       (std::vector<std::string>{"Deselect Entire Day", "Deselect Entire Month", "Deselect Entire Season"}));
   EXPECT_EQ(window->MonthView->selectedDate(), QDate(2012, 4, 1));
+  const auto* notAvailable = window->findChild<QLabel*>("NotAvailableLabel");
+  ASSERT_NE(notAvailable, nullptr);
+  EXPECT_EQ(notAvailable->text().toStdString(), "  No Games Selected  ");
   EXPECT_EQ(window->Panel(0)->VisitorLabel->width(), 76);  // 1140 twips
   EXPECT_EQ(window->Panel(0)->HomeLabel->width(), 74);     // 1110 twips
   // The pool of panels is made whole at load: the template and 200 hidden copies, the names and status
