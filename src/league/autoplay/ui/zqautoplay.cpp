@@ -670,6 +670,9 @@ void ZQAUTOPLAY::BuildControls() {
     QFont font("Arial");
     font.setPointSizeF(k == 1 || k == 3 ? 8.25 : 9.75);
     g->setFont(font);
+    // Rows as high as the type and a little room, so that the heading and the five ranks show at once.
+    g->verticalHeader()->setMinimumSectionSize(1);
+    g->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
     g->setMinimumSize(80, 48);
     // Its columns follow its own width, which the page's layout gives it after the window's.
     g->viewport()->installEventFilter(this);

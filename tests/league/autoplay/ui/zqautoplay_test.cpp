@@ -317,6 +317,13 @@ TEST_F(ZqAutoPlayTest, TheLeaderGridsStandInTwoColumnsUnderOrangeHeadings) {
     EXPECT_DOUBLE_EQ(font.pointSizeF(), k == 1 || k == 3 ? 8.25 : 9.75) << k;
     EXPECT_FALSE(font.bold()) << k;
   }
+  // Each grid shows its heading and all five ranks at once: its rows fit its type, no scroll bar.
+  for (int k = 1; k <= 8; ++k) {
+    const platform::FlexGrid* g = window->LeaderGrid[static_cast<std::size_t>(k)];
+    EXPECT_EQ(g->rowHeight(5), g->fontMetrics().height() + 4) << k;
+    EXPECT_LE(g->rowViewportPosition(5) + g->rowHeight(5), g->viewport()->height()) << k;
+    EXPECT_FALSE(g->verticalScrollBar()->isVisible()) << k;
+  }
 }
 
 // The points leader's photo panel is 0.66 of its height wide, the rebounds and assists panels take its
