@@ -1511,11 +1511,11 @@ void ZQAUTOPLAY::LayoutDayGrid() {
     Grid->SetColWidthTwips(c, widths[static_cast<std::size_t>(c)]);
 }
 
-// The leader grids share their width out over their columns as the side tabs grow.
+// The leader grids share their own width out over their columns as the side tabs grow.
 void ZQAUTOPLAY::LayoutLeaderColumns() {
   for (std::size_t k = 1; k < LeaderGrid.size(); ++k) {
     platform::FlexGrid* g = LeaderGrid[k];
-    const auto w = ::ZQAUTOPLAY::LeaderColumnWidths(std::max(1, g->viewport()->width()) * 15.0 - 30);
+    const auto w = ::ZQAUTOPLAY::LeaderColumnWidths(g->width() * 15.0);
     for (int c = 0; c < 3; ++c) g->SetColWidthTwips(c, w[static_cast<std::size_t>(c)]);
   }
 }

@@ -324,6 +324,14 @@ TEST_F(ZqAutoPlayTest, TheLeaderGridsStandInTwoColumnsUnderOrangeHeadings) {
     EXPECT_LE(g->rowViewportPosition(5) + g->rowHeight(5), g->viewport()->height()) << k;
     EXPECT_FALSE(g->verticalScrollBar()->isVisible()) << k;
   }
+  // The columns take 0.52, 0.21 and 0.25 of the grid's own width, and fit inside it.
+  for (int k = 1; k <= 8; ++k) {
+    const platform::FlexGrid* g = window->LeaderGrid[static_cast<std::size_t>(k)];
+    const auto twips = ZQAUTOPLAY::LeaderColumnWidths(g->width() * 15.0);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_EQ(g->columnWidth(c), twips[static_cast<std::size_t>(c)] / 15) << k << c;
+    EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << k;
+  }
 }
 
 // The points leader's photo panel is 0.66 of its height wide, the rebounds and assists panels take its
