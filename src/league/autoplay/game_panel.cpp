@@ -9,6 +9,7 @@
 #include "base/record_file.h"
 #include "engine/setup/point_spread.h"
 #include "program/program.h"
+#include "teams/team_left.h"
 
 namespace ZQAUTOPLAY {
 
@@ -140,6 +141,8 @@ GamePanelView DisplayGame2019Format(Program& p, int panel, int game) {
   v.Played = record.Status.str() == "P";
   v.Visitor = FillSide(p, record, Side::Visitor, v.Played);
   v.Home = FillSide(p, record, Side::Home, v.Played);
+  // The logos are drawn visitor first, then home: the home team is left current.
+  ZQLOADTEAM::LeaveCurrentTeam(p, record.Teams[SideNumber(Side::Home)]);
   if (v.Played) {
     v.ShapeFillColor = numtext::RGB(192, 192, 192);
     v.ShapeBorderColor = numtext::RGB(128, 128, 128);

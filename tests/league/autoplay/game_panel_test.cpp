@@ -54,6 +54,8 @@ TEST_F(GamePanelTest, APlayedPanelShowsScoresAndStoredRecordsAndItsBoxButton) {
   EXPECT_EQ(v.ShapeFillColor, numtext::RGB(192, 192, 192));
   EXPECT_EQ(p.dayDisplay.PanelOfGame.at(1), 4);
   EXPECT_EQ(p.dayDisplay.GameOfPanel.at(4), 1);
+  // The home logo is drawn last: its team is left current.
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 2);
 }
 
 TEST_F(GamePanelTest, AnUnplayedPanelShowsTheCurrentRecordsAndTheCoachSwitches) {

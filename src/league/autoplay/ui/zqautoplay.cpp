@@ -86,6 +86,9 @@ void Colour(QWidget* w, int back, int fore) {
 // The panel template's geometry, in twips, inside its frame.
 constexpr double kFrameLeft = 45, kFrameTop = 45, kFrameWidth = 3930, kFrameHeight = 1455;
 constexpr double kOuterWidth = 12705, kOuterHeight = 7710, kScrollWidth = 240;
+// The game panels made when the window loads: the template and 200 copies, so that showing a day
+// never creates a control.
+constexpr int kPanelPool = 201;
 // The left column of date, range buttons, lists and calendar, in pixels.
 constexpr int kLeftColumnWidth = 220;
 // The day grid's heading cells: orange.
@@ -485,6 +488,8 @@ void ZQAUTOPLAY::BuildControls() {
   SeasonCompleteLabel = MakeLabel(left, "SeasonCompleteLabel", "Season Complete", QRect(0, 40, 120, 18));
   Colour(SeasonCompleteLabel, 255, 0xFFFFFF);
   SeasonCompleteLabel->hide();
+  NotAvailableLabel = MakeLabel(left, "NotAvailableLabel", "  No Games Selected  ", QRect(120, 40, 100, 18));
+  NotAvailableLabel->hide();
   Frame1 = new QGroupBox(left);
   Frame1->setObjectName("Frame1");
   Frame1->setGeometry(0, 58, 220, 128);
@@ -566,7 +571,7 @@ void ZQAUTOPLAY::BuildControls() {
   AutoplayInsidePicture->installEventFilter(this);
   AutoplayInsidePicture->setGeometry(0, 0, Px(kOuterWidth - kScrollWidth), Px(9999999));
   middle->addWidget(AutoplayOutsidePicture, static_cast<int>(kOuterHeight));
-  EnsurePanels(1);
+  EnsurePanels(kPanelPool);
 
   // The schedule grid under the panels.
   Grid = new platform::FlexGrid(body);
@@ -660,6 +665,14 @@ void ZQAUTOPLAY::BuildControls() {
     white.setColor(QPalette::Base, Qt::white);
     g->setPalette(white);
     g->SetFixedColors(kDayGridHeading, Qt::black);
+    // All in the typeface of grid 1, each at its designed size: 8.25 points for the scoring and
+    // assists grids, 9.75 for the others.
+    QFont font("Arial");
+    font.setPointSizeF(k == 1 || k == 3 ? 8.25 : 9.75);
+    g->setFont(font);
+    // Rows as high as the type and a little room, so that the heading and the five ranks show at once.
+    g->verticalHeader()->setMinimumSectionSize(1);
+    g->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
     g->setMinimumSize(80, 48);
     // Its columns follow its own width, which the page's layout gives it after the window's.
     g->viewport()->installEventFilter(this);
@@ -998,6 +1011,9 @@ void ZQAUTOPLAY::DisplaySked() {
   for (int r = 0; r < static_cast<int>(day.Rows.size()); ++r)
     for (int c = 0; c < ::ZQAUTOPLAY::kDayGridColumns; ++c)
       Grid->SetTextMatrix(r, c, day.Rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+  // The score and the two team columns at the top left of their cells; the heading row keeps its own.
+  for (int r = 1; r < static_cast<int>(day.Rows.size()); ++r)
+    for (int c : {0, 1, 3}) Grid->item(r, c)->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
   const int count = static_cast<int>(day.Panels.size());
   EnsurePanels(count);
   for (int k = 0; k < static_cast<int>(panels_.size()); ++k) {
@@ -1495,11 +1511,11 @@ void ZQAUTOPLAY::LayoutDayGrid() {
     Grid->SetColWidthTwips(c, widths[static_cast<std::size_t>(c)]);
 }
 
-// The leader grids share their width out over their columns as the side tabs grow.
+// The leader grids share their own width out over their columns as the side tabs grow.
 void ZQAUTOPLAY::LayoutLeaderColumns() {
   for (std::size_t k = 1; k < LeaderGrid.size(); ++k) {
     platform::FlexGrid* g = LeaderGrid[k];
-    const auto w = ::ZQAUTOPLAY::LeaderColumnWidths(std::max(1, g->viewport()->width()) * 15.0 - 30);
+    const auto w = ::ZQAUTOPLAY::LeaderColumnWidths(g->width() * 15.0);
     for (int c = 0; c < 3; ++c) g->SetColWidthTwips(c, w[static_cast<std::size_t>(c)]);
   }
 }

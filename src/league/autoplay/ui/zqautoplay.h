@@ -149,6 +149,7 @@ class ZQAUTOPLAY : public QDialog {
   QFrame* DatePicture = nullptr;
   QLabel* DateLabel = nullptr;  // on DatePicture
   QLabel* SeasonCompleteLabel = nullptr;
+  QLabel* NotAvailableLabel = nullptr;  // "  No Games Selected  ", hidden
   QLabel* LeagueNameLabel = nullptr;
   QListWidget* SelectList = nullptr;
   QListWidget* UnselectList = nullptr;

@@ -168,6 +168,15 @@ TEST_F(ZqAutoPlayTest, OpensOnTheEarliestOpenDayWithAPanelAndARowForEachGame) {
   const std::string visitor = p.league.Teams[3].City.trimmed();
   EXPECT_EQ(window->Grid->TextMatrix(2, 1).substr(0, visitor.size()), visitor);
   EXPECT_EQ(window->Grid->TextMatrix(2, 0), "Unplayed");
+  // The score and the two team columns stand at the top left of their cells; the others and the
+  // heading row keep the grid's own alignment.
+  for (int r = 0; r < 3; ++r) {
+    for (int c : {0, 1, 3, 2, 5}) {
+      const bool topLeft = r >= 1 && (c == 0 || c == 1 || c == 3);
+      EXPECT_EQ(window->Grid->item(r, c)->textAlignment() == (Qt::AlignLeft | Qt::AlignTop), topLeft)
+          << r << c;
+    }
+  }
   ASSERT_NE(window->Panel(1), nullptr);
   EXPECT_EQ(window->Panel(1)->VisitorLabel->text().toStdString().substr(0, visitor.size()), visitor);
   EXPECT_TRUE(window->Panel(1)->GameAutoCommand->isVisible());
@@ -301,6 +310,28 @@ TEST_F(ZqAutoPlayTest, TheLeaderGridsStandInTwoColumnsUnderOrangeHeadings) {
   EXPECT_EQ(heading->foreground().color(), QColor(Qt::black));
   EXPECT_EQ(window->Grid->item(0, 0)->background().color(), QColor(255, 128, 0));
   EXPECT_EQ(window->LeaderGrid[6]->item(2, 1)->background().color(), QColor(Qt::white));
+  // One typeface, Arial; the scoring and assists grids at 8.25 points, the others at 9.75.
+  for (int k = 1; k <= 8; ++k) {
+    const QFont font = window->LeaderGrid[static_cast<std::size_t>(k)]->font();
+    EXPECT_EQ(font.family(), "Arial") << k;
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), k == 1 || k == 3 ? 8.25 : 9.75) << k;
+    EXPECT_FALSE(font.bold()) << k;
+  }
+  // Each grid shows its heading and all five ranks at once: its rows fit its type, no scroll bar.
+  for (int k = 1; k <= 8; ++k) {
+    const platform::FlexGrid* g = window->LeaderGrid[static_cast<std::size_t>(k)];
+    EXPECT_EQ(g->rowHeight(5), g->fontMetrics().height() + 4) << k;
+    EXPECT_LE(g->rowViewportPosition(5) + g->rowHeight(5), g->viewport()->height()) << k;
+    EXPECT_FALSE(g->verticalScrollBar()->isVisible()) << k;
+  }
+  // The columns take 0.52, 0.21 and 0.25 of the grid's own width, and fit inside it.
+  for (int k = 1; k <= 8; ++k) {
+    const platform::FlexGrid* g = window->LeaderGrid[static_cast<std::size_t>(k)];
+    const auto twips = ZQAUTOPLAY::LeaderColumnWidths(g->width() * 15.0);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_EQ(g->columnWidth(c), twips[static_cast<std::size_t>(c)] / 15) << k << c;
+    EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << k;
+  }
 }
 
 // The points leader's photo panel is 0.66 of its height wide, the rebounds and assists panels take its
@@ -397,8 +428,23 @@ TEST_F(ZqAutoPlayTest, TheLoadedWindowHoldsItsFixedListsCalendarAndPicture) {
       items(window->UnselectList),
       (std::vector<std::string>{"Deselect Entire Day", "Deselect Entire Month", "Deselect Entire Season"}));
   EXPECT_EQ(window->MonthView->selectedDate(), QDate(2012, 4, 1));
+  const auto* notAvailable = window->findChild<QLabel*>("NotAvailableLabel");
+  ASSERT_NE(notAvailable, nullptr);
+  EXPECT_EQ(notAvailable->text().toStdString(), "  No Games Selected  ");
   EXPECT_EQ(window->Panel(0)->VisitorLabel->width(), 76);  // 1140 twips
   EXPECT_EQ(window->Panel(0)->HomeLabel->width(), 74);     // 1110 twips
+  // The pool of panels is made whole at load: the template and 200 hidden copies, the names and status
+  // lines empty; the template's Box stands 405 twips below its frame's top, every copy's 495.
+  ASSERT_NE(window->Panel(200), nullptr);
+  EXPECT_EQ(window->Panel(201), nullptr);
+  EXPECT_EQ(window->Panel(0)->GameBoxCommand->y(), 27);
+  for (int k = 1; k <= 200; ++k) {
+    const ui::AutoPlayGamePanel* panel = window->Panel(k);
+    EXPECT_TRUE(panel->isHidden()) << k;
+    EXPECT_TRUE(panel->VisitorLabel->text().isEmpty() && panel->HomeLabel->text().isEmpty()) << k;
+    EXPECT_TRUE(panel->GameLabel->text().isEmpty()) << k;
+    EXPECT_EQ(panel->GameBoxCommand->y(), 33) << k;
+  }
   window->show();
   QApplication::processEvents();
   const QImage area =
