@@ -229,9 +229,13 @@ bool Ok(Program& p, PrefsView& v, const HostSend& host) {
   SetupRecord& s = p.settings.QXsetup;
   const GameState& g = p.session.game;
   const bool inGame = InGame(p), underway = Underway(p);
-  // 1, 2. A zoomed game starts each side's defense afresh.
+  // 1, 2. A zoomed game shows the busy pointer while the computer plays ahead, and starts each side's
+  // defense afresh.
   ZQGAMECALLS::ClearGameOver(p);
-  if (g.ComputerPlaysUntil != StopPoint::None) ZQGAMECALLS::ClearDefenses(p, true);
+  if (g.ComputerPlaysUntil != StopPoint::None) {
+    p.session.screen.BusyPointer = true;
+    ZQGAMECALLS::ClearDefenses(p, true);
+  }
   // 3. The controls that wait for Ok. A list without a selection keeps its field.
   for (int i = 0; i < kListCount; ++i) {
     const auto list = static_cast<PrefList>(i);

@@ -474,6 +474,7 @@ TEST_F(PreferencesTest, BeforeTheTipOkGivesTheSidesTheirCoachesAndDefaults) {
   p.session.possession.StealFoul[Side::Home] = 1;
   p.session.game.DefensePressure[Side::Home] = 3;
   ASSERT_TRUE(Ok(p, v));
+  EXPECT_FALSE(p.session.screen.BusyPointer);  // no zoom point, no busy pointer
   const LineupState& l = p.session.lineups;
   for (Side side : kSides) {
     EXPECT_EQ(l.AutoSubTired[side], 1);
@@ -510,7 +511,7 @@ TEST_F(PreferencesTest, DuringAGameTheSidesKeepTheirAutoSubstitution) {
   EXPECT_EQ(l.AutoSubFoulTrouble[Side::Home], 0);
 }
 
-TEST_F(PreferencesTest, AZoomPointMakesOkClearBothDefenses) {
+TEST_F(PreferencesTest, AZoomPointMakesOkShowTheBusyPointerAndClearBothDefenses) {
   setUpGame();
   PrefsView v = openWindow();
   ZoomOptionClick(p, v, 2);
@@ -530,7 +531,9 @@ TEST_F(PreferencesTest, AZoomPointMakesOkClearBothDefenses) {
   p.session.game.DefensePressure[Side::Visitor] = 2;
   p.session.possession.QuickFoul[Side::Home] = 1;
   p.session.possession.DoubleTeamThree[Side::Home][5] = 1;
+  ASSERT_FALSE(p.session.screen.BusyPointer);
   ASSERT_TRUE(Ok(p, v));
+  EXPECT_TRUE(p.session.screen.BusyPointer);  // the computer plays ahead under the busy pointer
   EXPECT_EQ(p.session.game.DefensePressure[Side::Visitor], 0);
   EXPECT_EQ(p.session.possession.QuickFoul[Side::Home], 0);
   EXPECT_EQ(p.session.possession.DoubleTeamThree[Side::Home][5], 0);
