@@ -866,6 +866,7 @@ void ZQAUTOPLAY::EnsurePanels(int count) {
             [this, k] { GameCoachCommand_Click(k, Side::Home); });
     connect(panel->GameBoxCommand, &QPushButton::clicked, this, [this, k] { GameBoxCommand_Click(k); });
     panel->GameBoxCommand->installEventFilter(this);
+    panel->GameBoxCommand->setMouseTracking(true);
     panel->setMouseTracking(true);
     panels_.push_back(panel);
   }
@@ -1454,7 +1455,11 @@ bool ZQAUTOPLAY::eventFilter(QObject* watched, QEvent* event) {
                return g != nullptr && g->viewport() == watched;
              })) {
     LayoutLeaderColumns();
-  } else if (event->type() == QEvent::Enter) {
+  } else if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) &&
+             std::any_of(panels_.begin(), panels_.end(), [watched](const AutoPlayGamePanel* panel) {
+               return watched == panel->GameBoxCommand;
+             })) {
+    // Every move over a played game's Box button (the pointer coming onto it among them) shows its box.
     for (AutoPlayGamePanel* panel : panels_) {
       if (watched == panel->GameBoxCommand && !panel->GameAutoCommand->isVisible() &&
           panel->Index < panelsShown_) {

@@ -529,6 +529,17 @@ TEST_F(ZqAutoPlayTest, PlaysAMarkedWeekThroughTheButtonsAndThePollTimer) {
                    Qt::NoModifier);
   QApplication::sendEvent(window.get(), &move);
   EXPECT_FALSE(window->MouseBox->isVisible());
+  // Every move over the Box button shows the box again, also after its " X" closed it.
+  QMouseEvent overBox(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(window->Panel(0)->GameBoxCommand, &overBox);
+  EXPECT_TRUE(window->MouseBox->isVisible());
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(window->MouseBoxX, &press);
+  EXPECT_FALSE(window->MouseBox->isVisible());
+  QApplication::sendEvent(window->Panel(0)->GameBoxCommand, &overBox);
+  EXPECT_TRUE(window->MouseBox->isVisible());
 }
 
 // After a day is played the five leader panels show each leader's photo from the photo folder (a
