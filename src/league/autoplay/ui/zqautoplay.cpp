@@ -1054,6 +1054,10 @@ void ZQAUTOPLAY::DisplayStandings() {
   ::ZQAUTOPLAY::StandingsView view;
   const int tab = std::max(0, SSTab1->currentIndex());
   if (!::ZQAUTOPLAY::DisplayStandings(p_, BulkFrame->isVisible(), tab, view)) return;
+  // Behind the cells the grid shows the colour of its heading cells.
+  QPalette behind = StandingsGrid->viewport()->palette();
+  behind.setColor(QPalette::Base, StandingsGrid->item(0, 0)->background().color());
+  StandingsGrid->viewport()->setPalette(behind);
   for (int r = 0; r < ::ZQAUTOPLAY::kStandingsRows; ++r)
     for (int c = 0; c < ::ZQAUTOPLAY::kStandingsColumns; ++c)
       StandingsGrid->SetTextMatrix(r, c,

@@ -338,6 +338,14 @@ TEST_F(ZqAutoPlayTest, TheDayGridFollowsItsWidthAndTheBulkFrameHoldsTheDayStill)
   EXPECT_EQ(window->Grid->TextMatrix(1, 0), "Play Now");
 }
 
+// Behind the standings grid's cells the colour of its heading cells shows.
+TEST_F(ZqAutoPlayTest, TheStandingsGridShowsItsHeadingColourBehindItsCells) {
+  week();
+  open();
+  const QColor heading = window->StandingsGrid->item(0, 0)->background().color();
+  EXPECT_EQ(window->StandingsGrid->viewport()->palette().color(QPalette::Base), heading);
+}
+
 // While the bulk test's frame is shown the standings are not redrawn either.
 TEST_F(ZqAutoPlayTest, TheBulkFrameHoldsTheStandingsStill) {
   week();
