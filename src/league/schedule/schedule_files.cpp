@@ -59,11 +59,11 @@ namespace ZQNEWSCHEDULE {
 
 std::string StartingText(const Program& p, NameMode mode) {
   if (mode == NameMode::New) return "NewSchedule";
+  // The name in use without its last four characters (the extension, whatever they are); a shorter
+  // name shows nothing.
   const std::string& name = p.league.ScheduleFileName;
   const std::size_t n = std::string(kExtension).size();
-  if (name.size() >= n && SameName(name.substr(name.size() - n), kExtension))
-    return name.substr(0, name.size() - n);
-  return name;
+  return name.size() >= n ? name.substr(0, name.size() - n) : std::string();
 }
 
 std::string ScheduleFileNameFor(const std::string& typed) { return numtext::Trim(typed) + kExtension; }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -83,6 +84,22 @@ TEST_F(ScheduleFilesTest, ANameChangeMovesTheScheduleAndKeepsItsGames) {
   EXPECT_EQ(ScheduleFiles(), std::set<std::string>{"Season2.skd"});
   EXPECT_EQ(StoredName(), "Season2.skd");
   EXPECT_EQ(p.league.ScheduleCount, 3);
+}
+
+// The name box of a name change shows the name in use without its last four characters, whatever
+// they are.
+TEST_F(ScheduleFilesTest, TheNameBoxShowsTheNameWithoutItsLastFourCharacters) {
+  const std::pair<const char*, const char*> cases[] = {{"Season2.skd", "Season2"},
+                                                       {"Old.SKD", "Old"},
+                                                       {"Old.skd.bak", "Old.skd"},
+                                                       {"Spare.skdx", "Spare."},
+                                                       {"skd", ""}};
+  for (const auto& [stored, shown] : cases) {
+    p.league.LeagueRules.ScheduleFile.set(stored);
+    ZQLOAD::SaveRules(p);
+    ZQLOAD::LoadRules(p);
+    EXPECT_EQ(ZQNEWSCHEDULE::StartingText(p, NameMode::Modify), shown) << stored;
+  }
 }
 
 TEST_F(ScheduleFilesTest, ANameDifferingOnlyInCaseRenamesTheFileInPlace) {

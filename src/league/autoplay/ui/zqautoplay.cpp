@@ -879,6 +879,7 @@ void ZQAUTOPLAY::EnsurePanels(int count) {
             [this, k] { GameCoachCommand_Click(k, Side::Home); });
     connect(panel->GameBoxCommand, &QPushButton::clicked, this, [this, k] { GameBoxCommand_Click(k); });
     panel->GameBoxCommand->installEventFilter(this);
+    panel->GameBoxCommand->setMouseTracking(true);
     panel->setMouseTracking(true);
     panels_.push_back(panel);
   }
@@ -1069,6 +1070,10 @@ void ZQAUTOPLAY::DisplayStandings() {
   ::ZQAUTOPLAY::StandingsView view;
   const int tab = std::max(0, SSTab1->currentIndex());
   if (!::ZQAUTOPLAY::DisplayStandings(p_, BulkFrame->isVisible(), tab, view)) return;
+  // Behind the cells the grid shows the colour of its heading cells.
+  QPalette behind = StandingsGrid->viewport()->palette();
+  behind.setColor(QPalette::Base, StandingsGrid->item(0, 0)->background().color());
+  StandingsGrid->viewport()->setPalette(behind);
   for (int r = 0; r < ::ZQAUTOPLAY::kStandingsRows; ++r)
     for (int c = 0; c < ::ZQAUTOPLAY::kStandingsColumns; ++c)
       StandingsGrid->SetTextMatrix(r, c,
@@ -1470,7 +1475,11 @@ bool ZQAUTOPLAY::eventFilter(QObject* watched, QEvent* event) {
                return g != nullptr && g->viewport() == watched;
              })) {
     LayoutLeaderColumns();
-  } else if (event->type() == QEvent::Enter) {
+  } else if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) &&
+             std::any_of(panels_.begin(), panels_.end(), [watched](const AutoPlayGamePanel* panel) {
+               return watched == panel->GameBoxCommand;
+             })) {
+    // Every move over a played game's Box button (the pointer coming onto it among them) shows its box.
     for (AutoPlayGamePanel* panel : panels_) {
       if (watched == panel->GameBoxCommand && !panel->GameAutoCommand->isVisible() &&
           panel->Index < panelsShown_) {

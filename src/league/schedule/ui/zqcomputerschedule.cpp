@@ -74,17 +74,21 @@ ZQCOMPUTERSCHEDULE::ZQCOMPUTERSCHEDULE(Program& p, QWidget* parent) : QDialog(pa
   return start;
 }
 
-// Runs the generator under the hourglass pointer; each pass adds a dot to the caption.
+// Runs the generator; each pass adds a dot to the caption. The hourglass shows from the first pass (the
+// question and a refusal of the inputs come before it) until the run has ended, its closing message
+// included.
 template <class Run>
 auto ZQCOMPUTERSCHEDULE::Generate(Run run) {
   titleBeforeRun_ = windowTitle();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const auto result = run([this](int pass) {
+  bool busy = false;
+  const auto result = run([this, &busy](int pass) {
     setWindowTitle(
         pass > 0 ? QString::fromStdString("Please Wait.." + std::string(static_cast<std::size_t>(pass), '.'))
                  : QString());
+    if (!busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    busy = true;
   });
-  QApplication::restoreOverrideCursor();
+  if (busy) QApplication::restoreOverrideCursor();
   return result;
 }
 

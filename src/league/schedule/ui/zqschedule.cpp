@@ -96,6 +96,7 @@ void ZQSCHEDULE::BuildMenus() {
     ShowCsvWindow(
         p_, this, [this](QDialog& window, const std::function<void()>&) { runModal_(window); }, grid.cells,
         grid.widths);
+    Activate();  // the user returns from the export's window
   });
 
   CoachesMenu = MenuBar->addMenu("Coaches");

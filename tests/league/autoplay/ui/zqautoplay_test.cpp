@@ -369,6 +369,14 @@ TEST_F(ZqAutoPlayTest, TheDayGridFollowsItsWidthAndTheBulkFrameHoldsTheDayStill)
   EXPECT_EQ(window->Grid->TextMatrix(1, 0), "Play Now");
 }
 
+// Behind the standings grid's cells the colour of its heading cells shows.
+TEST_F(ZqAutoPlayTest, TheStandingsGridShowsItsHeadingColourBehindItsCells) {
+  week();
+  open();
+  const QColor heading = window->StandingsGrid->item(0, 0)->background().color();
+  EXPECT_EQ(window->StandingsGrid->viewport()->palette().color(QPalette::Base), heading);
+}
+
 // While the bulk test's frame is shown the standings are not redrawn either.
 TEST_F(ZqAutoPlayTest, TheBulkFrameHoldsTheStandingsStill) {
   week();
@@ -575,6 +583,17 @@ TEST_F(ZqAutoPlayTest, PlaysAMarkedWeekThroughTheButtonsAndThePollTimer) {
                    Qt::NoModifier);
   QApplication::sendEvent(window.get(), &move);
   EXPECT_FALSE(window->MouseBox->isVisible());
+  // Every move over the Box button shows the box again, also after its " X" closed it.
+  QMouseEvent overBox(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(window->Panel(0)->GameBoxCommand, &overBox);
+  EXPECT_TRUE(window->MouseBox->isVisible());
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(window->MouseBoxX, &press);
+  EXPECT_FALSE(window->MouseBox->isVisible());
+  QApplication::sendEvent(window->Panel(0)->GameBoxCommand, &overBox);
+  EXPECT_TRUE(window->MouseBox->isVisible());
 }
 
 // After a day is played the five leader panels show each leader's photo from the photo folder (a

@@ -95,6 +95,33 @@ TEST_F(ZqComputerScheduleTest, GenerateMakesTheScheduleAndHidesTheWindow) {
   EXPECT_EQ(p.league.Schedule[1].Month, 9);  // the season starts in September
 }
 
+// The hourglass shows from the first pass to the end of the run: not over the question nor over a
+// refusal of the inputs, but over the closing message.
+TEST_F(ZqComputerScheduleTest, TheHourglassShowsFromTheFirstPassToTheClosingMessage) {
+  struct PointerPrompts : base::ScriptedPrompts {
+    std::vector<bool> busy;  // the hourglass was shown, at each question and message
+    bool AskYesNoStop(const std::string& text, const std::string& title) override {
+      busy.push_back(QApplication::overrideCursor() != nullptr);
+      return ScriptedPrompts::AskYesNoStop(text, title);
+    }
+    void Message(const std::string& text, const std::string& title) override {
+      busy.push_back(QApplication::overrideCursor() != nullptr);
+      ScriptedPrompts::Message(text, title);
+    }
+  };
+  p.prompts = std::make_unique<PointerPrompts>();
+  auto& pointer = static_cast<PointerPrompts&>(*p.prompts);
+  pointer.yesNo = {true, true};
+  form->GAMETEXT->setText("9");
+  form->GENERATECommand->click();
+  form->GAMETEXT->setText("10");
+  form->DIVISIONTEXT->setText("0");
+  form->GENERATECommand->click();
+  EXPECT_EQ(pointer.Messages().back(), "Schedule complete!\rUnbalanced League.");
+  EXPECT_EQ(pointer.busy, (std::vector<bool>{false, false, false, true}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(ZqComputerScheduleTest, CancelSavesTheScheduleAsItStands) {
   p.league.ScheduleCount = 1;
   p.league.Schedule[1].Teams[1] = 1;

@@ -235,6 +235,20 @@ TEST_F(ZqScheduleTest, TheExportIsSavedThroughTheSaveAsCsvWindow) {
             "November,3,Denver,Boston\r\nNovember,3,Atlanta,Denver\r\nNovember,5,Boston,Denver\r\n");
 }
 
+// Returning from the export's window activates the editor again: the schedule is read back from its
+// file, so a change not yet saved is gone, and the caption over the team's games is emptied.
+TEST_F(ZqScheduleTest, ReturningFromTheExportReloadsTheSchedule) {
+  auto* teams = Find<QComboBox>("SkedTeamList");
+  emit teams->activated(2);  // Denver
+  ASSERT_EQ(Find<QLabel>("Label4")->text(), " 3 Games Scheduled For Denver");
+  emit form->Grid->CellPressed(1, 2);
+  ASSERT_EQ(form->Grid->TextMatrix(1, 2), "H");
+  work = [](QDialog&) {};
+  Find<QAction>("ExportCsvSchedule")->trigger();
+  EXPECT_EQ(form->Grid->TextMatrix(1, 2), "C");
+  EXPECT_EQ(Find<QLabel>("Label4")->text().toStdString(), "");
+}
+
 TEST_F(ZqScheduleTest, ANewBlankScheduleIsNamedInItsDialog) {
   work = [](QDialog& w) {
     auto* dialog = qobject_cast<ui::ZQNEWSCHEDULE*>(&w);
