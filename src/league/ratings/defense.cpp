@@ -80,10 +80,10 @@ void DefaultDefense(Program& p, TeamSlot slot, int place) {
   const EraYearRecord* collegeEra = EraOf(p, true, f.RatingYear);
   if (e == nullptr || filler == nullptr || pro == nullptr || collegeEra == nullptr) return;
   if (e->FGA == 0 || e->TO == 0) return;
-  const double eraFG = e->FGM / e->FGA;
+  const double eraFG = static_cast<double>(e->FGM) / e->FGA;
 
   // A team total not recorded (all of them for a fictional player) is the era's season.
-  const auto total = [&](int recorded, float eraPerGame) {
+  const auto total = [&](int recorded, double eraPerGame) {
     return recorded == 0 || fictional ? filler->GamesPerTeam * static_cast<double>(eraPerGame) : recorded;
   };
   const RealTeamLine& own = team.RealTotals[1];
@@ -111,7 +111,8 @@ void DefaultDefense(Program& p, TeamSlot slot, int place) {
       ts = fictional ? pro->Stl / 240.0 : st1 / proSeasonMinutes;
       fullGame = 30;
     } else {
-      tb = fictional ? collegeEra->Blk / collegeEra->GamesPerTeam / 5.0 : blk1 / collegeSeasonMinutes;
+      tb = fictional ? static_cast<double>(collegeEra->Blk) / collegeEra->GamesPerTeam / 5.0
+                     : blk1 / collegeSeasonMinutes;
       ts = st1 / collegeSeasonMinutes;
       fullGame = 25;
     }
@@ -121,7 +122,7 @@ void DefaultDefense(Program& p, TeamSlot slot, int place) {
   }
   StoreTenths(r.BaseManDefense, v);
 
-  v = (to2 / fga2) / (e->TO / e->FGA) * 20 + 30;
+  v = (to2 / fga2) / (static_cast<double>(e->TO) / e->FGA) * 20 + 30;
   const double forceSteals = fictional ? pro->Stl / 240.0 : st1 / (proSeasonMinutes + 1);
   if (forceSteals > 0 && minutes > 100) v = v + stealsPerMinute / forceSteals * 80 - 80;
   StoreTenths(r.ForceTurnoverRating, v);

@@ -28,7 +28,7 @@ void DefaultScoring(Program& p, TeamSlot slot, int place) {
   const EraYearRecord* e = EraOf(p, CollegeScale(r), p.ratings.RatingYear);
   if (e == nullptr || e->FTA == 0 || s.Minutes == 0) return;
   // The era's fouls per free-throw attempt turn a player's free-throw attempts into trips to the line.
-  const double trip = e->PF / e->FTA;
+  const double trip = static_cast<double>(e->PF) / e->FTA;
   double eraUse = e->FGA * f.UsageAttemptFactor + e->PF * f.UsageFreeThrowFactor;
   if (r.Sex.bytes[0] == 'M') eraUse = eraUse - 0.03 * e->Reb + 0.9 * e->TO - 0.9 * e->OffReb - 0.05 * e->FGM;
   eraUse = eraUse / 5;
@@ -80,10 +80,12 @@ void DefaultShooting(Program& p, TeamSlot slot, int place) {
   const EraYearRecord* e = EraOf(p, collegeEra, f.RatingYear);
   if (e == nullptr) return;
   const double gameLength = collegeEra ? 40 : 48 * f.GameLengthFactor;
-  const double eraAstPerMinute = e->Ast / 5 / gameLength;
-  const double eraFtaPerMinute = e->FTA / 5 / gameLength;
+  const double eraAstPerMinute = static_cast<double>(e->Ast) / 5 / gameLength;
+  const double eraFtaPerMinute = static_cast<double>(e->FTA) / 5 / gameLength;
   // An era row without these figures rates nothing.
-  if (!collegeTeam && (e->FGA - e->ThreePA == 0 || eraAstPerMinute == 0 || eraFtaPerMinute == 0)) return;
+  if (!collegeTeam &&
+      (static_cast<double>(e->FGA) - e->ThreePA == 0 || eraAstPerMinute == 0 || eraFtaPerMinute == 0))
+    return;
   if (e->FGA == 0 || s.FieldGoalsAttempted - s.ThreesAttempted + 1 == 0) return;
 
   const double p3 = s.ThreesMade / (s.ThreesAttempted + 1.0);
@@ -91,9 +93,9 @@ void DefaultShooting(Program& p, TeamSlot slot, int place) {
   const double pFT = s.FreeThrowsMade / (s.FreeThrowsAttempted + 1.0);
   SeasonPercentages era = FixedPercentages(r.BaseYear);
   if (!collegeTeam) {
-    era.three = e->ThreePM / (e->ThreePA + 1);
-    era.two = (e->FGM - e->ThreePM) / (e->FGA - e->ThreePA);
-    era.ft = e->FTM / (e->FTA + 1);
+    era.three = static_cast<double>(e->ThreePM) / (static_cast<double>(e->ThreePA) + 1);
+    era.two = (static_cast<double>(e->FGM) - e->ThreePM) / (static_cast<double>(e->FGA) - e->ThreePA);
+    era.ft = static_cast<double>(e->FTM) / (static_cast<double>(e->FTA) + 1);
   }
   era.two = era.two * f.TwoPointPctFactor;
   era.three = era.three * f.ThreePointPctFactor;
@@ -166,7 +168,7 @@ void DefaultShooting(Program& p, TeamSlot slot, int place) {
     RaiseTo(v, 10);
   }
   if (e->ThreePA > 10) {
-    const double q = threeShare / (e->ThreePA / e->FGA);
+    const double q = threeShare / (static_cast<double>(e->ThreePA) / e->FGA);
     if (q < 0.05) {
       LowerTo(v, 60);
     } else if (q < 0.15) {

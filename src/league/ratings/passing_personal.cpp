@@ -30,14 +30,14 @@ void DefaultPassing(Program& p, TeamSlot slot, int place) {
   const double pace = e->FGA / (teamFGA / e->GamesPerTeam);
   double v;
   if (college) {
-    const double m = e->Ast / 5 / 40;
+    const double m = static_cast<double>(e->Ast) / 5 / 40;
     v = std::floor(a / m * 36 + 0.5);
     if (!f.FictionalPlayerMode) {
       if (teamFGA > 1000) v = v * pace;
       if (teamFGA > 0) v = v * pace;
     }
   } else {
-    const double m = e->Ast / 5 / (48 * f.GameLengthFactor);
+    const double m = static_cast<double>(e->Ast) / 5 / (48 * f.GameLengthFactor);
     if (r.Sex.bytes[0] == 'W' && r.BaseYear <= 2018) a = a * 1.1;
     v = std::floor(a / m * 36 + 0.5);
     const bool menGame = f.GameLengthFactor == 1.0;
@@ -91,7 +91,7 @@ void DefaultSportsmanship(Program& p, TeamSlot slot, int place) {
   const EraYearRecord* e = EraOf(p, PlayerTypeIs(r, 'C'), p.ratings.RatingYear);
   if (e == nullptr) return;
   const double fouls = s.PersonalFouls / (s.Minutes + 1.0) * 48;
-  const double eraFouls = e->PF / 5;
+  const double eraFouls = static_cast<double>(e->PF) / 5;
   const double v = fouls > 0 ? eraFouls / fouls * 50 : 50;
   StoreByte(r.SportsmanshipRating, Limit(Tenths(v), 1, 10));
 }

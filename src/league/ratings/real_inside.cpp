@@ -40,12 +40,12 @@ void DefaultRealInside(Program& p, TeamSlot slot, int place) {
     if (e == nullptr || e->GamesPerTeam == 0 || e->Ast == 0 || e->FGA == 0) return;
     if (!college) {
       const EraYearRecord& pro = p.era.EraPro(p.ratings.RatingYear);
-      double rate = pro.OffReb / 5 / pro.GamesPerTeam;
+      double rate = static_cast<double>(pro.OffReb) / 5 / pro.GamesPerTeam;
       if (rate == 0) rate = 0.32;
       v = v + (s.OffensiveRebounds / (minutes + 1)) / rate * 35;
     }
-    v = v - (s.Assists / (minutes + 1)) / (e->Ast / 5 / e->GamesPerTeam) * 20;
-    const double eraShare = e->ThreePA / e->FGA;
+    v = v - (s.Assists / (minutes + 1)) / (static_cast<double>(e->Ast) / 5 / e->GamesPerTeam) * 20;
+    const double eraShare = static_cast<double>(e->ThreePA) / e->FGA;
     const double share = s.ThreesAttempted / (s.FieldGoalsAttempted + 1.0);
     if (eraShare > 0) {
       v = v - share / eraShare * 30;
@@ -54,7 +54,7 @@ void DefaultRealInside(Program& p, TeamSlot slot, int place) {
     if (v > 90) v = 90;
     // A big man who makes his free throws plays less inside.
     if (v >= 80) {
-      const double eraFT = e->FTM / (e->FTA + 1);
+      const double eraFT = static_cast<double>(e->FTM) / (static_cast<double>(e->FTA) + 1);
       const double d = s.FreeThrowsMade / (s.FreeThrowsAttempted + 1.0) - eraFT;
       for (const double step : {-0.02, 0.02, 0.04, 0.06}) {
         if (d > step) v = v - 10;

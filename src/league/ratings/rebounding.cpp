@@ -27,7 +27,7 @@ void DefaultRebounding(Program& p, TeamSlot slot, int place) {
   const EraYearRecord* e = EraOf(p, false, p.ratings.RatingYear);
   const EraYearRecord* t = EraOf(p, false, team.SeasonYear);
   if (e == nullptr || t == nullptr) return;
-  const double oShare = e->OffReb == 0 ? 0.33 : e->OffReb / e->Reb;
+  const double oShare = e->OffReb == 0 ? 0.33 : static_cast<double>(e->OffReb) / e->Reb;
   const double dShare = 1 - oShare;
   const bool fictional = p.ratings.FictionalPlayerMode;
   const auto total = [&](int recorded, double eraPerGame) {
@@ -37,7 +37,7 @@ void DefaultRebounding(Program& p, TeamSlot slot, int place) {
   const double o1 = total(team.RealTotals[1].OffensiveRebounds, e->OffReb);
   const double r2 = total(team.RealTotals[2].Rebounds, e->Reb);
   const double o2 = total(team.RealTotals[2].OffensiveRebounds, e->OffReb);
-  const double dScaled = e->Reb == 0 ? 45 : (e->Reb - e->OffReb) * 67.5 / e->Reb;
+  const double dScaled = e->Reb == 0 ? 45 : (static_cast<double>(e->Reb) - e->OffReb) * 67.5 / e->Reb;
   const double oScaled = 67.5 - dScaled;
   const double teamMinutes = t->GamesPerTeam * 48.5 * 5;
 

@@ -31,6 +31,15 @@ TEST_F(PassingTest, AssistsPerMinuteAgainstTheEra) {
   }
 }
 
+TEST_F(PassingTest, TheEraRateIsWorkedInDoublePrecision) {
+  // 22 assists a team game are 22 / 240 a player-minute; 231 assists in 959 minutes are 231 / 960 a
+  // minute: 36 x 231 / 960 x 240 / 22 = 94.5, so 95 and 10. Worked in single precision, 22 / 5 gave 9.
+  pro().Ast = 22;
+  real().Assists = 231, real().Minutes = 959;
+  DefaultPassing(p, kSlot, kPlace);
+  EXPECT_EQ(player().PassingRating, 10);
+}
+
 TEST_F(PassingTest, AFastTeamOfMoreThan1000AttemptsHasItsPaceAppliedTwice) {
   // The team's 170 attempts a game against the era's 85: 36 x 0.5 x 0.5 = 9, so 1.
   real().Assists = 100;
@@ -108,9 +117,10 @@ TEST_F(PersonalTest, DurabilityFromGamesInTheMonthsAvailable) {
 }
 
 TEST_F(PersonalTest, SportsmanshipFromFoulsAgainstTheEra) {
-  // The era's 24 fouls a team game are 4.8 a player per 48 minutes.
+  // The era's 24 fouls a team game are 4.8 a player per 48 minutes. 200 fouls are twice that: 25, which
+  // the double working values leave just under, so 2.
   real().Minutes = 999;
-  for (auto [fouls, expected] : {std::pair{100, 5}, {200, 3}, {0, 5}, {5000, 1}}) {
+  for (auto [fouls, expected] : {std::pair{100, 5}, {200, 2}, {0, 5}, {5000, 1}}) {
     real().PersonalFouls = static_cast<std::int16_t>(fouls);
     DefaultSportsmanship(p, kSlot, kPlace);
     EXPECT_EQ(player().SportsmanshipRating, expected) << fouls;
