@@ -52,6 +52,9 @@ class AutoPlayWindow {
   virtual bool ShowGameScreen(Program&) { return false; }
   // Shows the box score of the game so far (the game screen's box report) after the Box button wrote it.
   virtual void ShowBoxScore(Program&) {}
+  // The window's mouse pointer: the hourglass while a computer game is played, the default pointer
+  // once a game is over, at a hold's release, and when the run ends or stops.
+  virtual void ShowBusyPointer(Program&, bool /*busy*/) {}
 };
 
 struct AutoPlayState {

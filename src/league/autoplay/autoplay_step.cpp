@@ -66,6 +66,7 @@ std::pair<int, int> Earliest(const Program& p, bool calendarOrder, Take take) {
 void EndRun(Program& p) {
   AutoPlayState& a = p.autoplay;
   a.AutoPlayRunning = false;
+  a.Window->ShowBusyPointer(p, false);
   const bool committed = CommitDayJournal(p);
   a.Window->EnablePanelButtons(p);
   a.Window->DisplaySked(p);
@@ -326,6 +327,7 @@ void QuickAutoLoadAndPlay(Program& p, int game) {
   p.dayDisplay.NowPlayingFrameReady = 0;
   a.AutoPlayFinish = 0;
   a.GameJoined = false;
+  a.Window->ShowBusyPointer(p, true);
   const bool watched = p.settings.QXsetup.WatchComputerGames == 1;
   // A watched game is shown on the game screen, outside the day's journal.
   if (watched) {

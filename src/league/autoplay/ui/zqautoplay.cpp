@@ -291,6 +291,13 @@ class WindowLink : public AutoPlayWindow {
     return true;
   }
   void ShowBoxScore(Program& p) override { ::ZQGAMESCREEN::BoxScoreView(p); }
+  void ShowBusyPointer(Program&, bool busy) override {
+    if (busy) {
+      w_.setCursor(Qt::WaitCursor);
+    } else {
+      w_.unsetCursor();
+    }
+  }
 
  private:
   ZQAUTOPLAY& w_;
@@ -1222,6 +1229,7 @@ void ZQAUTOPLAY::CheckKeyPlay() {
     return;
   }
   SetHoldButtons(true, check.GameEnded, check.ExitClosed);
+  unsetCursor();
   if (!check.CountdownText.empty()) {
     NowPlayingTimerLabel->setText(Q(check.CountdownText));
     NowPlayingTimerLabel->show();
