@@ -198,6 +198,7 @@ void PlayUserCoachedGame(Program& p, int game) {
     start.GameScreenShown = 1;
     start.WatchedGame = 1;
     start.ShowGameScreen(p);
+    a.Window->Activated(p);
     a.AutoPlayRunning = false;
     setup::MarkGamesToPlay(p, false);
   }
@@ -220,6 +221,7 @@ void PlayJoinedGame(Program& p, int game) {
     p.gameStart.GameScreenShown = 1;
     p.gameStart.WatchedGame = 1;
     a.Window->ShowGameScreen(p);
+    a.Window->Activated(p);
     p.gameStart.GameScreenShown = 1;
   }
   if (!g.GameOver) p.league.Schedule[static_cast<std::size_t>(game)].Status = "U";
@@ -345,7 +347,7 @@ void QuickAutoLoadAndPlay(Program& p, int game) {
     const GameState& g = p.session.game;
     if (watched && !g.GameOver) {
       setup::SetFastMode(p, false);
-      a.Window->ShowGameScreen(p);
+      if (a.Window->ShowGameScreen(p)) a.Window->Activated(p);
       // The run stops after a watched game.
       a.AutoPlayRunning = false;
       setup::MarkGamesToPlay(p, false);

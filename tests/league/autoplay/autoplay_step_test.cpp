@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/flow/game_loop.h"
+#include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
 #include "storage/schedule_file.h"
 #include "support/free_space.h"
@@ -191,6 +192,33 @@ TEST_F(AutoPlayTest, AUserCoachedGameGoesThroughTheSetUpAndTheGameScreenAndEndsT
     }
     EXPECT_TRUE(messages().empty());
   }
+}
+
+// The auto-play window is active again when the game screen of a user-coached game closes: its activation
+// shows the earliest date with a game left to play, not the date of the game just played.
+TEST_F(AutoPlayTest, TheWindowsActivationAfterTheGameScreenShowsTheEarliestOpenDate) {
+  class ActivatedWindow : public autoplay_league::RecordingWindow {
+   public:
+    using RecordingWindow::RecordingWindow;
+    void Activated(Program& q) override { ZQAUTOPLAY::Form_Activate(q); }
+  };
+  p.autoplay.Window = std::make_unique<ActivatedWindow>(windowCalls);
+  schedule({{1, 2, 11, 3, "CC"}, {3, 4, 11, 1, "HC"}});
+  p.gameStart.ShowGameScreen = [&](Program& q) {
+    GameState& g = q.session.game;
+    g.FastMode = 1;
+    q.session.screen.PauseCommand.Caption = "Start";
+    for (int period = 0; period < 10 && !g.GameOver; ++period) {
+      g.ComputerPlaysUntil = StopPoint::EndPeriod4;
+      ZQSETPLAYBOX::RunGameLoop(q);
+    }
+  };
+  showDay(11, 1);
+  ZQAUTOPLAY::PlayDayCommand_Click(p, 1);
+  EXPECT_TRUE(p.session.game.GameOver);
+  EXPECT_EQ(statuses(), "UP");
+  EXPECT_EQ(p.autoplay.ShownMonth, 11);
+  EXPECT_EQ(p.autoplay.ShownDay, 3);
 }
 
 // The game's two teams are loaded into their sides' slots, and the game screen opens with the home

@@ -291,6 +291,7 @@ class WindowLink : public AutoPlayWindow {
     return true;
   }
   void ShowBoxScore(Program& p) override { ::ZQGAMESCREEN::BoxScoreView(p); }
+  void Activated(Program&) override { w_.Activate(); }
   void ShowBusyPointer(Program&, bool busy) override {
     if (busy) {
       w_.setCursor(Qt::WaitCursor);
@@ -1324,7 +1325,10 @@ void ZQAUTOPLAY::Grid_Click(int row, int column) {
   if (driverDepth_ > 0) return;
   const ::ZQAUTOPLAY::GridClick click = ::ZQAUTOPLAY::Grid_Click(p_, row, column);
   if (click.setCellText) Grid->SetTextMatrix(row, column, click.cellText);
-  if (click.openRoster) ZQROSTER::ShowFor(p_, this);
+  if (click.openRoster) {
+    ZQROSTER::ShowFor(p_, this);
+    Activate();
+  }
 }
 
 namespace {
