@@ -289,7 +289,6 @@ bool PlayCommandChosen(Program& p) {
   const std::vector<int>& panels = p.dayDisplay.PanelOfGame;
   const int panel = game < static_cast<int>(panels.size()) ? panels[static_cast<std::size_t>(game)] : -1;
   a.Window->ShowGameNowPlaying(p, panel);
-  a.Window->ShowDate(p);
   if (!ComputerOnly(e) && p.gameStart.ShowGameScreen) {
     PlayUserCoachedGame(p, game);
     a.Window->DisplaySked(p);
@@ -310,6 +309,8 @@ bool PlayCommandChosen(Program& p) {
     a.Window->DisplaySked(p);
     return true;
   }
+  // A computer game moves the calendar and the date label to its date.
+  a.Window->ShowDate(p);
   QuickAutoLoadAndPlay(p, game);
   a.Window->DisplaySked(p);
   a.Window->DisplayStandings(p);

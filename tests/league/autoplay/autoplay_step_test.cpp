@@ -221,6 +221,29 @@ TEST_F(AutoPlayTest, TheWindowsActivationAfterTheGameScreenShowsTheEarliestOpenD
   EXPECT_EQ(p.autoplay.ShownDay, 3);
 }
 
+// A computer game moves the calendar and the date label to its date; a user-coached game leaves them
+// where they were.
+TEST_F(AutoPlayTest, OnlyAComputerGameMovesTheCalendarToItsDate) {
+  class DateWindow : public autoplay_league::RecordingWindow {
+   public:
+    DateWindow(std::vector<std::string>& calls, int& dates) : RecordingWindow(calls), dates_(dates) {}
+    void ShowDate(Program&) override { ++dates_; }
+
+   private:
+    int& dates_;
+  };
+  int dates = 0;
+  p.autoplay.Window = std::make_unique<DateWindow>(windowCalls, dates);
+  p.gameStart.ShowGameScreen = [](Program&) {};
+  for (const char* coaches : {"HC", "CH", "HH", "CC"}) {
+    dates = 0;
+    schedule({{3, 4, 11, 1, coaches}});
+    showDay(11, 1);
+    ZQAUTOPLAY::PlayDayCommand_Click(p, 1);
+    EXPECT_EQ(dates, std::string(coaches) == "CC" ? 1 : 0) << coaches;
+  }
+}
+
 // The game's two teams are loaded into their sides' slots, and the game screen opens with the home
 // team as the current team (its bench grid shows that team's logo for a player without a photo).
 TEST_F(AutoPlayTest, TheGameScreenOpensWithTheHomeTeamAsTheCurrentTeam) {
