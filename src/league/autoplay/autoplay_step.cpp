@@ -348,7 +348,11 @@ void QuickAutoLoadAndPlay(Program& p, int game) {
     const GameState& g = p.session.game;
     if (watched && !g.GameOver) {
       setup::SetFastMode(p, false);
-      if (a.Window->ShowGameScreen(p)) a.Window->Activated(p);
+      // The game screen opens only while no screen is marked as shown for the current game.
+      if (p.gameStart.GameScreenShown == 0) {
+        p.gameStart.GameScreenShown = 1;
+        if (a.Window->ShowGameScreen(p)) a.Window->Activated(p);
+      }
       // The run stops after a watched game.
       a.AutoPlayRunning = false;
       setup::MarkGamesToPlay(p, false);

@@ -289,6 +289,38 @@ TEST_F(AutoPlayTest, AWatchedGameWithoutItsScreenIsFinishedInFastModeAndStopsThe
   EXPECT_EQ(statuses(), "PU");
 }
 
+// A watched computer game opens the game screen only while no screen is marked as shown; with one
+// marked, the game is played without it. Either way it is booked and the run stops.
+TEST_F(AutoPlayTest, AWatchedGameOpensTheGameScreenOnlyWhileNoneIsMarkedAsShown) {
+  class ScreenWindow : public autoplay_league::RecordingWindow {
+   public:
+    ScreenWindow(std::vector<std::string>& calls, std::vector<int>& shown)
+        : RecordingWindow(calls), shown_(shown) {}
+    bool ShowGameScreen(Program& q) override {
+      shown_.push_back(q.gameStart.GameScreenShown);
+      return true;
+    }
+
+   private:
+    std::vector<int>& shown_;
+  };
+  std::vector<int> shown;
+  p.autoplay.Window = std::make_unique<ScreenWindow>(windowCalls, shown);
+  p.settings.QXsetup.WatchComputerGames = 1;
+  for (const std::int16_t marked : {0, 1}) {
+    SCOPED_TRACE(marked);
+    shown.clear();
+    schedule({{1, 2, 11, 3}, {3, 4, 11, 4}});
+    p.gameStart.GameScreenShown = marked;
+    showDay(11, 4);
+    ZQAUTOPLAY::PlayDayCommand_Click(p, 2);
+    EXPECT_EQ(shown, marked == 0 ? std::vector<int>{1} : std::vector<int>{});
+    EXPECT_TRUE(p.session.game.PostGameDone);
+    EXPECT_EQ(statuses(), "PU");
+    EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+  }
+}
+
 // The quick game does nothing while the run is stopped: the game stays marked.
 TEST_F(AutoPlayTest, TheQuickGameDoesNothingWhileTheRunIsStopped) {
   schedule({{1, 2, 11, 3, "CC", "N"}});
