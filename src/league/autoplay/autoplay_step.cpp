@@ -312,6 +312,8 @@ bool PlayCommandChosen(Program& p) {
   // A computer game moves the calendar and the date label to its date.
   a.Window->ShowDate(p);
   QuickAutoLoadAndPlay(p, game);
+  // A game watched to its end on the game screen leaves the screen's play-by-play area empty.
+  if (p.session.game.FastMode == 0) p.presentation->ClearPlayByPlay(p);
   a.Window->DisplaySked(p);
   a.Window->DisplayStandings(p);
   // The last day's files are durable before the step ends: between steps no commit is left running.

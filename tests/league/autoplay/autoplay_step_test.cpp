@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/flow/game_loop.h"
+#include "engine/flow/game_tools.h"
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
 #include "storage/schedule_file.h"
@@ -318,6 +319,54 @@ TEST_F(AutoPlayTest, AWatchedGameOpensTheGameScreenOnlyWhileNoneIsMarkedAsShown)
     EXPECT_TRUE(p.session.game.PostGameDone);
     EXPECT_EQ(statuses(), "PU");
     EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+  }
+}
+
+// After a computer game watched to its end on the game screen, the screen's play-by-play area is
+// cleared; a game played in fast mode leaves it alone.
+TEST_F(AutoPlayTest, AGameWatchedToItsEndClearsTheGameScreensPlayByPlay) {
+  class Screen : public autoplay_league::PlayHook {
+   public:
+    explicit Screen(int& clears) : PlayHook([](Program&) {}), clears_(clears) {}
+    void ClearPlayByPlay(Program&) override { ++clears_; }
+
+   private:
+    int& clears_;
+  };
+  class ScreenWindow : public autoplay_league::RecordingWindow {
+   public:
+    ScreenWindow(std::vector<std::string>& calls, int& clears) : RecordingWindow(calls), clears_(clears) {}
+    // The user watches the game to its final buzzer.
+    bool ShowGameScreen(Program& q) override {
+      q.session.screen.PauseCommand.Caption = "Start";
+      q.session.game.FastMode = 1;
+      ZQGAMETOOLS::StartGame(q);
+      for (int n = 0; n < 10 && !q.session.game.GameOver; ++n) ZQSETPLAYBOX::RunGameLoop(q);
+      q.session.game.FastMode = 0;
+      clears_ = 0;
+      return true;
+    }
+
+   private:
+    int& clears_;
+  };
+  for (const int watch : {1, 0}) {
+    SCOPED_TRACE(watch);
+    int clears = -1;
+    p.presentation = std::make_unique<Screen>(clears);
+    p.autoplay.Window = std::make_unique<ScreenWindow>(windowCalls, clears);
+    p.settings.QXsetup.WatchComputerGames = static_cast<std::uint8_t>(watch);
+    schedule({{1, 2, 11, 3}});
+    showDay(11, 3);
+    ZQAUTOPLAY::PlayDayCommand_Click(p, 1);
+    EXPECT_EQ(statuses(), "P");
+    EXPECT_EQ(p.session.game.FastMode, 1 - watch);
+    if (watch == 1) {
+      EXPECT_EQ(clears, 1);
+    } else {
+      EXPECT_EQ(p.session.game.FastMode, 1);
+      EXPECT_EQ(clears, -1);
+    }
   }
 }
 
