@@ -50,8 +50,14 @@ class AutoPlayWindow {
   // Shows the game screen modally for the watched computer game being prepared; returns when it closes.
   // False when there is no game screen to show.
   virtual bool ShowGameScreen(Program&) { return false; }
+  // The window is the active window again after a window opened from it has closed: its activation
+  // runs.
+  virtual void Activated(Program&) {}
   // Shows the box score of the game so far (the game screen's box report) after the Box button wrote it.
   virtual void ShowBoxScore(Program&) {}
+  // The window's mouse pointer: the hourglass while a computer game is played, the default pointer
+  // once a game is over, at a hold's release, and when the run ends or stops.
+  virtual void ShowBusyPointer(Program&, bool /*busy*/) {}
 };
 
 struct AutoPlayState {

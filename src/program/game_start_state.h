@@ -15,9 +15,9 @@ struct GameStartState {
   std::int16_t ScenarioGame = 0;
   // 1 once the game screen is shown for the current game: every game starter sets it just before
   // showing the screen (auto-play's Join once more as the screen closes); the end of the game clears it
-  // as it hides the screen, and so do the screen's unload and auto-play's Cancel. (Whether the end of
-  // a game is shown goes by the screen on show, GamePresentation::GameScreenVisible, so nothing reads it
-  // now.)
+  // as it hides the screen, and so do the screen's unload and auto-play's Cancel. A watched computer
+  // game opens the screen only while it is 0. (Whether the end of a game is shown goes by the screen on
+  // show, GamePresentation::GameScreenVisible.)
   std::int16_t GameScreenShown = 0;
   // 1 when a game is started to be followed on screen: set by the main menu's resume and upcoming-games
   // list, auto-play's watched and joined games and the internet client's game. The end of the game is

@@ -49,8 +49,11 @@ void UnmarkAndSave(Program& p) {
   CommitDayJournal(p);
 }
 
-// Continue's release of a hold.
-void Release(Program& p) { p.autoplay.NowPlayingWait = 0; }
+// Continue's release of a hold, with the default pointer.
+void Release(Program& p) {
+  p.autoplay.Window->ShowBusyPointer(p, false);
+  p.autoplay.NowPlayingWait = 0;
+}
 
 }  // namespace
 
@@ -94,10 +97,12 @@ void UnmarkAll(Program& p) {
 bool Timer1_Timer(Program& p) {
   AutoPlayState& a = p.autoplay;
   if (!p.session.game.GameOver) return false;
+  a.Window->ShowBusyPointer(p, false);
   if (a.NowPlayingWait == 1) return false;
   if (a.AutoPlayRunning && p.session.flow.AutoPlayExit != 1 && a.AutoPlayFinish != 1 && !a.AutoPlayStopped) {
     a.ContinuingRun = true;
     PlayCommandChosen(p);
+    a.Window->ShowBusyPointer(p, false);
     return true;
   }
   // The run does not go on: the day's games are made durable.
@@ -110,6 +115,7 @@ void PauseCommand_Click(Program& p) {
   UnmarkAndSave(p);
   a.Window->EnablePanelButtons(p);
   a.Window->DisplaySked(p);
+  a.Window->ShowBusyPointer(p, false);
   a.AutoPlayStopped = true;
   a.AutoPlayRunning = false;
 }
@@ -124,6 +130,7 @@ void Command1_Click(Program& p) {
   dashboard::RequestRefresh(p);
   p.gameStart.ResumedGame = false;
   a.CountdownActive = 0;
+  a.Window->ShowBusyPointer(p, false);
   a.AutoPlayRunning = false;
   UnmarkAndSave(p);
   a.Window->EnablePanelButtons(p);
@@ -191,6 +198,7 @@ bool JoinGameCommand_Click(Program& p) {
     return false;
   }
   a.AutoPlayRunning = false;
+  a.Window->ShowBusyPointer(p, false);
   setup::JoinComputerGame(p);
   if (g.CurrentGame >= 1 && g.CurrentGame <= LastGame(p)) {
     ScheduleGameRecord& e = Game(p, g.CurrentGame);

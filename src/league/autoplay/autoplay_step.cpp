@@ -66,6 +66,7 @@ std::pair<int, int> Earliest(const Program& p, bool calendarOrder, Take take) {
 void EndRun(Program& p) {
   AutoPlayState& a = p.autoplay;
   a.AutoPlayRunning = false;
+  a.Window->ShowBusyPointer(p, false);
   const bool committed = CommitDayJournal(p);
   a.Window->EnablePanelButtons(p);
   a.Window->DisplaySked(p);
@@ -197,6 +198,7 @@ void PlayUserCoachedGame(Program& p, int game) {
     start.GameScreenShown = 1;
     start.WatchedGame = 1;
     start.ShowGameScreen(p);
+    a.Window->Activated(p);
     a.AutoPlayRunning = false;
     setup::MarkGamesToPlay(p, false);
   }
@@ -219,6 +221,7 @@ void PlayJoinedGame(Program& p, int game) {
     p.gameStart.GameScreenShown = 1;
     p.gameStart.WatchedGame = 1;
     a.Window->ShowGameScreen(p);
+    a.Window->Activated(p);
     p.gameStart.GameScreenShown = 1;
   }
   if (!g.GameOver) p.league.Schedule[static_cast<std::size_t>(game)].Status = "U";
@@ -286,7 +289,6 @@ bool PlayCommandChosen(Program& p) {
   const std::vector<int>& panels = p.dayDisplay.PanelOfGame;
   const int panel = game < static_cast<int>(panels.size()) ? panels[static_cast<std::size_t>(game)] : -1;
   a.Window->ShowGameNowPlaying(p, panel);
-  a.Window->ShowDate(p);
   if (!ComputerOnly(e) && p.gameStart.ShowGameScreen) {
     PlayUserCoachedGame(p, game);
     a.Window->DisplaySked(p);
@@ -307,7 +309,11 @@ bool PlayCommandChosen(Program& p) {
     a.Window->DisplaySked(p);
     return true;
   }
+  // A computer game moves the calendar and the date label to its date.
+  a.Window->ShowDate(p);
   QuickAutoLoadAndPlay(p, game);
+  // A game watched to its end on the game screen leaves the screen's play-by-play area empty.
+  if (p.session.game.FastMode == 0) p.presentation->ClearPlayByPlay(p);
   a.Window->DisplaySked(p);
   a.Window->DisplayStandings(p);
   // The last day's files are durable before the step ends: between steps no commit is left running.
@@ -326,6 +332,7 @@ void QuickAutoLoadAndPlay(Program& p, int game) {
   p.dayDisplay.NowPlayingFrameReady = 0;
   a.AutoPlayFinish = 0;
   a.GameJoined = false;
+  a.Window->ShowBusyPointer(p, true);
   const bool watched = p.settings.QXsetup.WatchComputerGames == 1;
   // A watched game is shown on the game screen, outside the day's journal.
   if (watched) {
@@ -343,7 +350,11 @@ void QuickAutoLoadAndPlay(Program& p, int game) {
     const GameState& g = p.session.game;
     if (watched && !g.GameOver) {
       setup::SetFastMode(p, false);
-      a.Window->ShowGameScreen(p);
+      // The game screen opens only while no screen is marked as shown for the current game.
+      if (p.gameStart.GameScreenShown == 0) {
+        p.gameStart.GameScreenShown = 1;
+        if (a.Window->ShowGameScreen(p)) a.Window->Activated(p);
+      }
       // The run stops after a watched game.
       a.AutoPlayRunning = false;
       setup::MarkGamesToPlay(p, false);

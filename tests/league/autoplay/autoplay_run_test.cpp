@@ -124,6 +124,54 @@ TEST_F(AutoPlayTest, PauseUnmarksTheGamesOnDiskAndStopsTheRun) {
   EXPECT_EQ(statuses(), "PUU");
 }
 
+// The window's pointer: the hourglass from a computer game's start until the poll timer's tick after it,
+// the default pointer at a hold's release (Continue, Next, Finish, Join, the count-down's end), at the
+// run's end, and after Pause and Cancel.
+class PointerWindow : public autoplay_league::RecordingWindow {
+ public:
+  PointerWindow(std::vector<std::string>& calls, std::vector<bool>& pointer)
+      : RecordingWindow(calls), pointer_(pointer) {}
+  void ShowBusyPointer(Program&, bool busy) override { pointer_.push_back(busy); }
+
+ private:
+  std::vector<bool>& pointer_;
+};
+
+TEST_F(AutoPlayTest, TheHourglassShowsWhileAComputerGameIsPlayedAndEachStopRestoresThePointer) {
+  std::vector<bool> pointer;
+  p.autoplay.Window = std::make_unique<PointerWindow>(windowCalls, pointer);
+  schedule({{1, 2, 11, 1}, {3, 4, 11, 2}, {1, 3, 11, 3}});
+  showDay(11, 1);
+  ZQAUTOPLAY::PlayDayCommand_Click(p, 1);
+  EXPECT_EQ(pointer, std::vector<bool>{true});  // the game is over; the pointer waits for the tick
+  pointer.clear();
+  EXPECT_EQ(runOn(), 1);  // the tick ends the run: nothing more is marked
+  ASSERT_FALSE(pointer.empty());
+  EXPECT_FALSE(pointer.front());
+  EXPECT_FALSE(pointer.back());
+
+  p.session.narration.PeriodEnded = 0;  // a game Join can still take
+  using Act = void (*)(Program&);
+  const std::vector<std::pair<const char*, Act>> stops = {
+      {"Continue", ZQAUTOPLAY::ContinueCommand_Click},
+      {"Next", ZQAUTOPLAY::NextPlayCommand_Click},
+      {"Finish", ZQAUTOPLAY::FinishGameCommand_Click},
+      {"Join", [](Program& q) { ZQAUTOPLAY::JoinGameCommand_Click(q); }},
+      {"Pause", ZQAUTOPLAY::PauseCommand_Click},
+      {"Cancel", ZQAUTOPLAY::Command1_Click},
+  };
+  for (const auto& [name, act] : stops) {
+    pointer.clear();
+    act(p);
+    ASSERT_FALSE(pointer.empty()) << name;
+    EXPECT_FALSE(pointer.back()) << name;
+  }
+  pointer.clear();
+  p.autoplay.CountdownActive = 1;
+  EXPECT_TRUE(ZQAUTOPLAY::NowPlayingTimer_Timer(p, ":01").stopTimer);
+  EXPECT_EQ(pointer, std::vector<bool>{false});
+}
+
 // Finish during a hold: the game runs to its end without holds, and no further game starts.
 TEST_F(AutoPlayTest, FinishPlaysTheGameToItsEndAndStartsNoOther) {
   schedule({{1, 2, 11, 1}, {3, 4, 11, 1}});

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/flow/game_loop.h"
+#include "engine/flow/game_tools.h"
+#include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
 #include "storage/schedule_file.h"
 #include "support/free_space.h"
@@ -193,6 +195,56 @@ TEST_F(AutoPlayTest, AUserCoachedGameGoesThroughTheSetUpAndTheGameScreenAndEndsT
   }
 }
 
+// The auto-play window is active again when the game screen of a user-coached game closes: its activation
+// shows the earliest date with a game left to play, not the date of the game just played.
+TEST_F(AutoPlayTest, TheWindowsActivationAfterTheGameScreenShowsTheEarliestOpenDate) {
+  class ActivatedWindow : public autoplay_league::RecordingWindow {
+   public:
+    using RecordingWindow::RecordingWindow;
+    void Activated(Program& q) override { ZQAUTOPLAY::Form_Activate(q); }
+  };
+  p.autoplay.Window = std::make_unique<ActivatedWindow>(windowCalls);
+  schedule({{1, 2, 11, 3, "CC"}, {3, 4, 11, 1, "HC"}});
+  p.gameStart.ShowGameScreen = [&](Program& q) {
+    GameState& g = q.session.game;
+    g.FastMode = 1;
+    q.session.screen.PauseCommand.Caption = "Start";
+    for (int period = 0; period < 10 && !g.GameOver; ++period) {
+      g.ComputerPlaysUntil = StopPoint::EndPeriod4;
+      ZQSETPLAYBOX::RunGameLoop(q);
+    }
+  };
+  showDay(11, 1);
+  ZQAUTOPLAY::PlayDayCommand_Click(p, 1);
+  EXPECT_TRUE(p.session.game.GameOver);
+  EXPECT_EQ(statuses(), "UP");
+  EXPECT_EQ(p.autoplay.ShownMonth, 11);
+  EXPECT_EQ(p.autoplay.ShownDay, 3);
+}
+
+// A computer game moves the calendar and the date label to its date; a user-coached game leaves them
+// where they were.
+TEST_F(AutoPlayTest, OnlyAComputerGameMovesTheCalendarToItsDate) {
+  class DateWindow : public autoplay_league::RecordingWindow {
+   public:
+    DateWindow(std::vector<std::string>& calls, int& dates) : RecordingWindow(calls), dates_(dates) {}
+    void ShowDate(Program&) override { ++dates_; }
+
+   private:
+    int& dates_;
+  };
+  int dates = 0;
+  p.autoplay.Window = std::make_unique<DateWindow>(windowCalls, dates);
+  p.gameStart.ShowGameScreen = [](Program&) {};
+  for (const char* coaches : {"HC", "CH", "HH", "CC"}) {
+    dates = 0;
+    schedule({{3, 4, 11, 1, coaches}});
+    showDay(11, 1);
+    ZQAUTOPLAY::PlayDayCommand_Click(p, 1);
+    EXPECT_EQ(dates, std::string(coaches) == "CC" ? 1 : 0) << coaches;
+  }
+}
+
 // The game's two teams are loaded into their sides' slots, and the game screen opens with the home
 // team as the current team (its bench grid shows that team's logo for a player without a photo).
 TEST_F(AutoPlayTest, TheGameScreenOpensWithTheHomeTeamAsTheCurrentTeam) {
@@ -236,6 +288,86 @@ TEST_F(AutoPlayTest, AWatchedGameWithoutItsScreenIsFinishedInFastModeAndStopsThe
   EXPECT_EQ(statusesOnDisk(), "PU");
   EXPECT_EQ(runOn(), 0);
   EXPECT_EQ(statuses(), "PU");
+}
+
+// A watched computer game opens the game screen only while no screen is marked as shown; with one
+// marked, the game is played without it. Either way it is booked and the run stops.
+TEST_F(AutoPlayTest, AWatchedGameOpensTheGameScreenOnlyWhileNoneIsMarkedAsShown) {
+  class ScreenWindow : public autoplay_league::RecordingWindow {
+   public:
+    ScreenWindow(std::vector<std::string>& calls, std::vector<int>& shown)
+        : RecordingWindow(calls), shown_(shown) {}
+    bool ShowGameScreen(Program& q) override {
+      shown_.push_back(q.gameStart.GameScreenShown);
+      return true;
+    }
+
+   private:
+    std::vector<int>& shown_;
+  };
+  std::vector<int> shown;
+  p.autoplay.Window = std::make_unique<ScreenWindow>(windowCalls, shown);
+  p.settings.QXsetup.WatchComputerGames = 1;
+  for (const std::int16_t marked : {0, 1}) {
+    SCOPED_TRACE(marked);
+    shown.clear();
+    schedule({{1, 2, 11, 3}, {3, 4, 11, 4}});
+    p.gameStart.GameScreenShown = marked;
+    showDay(11, 4);
+    ZQAUTOPLAY::PlayDayCommand_Click(p, 2);
+    EXPECT_EQ(shown, marked == 0 ? std::vector<int>{1} : std::vector<int>{});
+    EXPECT_TRUE(p.session.game.PostGameDone);
+    EXPECT_EQ(statuses(), "PU");
+    EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+  }
+}
+
+// After a computer game watched to its end on the game screen, the screen's play-by-play area is
+// cleared; a game played in fast mode leaves it alone.
+TEST_F(AutoPlayTest, AGameWatchedToItsEndClearsTheGameScreensPlayByPlay) {
+  class Screen : public autoplay_league::PlayHook {
+   public:
+    explicit Screen(int& clears) : PlayHook([](Program&) {}), clears_(clears) {}
+    void ClearPlayByPlay(Program&) override { ++clears_; }
+
+   private:
+    int& clears_;
+  };
+  class ScreenWindow : public autoplay_league::RecordingWindow {
+   public:
+    ScreenWindow(std::vector<std::string>& calls, int& clears) : RecordingWindow(calls), clears_(clears) {}
+    // The user watches the game to its final buzzer.
+    bool ShowGameScreen(Program& q) override {
+      q.session.screen.PauseCommand.Caption = "Start";
+      q.session.game.FastMode = 1;
+      ZQGAMETOOLS::StartGame(q);
+      for (int n = 0; n < 10 && !q.session.game.GameOver; ++n) ZQSETPLAYBOX::RunGameLoop(q);
+      q.session.game.FastMode = 0;
+      clears_ = 0;
+      return true;
+    }
+
+   private:
+    int& clears_;
+  };
+  for (const int watch : {1, 0}) {
+    SCOPED_TRACE(watch);
+    int clears = -1;
+    p.presentation = std::make_unique<Screen>(clears);
+    p.autoplay.Window = std::make_unique<ScreenWindow>(windowCalls, clears);
+    p.settings.QXsetup.WatchComputerGames = static_cast<std::uint8_t>(watch);
+    schedule({{1, 2, 11, 3}});
+    showDay(11, 3);
+    ZQAUTOPLAY::PlayDayCommand_Click(p, 1);
+    EXPECT_EQ(statuses(), "P");
+    EXPECT_EQ(p.session.game.FastMode, 1 - watch);
+    if (watch == 1) {
+      EXPECT_EQ(clears, 1);
+    } else {
+      EXPECT_EQ(p.session.game.FastMode, 1);
+      EXPECT_EQ(clears, -1);
+    }
+  }
 }
 
 // The quick game does nothing while the run is stopped: the game stays marked.

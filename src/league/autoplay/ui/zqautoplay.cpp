@@ -294,6 +294,14 @@ class WindowLink : public AutoPlayWindow {
     return true;
   }
   void ShowBoxScore(Program& p) override { ::ZQGAMESCREEN::BoxScoreView(p); }
+  void Activated(Program&) override { w_.Activate(); }
+  void ShowBusyPointer(Program&, bool busy) override {
+    if (busy) {
+      w_.setCursor(Qt::WaitCursor);
+    } else {
+      w_.unsetCursor();
+    }
+  }
 
  private:
   ZQAUTOPLAY& w_;
@@ -1243,6 +1251,7 @@ void ZQAUTOPLAY::CheckKeyPlay() {
     return;
   }
   SetHoldButtons(true, check.GameEnded, check.ExitClosed);
+  unsetCursor();
   if (!check.CountdownText.empty()) {
     NowPlayingTimerLabel->setText(Q(check.CountdownText));
     NowPlayingTimerLabel->show();
@@ -1337,7 +1346,10 @@ void ZQAUTOPLAY::Grid_Click(int row, int column) {
   if (driverDepth_ > 0) return;
   const ::ZQAUTOPLAY::GridClick click = ::ZQAUTOPLAY::Grid_Click(p_, row, column);
   if (click.setCellText) Grid->SetTextMatrix(row, column, click.cellText);
-  if (click.openRoster) ZQROSTER::ShowFor(p_, this);
+  if (click.openRoster) {
+    ZQROSTER::ShowFor(p_, this);
+    Activate();
+  }
 }
 
 namespace {
