@@ -802,10 +802,11 @@ void ZQROSTER::DrawPlayerGrid(const ::ZQROSTER::RosterScreenView& v) {
 void ZQROSTER::DrawTeamTab(const ::ZQROSTER::RosterScreenView& v) {
   const bool teamTab = SSTab1->tabText(SSTab1->currentIndex()) == "Team";
   if (teamTab) {
-    ShowTexts(RecentGamesGrid, v.Games.Recent, ::ZQROSTER::ShareWidths(kRecentWidth - 60, {0.17, 0.83}));
+    ShowTexts(RecentGamesGrid, v.Games.Recent,
+              ::ZQROSTER::ShareWidths(RecentGamesGrid->WidthTwips(), {0.17, 0.83}));
     ShowTexts(UpcomingGamesGrid, v.Games.Upcoming,
-              ::ZQROSTER::ShareWidths(kUpcomingWidth - 60, {0.2, 0.45, 0.35}));
-    ShowTexts(RankGrid, v.Ranks, ::ZQROSTER::ShareWidths(kRankWidth - 60, {0.55, 0.2, 0.2, 0.05}));
+              ::ZQROSTER::ShareWidths(UpcomingGamesGrid->WidthTwips(), {0.2, 0.45, 0.35}));
+    ShowTexts(RankGrid, v.Ranks, ::ZQROSTER::ShareWidths(RankGrid->WidthTwips(), {0.55, 0.2, 0.2, 0.05}));
     for (platform::FlexGrid* g : {RecentGamesGrid, UpcomingGamesGrid, RankGrid}) HeaderColors(g);
   }
   for (platform::FlexGrid* g : {RecentGamesGrid, UpcomingGamesGrid, RankGrid}) g->setVisible(teamTab);
