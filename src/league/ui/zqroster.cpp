@@ -883,8 +883,8 @@ void ZQROSTER::Redrawn(bool changed) {
 void ZQROSTER::CREATEPLAYER_Click() {
   const int place = ::ZQROSTER::CREATEPLAYER_Click(p_, Slot(), Team());
   if (place == 0) return;
-  DisplayRoster();
-  // The player editor on the new player; he stays on the roster as "Noname" when it is cancelled.
+  // The player editor on the new player; he stays on the roster as "Noname" when it is cancelled. The
+  // roster is drawn again when the editor has closed.
   if (children_.ModifyPlayer) {
     // The editor opens on the highlighted place: the new one while it is open, the earlier one after.
     const std::int16_t highlighted = p_.roster.SelectedPlayer;
@@ -892,8 +892,8 @@ void ZQROSTER::CREATEPLAYER_Click() {
     Child([this] { children_.ModifyPlayer(p_, Slot(), Team(), this); });
     p_.roster.SelectedPlayer = highlighted;
     ::ZQROSTER::CreatePlayerDone(p_, Slot(), Team());
-    DisplayRoster();
   }
+  DisplayRoster();
 }
 
 void ZQROSTER::ModifyPlayerMenu_Click() {

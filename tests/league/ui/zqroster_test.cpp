@@ -533,13 +533,19 @@ TEST_F(ZqRosterTest, CreatePlayerOpensTheEditorAndLeavesTheHighlight) {
   bool edited = false;
   const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
     p.roster.SelectedPlayer = 2;
+    // The roster is drawn again only when the editor has closed.
+    const int rows = roster.RosterGrid->Rows();
+    int rowsWhileEditing = 0;
     QTimer::singleShot(0, [&] {
       QWidget* editor = QApplication::activeModalWidget();
       edited = editor != nullptr && editor->objectName() == "ZqModifyPlayer";
+      rowsWhileEditing = roster.RosterGrid->Rows();
       if (editor != nullptr) editor->close();
     });
     roster.MenuEntry("CREATEPLAYER")->trigger();
     EXPECT_EQ(p.roster.SelectedPlayer, 2);
+    EXPECT_EQ(rowsWhileEditing, rows);
+    EXPECT_EQ(roster.RosterGrid->Rows(), rows + 1);
     roster.OkCommand->click();
   });
   ASSERT_TRUE(shown);
