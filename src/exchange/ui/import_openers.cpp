@@ -175,7 +175,7 @@ void ZQIMPORTTEAM::SetFolderPath(const QString& path) {
 void OpenImportSpreadsheet(Program& p, TeamSlot slot, int team, QWidget* owner,
                            const ImportModalRunner& run) {
   if (!::ZQMAINMENU::MakerFolderExists(p)) {
-    p.prompts->Message("Invalid Choice!", "Invalid Choice!");
+    p.prompts->Message("Invalid Choice!", "");
     return;
   }
   ZqImportSpreadsheet window(p, slot, team, owner);

@@ -874,6 +874,7 @@ TEST_F(ZqRosterTest, TheHiddenSpreadsheetButtonOpensTheImportOnlyWhereTheMakersF
     EXPECT_LT(roster.ImportSpreadsheetCommand->x(), 0);
     roster.ImportSpreadsheetCommand->click();
     EXPECT_EQ(prompts->shown.back().text, "Invalid Choice!");
+    EXPECT_EQ(prompts->shown.back().title, "");  // the program's own title
 
     p.folders.MakerFolder = home.path();
     QTimer::singleShot(0, [&] {
