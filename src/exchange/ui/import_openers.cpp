@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/index.h"
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "exchange/import/statistics_import.h"
 #include "exchange/import/team_player_import.h"
@@ -174,7 +175,7 @@ void ZQIMPORTTEAM::SetFolderPath(const QString& path) {
 void OpenImportSpreadsheet(Program& p, TeamSlot slot, int team, QWidget* owner,
                            const ImportModalRunner& run) {
   if (!::ZQMAINMENU::MakerFolderExists(p)) {
-    p.prompts->Message("Invalid Choice!", "Invalid Choice!");
+    p.prompts->Message("Invalid Choice!", "");
     return;
   }
   ZqImportSpreadsheet window(p, slot, team, owner);
@@ -192,6 +193,14 @@ void OpenImportPlayerFromRoster(Program& p, QWidget* owner, const ImportModalRun
     ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, team);
   } catch (const base::FileError& e) {
     // The save says why and that the league files are as they were; no import follows a failed save.
+    p.prompts->Message(e.what(), "Roster");
+    return;
+  }
+  // The window hands the chosen player over through the transfer file, which starts empty.
+  try {
+    base::RewriteWholeFile(base::JoinPath(p.folders.ProgramFolder, ZqTransactions::kImportPlayerFileName),
+                           "");
+  } catch (const base::FileError& e) {
     p.prompts->Message(e.what(), "Roster");
     return;
   }

@@ -420,10 +420,12 @@ namespace ZQROSTER {
 
 namespace {
 
-// The player of a grid row by the place in its column 0; nullptr when the row names none.
-const PlayerRecord* RowPlayer(const Program& p, TeamSlot slot, const RosterGridModel& grid, int row) {
+// The player of a grid row by the place in its column 0; nullptr when the row names none below
+// `lowest` or past 30.
+const PlayerRecord* RowPlayer(const Program& p, TeamSlot slot, const RosterGridModel& grid, int row,
+                              int lowest = 1) {
   const int place = numtext::CInt(numtext::Val(grid.Text(row, 0)));
-  if (place < 1 || place > 30) return nullptr;
+  if (place < lowest || place > 30) return nullptr;
   return &p.teamSlots.Player(slot, place);
 }
 
@@ -479,7 +481,8 @@ void RewriteDates(const Program& p, TeamSlot slot, RosterGridModel& grid) {
     for (int c = 1; c < static_cast<int>(grid.HeaderTitles.size()) && c < grid.Cols(); ++c) {
       if (numtext::Trim(grid.HeaderTitles[Ix(c)]) != word) continue;
       for (int r = 0; r < grid.Rows(); ++r) {
-        const PlayerRecord* pl = RowPlayer(p, slot, grid, r);
+        // The empty row of a roster with no player shown reads place 0 and shows its record's dates.
+        const PlayerRecord* pl = RowPlayer(p, slot, grid, r, 0);
         if (pl == nullptr) continue;
         const std::string w = word;
         if (w == "Start") {

@@ -802,10 +802,11 @@ void ZQROSTER::DrawPlayerGrid(const ::ZQROSTER::RosterScreenView& v) {
 void ZQROSTER::DrawTeamTab(const ::ZQROSTER::RosterScreenView& v) {
   const bool teamTab = SSTab1->tabText(SSTab1->currentIndex()) == "Team";
   if (teamTab) {
-    ShowTexts(RecentGamesGrid, v.Games.Recent, ::ZQROSTER::ShareWidths(kRecentWidth - 60, {0.17, 0.83}));
+    ShowTexts(RecentGamesGrid, v.Games.Recent,
+              ::ZQROSTER::ShareWidths(RecentGamesGrid->WidthTwips(), {0.17, 0.83}));
     ShowTexts(UpcomingGamesGrid, v.Games.Upcoming,
-              ::ZQROSTER::ShareWidths(kUpcomingWidth - 60, {0.2, 0.45, 0.35}));
-    ShowTexts(RankGrid, v.Ranks, ::ZQROSTER::ShareWidths(kRankWidth - 60, {0.55, 0.2, 0.2, 0.05}));
+              ::ZQROSTER::ShareWidths(UpcomingGamesGrid->WidthTwips(), {0.2, 0.45, 0.35}));
+    ShowTexts(RankGrid, v.Ranks, ::ZQROSTER::ShareWidths(RankGrid->WidthTwips(), {0.55, 0.2, 0.2, 0.05}));
     for (platform::FlexGrid* g : {RecentGamesGrid, UpcomingGamesGrid, RankGrid}) HeaderColors(g);
   }
   for (platform::FlexGrid* g : {RecentGamesGrid, UpcomingGamesGrid, RankGrid}) g->setVisible(teamTab);
@@ -882,8 +883,8 @@ void ZQROSTER::Redrawn(bool changed) {
 void ZQROSTER::CREATEPLAYER_Click() {
   const int place = ::ZQROSTER::CREATEPLAYER_Click(p_, Slot(), Team());
   if (place == 0) return;
-  DisplayRoster();
-  // The player editor on the new player; he stays on the roster as "Noname" when it is cancelled.
+  // The player editor on the new player; he stays on the roster as "Noname" when it is cancelled. The
+  // roster is drawn again when the editor has closed.
   if (children_.ModifyPlayer) {
     // The editor opens on the highlighted place: the new one while it is open, the earlier one after.
     const std::int16_t highlighted = p_.roster.SelectedPlayer;
@@ -891,8 +892,8 @@ void ZQROSTER::CREATEPLAYER_Click() {
     Child([this] { children_.ModifyPlayer(p_, Slot(), Team(), this); });
     p_.roster.SelectedPlayer = highlighted;
     ::ZQROSTER::CreatePlayerDone(p_, Slot(), Team());
-    DisplayRoster();
   }
+  DisplayRoster();
 }
 
 void ZQROSTER::ModifyPlayerMenu_Click() {

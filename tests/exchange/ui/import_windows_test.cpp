@@ -371,6 +371,21 @@ TEST_F(ImportWindowsTest, TheImportsOnALeagueThatMayNotBeWrittenSaySo) {
   EXPECT_TRUE(FolderBytes(p.folders.LeagueFolder) == before);
 }
 
+// "Import Player" of the roster screen empties the transfer file in the program folder before its window
+// opens.
+TEST_F(ImportWindowsTest, ThePlayerImportFromTheRosterOpensOnAnEmptyTransferFile) {
+  p.teamSlots.CurrentTeam = 1;
+  p.teamSlots.SlotTeam[TeamSlot{1}] = 1;
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, 1);
+  ASSERT_GT(ZqTransactions::FreeRosterSlot(p, TeamSlot{1}, 1), 0);
+  const std::string transfer = base::JoinPath(p.folders.ProgramFolder, "ImportPlayer");
+  std::ofstream(transfer) << std::string(1500, 'x');
+  std::uintmax_t whileOpen = 1;
+  ui::OpenImportPlayerFromRoster(
+      p, &mainWindow, [&](QDialog&, const std::function<void()>&) { whileOpen = fs::file_size(transfer); });
+  EXPECT_EQ(whileOpen, 0u);
+}
+
 // The player import window on a disk that fills while it is open: the double-click says that the player
 // could not be imported and that the files are as they were, and the window stays open.
 TEST_F(ImportWindowsTest, ThePlayerImportOnAFullDiskSaysSo) {

@@ -496,6 +496,20 @@ TEST_F(RosterGridTest, TheStatusViewsDatesSortAsNumbersAndShowAsText) {
   EXPECT_EQ(grid.Cells[2][10], "100%");
 }
 
+// With no player shown, the single row's empty place reads as place 0, whose record gives the texts.
+TEST_F(RosterGridTest, TheStatusViewsEmptyRowShowsTheDatesOfPlaceZero) {
+  PlayerRecord& none = p.teamSlots.Player(TeamSlot{1}, 0);
+  none.AvailableStartMonth = 2;
+  none.AvailableStartDay = 3;
+  none.AvailableEndMonth = 12;
+  none.AvailableEndDay = 31;
+  none.SuspensionGames = 1;
+  const auto grid = Fill(10, "Status");
+  ASSERT_TRUE(grid.NoPlayerRow());
+  EXPECT_EQ(std::vector<std::string>(grid.Cells[0].begin() + 5, grid.Cells[0].begin() + 8),
+            (std::vector<std::string>{"Oct 3", "Aug 31", "Suspended-1"}));
+}
+
 // Month and injury bytes past their tables, as a damaged record holds them, have no names.
 TEST_F(RosterGridTest, TheStatusViewReadsNoNamePastTheTables) {
   PlayerRecord& a = Add(1, "Able");

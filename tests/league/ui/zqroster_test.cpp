@@ -44,6 +44,7 @@
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
 #include "league/autoplay/autoplay_run.h"
+#include "league/roster/roster_team_tab.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqmodifyteam.h"
 #include "league/ui/zqratings.h"
@@ -218,6 +219,19 @@ TEST_F(ZqRosterTest, ADashboardTeamLabelOpensTheRosterWhoseTabsAllFillAndItsLast
                }
                EXPECT_EQ(roster.RecentGamesGrid->TextMatrix(0, 1), "Recent Games");
                EXPECT_EQ(roster.RankGrid->Rows(), 17);
+               // Each Team-tab column takes its share of its grid's own width (15 twips a pixel).
+               const auto shares = [](platform::FlexGrid* grid, std::initializer_list<double> of) {
+                 std::vector<int> px;
+                 for (int w : ::ZQROSTER::ShareWidths(grid->WidthTwips(), of)) px.push_back(w / 15);
+                 std::vector<int> shown;
+                 for (std::size_t c = 0; c < px.size(); ++c)
+                   shown.push_back(grid->columnWidth(static_cast<int>(c)));
+                 EXPECT_EQ(shown, px) << grid->objectName().toStdString();
+               };
+               shares(roster.RecentGamesGrid, {0.17, 0.83});
+               shares(roster.UpcomingGamesGrid, {0.2, 0.45, 0.35});
+               shares(roster.RankGrid,
+                      {0.55, 0.2, 0.2});  // the empty last one is held at the grid's least width
                EXPECT_EQ(roster.Grid->TextMatrix(0, 0), "Year");
                // The photo strip shows the rows' players.
                ChooseTab(roster, 0);
@@ -519,13 +533,19 @@ TEST_F(ZqRosterTest, CreatePlayerOpensTheEditorAndLeavesTheHighlight) {
   bool edited = false;
   const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
     p.roster.SelectedPlayer = 2;
+    // The roster is drawn again only when the editor has closed.
+    const int rows = roster.RosterGrid->Rows();
+    int rowsWhileEditing = 0;
     QTimer::singleShot(0, [&] {
       QWidget* editor = QApplication::activeModalWidget();
       edited = editor != nullptr && editor->objectName() == "ZqModifyPlayer";
+      rowsWhileEditing = roster.RosterGrid->Rows();
       if (editor != nullptr) editor->close();
     });
     roster.MenuEntry("CREATEPLAYER")->trigger();
     EXPECT_EQ(p.roster.SelectedPlayer, 2);
+    EXPECT_EQ(rowsWhileEditing, rows);
+    EXPECT_EQ(roster.RosterGrid->Rows(), rows + 1);
     roster.OkCommand->click();
   });
   ASSERT_TRUE(shown);
@@ -854,6 +874,7 @@ TEST_F(ZqRosterTest, TheHiddenSpreadsheetButtonOpensTheImportOnlyWhereTheMakersF
     EXPECT_LT(roster.ImportSpreadsheetCommand->x(), 0);
     roster.ImportSpreadsheetCommand->click();
     EXPECT_EQ(prompts->shown.back().text, "Invalid Choice!");
+    EXPECT_EQ(prompts->shown.back().title, "");  // the program's own title
 
     p.folders.MakerFolder = home.path();
     QTimer::singleShot(0, [&] {
