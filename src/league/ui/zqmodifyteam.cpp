@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,16 +82,22 @@ ZQMODIFYTEAM::ZQMODIFYTEAM(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   COACHText = EditorBox(this, "COACHText", "Coach", 180, 88, 200);
   COACHText->setToolTip(" Coach photo should be named 'Coach Name.jpg'  ");
   ARENAText = EditorBox(this, "ARENAText", "Arena", 180, 114, 200);
-  WinText = EditorBox(this, "WinText", "Real Wins", 180, 140, 50);
-  LossText = EditorBox(this, "LossText", "Losses", 330, 140, 50);
-  LossText->move(420, 140);
+  platform::Label(this, "Real", 180, 140, 40);
+  WinText = EditorBox(this, "WinText", "Wins", 220, 140, 50);
+  LossText = EditorBox(this, "LossText", "Losses", 370, 140, 50);
   AkaText.assign(4, nullptr);
   platform::Label(this, "AKA", 180, 166, 40);
+  // The three boxes in a frame whose caption stands at its top.
+  auto* akaFrame = new QFrame(this);
+  akaFrame->setObjectName("AkaFrame");
+  akaFrame->setFrameShape(QFrame::Box);
+  akaFrame->setGeometry(265, 162, 190, 34);
+  QLabel* akaCaption = platform::Label(akaFrame, " Also Known As ", 4, 0, 120);
+  akaCaption->setGeometry(4, 0, 120, 15);
   for (int i = 1; i <= 3; ++i) {
-    AkaText[Ix(i)] = new QLineEdit(this);
+    AkaText[Ix(i)] = new QLineEdit(akaFrame);
     AkaText[Ix(i)]->setObjectName(QString("AkaText%1").arg(i));
-    AkaText[Ix(i)]->setToolTip(" Also Known As ");
-    AkaText[Ix(i)]->setGeometry(270 + (i - 1) * 60, 166, 50, 22);
+    AkaText[Ix(i)]->setGeometry(5 + (i - 1) * 60, 15, 50, 18);
   }
   using F = ::ZQMODIFYTEAM::TeamEditorForm;
   using TextField = std::string F::*;

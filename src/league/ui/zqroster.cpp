@@ -405,7 +405,7 @@ void ZQROSTER::BuildMenus() {
   Entry(REPORTSMENU, "DraftReport", "Draft",
         [this] { Child([this] { ::ZQROSTER::DraftReport_Click(p_, Slot(), Team()); }); });
   Entry(REPORTSMENU, "RealVsReplayMenu", "Real Vs Replay", [this] {
-    Child([this] { ::ZQROSTER::RealVsReplayMenu_Click(p_, Slot(), Team(), p_.roster.RosterRowCount); });
+    Child([this] { ::ZQROSTER::RealVsReplayMenu_Click(p_, Slot(), Team(), view_.Grid.Rows()); });
   });
   Entry(REPORTSMENU, "GamePlanReport", "Game Plan",
         [this] { Child([this] { ::ZQROSTER::GamePlanReport_Click(p_, Slot(), Team()); }); });
@@ -610,7 +610,7 @@ void ZQROSTER::BuildCommands() {
   AltLCommand = platform::Button(Form, "AltLCommand", "&L Test", -667, -667, 100);
   AltLCommand->setEnabled(ZQMAINMENU::MakerFolderExists(p_));
   connect(AltLCommand, &QPushButton::clicked, this,
-          [this] { Child([this] { ::ZQROSTER::AltLCommand_Click(p_, Slot(), p_.roster.RosterRowCount); }); });
+          [this] { Child([this] { ::ZQROSTER::AltLCommand_Click(p_, Slot(), view_.Grid.Rows()); }); });
   // The maker's spreadsheet import, out of sight as well; its opener checks the maker folder.
   ImportSpreadsheetCommand =
       platform::Button(Form, "ImportSpreadsheetCommand", "&Import From Spreadsheet", -667, -667, 100);

@@ -417,6 +417,40 @@ TEST_F(ZqRosterTest, AReleaseFromThePlayerMenuOfAClickedRowWritesAFreeAgent) {
   for (int k = 1; k <= 30; ++k) EXPECT_NE(team.Roster[k], id);
 }
 
+// The player reports print one entry for each row of the grid: after "Release All Players" the grid's
+// one row gives one block of "Real Vs Replay" and one line of the maker's test report.
+TEST_F(ZqRosterTest, ThePlayerReportsOfAnEmptiedRosterPrintTheGridsOneRow) {
+  openSampleLeague();
+  prompts->defaultYes = true;
+  testsupport::RecordReports(p);
+  p.settings.QXsetup.ReportOutput = 0;  // the report viewer
+  p.folders.MakerFolder = home.path();
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    roster.MenuEntry("ReleaseAllPlayersMenu")->trigger();
+    ASSERT_EQ(roster.RosterGrid->Rows(), 1);
+    ASSERT_EQ(p.roster.RosterRowCount, 0);
+    roster.MenuEntry("RealVsReplayMenu")->trigger();
+    std::vector<std::string> report = testsupport::ReportFileLines(p);
+    ASSERT_EQ(report.size(), 6u);
+    EXPECT_EQ(report[0], city(3) + " Real vs Replay");
+    ASSERT_GE(report[2].size(), 16u);
+    EXPECT_EQ(
+        report[2].substr(16),
+        "  G  GS Min  FGM  FGA   FG%  F3M  F3A   F3%  FTM  FTA   FT% OReb  Reb  Ast  St  Bk  To  Pf Dq  "
+        "Pts  Avg");
+    EXPECT_EQ(report[3].substr(0, 16), "Real            ");
+    EXPECT_EQ(report[4].substr(0, 16), "Replay          ");
+    EXPECT_EQ(report[5], "");
+    ASSERT_TRUE(roster.AltLCommand->isEnabled());
+    roster.AltLCommand->click();
+    report = testsupport::ReportFileLines(p);
+    ASSERT_EQ(report.size(), 2u);
+    EXPECT_EQ(report[0].substr(23, 6), "OffReb");
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+}
+
 // "Default Ratings" shows the generator the main window keeps: a box ticked before a Cancel is still
 // ticked at the next opening from the roster, and in the main window's "Generate Default Player Data".
 TEST_F(ZqRosterTest, DefaultRatingsFindsTheGeneratorsBoxesAsTheyWereLeft) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -98,6 +99,28 @@ PlayerRecord OrgPlayerInFile(const Program& p, int id) {
   const std::string path = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
   base::RecordFile(path, kPlayerRecordLength).readRecord(id, rec);
   return rec;
+}
+
+// The team editor's boxes stand beside their captions, the three further abbreviations in their frame.
+TEST(ZqModifyTeamTest, TheBoxesStandBesideTheirCaptions) {
+  Program p;
+  ui::ZQMODIFYTEAM editor(p, nullptr);
+  QStringList labels;
+  for (const QLabel* label : editor.findChildren<QLabel*>()) labels << label->text();
+  for (const char* caption : {"City", "Nickname", "Abbreviation", "Coach", "Arena", "AKA", "Real", "Wins",
+                              "Losses", "Anthem", "Time Zone"})
+    EXPECT_TRUE(labels.contains(caption)) << caption;
+  EXPECT_FALSE(labels.contains("Real Wins"));
+  const auto* aka = editor.findChild<QFrame*>("AkaFrame");
+  ASSERT_NE(aka, nullptr);
+  QStringList captions;
+  for (const QLabel* label : aka->findChildren<QLabel*>()) captions << label->text();
+  EXPECT_EQ(captions, QStringList{" Also Known As "});
+  for (int i = 1; i <= 3; ++i) {
+    const QLineEdit* box = editor.AkaText[static_cast<std::size_t>(i)];
+    EXPECT_EQ(box->parentWidget(), aka) << i;
+    EXPECT_TRUE(box->toolTip().isEmpty()) << i;
+  }
 }
 
 class ZqTeamOrgTest : public ::testing::Test {
