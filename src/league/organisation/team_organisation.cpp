@@ -224,8 +224,8 @@ bool EraseCommand_Click(Program& p, int slot) {
         ZQLOAD::LoadSchedule(p);
         LoadIntoSlotOne(p, slot);
         TeamRecord& record = p.league.Teams[Ix(slot)];
-        // Only the team's own players (and its kept records of former players) are freed; a roster
-        // entry of a player now on another team is dropped, so that the save does not write his
+        // Kept (b): only the team's own players (and its kept records of former players) are freed; a
+        // roster entry of a player now on another team is dropped, so that the save does not write his
         // loaded copy over his record.
         for (int place = 1; place <= 30; ++place) {
           PlayerRecord& player = ts.Player(TeamSlot{1}, place);
