@@ -201,7 +201,8 @@ void Editor::DisplayPlayer() {
   if (f.Ratings[kDefInside] >= 0) r.InsideDefense = static_cast<std::uint8_t>(f.Ratings[kDefInside]);
   DisplayOverallDefenseLabels();
 
-  // The picture of the stored name in the photo folder, when it names a file there.
+  // The picture of the stored name in the photo folder. Guard (d): a stored name with a folder part
+  // ("..\x.jpg") is not opened, so a league file cannot point the editor outside the photo folder.
   const std::string photo = r.PhotoFile.trimmed();
   f.PhotoPath = !photo.empty() && base::IsBareFileName(photo)
                     ? base::ResolveCase(base::JoinPath(p_.folders.PhotoFolder, photo))

@@ -220,6 +220,22 @@ TEST_F(PlayerEditorTest, SaveStoresTheScaledRatingsAsShownAndKeepsTheDefenceMark
   }
 }
 
+TEST_F(PlayerEditorTest, TheStoredPhotoIsLookedForInThePhotoFolderOnly) {
+  p.folders.PhotoFolder = "/photos";
+  struct Case {
+    const char* stored;
+    std::string shown;
+  };
+  for (const Case& c : {Case{"ann.jpg", "/photos/ann.jpg"}, Case{"", ""}, Case{"../ann.jpg", ""},
+                        Case{"..\\secret\\ann.jpg", ""}, Case{"/etc/ann.jpg", ""}}) {
+    SCOPED_TRACE(c.stored);
+    player().PhotoFile.set(c.stored);
+    Show();
+    EXPECT_EQ(editor.form.PhotoPath, c.shown);
+    EXPECT_EQ(editor.form.ChosenPhoto, "");
+  }
+}
+
 TEST_F(PlayerEditorTest, TheAdjustmentScalesEveryBoxOnlyWithStatEditingAllowed) {
   Show();
   ZqModifyPlayer::Form& f = editor.form;
