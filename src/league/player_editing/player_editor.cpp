@@ -195,15 +195,14 @@ void Editor::DisplayPlayer() {
     else
       f.Ratings[base::Ix(k)] = Within(byte, 20);
   }
-  f.ShownOffense = f.Ratings[kOffense];
-  f.ShownRealInside = f.Ratings[kRealInside];
   // The lists' own handling of these choices writes them back and fills the overall labels.
   if (f.Primary >= 0) r.PrimaryPosition = static_cast<std::uint8_t>(f.Primary);
   if (f.Ratings[kDefOutside] >= 0) r.ManDefense = static_cast<std::uint8_t>(f.Ratings[kDefOutside]);
   if (f.Ratings[kDefInside] >= 0) r.InsideDefense = static_cast<std::uint8_t>(f.Ratings[kDefInside]);
   DisplayOverallDefenseLabels();
 
-  // The picture of the stored name in the photo folder, when it names a file there.
+  // The picture of the stored name in the photo folder. Guard (d): a stored name with a folder part
+  // ("..\x.jpg") is not opened, so a league file cannot point the editor outside the photo folder.
   const std::string photo = r.PhotoFile.trimmed();
   f.PhotoPath = !photo.empty() && base::IsBareFileName(photo)
                     ? base::ResolveCase(base::JoinPath(p_.folders.PhotoFolder, photo))
@@ -352,9 +351,6 @@ bool Editor::SaveCommand_Click() {
   for (int k = 0; k < kRatingLists; ++k) {
     const int index = std::max(f.Ratings[base::Ix(k)], 0);  // a list without a choice stores 0
     const bool scaled = k == kOffense || k == kRealInside;
-    // A scaled rating whose choice is the one displayed keeps its byte, which the list may not hold
-    // exactly (an offense of 125 is shown as 12).
-    if (scaled && f.Ratings[base::Ix(k)] == (k == kOffense ? f.ShownOffense : f.ShownRealInside)) continue;
     RatingByte(r, k) = static_cast<std::uint8_t>(scaled ? index * 10 : index);
   }
   return true;

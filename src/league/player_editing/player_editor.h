@@ -69,10 +69,6 @@ struct Form {
   std::array<int, kAttributeLists> Attributes{kAverageLevel, kAverageLevel, kAverageLevel, kAverageLevel,
                                               kAverageLevel, kAverageLevel, kAverageLevel, kAverageLevel,
                                               kAverageLevel, kAverageLevel};
-
-  // The two scaled ratings (Offense, Real Inside%) as the display chose them: Save keeps their bytes
-  // while the choice is unchanged.
-  int ShownOffense = -1, ShownRealInside = -1;
 };
 
 class Editor {

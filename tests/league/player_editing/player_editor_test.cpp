@@ -202,15 +202,38 @@ TEST_F(PlayerEditorTest, SaveStoresEachControlByItsRule) {
   EXPECT_EQ(+player().BaseYear, 2000);
 }
 
-TEST_F(PlayerEditorTest, SaveKeepsTheScaledRatingsWhoseChoiceIsTheOneShownAndTheDefenceMarker) {
-  player().OffenseRating = 125;
-  player().RealInsidePct = 45;
-  player().DefenseMarker = 0;
-  Show();
-  ASSERT_TRUE(editor.SaveCommand_Click());
-  EXPECT_EQ(+player().OffenseRating, 125);
-  EXPECT_EQ(+player().RealInsidePct, 45);
-  EXPECT_EQ(+player().DefenseMarker, 0);
+TEST_F(PlayerEditorTest, SaveStoresTheScaledRatingsAsShownAndKeepsTheDefenceMarker) {
+  struct Case {
+    int offense, realInside, storedOffense, storedRealInside;
+  };
+  // Only a multiple of ten survives a display and a save unchanged.
+  for (const Case& c : {Case{125, 45, 120, 40}, Case{135, 55, 140, 60}, Case{120, 70, 120, 70}}) {
+    SCOPED_TRACE(c.offense);
+    player().OffenseRating = static_cast<std::uint8_t>(c.offense);
+    player().RealInsidePct = static_cast<std::uint8_t>(c.realInside);
+    player().DefenseMarker = 0;
+    Show();
+    ASSERT_TRUE(editor.SaveCommand_Click());
+    EXPECT_EQ(+player().OffenseRating, c.storedOffense);
+    EXPECT_EQ(+player().RealInsidePct, c.storedRealInside);
+    EXPECT_EQ(+player().DefenseMarker, 0);
+  }
+}
+
+TEST_F(PlayerEditorTest, TheStoredPhotoIsLookedForInThePhotoFolderOnly) {
+  p.folders.PhotoFolder = "/photos";
+  struct Case {
+    const char* stored;
+    std::string shown;
+  };
+  for (const Case& c : {Case{"ann.jpg", "/photos/ann.jpg"}, Case{"", ""}, Case{"../ann.jpg", ""},
+                        Case{"..\\secret\\ann.jpg", ""}, Case{"/etc/ann.jpg", ""}}) {
+    SCOPED_TRACE(c.stored);
+    player().PhotoFile.set(c.stored);
+    Show();
+    EXPECT_EQ(editor.form.PhotoPath, c.shown);
+    EXPECT_EQ(editor.form.ChosenPhoto, "");
+  }
 }
 
 TEST_F(PlayerEditorTest, TheAdjustmentScalesEveryBoxOnlyWithStatEditingAllowed) {

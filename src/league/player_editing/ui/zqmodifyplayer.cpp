@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <cmath>
 
 #include "base/index.h"
 #include "platform/choice_controls.h"
@@ -153,9 +154,12 @@ ZqModifyPlayer::ZqModifyPlayer(Program& p, QWidget* parent) : QDialog(parent), p
   // Ratings and positions.
   RatingsLabel = EditorCaption(this, "RatingsLabel", "Ratings", 345, 38, 200);
   for (int k = 0; k < ::ZqModifyPlayer::kRatingLists; ++k) {
+    // Each list sits 60 twips (4 pixels) below the one above, its label 45 twips (3 pixels) below its
+    // list's top.
     const int row = 62 + k * 26;
     RatingLabel.push_back(EditorCaption(this, QString("RatingLabel%1").arg(k),
-                                        ::ZqModifyPlayer::kRatingCaptions[base::Ix(k)], 345, row, 110));
+                                        ::ZqModifyPlayer::kRatingCaptions[base::Ix(k)], 345, row + 3,
+                                        110));
     RatingList.push_back(EditorList(this, QString("RatingList%1").arg(k),
                                     k == 16 ? lists.RealInside : lists.Rating, 455, row, 65));
     connect(RatingList.back(), &QComboBox::activated, this, [this, k](int index) {
@@ -187,10 +191,14 @@ ZqModifyPlayer::ZqModifyPlayer(Program& p, QWidget* parent) : QDialog(parent), p
   RealStatsLabel = EditorCaption(this, "RealStatsLabel", "Real Stats", 595, 38, 150);
   for (int k = 0; k < ::ZqModifyPlayer::kStatBoxes; ++k) {
     const int column = k < 9 ? 0 : 1;
-    const int row = 62 + (k < 9 ? k : k - 9) * 24;
+    // The boxes of a column touch; each label is centred on its box, its top at the box's middle less
+    // 1.15 times half the label's height.
+    constexpr int kBoxHeight = 22, kLabelHeight = 20;
+    const int row = 62 + (k < 9 ? k : k - 9) * kBoxHeight;
+    const int labelTop = row + static_cast<int>(std::lround(kBoxHeight / 2.0 - 1.15 * kLabelHeight / 2.0));
     StatLabel.push_back(EditorCaption(this, QString("StatLabel%1").arg(k),
-                                      ::ZqModifyPlayer::kStatCaptions[base::Ix(k)], 595 + column * 100, row,
-                                      35));
+                                      ::ZqModifyPlayer::kStatCaptions[base::Ix(k)], 595 + column * 100,
+                                      labelTop, 35));
     StatText.push_back(EditorBox(this, QString("StatText%1").arg(k), 630 + column * 100, row, 55, 4));
     StatText.back()->setEnabled(false);
   }

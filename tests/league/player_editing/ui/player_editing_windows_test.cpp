@@ -287,6 +287,30 @@ TEST_F(PlayerEditingRosterWindowsTest, ThePlayerEditorKeepsItsListsAndItsStatEdi
   editor.CancelCommand->click();
 }
 
+TEST_F(PlayerEditingRosterWindowsTest, ThePlayerEditorsStatisticAndRatingRowsFollowTheRowAbove) {
+  ui::ZqModifyPlayer& editor = ui::PlayerEditor(p, &owner, TeamSlot{1}, 2);
+  editor.show();
+  for (int k : {1, 2, 8, 10, 16}) {
+    SCOPED_TRACE(k);
+    const QRect above = editor.StatText[static_cast<std::size_t>(k - 1)]->geometry();
+    const QRect box = editor.StatText[static_cast<std::size_t>(k)]->geometry();
+    const QRect label = editor.StatLabel[static_cast<std::size_t>(k)]->geometry();
+    EXPECT_EQ(box.left(), above.left());
+    EXPECT_EQ(box.top(), above.top() + above.height());  // the boxes of a column touch
+    EXPECT_EQ(label.left(), editor.StatLabel[static_cast<std::size_t>(k - 1)]->geometry().left());
+    EXPECT_NEAR(label.top(), box.top() + box.height() / 2.0 - 1.15 * label.height() / 2.0, 0.5);
+  }
+  for (int k = 1; k <= 16; ++k) {
+    SCOPED_TRACE(k);
+    const QRect above = editor.RatingList[static_cast<std::size_t>(k - 1)]->geometry();
+    const QRect list = editor.RatingList[static_cast<std::size_t>(k)]->geometry();
+    EXPECT_EQ(list.left(), above.left());
+    EXPECT_EQ(list.top(), above.top() + above.height() + 4);  // 60 twips
+    EXPECT_EQ(editor.RatingLabel[static_cast<std::size_t>(k)]->geometry().top(), list.top() + 3);  // 45 twips
+  }
+  editor.CancelCommand->click();
+}
+
 TEST_F(PlayerEditingRosterWindowsTest, TheStatisticsAndRatingsGridsStoreTheirCells) {
   ui::ZQEDITSTATS& stats = ui::StatisticsGrid(p, &owner, TeamSlot{1}, kRealSet);
   stats.show();
