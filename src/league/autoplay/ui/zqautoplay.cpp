@@ -689,7 +689,8 @@ void ZQAUTOPLAY::BuildControls() {
     // Its rows and columns follow its own size, which it takes from the window's (LayoutLeaders).
     g->verticalHeader()->setMinimumSectionSize(1);
     g->viewport()->installEventFilter(this);
-    // The heading runs on over the heading row's two empty cells, so that the widest shows whole.
+    // Kept (e): the heading runs on over the heading row's two empty cells, where column 0 alone would
+    // cut the widest ("Three Point%") by a pixel with this machine's face for Arial.
     g->setSpan(0, 0, 1, 3);
     LeaderGrid[static_cast<std::size_t>(k)] = g;
   }
