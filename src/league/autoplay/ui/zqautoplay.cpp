@@ -11,7 +11,6 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFont>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -89,6 +88,13 @@ constexpr double kOuterWidth = 12705, kOuterHeight = 7710, kScrollWidth = 240;
 // The game panels made when the window loads: the template and 200 copies, so that showing a day
 // never creates a control.
 constexpr int kPanelPool = 201;
+// The leader grids in the leaders page, in twips: 1 to 4 down the left column, 5 to 8 down the right,
+// each as high as the scoring grid.
+constexpr double kLeaderLefts[] = {180, 2700}, kLeaderTops[] = {45, 1575, 3105, 4635};
+constexpr double kLeaderWidth = 2310, kLeaderHeight = 1545;
+// The leader photos in one row under the grids, in twips.
+constexpr double kPhotoLeft = 180, kPhotoPitch = 960, kPhotoTop = 6300, kPhotoWidth = 825,
+                 kPhotoHeight = 1140;
 // The left column of date, range buttons, lists and calendar, in pixels.
 constexpr int kLeftColumnWidth = 220;
 // The day grid's heading cells: orange.
@@ -268,6 +274,18 @@ void AutoPlayGamePanel::paintEvent(QPaintEvent*) {
 // --- the driver's calls ---------------------------------------------------------------------------
 
 namespace {
+
+// The leaders page places its grids and photos itself (ZQAUTOPLAY::LayoutLeaders); it asks the side
+// tabs for room for its eight grids at the size they prefer, two columns of four, by which the
+// window's layout shares out its height.
+class LeadersPage : public QWidget {
+ public:
+  QSize sizeHint() const override {
+    const auto* grid = findChild<const platform::FlexGrid*>();
+    const QSize g = grid != nullptr ? grid->sizeHint() : QSize();
+    return {2 * g.width() + 12, 4 * g.height() + 20};
+  }
+};
 
 class WindowLink : public AutoPlayWindow {
  public:
@@ -656,11 +674,9 @@ void ZQAUTOPLAY::BuildControls() {
   SSTab2 = new QTabWidget(body);
   SSTab2->setObjectName("SSTab2");
   right->addWidget(SSTab2, 390);
-  auto* leaders = new QWidget;
+  auto* leaders = new LeadersPage;
   leaders->setObjectName("LeadersPage");
-  auto* leaderLayout = new QGridLayout(leaders);
-  leaderLayout->setContentsMargins(4, 4, 4, 4);
-  leaderLayout->setSpacing(4);
+  leaders->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   LeaderGrid.assign(::ZQAUTOPLAY::kLeaderGrids + 1, nullptr);
   for (int k = 1; k <= ::ZQAUTOPLAY::kLeaderGrids; ++k) {
     auto* g = new platform::FlexGrid(leaders);
@@ -678,14 +694,12 @@ void ZQAUTOPLAY::BuildControls() {
     QFont font("Arial");
     font.setPointSizeF(k == 1 || k == 3 ? 8.25 : 9.75);
     g->setFont(font);
-    // Rows as high as the type and a little room, so that the heading and the five ranks show at once.
+    // Its rows and columns follow its own size, which it takes from the window's (LayoutLeaders).
     g->verticalHeader()->setMinimumSectionSize(1);
-    g->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
-    g->setMinimumSize(80, 48);
-    // Its columns follow its own width, which the page's layout gives it after the window's.
     g->viewport()->installEventFilter(this);
-    // Grids 1 to 4 down the left column, 5 to 8 down the right.
-    leaderLayout->addWidget(g, (k - 1) % 4, (k - 1) / 4);
+    // Kept (e): the heading runs on over the heading row's two empty cells, where column 0 alone would
+    // cut the widest ("Three Point%") by a pixel with this machine's face for Arial.
+    g->setSpan(0, 0, 1, 3);
     LeaderGrid[static_cast<std::size_t>(k)] = g;
   }
   LeaderImage.assign(6, nullptr);
@@ -695,17 +709,13 @@ void ZQAUTOPLAY::BuildControls() {
                           "AssistsLeaderImage",
                           "StealsLeaderImage",
                           "BlocksLeaderImage"};
-  auto* photos = new QHBoxLayout;
   for (int k = 1; k <= 5; ++k) {
-    // The designed size: 825 x 1140 twips.
-    QLabel* image = MakeLabel(leaders, images[k], "", QRect(0, 0, Px(825), Px(1140)));
-    image->setFixedSize(Px(825), Px(1140));
+    QLabel* image = MakeLabel(leaders, images[k], "", QRect(0, 0, Px(kPhotoWidth), Px(kPhotoHeight)));
+    image->setFixedSize(Px(kPhotoWidth), Px(kPhotoHeight));
     image->hide();
-    photos->addWidget(image);
     LeaderImage[static_cast<std::size_t>(k)] = image;
   }
-  photos->addStretch(1);
-  leaderLayout->addLayout(photos, (::ZQAUTOPLAY::kLeaderGrids + 1) / 2, 0, 1, 2);
+  LayoutLeaders();
   SSTab2->addTab(leaders, "Leaders");
   auto* live = new QWidget;
   live->setObjectName("LivePage");
@@ -1486,7 +1496,7 @@ bool ZQAUTOPLAY::eventFilter(QObject* watched, QEvent* event) {
              std::any_of(LeaderGrid.begin(), LeaderGrid.end(), [watched](const platform::FlexGrid* g) {
                return g != nullptr && g->viewport() == watched;
              })) {
-    LayoutLeaderColumns();
+    LayoutLeaderCells();
   } else if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) &&
              std::any_of(panels_.begin(), panels_.end(), [watched](const AutoPlayGamePanel* panel) {
                return watched == panel->GameBoxCommand;
@@ -1521,7 +1531,7 @@ void ZQAUTOPLAY::mouseMoveEvent(QMouseEvent* event) {
 
 void ZQAUTOPLAY::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  LayoutLeaderColumns();
+  LayoutLeaders();
 }
 
 // The day grid's columns share out the grid's width as it stands; the window's scaling keeps them so as
@@ -1532,12 +1542,37 @@ void ZQAUTOPLAY::LayoutDayGrid() {
     Grid->SetColWidthTwips(c, widths[static_cast<std::size_t>(c)]);
 }
 
-// The leader grids share their own width out over their columns as the side tabs grow.
-void ZQAUTOPLAY::LayoutLeaderColumns() {
+void ZQAUTOPLAY::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (openingSize_.isEmpty()) openingSize_ = size();
+}
+
+// The leader grids and photos stand at their places in the leaders page, scaled as the window is to
+// the size it first opened at; the photos keep their sizes.
+void ZQAUTOPLAY::LayoutLeaders() {
+  if (LeaderImage.empty()) return;  // not built yet
+  const double sx = openingSize_.isEmpty() ? 1 : width() / static_cast<double>(openingSize_.width());
+  const double sy = openingSize_.isEmpty() ? 1 : height() / static_cast<double>(openingSize_.height());
+  for (int k = 1; k <= ::ZQAUTOPLAY::kLeaderGrids; ++k) {
+    const double left = kLeaderLefts[(k - 1) / 4], top = kLeaderTops[(k - 1) % 4];
+    LeaderGrid[static_cast<std::size_t>(k)]->setGeometry(Px(left * sx), Px(top * sy), Px(kLeaderWidth * sx),
+                                                         Px(kLeaderHeight * sy));
+  }
+  for (int k = 1; k <= 5; ++k)
+    LeaderImage[static_cast<std::size_t>(k)]->move(Px((kPhotoLeft + (k - 1) * kPhotoPitch) * sx),
+                                                   Px(kPhotoTop * sy));
+  LayoutLeaderCells();
+}
+
+// Each leader grid shares its own width out over its columns and its height over its six rows, a row
+// never lower than its type.
+void ZQAUTOPLAY::LayoutLeaderCells() {
   for (std::size_t k = 1; k < LeaderGrid.size(); ++k) {
     platform::FlexGrid* g = LeaderGrid[k];
     const auto w = ::ZQAUTOPLAY::LeaderColumnWidths(g->width() * 15.0);
     for (int c = 0; c < 3; ++c) g->SetColWidthTwips(c, w[static_cast<std::size_t>(c)]);
+    const int row = std::max(g->fontMetrics().height(), g->viewport()->height() / ::ZQAUTOPLAY::kLeaderRows);
+    for (int r = 0; r < ::ZQAUTOPLAY::kLeaderRows; ++r) g->setRowHeight(r, row);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QRect>
+#include <QSize>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,6 +216,7 @@ class ZQAUTOPLAY : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   class DriverCall;
@@ -229,7 +231,8 @@ class ZQAUTOPLAY : public QDialog {
   void ReleaseHold();
   void SetHoldButtons(bool enabled, bool gameEnded, bool exitClosed);
   void MouseBoxDisplay(int panel);
-  void LayoutLeaderColumns();
+  void LayoutLeaders();
+  void LayoutLeaderCells();
   void LayoutDayGrid();
 
   void BuildBulkFrame(QWidget* column);
@@ -254,9 +257,10 @@ class ZQAUTOPLAY : public QDialog {
   std::vector<AutoPlayGamePanel*> panels_;
   std::vector<QObject*> backgrounds_;  // the window's background areas: a move over them closes the hover box
   int panelsShown_ = 0;
+  QSize openingSize_;  // the window's size when first shown: the leaders page scales from it
   ::ZQAUTOPLAY::BulkTotals bulkTotals_;  // the sums of the last bulk run
   QEventLoop* holdLoop_ = nullptr;
-  int driverDepth_ = 0;  // driver calls on the stack (a step, with the game it plays)
+  int driverDepth_ = 0;            // driver calls on the stack (a step, with the game it plays)
   bool pbpScrollPending_ = false;  // the play-by-play list scrolls to its end at the next event pass
 };
 

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidgetItem>
@@ -289,22 +290,18 @@ TEST_F(ZqAutoPlayTest, APanelsNameLabelHoldsTheNameAndTheScoreWhole) {
   EXPECT_TRUE(window->Panel(0)->HomeLabel->text().endsWith(" 104"));
 }
 
-// The eight leader grids stand 1 to 4 down the left column and 5 to 8 down the right, their headings
-// in the day grid's orange with black text, their other cells white.
+// At the opening size the eight leader grids stand 1 to 4 down the left column at 180 twips and 5 to 8
+// down the right at 2700, at tops 45, 1575, 3105 and 4635, each 2310 wide and as high as the scoring
+// grid's 1545; their headings in the day grid's orange with black text, their other cells white.
 TEST_F(ZqAutoPlayTest, TheLeaderGridsStandInTwoColumnsUnderOrangeHeadings) {
   week();
   open();
   window->SSTab2->setCurrentIndex(0);
   QApplication::processEvents();
   const auto at = [this](int k) { return window->LeaderGrid[static_cast<std::size_t>(k)]->geometry(); };
-  for (int k = 1; k <= 8; ++k) {
-    EXPECT_EQ(at(k).left(), at(k <= 4 ? 1 : 5).left()) << k;
-    if (k != 1 && k != 5) {
-      EXPECT_GT(at(k).top(), at(k - 1).top()) << k;
-    }
-  }
-  EXPECT_GT(at(5).left(), at(1).right());
-  EXPECT_EQ(at(5).top(), at(1).top());
+  const int tops[] = {45, 1575, 3105, 4635};
+  for (int k = 1; k <= 8; ++k)
+    EXPECT_EQ(at(k), QRect((k <= 4 ? 180 : 2700) / 15, tops[(k - 1) % 4] / 15, 2310 / 15, 1545 / 15)) << k;
   const QTableWidgetItem* heading = window->LeaderGrid[6]->item(0, 0);
   EXPECT_EQ(heading->background().color(), QColor(255, 128, 0));
   EXPECT_EQ(heading->foreground().color(), QColor(Qt::black));
@@ -317,10 +314,12 @@ TEST_F(ZqAutoPlayTest, TheLeaderGridsStandInTwoColumnsUnderOrangeHeadings) {
     EXPECT_DOUBLE_EQ(font.pointSizeF(), k == 1 || k == 3 ? 8.25 : 9.75) << k;
     EXPECT_FALSE(font.bold()) << k;
   }
-  // Each grid shows its heading and all five ranks at once: its rows fit its type, no scroll bar.
+  // Each grid shows its heading and all five ranks at once: its six rows share out its height, each
+  // at least as high as its type, and no scroll bar shows.
   for (int k = 1; k <= 8; ++k) {
     const platform::FlexGrid* g = window->LeaderGrid[static_cast<std::size_t>(k)];
-    EXPECT_EQ(g->rowHeight(5), g->fontMetrics().height() + 4) << k;
+    EXPECT_EQ(g->rowHeight(5), g->viewport()->height() / 6) << k;
+    EXPECT_GE(g->rowHeight(5), g->fontMetrics().height()) << k;
     EXPECT_LE(g->rowViewportPosition(5) + g->rowHeight(5), g->viewport()->height()) << k;
     EXPECT_FALSE(g->verticalScrollBar()->isVisible()) << k;
   }
@@ -332,6 +331,14 @@ TEST_F(ZqAutoPlayTest, TheLeaderGridsStandInTwoColumnsUnderOrangeHeadings) {
       EXPECT_EQ(g->columnWidth(c), twips[static_cast<std::size_t>(c)] / 15) << k << c;
     EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << k;
   }
+  // They grow with the window and stay whole in their page.
+  window->resize(window->size() + QSize(300, 200));
+  QApplication::processEvents();
+  EXPECT_GT(at(8).width(), 2310 / 15);
+  EXPECT_GT(at(8).height(), 1545 / 15);
+  EXPECT_LE(at(8).right(), window->LeaderGrid[8]->parentWidget()->width());
+  EXPECT_LE(at(8).bottom(), window->LeaderGrid[8]->parentWidget()->height());
+  EXPECT_FALSE(window->LeaderGrid[8]->verticalScrollBar()->isVisible());
 }
 
 // The points leader's photo panel is 0.66 of its height wide, the rebounds and assists panels take its
@@ -342,6 +349,13 @@ TEST_F(ZqAutoPlayTest, TheLeaderPhotoPanelsTakeTheirSizesAtEachRedraw) {
   const auto size = [this](int k) { return window->LeaderImage[static_cast<std::size_t>(k)]->size(); };
   for (int k : {1, 2, 3}) EXPECT_EQ(size(k), QSize(50, 76)) << k;  // 752 x 1140 twips
   for (int k : {4, 5}) EXPECT_EQ(size(k), QSize(55, 76)) << k;
+  // In one row under the grids, at equal spacing.
+  const auto at = [this](int k) { return window->LeaderImage[static_cast<std::size_t>(k)]->pos(); };
+  EXPECT_GT(at(1).y(), window->LeaderGrid[4]->geometry().bottom());
+  for (int k = 2; k <= 5; ++k) {
+    EXPECT_EQ(at(k).y(), at(1).y()) << k;
+    EXPECT_EQ(at(k).x() - at(k - 1).x(), at(2).x() - at(1).x()) << k;
+  }
   window->DisplaySked();
   EXPECT_EQ(size(1), QSize(50, 76));
 }
