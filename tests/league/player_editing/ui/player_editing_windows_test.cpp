@@ -320,6 +320,9 @@ TEST_F(PlayerEditingRosterWindowsTest, ThePositionsEditorStepsACellPerClick) {
   EXPECT_EQ(window.windowTitle(), "Real Life Positions Played");
   EXPECT_TRUE(testsupport::Drawn(window.grab().toImage()));
   EXPECT_EQ(window.PlayerList->TextMatrix(0, 1), "Primary");
+  for (int r = 0; r < window.PlayerList->rowCount(); ++r)
+    for (int c = 0; c < 4; ++c)
+      EXPECT_EQ(window.PlayerList->item(r, c)->textAlignment(), Qt::AlignLeft | Qt::AlignTop) << r << "," << c;
   PressCell(window.PlayerList, 1, 1);
   EXPECT_EQ(window.PlayerList->TextMatrix(1, 1), "Shooting Guard");
   PressCell(window.PlayerList, 1, 0);
