@@ -177,8 +177,13 @@ ZQREALTEAM::ZQREALTEAM(Program& p, QWidget* parent)
   Option2->setObjectName("Option2");
   Option2->setGeometry(120, 18, 100, 22);
   SAVECOMMAND = MakeButton("SAVECOMMAND", "&Ok", 730, 480, 120);
-  connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(false); });
-  connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(true); });
+  // Only a change of type is a choice: clicking the type already shown does nothing.
+  connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option_Click(false);
+  });
+  connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option_Click(true);
+  });
   connect(SAVECOMMAND, &QPushButton::clicked, this, [this] {
     const GridEditing::Grid grid = Texts();
     Text1->hide();

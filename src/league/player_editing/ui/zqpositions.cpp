@@ -1,6 +1,7 @@
 #include "league/player_editing/ui/zqpositions.h"
 
 #include <QPushButton>
+#include <QTableWidgetItem>
 
 #include "league/player_editing/roster_grids.h"
 #include "platform/flex_grid.h"
@@ -45,6 +46,10 @@ void ZQPOSITIONS::DisplayGrid() {
   PlayerList->SetFixedCols(1);
   for (int c = 0; c < 4; ++c) PlayerList->SetColWidthTwips(c, view.ColWidths[static_cast<std::size_t>(c)]);
   PlayerList->SetTexts(view.Cells);
+  // Every cell of the four columns reads from its left, top corner.
+  for (int r = 0; r < PlayerList->rowCount(); ++r)
+    for (int c = 0; c < 4; ++c)
+      if (QTableWidgetItem* cell = PlayerList->item(r, c)) cell->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 }  // namespace ui

@@ -125,6 +125,11 @@ TEST_F(PlayerEditingSampleLeagueTest,
     SelectAll(window.Text1);
     Type(window.Text1, "12345");
     EXPECT_EQ(window.EditGrid->TextMatrix(1, 1), "1234");  // four characters at most
+    window.Option1->click();  // the type shown again: not a choice, nothing stored or redrawn
+    EXPECT_TRUE(window.Option1->isChecked());
+    EXPECT_TRUE(window.Text1->isVisible());
+    EXPECT_EQ(+p.league.Teams[static_cast<std::size_t>(team)].RealTotals[1].FieldGoalsAttempted,
+              +transactions_test::TeamInFile(p.folders.LeagueFolder, team).RealTotals[1].FieldGoalsAttempted);
     window.Option2->click();
     EXPECT_FALSE(window.Text1->isVisible());
     window.Option1->click();
@@ -344,6 +349,9 @@ TEST_F(PlayerEditingRosterWindowsTest, ThePositionsEditorStepsACellPerClick) {
   EXPECT_EQ(window.windowTitle(), "Real Life Positions Played");
   EXPECT_TRUE(testsupport::Drawn(window.grab().toImage()));
   EXPECT_EQ(window.PlayerList->TextMatrix(0, 1), "Primary");
+  for (int r = 0; r < window.PlayerList->rowCount(); ++r)
+    for (int c = 0; c < 4; ++c)
+      EXPECT_EQ(window.PlayerList->item(r, c)->textAlignment(), Qt::AlignLeft | Qt::AlignTop) << r << "," << c;
   PressCell(window.PlayerList, 1, 1);
   EXPECT_EQ(window.PlayerList->TextMatrix(1, 1), "Shooting Guard");
   PressCell(window.PlayerList, 1, 0);
