@@ -72,7 +72,7 @@ void GridEditorWindow::ShowView(const GridEditing::GridView& view) {
   for (std::size_t c = 0; c < view.ColWidths.size(); ++c)
     EditGrid->SetColWidthTwips(static_cast<int>(c), view.ColWidths[c]);
   EditGrid->SetTexts(view.Cells);
-  // A column too narrow for its texts in this font is widened, so that no number is cut.
+  // Kept (e): a column too narrow for its texts in this machine's face is widened, so that no figure is cut.
   for (int c = 0; c < EditGrid->Cols(); ++c) {
     const int width = EditGrid->columnWidth(c);
     EditGrid->resizeColumnToContents(c);
