@@ -43,6 +43,7 @@ int PlayPoints(std::string_view code) {
 // next step begins, so it is not taken off again.
 std::int32_t ClockAfterPlay(const Program& p) {
   const GameState& g = p.session.game;
+  // Kept (e): taking the step's time off after a lineup change would show the clock short by that time.
   if (p.session.narration.PbpLines.at(1) == "Lineup Changes..") return g.GameClock;
   return g.GameClock - g.PlayTimeUsed;
 }
