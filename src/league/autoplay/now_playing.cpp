@@ -208,9 +208,7 @@ KeyPlayCheck CheckKeyPlayPause(Program& p, bool gameScreenVisible) {
     const std::string trimmed = numtext::Trim(last);
     const auto& endings = p.phrases.PhraseTable.at(98);
     for (int variant = 1; variant <= PhraseState::kVariants && !endLine; ++variant) {
-      const std::string phrase = numtext::Trim(endings[Ix(variant)]);
-      // An empty variant is no end-of-game line.
-      if (!phrase.empty() && phrase == trimmed) endLine = true;
+      if (numtext::Trim(endings[Ix(variant)]) == trimmed) endLine = true;
     }
     if (g.GameOver || periodEnded || ClockAfterPlay(p) <= 0 || endLine) hold = true;
   }

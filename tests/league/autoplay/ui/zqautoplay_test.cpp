@@ -740,7 +740,8 @@ TEST_F(ZqAutoPlayTest, AHoldCountsDownAndReleasesAndFinishEndsTheRunAfterTheGame
 }
 
 // A run held at the end of each game and carried on with Continue ends with "All requested games have
-// been played."; then the range buttons, Pause and Cancel are at hand, and the six buttons of the
+// been played."; the fixture's end-of-game phrases are all empty, so each blank last line of the last half
+// minute of a decided game holds too (seven more holds in the week). Then the range buttons, Pause and Cancel are at hand, and the six buttons of the
 // now-playing frame, Exit among them, wait greyed for the next hold.
 TEST_F(ZqAutoPlayTest, AfterARunHeldAtEachGamesEndTheRangeButtonsAreAtHandAndTheFrameWaitsForAHold) {
   week();
@@ -752,7 +753,7 @@ TEST_F(ZqAutoPlayTest, AfterARunHeldAtEachGamesEndTheRangeButtonsAreAtHandAndThe
   window->MonthView->setSelectedDate(QDate(window->MonthView->selectedDate().year(), 11, 3));
   button("PlayDayCommand_2")->click();
   runOn();
-  EXPECT_EQ(holds, 6);
+  EXPECT_EQ(holds, 13);
   EXPECT_EQ(statusesOnDisk(), "PPPPPPU");
   EXPECT_EQ(messages().back(), "All requested games have been played.");
   for (const char* name : {"PlayDayCommand_1", "PlayDayCommand_2", "PlayDayCommand_3", "PlayDayCommand_4",
