@@ -162,8 +162,12 @@ TEST_F(KeyPlayTest, ALastLineEqualToAnEndOfGamePhraseHoldsAnEmptiedPhraseMatchin
     bool emptiedPhrase, hold;
   };
   const Case cases[] = {
-      {"  That's the game!", true, true}, {"  That's the game!", false, true}, {"   ", true, true},
-      {"", true, true},                   {"   ", false, false},             {"Jones scores.", true, false},
+      {"  That's the game!", true, true},
+      {"  That's the game!", false, true},
+      {"   ", true, true},
+      {"", true, true},
+      {"   ", false, false},
+      {"Jones scores.", true, false},
   };
   p.league.LeagueRules.PauseEndOfGame = 1;
   GameState& g = p.session.game;

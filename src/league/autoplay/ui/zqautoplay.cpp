@@ -1238,7 +1238,6 @@ void ZQAUTOPLAY::SetHoldButtons(bool enabled, bool gameEnded, bool exitClosed) {
   if (enabled && (gameEnded || exitClosed)) ExitCommand->setEnabled(false);
   Frame1->setEnabled(!enabled);
   Grid->setEnabled(!enabled);
-  AutoplayInsidePicture->setEnabled(!enabled);
 }
 
 void ZQAUTOPLAY::CheckKeyPlay() {
@@ -1327,7 +1326,8 @@ void ZQAUTOPLAY::GameCoachCommand_Click(int panel, Side side) {
 }
 
 void ZQAUTOPLAY::GameBoxCommand_Click(int panel) {
-  if (panel >= panelsShown_) return;
+  // Kept (b): a box read while a game plays or is held puts another game's teams and score in its place.
+  if (driverDepth_ > 0 || panel >= panelsShown_) return;
   const std::vector<int>& games = p_.dayDisplay.GameOfPanel;
   if (panel < 0 || panel >= static_cast<int>(games.size())) return;
   AutoPlayState& a = p_.autoplay;

@@ -741,8 +741,9 @@ TEST_F(ZqAutoPlayTest, AHoldCountsDownAndReleasesAndFinishEndsTheRunAfterTheGame
 
 // A run held at the end of each game and carried on with Continue ends with "All requested games have
 // been played."; the fixture's end-of-game phrases are all empty, so each blank last line of the last half
-// minute of a decided game holds too (seven more holds in the week). Then the range buttons, Pause and Cancel are at hand, and the six buttons of the
-// now-playing frame, Exit among them, wait greyed for the next hold.
+// minute of a decided game holds too (seven more holds in the week). Then the range buttons, Pause and
+// Cancel are at hand, and the six buttons of the now-playing frame, Exit among them, wait greyed for the
+// next hold.
 TEST_F(ZqAutoPlayTest, AfterARunHeldAtEachGamesEndTheRangeButtonsAreAtHandAndTheFrameWaitsForAHold) {
   week();
   RulesRecord& r = p.league.LeagueRules;
@@ -763,6 +764,38 @@ TEST_F(ZqAutoPlayTest, AfterARunHeldAtEachGamesEndTheRangeButtonsAreAtHandAndThe
                            "JoinGameCommand", "ContinueCommand"})
     EXPECT_FALSE(button(name)->isEnabled()) << name;
   EXPECT_TRUE(window->Grid->isEnabled());
+}
+
+// During a hold only the range buttons and the day grid are disabled: the day's panels stay at hand, and
+// a played game's Box leaves the held game as it was (its teams and score), which then plays on.
+TEST_F(ZqAutoPlayTest, DuringAHoldThePanelsStayEnabledAndAPlayedGamesBoxLeavesTheHeldGameAlone) {
+  week();
+  holdAtPeriodEnds(0);
+  open();
+  bool clicked = false;
+  onHold([&](int) {
+    if (!clicked && p.teamSlots.SlotTeam[Side::Visitor] == 3) {
+      clicked = true;
+      ui::AutoPlayGamePanel* played = window->Panel(p.dayDisplay.PanelOfGame[1]);
+      ASSERT_NE(played, nullptr);
+      EXPECT_TRUE(played->GameBoxCommand->isVisible());
+      EXPECT_TRUE(played->GameBoxCommand->isEnabled());
+      EXPECT_TRUE(window->AutoplayInsidePicture->isEnabled());
+      EXPECT_FALSE(window->Frame1->isEnabled());
+      const std::array<std::int16_t, 2> score{p.session.game.Score[Side::Visitor],
+                                              p.session.game.Score[Side::Home]};
+      played->GameBoxCommand->click();
+      EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
+      EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 4);
+      EXPECT_EQ(p.session.game.Score[Side::Visitor], score[0]);
+      EXPECT_EQ(p.session.game.Score[Side::Home], score[1]);
+    }
+    window->ContinueCommand->click();
+  });
+  button("PlayDayCommand_1")->click();
+  runOn();
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(statuses().substr(0, 2), "PP");
 }
 
 // While a game plays, its panel is the light yellow "Now Playing" panel with only Box shown (disabled);
