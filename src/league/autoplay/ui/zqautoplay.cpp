@@ -375,6 +375,8 @@ class ZQAUTOPLAY::DriverCall {
   }
   ~DriverCall() {
     if (--w_.driverDepth_ > 0) return;
+    // Kept (a): the hourglass a released hold gives would otherwise stay over the idle window for good.
+    w_.unsetCursor();
     auto* wrapper = dynamic_cast<NowPlayingPresentation*>(w_.p_.presentation.get());
     if (wrapper != nullptr) w_.p_.presentation = wrapper->Release();
   }
@@ -1265,6 +1267,7 @@ void ZQAUTOPLAY::CheckKeyPlay() {
   NowPlayingTimer->stop();
   NowPlayingTimerLabel->hide();
   SetHoldButtons(false, false, false);
+  if (!p_.session.game.GameOver) setCursor(Qt::WaitCursor);
 }
 
 void ZQAUTOPLAY::ReleaseHold() {
@@ -1278,6 +1281,7 @@ void ZQAUTOPLAY::NowPlayingTimer_Timer() {
   if (tick.hideLabel) NowPlayingTimerLabel->hide();
   if (tick.stopTimer) {
     NowPlayingTimer->stop();
+    unsetCursor();
     ReleaseHold();
   }
 }

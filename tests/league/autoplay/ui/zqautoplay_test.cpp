@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDate>
+#include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QImage>
@@ -796,6 +797,48 @@ TEST_F(ZqAutoPlayTest, DuringAHoldThePanelsStayEnabledAndAPlayedGamesBoxLeavesTh
   runOn();
   EXPECT_TRUE(clicked);
   EXPECT_EQ(statuses().substr(0, 2), "PP");
+}
+
+// A hold gives the window the default pointer and its release, the game not over, the hourglass; after
+// Finish no hold comes, and once the step is done the window is back to the default pointer.
+TEST_F(ZqAutoPlayTest, AReleasedHoldShowsTheHourglassUntilTheStepIsDone) {
+  week();
+  holdAtPeriodEnds(0);
+  open();
+  struct Change {
+    Qt::CursorShape shape;
+    bool holding, gameOver;
+  };
+  std::vector<Change> changes;
+  struct Recorder : QObject {
+    std::function<void()> record;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::CursorChange) record();
+      return false;
+    }
+  } recorder;
+  recorder.record = [&] {
+    const Qt::CursorShape shape = window->cursor().shape();
+    if (changes.empty() || changes.back().shape != shape)
+      changes.push_back({shape, window->Holding(), p.session.game.GameOver});
+  };
+  window->installEventFilter(&recorder);
+  onHold([&](int hold) { (hold == 1 ? window->ContinueCommand : window->FinishGameCommand)->click(); });
+  button("PlayDayCommand_1")->click();
+  window->removeEventFilter(&recorder);
+  EXPECT_EQ(holds, 2);
+  int hourglasses = 0;
+  for (const Change& c : changes) {
+    if (c.shape == Qt::WaitCursor) {
+      ++hourglasses;
+      EXPECT_FALSE(c.gameOver);
+      EXPECT_FALSE(c.holding);
+    }
+  }
+  EXPECT_EQ(hourglasses, 2);
+  ASSERT_FALSE(changes.empty());
+  EXPECT_EQ(changes.front().shape, Qt::ArrowCursor);
+  EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }
 
 // While a game plays, its panel is the light yellow "Now Playing" panel with only Box shown (disabled);
