@@ -375,8 +375,6 @@ class ZQAUTOPLAY::DriverCall {
   }
   ~DriverCall() {
     if (--w_.driverDepth_ > 0) return;
-    // Kept (a): the hourglass a released hold gives would otherwise stay over the idle window for good.
-    w_.unsetCursor();
     auto* wrapper = dynamic_cast<NowPlayingPresentation*>(w_.p_.presentation.get());
     if (wrapper != nullptr) w_.p_.presentation = wrapper->Release();
   }

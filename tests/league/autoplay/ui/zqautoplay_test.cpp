@@ -800,8 +800,8 @@ TEST_F(ZqAutoPlayTest, DuringAHoldThePanelsStayEnabledAndAPlayedGamesBoxLeavesTh
 }
 
 // A hold gives the window the default pointer and its release, the game not over, the hourglass; after
-// Finish no hold comes, and once the step is done the window is back to the default pointer.
-TEST_F(ZqAutoPlayTest, AReleasedHoldShowsTheHourglassUntilTheStepIsDone) {
+// Finish no hold comes, and once the game is over the window is back to the default pointer.
+TEST_F(ZqAutoPlayTest, AReleasedHoldShowsTheHourglassUntilTheGameIsOver) {
   week();
   holdAtPeriodEnds(0);
   open();
@@ -825,6 +825,7 @@ TEST_F(ZqAutoPlayTest, AReleasedHoldShowsTheHourglassUntilTheStepIsDone) {
   window->installEventFilter(&recorder);
   onHold([&](int hold) { (hold == 1 ? window->ContinueCommand : window->FinishGameCommand)->click(); });
   button("PlayDayCommand_1")->click();
+  for (int round = 0; round < 50; ++round) QApplication::processEvents();  // the poll sees the game over
   window->removeEventFilter(&recorder);
   EXPECT_EQ(holds, 2);
   int hourglasses = 0;
@@ -835,9 +836,11 @@ TEST_F(ZqAutoPlayTest, AReleasedHoldShowsTheHourglassUntilTheStepIsDone) {
       EXPECT_FALSE(c.holding);
     }
   }
-  EXPECT_EQ(hourglasses, 2);
-  ASSERT_FALSE(changes.empty());
-  EXPECT_EQ(changes.front().shape, Qt::ArrowCursor);
+  EXPECT_EQ(hourglasses, 3);  // the game's start and the two releases
+  std::vector<Qt::CursorShape> shapes;
+  for (const Change& c : changes) shapes.push_back(c.shape);
+  EXPECT_EQ(shapes, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor, Qt::WaitCursor,
+                                                  Qt::ArrowCursor, Qt::WaitCursor, Qt::ArrowCursor}));
   EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }
 
