@@ -43,6 +43,7 @@ int PlayPoints(std::string_view code) {
 // next step begins, so it is not taken off again.
 std::int32_t ClockAfterPlay(const Program& p) {
   const GameState& g = p.session.game;
+  // Kept (e): taking the step's time off after a lineup change would show the clock short by that time.
   if (p.session.narration.PbpLines.at(1) == "Lineup Changes..") return g.GameClock;
   return g.GameClock - g.PlayTimeUsed;
 }
@@ -207,9 +208,7 @@ KeyPlayCheck CheckKeyPlayPause(Program& p, bool gameScreenVisible) {
     const std::string trimmed = numtext::Trim(last);
     const auto& endings = p.phrases.PhraseTable.at(98);
     for (int variant = 1; variant <= PhraseState::kVariants && !endLine; ++variant) {
-      const std::string phrase = numtext::Trim(endings[Ix(variant)]);
-      // An empty variant is no end-of-game line.
-      if (!phrase.empty() && phrase == trimmed) endLine = true;
+      if (numtext::Trim(endings[Ix(variant)]) == trimmed) endLine = true;
     }
     if (g.GameOver || periodEnded || ClockAfterPlay(p) <= 0 || endLine) hold = true;
   }

@@ -79,12 +79,10 @@ bool DisplayStandings(Program& p, bool bulkTestShown, int tab, StandingsView& vi
   std::array<bool, kDivisions + 1> holdsTeams{};
   base::RecordFile file(base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kTeamFileName)),
                         kTeamRecordLength);
-  const std::int64_t stored = file.slotCount();
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (L.Teams.at(Ix(t)).InUse != 1) continue;
     TeamRecord& team = L.Teams.at(Ix(t));
-    // A team the file does not hold keeps its record in memory rather than reading as zeros.
-    if (t <= stored) file.readRecord(t, team);
+    file.readRecord(t, team);
     L.TeamDivision[Ix(t)] = DivisionOf(t);
     if (team.Wins + team.Losses == 0) {
       team.Streak = 0;

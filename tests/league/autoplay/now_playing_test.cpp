@@ -154,6 +154,42 @@ TEST_F(KeyPlayTest, InABlowoutAnInjuryDoesNotHoldButTheEndOfTheGameDoes) {
   EXPECT_TRUE(check().GameEnded);
 }
 
+// In the last half minute of a decided game, a play whose last line, trimmed, is one of the end-of-game
+// phrases holds; an emptied phrase is one of them, so a blank last line holds while any phrase is empty.
+TEST_F(KeyPlayTest, ALastLineEqualToAnEndOfGamePhraseHoldsAnEmptiedPhraseMatchingABlankLine) {
+  struct Case {
+    const char* line;
+    bool emptiedPhrase, hold;
+  };
+  const Case cases[] = {
+      {"  That's the game!", true, true},
+      {"  That's the game!", false, true},
+      {"   ", true, true},
+      {"", true, true},
+      {"   ", false, false},
+      {"Jones scores.", true, false},
+  };
+  p.league.LeagueRules.PauseEndOfGame = 1;
+  GameState& g = p.session.game;
+  g.Period = 4;
+  g.GameClock = 250;
+  g.PlayTimeUsed = 50;
+  g.Score[Side::Visitor] = 90;
+  g.Score[Side::Home] = 88;
+  NarrationState& n = p.session.narration;
+  n.PbpLineCount = 2;
+  n.PbpLines[1] = "Smith dribbles.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.line + "\"" + (c.emptiedPhrase ? " with an emptied phrase" : ""));
+    auto& endings = p.phrases.PhraseTable.at(98);
+    for (int v = 1; v <= PhraseState::kVariants; ++v) endings[static_cast<std::size_t>(v)] = "Game Over";
+    endings[2] = "That's the game!  ";
+    if (c.emptiedPhrase) endings[7] = "";
+    n.PbpLines[2] = c.line;
+    EXPECT_EQ(check().Hold, c.hold);
+  }
+}
+
 // A hold ends the game (Join, Next and Exit disabled) when the fourth period, or a later one, ended on
 // the play with a winner, whatever the league's number of periods. Exit is closed as well where the play
 // ends the game otherwise: a game of halves, or the clock run out before the period's end is marked.

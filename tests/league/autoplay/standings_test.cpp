@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/numtext.h"
 #include "league/autoplay/day_display_league.h"
+#include "storage/league_file_path.h"
+#include "storage/records/team_record.h"
 
 namespace {
 
@@ -91,6 +95,22 @@ TEST_F(StandingsGridTest, TheGridShowsTheRecordsAsStoredAndClearsTheSplitsOfATea
   EXPECT_EQ(team(2).Streak, 0);
   EXPECT_EQ(team(2).HomeWins, 0);
   EXPECT_EQ(team(2).DivisionWins, 0);
+}
+
+// A team in use that the team file does not reach reads as zeros: no games, ranked below the teams with
+// a winning record, whatever its record in memory said.
+TEST_F(StandingsGridTest, ATeamPastTheEndOfTheTeamFileReadsAsZeros) {
+  addTeam(1, "A", "AAA", 3, 1);
+  addTeam(2, "B", "BBB", 5, 0);
+  saveTeams();
+  std::filesystem::resize_file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kTeamFileName),
+                               kTeamRecordLength);
+  const StandingsView v = standings();
+  EXPECT_EQ(numtext::Trim(v.Cells[1][0]), "A");
+  EXPECT_EQ(v.Cells[2][1], "0");
+  EXPECT_EQ(v.Cells[2][2], "0");
+  EXPECT_EQ(team(2).Wins, 0);
+  EXPECT_EQ(team(2).InUse, 0);
 }
 
 TEST_F(StandingsGridTest, TheNicknameIsShownWhenTheSettingsChooseIt) {

@@ -1248,7 +1248,6 @@ void ZQAUTOPLAY::SetHoldButtons(bool enabled, bool gameEnded, bool exitClosed) {
   if (enabled && (gameEnded || exitClosed)) ExitCommand->setEnabled(false);
   Frame1->setEnabled(!enabled);
   Grid->setEnabled(!enabled);
-  AutoplayInsidePicture->setEnabled(!enabled);
 }
 
 void ZQAUTOPLAY::CheckKeyPlay() {
@@ -1276,6 +1275,7 @@ void ZQAUTOPLAY::CheckKeyPlay() {
   NowPlayingTimer->stop();
   NowPlayingTimerLabel->hide();
   SetHoldButtons(false, false, false);
+  if (!p_.session.game.GameOver) setCursor(Qt::WaitCursor);
 }
 
 void ZQAUTOPLAY::ReleaseHold() {
@@ -1289,6 +1289,7 @@ void ZQAUTOPLAY::NowPlayingTimer_Timer() {
   if (tick.hideLabel) NowPlayingTimerLabel->hide();
   if (tick.stopTimer) {
     NowPlayingTimer->stop();
+    unsetCursor();
     ReleaseHold();
   }
 }
@@ -1337,7 +1338,8 @@ void ZQAUTOPLAY::GameCoachCommand_Click(int panel, Side side) {
 }
 
 void ZQAUTOPLAY::GameBoxCommand_Click(int panel) {
-  if (panel >= panelsShown_) return;
+  // Kept (b): a box read while a game plays or is held puts another game's teams and score in its place.
+  if (driverDepth_ > 0 || panel >= panelsShown_) return;
   const std::vector<int>& games = p_.dayDisplay.GameOfPanel;
   if (panel < 0 || panel >= static_cast<int>(games.size())) return;
   AutoPlayState& a = p_.autoplay;

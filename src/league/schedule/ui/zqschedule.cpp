@@ -359,6 +359,7 @@ void ZQSCHEDULE::ScheduleFileList_Click(int index) {
   if (::ZQSCHEDULE::ChooseScheduleFile(p_, ScheduleFileList->itemText(index).toStdString())) {
     UpdateScheduleLists();
     DisplaySked();
+    // Kept (e): the team's game list left from the old schedule would show its games and open wrong boxes.
     ShowTeamGames();
   }
 }
@@ -370,6 +371,7 @@ void ZQSCHEDULE::ERASESCHEDULE_Click() {
     Tell(p_, std::string("The schedule could not be erased: ") + e.what());
   }
   DisplaySked();
+  // Kept (e): the team's game list left as it was would show erased games and open other games' boxes.
   ShowTeamGames();
 }
 

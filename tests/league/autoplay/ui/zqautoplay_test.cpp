@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDate>
+#include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QImage>
@@ -754,8 +755,10 @@ TEST_F(ZqAutoPlayTest, AHoldCountsDownAndReleasesAndFinishEndsTheRunAfterTheGame
 }
 
 // A run held at the end of each game and carried on with Continue ends with "All requested games have
-// been played."; then the range buttons, Pause and Cancel are at hand, and the six buttons of the
-// now-playing frame, Exit among them, wait greyed for the next hold.
+// been played."; the fixture's end-of-game phrases are all empty, so each blank last line of the last half
+// minute of a decided game holds too (seven more holds in the week). Then the range buttons, Pause and
+// Cancel are at hand, and the six buttons of the now-playing frame, Exit among them, wait greyed for the
+// next hold.
 TEST_F(ZqAutoPlayTest, AfterARunHeldAtEachGamesEndTheRangeButtonsAreAtHandAndTheFrameWaitsForAHold) {
   week();
   RulesRecord& r = p.league.LeagueRules;
@@ -766,7 +769,7 @@ TEST_F(ZqAutoPlayTest, AfterARunHeldAtEachGamesEndTheRangeButtonsAreAtHandAndThe
   window->MonthView->setSelectedDate(QDate(window->MonthView->selectedDate().year(), 11, 3));
   button("PlayDayCommand_2")->click();
   runOn();
-  EXPECT_EQ(holds, 6);
+  EXPECT_EQ(holds, 13);
   EXPECT_EQ(statusesOnDisk(), "PPPPPPU");
   EXPECT_EQ(messages().back(), "All requested games have been played.");
   for (const char* name : {"PlayDayCommand_1", "PlayDayCommand_2", "PlayDayCommand_3", "PlayDayCommand_4",
@@ -776,6 +779,83 @@ TEST_F(ZqAutoPlayTest, AfterARunHeldAtEachGamesEndTheRangeButtonsAreAtHandAndThe
                            "JoinGameCommand", "ContinueCommand"})
     EXPECT_FALSE(button(name)->isEnabled()) << name;
   EXPECT_TRUE(window->Grid->isEnabled());
+}
+
+// During a hold only the range buttons and the day grid are disabled: the day's panels stay at hand, and
+// a played game's Box leaves the held game as it was (its teams and score), which then plays on.
+TEST_F(ZqAutoPlayTest, DuringAHoldThePanelsStayEnabledAndAPlayedGamesBoxLeavesTheHeldGameAlone) {
+  week();
+  holdAtPeriodEnds(0);
+  open();
+  bool clicked = false;
+  onHold([&](int) {
+    if (!clicked && p.teamSlots.SlotTeam[Side::Visitor] == 3) {
+      clicked = true;
+      ui::AutoPlayGamePanel* played = window->Panel(p.dayDisplay.PanelOfGame[1]);
+      ASSERT_NE(played, nullptr);
+      EXPECT_TRUE(played->GameBoxCommand->isVisible());
+      EXPECT_TRUE(played->GameBoxCommand->isEnabled());
+      EXPECT_TRUE(window->AutoplayInsidePicture->isEnabled());
+      EXPECT_FALSE(window->Frame1->isEnabled());
+      const std::array<std::int16_t, 2> score{p.session.game.Score[Side::Visitor],
+                                              p.session.game.Score[Side::Home]};
+      played->GameBoxCommand->click();
+      EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
+      EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 4);
+      EXPECT_EQ(p.session.game.Score[Side::Visitor], score[0]);
+      EXPECT_EQ(p.session.game.Score[Side::Home], score[1]);
+    }
+    window->ContinueCommand->click();
+  });
+  button("PlayDayCommand_1")->click();
+  runOn();
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(statuses().substr(0, 2), "PP");
+}
+
+// A hold gives the window the default pointer and its release, the game not over, the hourglass; after
+// Finish no hold comes, and once the game is over the window is back to the default pointer.
+TEST_F(ZqAutoPlayTest, AReleasedHoldShowsTheHourglassUntilTheGameIsOver) {
+  week();
+  holdAtPeriodEnds(0);
+  open();
+  struct Change {
+    Qt::CursorShape shape;
+    bool holding, gameOver;
+  };
+  std::vector<Change> changes;
+  struct Recorder : QObject {
+    std::function<void()> record;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::CursorChange) record();
+      return false;
+    }
+  } recorder;
+  recorder.record = [&] {
+    const Qt::CursorShape shape = window->cursor().shape();
+    if (changes.empty() || changes.back().shape != shape)
+      changes.push_back({shape, window->Holding(), p.session.game.GameOver});
+  };
+  window->installEventFilter(&recorder);
+  onHold([&](int hold) { (hold == 1 ? window->ContinueCommand : window->FinishGameCommand)->click(); });
+  button("PlayDayCommand_1")->click();
+  for (int round = 0; round < 50; ++round) QApplication::processEvents();  // the poll sees the game over
+  window->removeEventFilter(&recorder);
+  EXPECT_EQ(holds, 2);
+  int hourglasses = 0;
+  for (const Change& c : changes) {
+    if (c.shape == Qt::WaitCursor) {
+      ++hourglasses;
+      EXPECT_FALSE(c.gameOver);
+      EXPECT_FALSE(c.holding);
+    }
+  }
+  EXPECT_EQ(hourglasses, 3);  // the game's start and the two releases
+  std::vector<Qt::CursorShape> shapes;
+  for (const Change& c : changes) shapes.push_back(c.shape);
+  EXPECT_EQ(shapes, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor, Qt::WaitCursor,
+                                                  Qt::ArrowCursor, Qt::WaitCursor, Qt::ArrowCursor}));
+  EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }
 
 // While a game plays, its panel is the light yellow "Now Playing" panel with only Box shown (disabled);

@@ -158,6 +158,19 @@ TEST_F(ZqScheduleTest, ATeamsGamesAreListed) {
   EXPECT_EQ(Find<QLabel>("Label4")->text(), " 3 Games Scheduled For Denver");
 }
 
+// After Erase the team's game list is listed anew, empty: no line of an erased game is left to open.
+TEST_F(ZqScheduleTest, EraseListsTheTeamsGamesAnew) {
+  auto* teams = Find<QComboBox>("SkedTeamList");
+  teams->setCurrentIndex(2);
+  emit teams->activated(2);  // Denver
+  auto* list = Find<QListWidget>("BoxList");
+  ASSERT_EQ(list->count(), 3);
+  scripted->yesNo = {true};
+  form->ERASESCHEDULE->trigger();
+  EXPECT_EQ(p->league.ScheduleCount, 0);
+  EXPECT_EQ(list->count(), 0);
+}
+
 // "Print" writes the team's game list, line by line, as the report and leaves the last line selected.
 TEST_F(ZqScheduleTest, PrintReportsTheTeamsGamesAndLeavesTheLastLineSelected) {
   testsupport::RecordingReportWindows& reports = testsupport::RecordReports(*p);
