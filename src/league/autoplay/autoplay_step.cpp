@@ -15,6 +15,7 @@
 #include "engine/setup/game_date.h"
 #include "engine/setup/game_kind.h"
 #include "engine/setup/point_spread.h"
+#include "league/autoplay/autoplay_options.h"
 #include "program/program.h"
 #include "program/team_slot.h"
 #include "storage/league_journal.h"
@@ -286,8 +287,10 @@ bool PlayCommandChosen(Program& p) {
   a.ShownMonth = e.Month;
   a.ShownDay = e.Day;
   a.Window->DisplaySked(p);
-  const std::vector<int>& panels = p.dayDisplay.PanelOfGame;
+  std::vector<int>& panels = p.dayDisplay.PanelOfGame;
   const int panel = game < static_cast<int>(panels.size()) ? panels[static_cast<std::size_t>(game)] : -1;
+  // The window scrolls to the game's own panel and highlights the one it is now shown on.
+  if (panel >= 0) panels[static_cast<std::size_t>(game)] = ZQAUTOPLAY::NowPlayingPanel(panel);
   a.Window->ShowGameNowPlaying(p, panel);
   if (!ComputerOnly(e) && p.gameStart.ShowGameScreen) {
     PlayUserCoachedGame(p, game);

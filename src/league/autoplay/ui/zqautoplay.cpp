@@ -1111,7 +1111,7 @@ void ZQAUTOPLAY::ShowGameNowPlaying(int panel) {
   if (shown == nullptr || panel >= panelsShown_) return;
   AutoPlayScroll->setValue(
       ::ZQAUTOPLAY::PanelScrollValue(panel, AutoPlayScroll->value(), AutoPlayScroll->maximum()));
-  shown->ShowNowPlaying();
+  Panel(::ZQAUTOPLAY::NowPlayingPanel(panel))->ShowNowPlaying();
 }
 
 // The calendar, the date label, the range captions and the two range lists follow the shown day.

@@ -813,6 +813,30 @@ TEST_F(ZqAutoPlayTest, ARangeButtonScrollsThePanelsBackToTheTop) {
   EXPECT_EQ(scroll->value(), 0);
 }
 
+// A game on a panel above 200 is shown now playing on panel 1, which becomes its panel. Here the day's
+// one game between computer coaches, which the step plays first, stands on panel 205.
+TEST_F(ZqAutoPlayTest, AGameOnPanel205IsShownNowPlayingOnPanel1) {
+  std::vector<GameSpec> games;
+  for (int g = 1; g <= 205; ++g) games.push_back({1 + g % 2, 3 + g % 2, 11, 1, "HH"});
+  games.push_back({1, 2, 11, 1});
+  schedule(games);
+  holdAtPeriodEnds(0);
+  open();
+  bool held = false;
+  onHold([&](int hold) {
+    if (hold == 1) {
+      held = true;
+      EXPECT_EQ(p.dayDisplay.PanelOfGame[206], 1);
+      EXPECT_TRUE(window->Panel(1)->NowPlaying);
+      EXPECT_EQ(window->Panel(1)->GameLabel->text().toStdString(), "***** Now Playing *****");
+      EXPECT_FALSE(window->Panel(205)->NowPlaying);
+    }
+    window->FinishGameCommand->click();
+  });
+  button("PlayDayCommand_1")->click();
+  EXPECT_TRUE(held);
+}
+
 // Exit during a hold abandons the game: every marked game, the running one too, is unplayed on disk,
 // nothing is booked and the window is hidden.
 TEST_F(ZqAutoPlayTest, ExitDuringAHoldLeavesEveryMarkedGameUnplayedOnDisk) {
