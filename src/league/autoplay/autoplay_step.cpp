@@ -213,18 +213,22 @@ void PlayUserCoachedGame(Program& p, int game) {
 void PlayJoinedGame(Program& p, int game) {
   AutoPlayState& a = p.autoplay;
   const GameState& g = p.session.game;
-  a.GameJoined = false;
   a.AutoPlayRunning = false;
   setup::MarkGamesToPlay(p, false);
-  if (!CommitDayJournal(p)) return;
+  if (!CommitDayJournal(p)) {
+    a.GameJoined = false;
+    return;
+  }
   if (!g.GameOver) {
     ZQGAMETOOLS::ColorPlayButtons(p.session);
     p.gameStart.GameScreenShown = 1;
     p.gameStart.WatchedGame = 1;
+    // Still joined while the screen is up: the window hides under it.
     a.Window->ShowGameScreen(p);
     a.Window->Activated(p);
     p.gameStart.GameScreenShown = 1;
   }
+  a.GameJoined = false;
   if (!g.GameOver) p.league.Schedule[static_cast<std::size_t>(game)].Status = "U";
 }
 

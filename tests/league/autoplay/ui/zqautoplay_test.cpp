@@ -995,6 +995,46 @@ TEST_F(ZqAutoPlayTest, JoinHandsTheHeldGameToTheGameScreenWithBothSidesCoachedBy
   EXPECT_TRUE(window->Frame1->isEnabled());
 }
 
+// The window shown modally is hidden while the joined game's screen is up, and shown again, its modal
+// run going on, when that screen closes.
+TEST_F(ZqAutoPlayTest, JoinHidesTheModalWindowUntilTheGameScreenCloses) {
+  week();
+  holdAtPeriodEnds(0);
+  open();
+  int screens = 0;
+  bool hiddenUnderScreen = false, modalAfter = false;
+  QTimer screenWatch;
+  screenWatch.setInterval(0);
+  QObject::connect(&screenWatch, &QTimer::timeout, [&] {
+    auto* screen = qobject_cast<ui::ZQGAMESCREEN*>(QApplication::activeModalWidget());
+    if (screen == nullptr || !screen->isVisible()) return;
+    if (screens++ == 0) hiddenUnderScreen = window->isHidden();
+    static_cast<base::ScriptedPrompts&>(*p.prompts).yesNo.push_back(true);
+    screen->close();
+  });
+  screenWatch.start();
+  onHold([&](int hold) {
+    if (hold > 1) {
+      window->ContinueCommand->click();
+      return;
+    }
+    window->JoinGameCommand->click();
+  });
+  QTimer::singleShot(0, window.get(), [&] {
+    button("PlayDayCommand_1")->click();
+    screenWatch.stop();
+    // Looked at once the events of the run are through: the window's modal run is still the one going.
+    QTimer::singleShot(0, window.get(), [&] {
+      modalAfter = window->isVisible() && QApplication::activeModalWidget() == window.get();
+      window->done(7);
+    });
+  });
+  EXPECT_EQ(window->ShowModal(), 7);
+  EXPECT_EQ(screens, 1);
+  EXPECT_TRUE(hiddenUnderScreen);
+  EXPECT_TRUE(modalAfter);
+}
+
 // A game with a human coach in the range stops the run before it, with the message, and stays marked.
 TEST_F(ZqAutoPlayTest, AUserCoachedGameStopsTheRunAndStaysMarked) {
   week("CH");
