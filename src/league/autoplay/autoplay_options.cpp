@@ -38,6 +38,8 @@ int PanelScrollValue(int panel, int v, int maximum) {
   return v;
 }
 
+int NowPlayingPanel(int panel) { return panel > 200 ? 1 : panel; }
+
 std::vector<PanelPlace> PanelPlaces(double outerWidth, double scrollWidth, double frameLeft, double frameTop,
                                     double frameWidth, double frameHeight, int count) {
   std::vector<PanelPlace> places(static_cast<std::size_t>(count < 0 ? 1 : count + 1));

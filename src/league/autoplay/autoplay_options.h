@@ -24,6 +24,9 @@ double PanelAreaTop(double outerWidth, double scrollWidth, double frameWidth, do
 // 3v + 18 count as in view; a panel above them scrolls to panel / 3 (nearest, at least 0), one below
 // them to panel / 3 (nearest, at most the scroll bar's maximum).
 int PanelScrollValue(int panel, int v, int maximum);
+// The panel on which a game of panel `panel` is shown now playing: a panel above 200, past those the
+// window makes at its load, counts as panel 1.
+int NowPlayingPanel(int panel);
 
 // Where each game panel's frame stands, in twips, for panels 0 to `count`: panel 0 where it was
 // designed, the others in rows of three, a gap of 0.03 x the room the row leaves apart.

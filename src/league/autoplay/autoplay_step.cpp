@@ -15,6 +15,7 @@
 #include "engine/setup/game_date.h"
 #include "engine/setup/game_kind.h"
 #include "engine/setup/point_spread.h"
+#include "league/autoplay/autoplay_options.h"
 #include "program/program.h"
 #include "program/team_slot.h"
 #include "storage/league_journal.h"
@@ -212,18 +213,22 @@ void PlayUserCoachedGame(Program& p, int game) {
 void PlayJoinedGame(Program& p, int game) {
   AutoPlayState& a = p.autoplay;
   const GameState& g = p.session.game;
-  a.GameJoined = false;
   a.AutoPlayRunning = false;
   setup::MarkGamesToPlay(p, false);
-  if (!CommitDayJournal(p)) return;
+  if (!CommitDayJournal(p)) {
+    a.GameJoined = false;
+    return;
+  }
   if (!g.GameOver) {
     ZQGAMETOOLS::ColorPlayButtons(p.session);
     p.gameStart.GameScreenShown = 1;
     p.gameStart.WatchedGame = 1;
+    // Still joined while the screen is up: the window hides under it.
     a.Window->ShowGameScreen(p);
     a.Window->Activated(p);
     p.gameStart.GameScreenShown = 1;
   }
+  a.GameJoined = false;
   if (!g.GameOver) p.league.Schedule[static_cast<std::size_t>(game)].Status = "U";
 }
 
@@ -286,8 +291,10 @@ bool PlayCommandChosen(Program& p) {
   a.ShownMonth = e.Month;
   a.ShownDay = e.Day;
   a.Window->DisplaySked(p);
-  const std::vector<int>& panels = p.dayDisplay.PanelOfGame;
+  std::vector<int>& panels = p.dayDisplay.PanelOfGame;
   const int panel = game < static_cast<int>(panels.size()) ? panels[static_cast<std::size_t>(game)] : -1;
+  // The window scrolls to the game's own panel and highlights the one it is now shown on.
+  if (panel >= 0) panels[static_cast<std::size_t>(game)] = ZQAUTOPLAY::NowPlayingPanel(panel);
   a.Window->ShowGameNowPlaying(p, panel);
   if (!ComputerOnly(e) && p.gameStart.ShowGameScreen) {
     PlayUserCoachedGame(p, game);

@@ -308,7 +308,11 @@ class WindowLink : public AutoPlayWindow {
   void AddHighlight(Program&, const std::string& text) override { w_.AddHighlight(text); }
   void ClearHighlights(Program&) override { w_.ClearHighlights(); }
   bool ShowGameScreen(Program& p) override {
-    ZQGAMESCREEN::ShowFor(p, &w_);
+    if (p.autoplay.GameJoined) {
+      w_.ShowJoinedGameScreen();
+    } else {
+      ZQGAMESCREEN::ShowFor(p, &w_);
+    }
     return true;
   }
   void ShowBoxScore(Program& p) override { ::ZQGAMESCREEN::BoxScoreView(p); }
@@ -1121,7 +1125,7 @@ void ZQAUTOPLAY::ShowGameNowPlaying(int panel) {
   if (shown == nullptr || panel >= panelsShown_) return;
   AutoPlayScroll->setValue(
       ::ZQAUTOPLAY::PanelScrollValue(panel, AutoPlayScroll->value(), AutoPlayScroll->maximum()));
-  shown->ShowNowPlaying();
+  Panel(::ZQAUTOPLAY::NowPlayingPanel(panel))->ShowNowPlaying();
 }
 
 // The calendar, the date label, the range captions and the two range lists follow the shown day.
@@ -1190,6 +1194,14 @@ void ZQAUTOPLAY::ClearHighlights() {
 void ZQAUTOPLAY::HideWindow() {
   MouseBox->hide();
   hide();
+}
+
+// The window is hidden through QWidget's own setVisible: QDialog's would end the window's modal run.
+void ZQAUTOPLAY::ShowJoinedGameScreen() {
+  const bool shown = isVisible();
+  if (shown) QWidget::setVisible(false);
+  ZQGAMESCREEN::ShowFor(p_, this);
+  if (shown) show();
 }
 
 void ZQAUTOPLAY::PaintFrame(const ZqNowPlayingFrame::NowPlayingView& v) {

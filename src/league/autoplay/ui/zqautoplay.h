@@ -120,6 +120,8 @@ class ZQAUTOPLAY : public QDialog {
   // the next mouse move over the range frame gives the standings the keyboard focus.
   void UpdateAutoplayCalendarDates();
   void HideWindow();
+  // The game screen of a joined game, shown modally over the hidden window.
+  void ShowJoinedGameScreen();
   // A new highlight line on top of the highlights list, while the window is shown.
   void AddHighlight(const std::string& text);
   // The highlights list cleared to one empty row.

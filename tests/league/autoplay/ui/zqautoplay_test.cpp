@@ -907,6 +907,30 @@ TEST_F(ZqAutoPlayTest, ARangeButtonScrollsThePanelsBackToTheTop) {
   EXPECT_EQ(scroll->value(), 0);
 }
 
+// A game on a panel above 200 is shown now playing on panel 1, which becomes its panel. Here the day's
+// one game between computer coaches, which the step plays first, stands on panel 205.
+TEST_F(ZqAutoPlayTest, AGameOnPanel205IsShownNowPlayingOnPanel1) {
+  std::vector<GameSpec> games;
+  for (int g = 1; g <= 205; ++g) games.push_back({1 + g % 2, 3 + g % 2, 11, 1, "HH"});
+  games.push_back({1, 2, 11, 1});
+  schedule(games);
+  holdAtPeriodEnds(0);
+  open();
+  bool held = false;
+  onHold([&](int hold) {
+    if (hold == 1) {
+      held = true;
+      EXPECT_EQ(p.dayDisplay.PanelOfGame[206], 1);
+      EXPECT_TRUE(window->Panel(1)->NowPlaying);
+      EXPECT_EQ(window->Panel(1)->GameLabel->text().toStdString(), "***** Now Playing *****");
+      EXPECT_FALSE(window->Panel(205)->NowPlaying);
+    }
+    window->FinishGameCommand->click();
+  });
+  button("PlayDayCommand_1")->click();
+  EXPECT_TRUE(held);
+}
+
 // Exit during a hold abandons the game: every marked game, the running one too, is unplayed on disk,
 // nothing is booked and the window is hidden.
 TEST_F(ZqAutoPlayTest, ExitDuringAHoldLeavesEveryMarkedGameUnplayedOnDisk) {
@@ -1063,6 +1087,46 @@ TEST_F(ZqAutoPlayTest, JoinHandsTheHeldGameToTheGameScreenWithBothSidesCoachedBy
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(window->Holding());
   EXPECT_TRUE(window->Frame1->isEnabled());
+}
+
+// The window shown modally is hidden while the joined game's screen is up, and shown again, its modal
+// run going on, when that screen closes.
+TEST_F(ZqAutoPlayTest, JoinHidesTheModalWindowUntilTheGameScreenCloses) {
+  week();
+  holdAtPeriodEnds(0);
+  open();
+  int screens = 0;
+  bool hiddenUnderScreen = false, modalAfter = false;
+  QTimer screenWatch;
+  screenWatch.setInterval(0);
+  QObject::connect(&screenWatch, &QTimer::timeout, [&] {
+    auto* screen = qobject_cast<ui::ZQGAMESCREEN*>(QApplication::activeModalWidget());
+    if (screen == nullptr || !screen->isVisible()) return;
+    if (screens++ == 0) hiddenUnderScreen = window->isHidden();
+    static_cast<base::ScriptedPrompts&>(*p.prompts).yesNo.push_back(true);
+    screen->close();
+  });
+  screenWatch.start();
+  onHold([&](int hold) {
+    if (hold > 1) {
+      window->ContinueCommand->click();
+      return;
+    }
+    window->JoinGameCommand->click();
+  });
+  QTimer::singleShot(0, window.get(), [&] {
+    button("PlayDayCommand_1")->click();
+    screenWatch.stop();
+    // Looked at once the events of the run are through: the window's modal run is still the one going.
+    QTimer::singleShot(0, window.get(), [&] {
+      modalAfter = window->isVisible() && QApplication::activeModalWidget() == window.get();
+      window->done(7);
+    });
+  });
+  EXPECT_EQ(window->ShowModal(), 7);
+  EXPECT_EQ(screens, 1);
+  EXPECT_TRUE(hiddenUnderScreen);
+  EXPECT_TRUE(modalAfter);
 }
 
 // A game with a human coach in the range stops the run before it, with the message, and stays marked.
