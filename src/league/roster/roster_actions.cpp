@@ -107,14 +107,19 @@ int PlayerFileRecords(const Program& p) {
 
 }  // namespace
 
-int CREATEPLAYER_Click(Program& p, TeamSlot slot, int team) {
+int CREATEPLAYER_Click(Program& p, TeamSlot slot, int team, const std::function<void(bool on)>& hourglass) {
   if (!ShownTeamIsLeagueTeam(slot, team)) return 0;
   if (ShownTeam(p, team).TeamType.str() == "D") {
     p.prompts->Message("You can't create players for a draft team!", "Invalid Choice!");
     return 0;
   }
+  const auto pointer = [&](bool on) {
+    if (hourglass) hourglass(on);
+  };
+  pointer(true);
   const int place = ZqTransactions::FreeRosterSlot(p, slot, team);
   if (place == 0) {
+    pointer(false);
     p.prompts->Message("This team is full!", "This team is full!");
     return 0;
   }
@@ -122,19 +127,21 @@ int CREATEPLAYER_Click(Program& p, TeamSlot slot, int team) {
   try {
     id = ZqTransactions::NewPlayerRecordNumber(p);
   } catch (const std::exception& e) {
+    pointer(false);
     p.prompts->Message(e.what(), "Roster");
     return 0;
   }
   if (id >= kMaxPlayerRecord) {
+    pointer(false);
     p.prompts->Message("Data base is full!", "Data base is full!");
     return 0;
   }
-  if (!SaveChange(p, slot, team, "The player could not be created", [&](base::RecordFile&) {
-        ZqTransactions::FillNewPlayer(p, slot, RosterPlace{place}, team, id);
-      }))
-    return 0;
-  CountShownSlot(p, slot);
-  return place;
+  const bool saved = SaveChange(p, slot, team, "The player could not be created", [&](base::RecordFile&) {
+    ZqTransactions::FillNewPlayer(p, slot, RosterPlace{place}, team, id);
+  });
+  if (saved) CountShownSlot(p, slot);
+  pointer(false);
+  return saved ? place : 0;
 }
 
 void CreatePlayerDone(Program& p, TeamSlot slot, int team) {
