@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/index.h"
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "engine/coach/general_manager.h"
 #include "engine/setup/roster_changes.h"
@@ -29,6 +30,9 @@ namespace ZQROSTER {
 namespace {
 
 using base::Ix;
+
+// The copy buffer of "Copy Player", in the program folder.
+constexpr const char* kCopyBufferFileName = "TEMPID";
 
 bool ShownTeamIsLeagueTeam(TeamSlot slot, int team) {
   return team >= 1 && team <= kLeagueTeams && slot.InRange();
@@ -175,7 +179,10 @@ bool COPYPLAYER_Click(Program& p, TeamSlot slot, int team) {
   if (!SaveChange(p, slot, team, "The player could not be copied", [&](base::RecordFile&) {
         shown.Roster[target] = static_cast<std::int16_t>(id);
         PlayerRecord& placed = p.teamSlots.Player(slot, target);
-        placed = copy;
+        // The copy passes through the copy buffer of the program folder, one record long.
+        base::RecordFile buffer(base::JoinPath(p.folders.ProgramFolder, kCopyBufferFileName), kPlayerRecordLength);
+        buffer.writeRecord(1, copy);
+        buffer.readRecord(1, placed);
         placed.PlayerId = static_cast<std::int16_t>(id);
       }))
     return false;

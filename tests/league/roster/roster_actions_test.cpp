@@ -235,7 +235,9 @@ TEST_F(RosterActionsTest, CreatePlayerShowsTheHourglassWhileItWorks) {
       EXPECT_EQ(prompts->shown[0].text, c.told) << c.name;
     }
     // The new player is written to his record while the hourglass shows.
-    if (c.place != 0) EXPECT_EQ(recordWritten, (std::vector<int>{0, kTeam})) << c.name;
+    if (c.place != 0) {
+      EXPECT_EQ(recordWritten, (std::vector<int>{0, kTeam})) << c.name;
+    }
   }
 }
 
@@ -246,6 +248,26 @@ TEST_F(RosterActionsTest, CreatePlayerKeepsThePlacesDailyLineup) {
   daily.InactiveDates[1] = 405;
   ASSERT_EQ(ZQROSTER::CREATEPLAYER_Click(p, TeamSlot{1}, kTeam), 3);
   EXPECT_EQ(+p.teamSlots.DailyLineups.at(1 * TeamSlots::kPlacesPerSlot + 3).InactiveDates[1], 405);
+}
+
+// The copy of a player who has played keeps his statistics and team under the number past the file's
+// end, and passes through the one-record copy buffer of the program folder.
+TEST_F(RosterActionsTest, CopyPlayerPassesThroughTheCopyBufferAndKeepsTheStatistics) {
+  p.roster.SelectedPlayer = 1;
+  ASSERT_TRUE(ZQROSTER::COPYPLAYER_Click(p, TeamSlot{1}, kTeam));
+  const PlayerRecord& placed = p.teamSlots.Player(TeamSlot{1}, 4);
+  EXPECT_EQ(+placed.PlayerId, 201);
+  EXPECT_EQ(+placed.TeamNumber, kTeam);
+  EXPECT_EQ(+placed.Stats[kReplaySet].Games, 12);
+  const Bytes buffer = bytes("program/TEMPID");
+  // One record; the slot's last byte behind the record is never written.
+  ASSERT_EQ((buffer.size() + kPlayerRecordLength - 1) / kPlayerRecordLength, 1u);
+  ASSERT_GE(buffer.size(), offsetof(PlayerRecord, TeamNumber) + 2);
+  EXPECT_EQ(I16(buffer, offsetof(PlayerRecord, PlayerId)), 101);
+  EXPECT_EQ(I16(buffer, offsetof(PlayerRecord, TeamNumber)), kTeam);
+  EXPECT_EQ(std::string(buffer.begin() + offsetof(PlayerRecord, LastName),
+                        buffer.begin() + offsetof(PlayerRecord, LastName) + 5),
+            "Last1");
 }
 
 TEST_F(RosterActionsTest, CopyPlayerNeedsAnEmptyRosterEntry) {
