@@ -180,7 +180,8 @@ bool COPYPLAYER_Click(Program& p, TeamSlot slot, int team) {
         shown.Roster[target] = static_cast<std::int16_t>(id);
         PlayerRecord& placed = p.teamSlots.Player(slot, target);
         // The copy passes through the copy buffer of the program folder, one record long.
-        base::RecordFile buffer(base::JoinPath(p.folders.ProgramFolder, kCopyBufferFileName), kPlayerRecordLength);
+        base::RecordFile buffer(base::JoinPath(p.folders.ProgramFolder, kCopyBufferFileName),
+                                kPlayerRecordLength);
         buffer.writeRecord(1, copy);
         buffer.readRecord(1, placed);
         placed.PlayerId = static_cast<std::int16_t>(id);

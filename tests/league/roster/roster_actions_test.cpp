@@ -212,8 +212,13 @@ TEST_F(RosterActionsTest, CreatePlayerShowsTheHourglassWhileItWorks) {
   const std::vector<Case> cases = {
       {"draft team", [&] { team.TeamType = "D"; }, 0, {}, "You can't create players for a draft team!"},
       {"created", [&] { team.TeamType = "P"; }, 4, {true, false}, ""},
-      {"full team", [&] { for (int k = 5; k <= 30; ++k) place_(RosterPlace{k}, kTeam, 300 + k); }, 0,
-       {true, false}, "This team is full!"},
+      {"full team",
+       [&] {
+         for (int k = 5; k <= 30; ++k) place_(RosterPlace{k}, kTeam, 300 + k);
+       },
+       0,
+       {true, false},
+       "This team is full!"},
   };
   for (const Case& c : cases) {
     prompts->shown.clear();
