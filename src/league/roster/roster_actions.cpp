@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/index.h"
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "engine/coach/general_manager.h"
 #include "engine/setup/roster_changes.h"
@@ -29,6 +30,9 @@ namespace ZQROSTER {
 namespace {
 
 using base::Ix;
+
+// The copy buffer of "Copy Player", in the program folder.
+constexpr const char* kCopyBufferFileName = "TEMPID";
 
 bool ShownTeamIsLeagueTeam(TeamSlot slot, int team) {
   return team >= 1 && team <= kLeagueTeams && slot.InRange();
@@ -107,14 +111,19 @@ int PlayerFileRecords(const Program& p) {
 
 }  // namespace
 
-int CREATEPLAYER_Click(Program& p, TeamSlot slot, int team) {
+int CREATEPLAYER_Click(Program& p, TeamSlot slot, int team, const std::function<void(bool on)>& hourglass) {
   if (!ShownTeamIsLeagueTeam(slot, team)) return 0;
   if (ShownTeam(p, team).TeamType.str() == "D") {
     p.prompts->Message("You can't create players for a draft team!", "Invalid Choice!");
     return 0;
   }
+  const auto pointer = [&](bool on) {
+    if (hourglass) hourglass(on);
+  };
+  pointer(true);
   const int place = ZqTransactions::FreeRosterSlot(p, slot, team);
   if (place == 0) {
+    pointer(false);
     p.prompts->Message("This team is full!", "This team is full!");
     return 0;
   }
@@ -122,19 +131,21 @@ int CREATEPLAYER_Click(Program& p, TeamSlot slot, int team) {
   try {
     id = ZqTransactions::NewPlayerRecordNumber(p);
   } catch (const std::exception& e) {
+    pointer(false);
     p.prompts->Message(e.what(), "Roster");
     return 0;
   }
   if (id >= kMaxPlayerRecord) {
+    pointer(false);
     p.prompts->Message("Data base is full!", "Data base is full!");
     return 0;
   }
-  if (!SaveChange(p, slot, team, "The player could not be created", [&](base::RecordFile&) {
-        ZqTransactions::FillNewPlayer(p, slot, RosterPlace{place}, team, id);
-      }))
-    return 0;
-  CountShownSlot(p, slot);
-  return place;
+  const bool saved = SaveChange(p, slot, team, "The player could not be created", [&](base::RecordFile&) {
+    ZqTransactions::FillNewPlayer(p, slot, RosterPlace{place}, team, id);
+  });
+  if (saved) CountShownSlot(p, slot);
+  pointer(false);
+  return saved ? place : 0;
 }
 
 void CreatePlayerDone(Program& p, TeamSlot slot, int team) {
@@ -168,7 +179,11 @@ bool COPYPLAYER_Click(Program& p, TeamSlot slot, int team) {
   if (!SaveChange(p, slot, team, "The player could not be copied", [&](base::RecordFile&) {
         shown.Roster[target] = static_cast<std::int16_t>(id);
         PlayerRecord& placed = p.teamSlots.Player(slot, target);
-        placed = copy;
+        // The copy passes through the copy buffer of the program folder, one record long.
+        base::RecordFile buffer(base::JoinPath(p.folders.ProgramFolder, kCopyBufferFileName),
+                                kPlayerRecordLength);
+        buffer.writeRecord(1, copy);
+        buffer.readRecord(1, placed);
         placed.PlayerId = static_cast<std::int16_t>(id);
       }))
     return false;

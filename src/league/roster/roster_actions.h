@@ -6,6 +6,8 @@
 // the roster waiting in memory for the team's save when the roster screen is left.
 #pragma once
 
+#include <functional>
+
 #include "league/roster/roster_window.h"
 #include "program/team_slot.h"
 
@@ -15,8 +17,11 @@ namespace ZQROSTER {
 
 // "Create Player": a new player "Noname" on the team's lowest free place with the lowest free record
 // number of the player file, saved with the team. Returns his place, for the player editor; 0 when
-// refused (a draft team, a full team, a full player file) or when the save failed.
-int CREATEPLAYER_Click(Program& p, TeamSlot slot, int team);
+// refused (a draft team, a full team, a full player file) or when the save failed. `hourglass` turns the
+// roster screen's hourglass on once the team is known not to be a draft team, and off again before a
+// refusal is told and before the editor opens.
+int CREATEPLAYER_Click(Program& p, TeamSlot slot, int team,
+                       const std::function<void(bool on)>& hourglass = {});
 // Back from the player editor opened on the created player: the team saved again.
 void CreatePlayerDone(Program& p, TeamSlot slot, int team);
 

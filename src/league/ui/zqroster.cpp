@@ -881,7 +881,12 @@ void ZQROSTER::Redrawn(bool changed) {
 }
 
 void ZQROSTER::CREATEPLAYER_Click() {
-  const int place = ::ZQROSTER::CREATEPLAYER_Click(p_, Slot(), Team());
+  const int place = ::ZQROSTER::CREATEPLAYER_Click(p_, Slot(), Team(), [this](bool on) {
+    if (on)
+      setCursor(Qt::WaitCursor);
+    else
+      unsetCursor();
+  });
   if (place == 0) return;
   // The player editor on the new player; he stays on the roster as "Noname" when it is cancelled. The
   // roster is drawn again when the editor has closed.

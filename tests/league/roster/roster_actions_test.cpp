@@ -197,6 +197,55 @@ TEST_F(RosterActionsTest, CreatePlayerTakesTheFirstFreePlaceAndTheLowestFreeReco
   EXPECT_EQ(rosterEntryInFile(3), 17);
 }
 
+// The hourglass shows from after the draft-team check until the team is saved, and is gone before a
+// refusal is told.
+TEST_F(RosterActionsTest, CreatePlayerShowsTheHourglassWhileItWorks) {
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    int place;
+    std::vector<bool> pointers;
+    const char* told;
+  };
+  playerFile(200, {17});
+  TeamRecord& team = p.league.Teams[kTeam];
+  const std::vector<Case> cases = {
+      {"draft team", [&] { team.TeamType = "D"; }, 0, {}, "You can't create players for a draft team!"},
+      {"created", [&] { team.TeamType = "P"; }, 4, {true, false}, ""},
+      {"full team",
+       [&] {
+         for (int k = 5; k <= 30; ++k) place_(RosterPlace{k}, kTeam, 300 + k);
+       },
+       0,
+       {true, false},
+       "This team is full!"},
+  };
+  for (const Case& c : cases) {
+    prompts->shown.clear();
+    c.setUp();
+    std::vector<bool> pointers;
+    std::vector<std::size_t> toldBefore;
+    std::vector<int> recordWritten;
+    const int place = ZQROSTER::CREATEPLAYER_Click(p, TeamSlot{1}, kTeam, [&](bool on) {
+      pointers.push_back(on);
+      toldBefore.push_back(prompts->shown.size());
+      recordWritten.push_back(teamInFile(17));
+    });
+    EXPECT_EQ(place, c.place) << c.name;
+    EXPECT_EQ(pointers, c.pointers) << c.name;
+    // Nothing is told while the hourglass shows; the pointer is back before the message.
+    for (std::size_t told : toldBefore) EXPECT_EQ(told, 0u) << c.name;
+    if (*c.told != 0) {
+      ASSERT_EQ(prompts->shown.size(), 1u) << c.name;
+      EXPECT_EQ(prompts->shown[0].text, c.told) << c.name;
+    }
+    // The new player is written to his record while the hourglass shows.
+    if (c.place != 0) {
+      EXPECT_EQ(recordWritten, (std::vector<int>{0, kTeam})) << c.name;
+    }
+  }
+}
+
 // The new player takes over what the place held besides the fields he is given: the held-out dates too.
 TEST_F(RosterActionsTest, CreatePlayerKeepsThePlacesDailyLineup) {
   place_(RosterPlace{3}, 12, 103);
@@ -204,6 +253,26 @@ TEST_F(RosterActionsTest, CreatePlayerKeepsThePlacesDailyLineup) {
   daily.InactiveDates[1] = 405;
   ASSERT_EQ(ZQROSTER::CREATEPLAYER_Click(p, TeamSlot{1}, kTeam), 3);
   EXPECT_EQ(+p.teamSlots.DailyLineups.at(1 * TeamSlots::kPlacesPerSlot + 3).InactiveDates[1], 405);
+}
+
+// The copy of a player who has played keeps his statistics and team under the number past the file's
+// end, and passes through the one-record copy buffer of the program folder.
+TEST_F(RosterActionsTest, CopyPlayerPassesThroughTheCopyBufferAndKeepsTheStatistics) {
+  p.roster.SelectedPlayer = 1;
+  ASSERT_TRUE(ZQROSTER::COPYPLAYER_Click(p, TeamSlot{1}, kTeam));
+  const PlayerRecord& placed = p.teamSlots.Player(TeamSlot{1}, 4);
+  EXPECT_EQ(+placed.PlayerId, 201);
+  EXPECT_EQ(+placed.TeamNumber, kTeam);
+  EXPECT_EQ(+placed.Stats[kReplaySet].Games, 12);
+  const Bytes buffer = bytes("program/TEMPID");
+  // One record; the slot's last byte behind the record is never written.
+  ASSERT_EQ((buffer.size() + kPlayerRecordLength - 1) / kPlayerRecordLength, 1u);
+  ASSERT_GE(buffer.size(), offsetof(PlayerRecord, TeamNumber) + 2);
+  EXPECT_EQ(I16(buffer, offsetof(PlayerRecord, PlayerId)), 101);
+  EXPECT_EQ(I16(buffer, offsetof(PlayerRecord, TeamNumber)), kTeam);
+  EXPECT_EQ(std::string(buffer.begin() + offsetof(PlayerRecord, LastName),
+                        buffer.begin() + offsetof(PlayerRecord, LastName) + 5),
+            "Last1");
 }
 
 TEST_F(RosterActionsTest, CopyPlayerNeedsAnEmptyRosterEntry) {

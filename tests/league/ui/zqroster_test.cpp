@@ -570,15 +570,19 @@ TEST_F(ZqRosterTest, CreatePlayerOpensTheEditorAndLeavesTheHighlight) {
     // The roster is drawn again only when the editor has closed.
     const int rows = roster.RosterGrid->Rows();
     int rowsWhileEditing = 0;
+    Qt::CursorShape pointerWhileEditing = Qt::WaitCursor;
     QTimer::singleShot(0, [&] {
       QWidget* editor = QApplication::activeModalWidget();
       edited = editor != nullptr && editor->objectName() == "ZqModifyPlayer";
+      pointerWhileEditing = roster.cursor().shape();
       rowsWhileEditing = roster.RosterGrid->Rows();
       if (editor != nullptr) editor->close();
     });
     roster.MenuEntry("CREATEPLAYER")->trigger();
     EXPECT_EQ(p.roster.SelectedPlayer, 2);
     EXPECT_EQ(rowsWhileEditing, rows);
+    // The hourglass of the creation is gone once the editor is open.
+    EXPECT_EQ(pointerWhileEditing, Qt::ArrowCursor);
     EXPECT_EQ(roster.RosterGrid->Rows(), rows + 1);
     roster.OkCommand->click();
   });
