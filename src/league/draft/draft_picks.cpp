@@ -81,6 +81,16 @@ PickRun DraftCommand(Program& p, DraftRoom& room) {
   }
   const bool roundByRound = p.sideFiles.DraftSettings.at(1).DraftMode == 2;
   if (roundByRound) {
+    if (room.DraftRound == 0 || room.DraftPick == 0) {
+      // The player is placed before the pick is looked at; he stays on the team.
+      run.ran = true;
+      PutPlayerOnTeam(p, room);
+      const char* text =
+          "You must specify the number of rounds and drafting order for a round by round draft.";
+      p.prompts->Message(text, text);
+      run.ran = false;
+      return run;
+    }
     const bool onClock = room.HumanPickOnClock && room.DraftRound >= 1 &&
                          room.DraftRound <= kDraftRegisterRounds && room.DraftPick >= 1 &&
                          room.DraftPick <= kLeagueTeams &&

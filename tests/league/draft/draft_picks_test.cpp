@@ -164,16 +164,20 @@ TEST_F(DraftPicksTest, AFullTeamsPickIsBookedAndThePlayerStaysInThePool) {
 TEST_F(DraftPicksTest, RunStopsAtAHumanPickWhichDraftMakes) {
   const int first = addFreeAgent(1, 1);
   const int second = addFreeAgent(2, 2);
+  const int third = addFreeAgent(3, 3);
   loadPool();
   roundByRound(1, {});
   round(1).PickTeams[3] = round(1).PickTeams[4] = 0;
-  // Before any search "&Draft" places nobody.
-  p.draft.DraftPickTeam = 1;
-  room.SelectedPlayer = first;
+  // Before any search "&Draft" places the player, then says the pick is not set; nothing is booked.
+  p.draft.DraftPickTeam = 3;
+  room.SelectedPlayer = third;
   EXPECT_FALSE(DraftCommand(p, room).ran);
   EXPECT_EQ(messages().back(),
             "You must specify the number of rounds and drafting order for a round by round draft.");
-  EXPECT_EQ(+filedPlayer(first).TeamNumber, kFreeAgentTeam);
+  EXPECT_EQ(+filedPlayer(third).TeamNumber, 3);
+  EXPECT_EQ(room.SelectedPlayer, third);
+  for (int t = 1; t <= fixture_league::kTeams; ++t) EXPECT_EQ(+round(1).PickPlayers[t], 0) << t;
+  EXPECT_EQ(+p.sideFiles.DraftPicksLog.at(1).Teams[1], 0);
 
   const PickRun run = ContinueCommand(p, room);
   EXPECT_EQ(run.clockTeam, 1);
