@@ -123,7 +123,10 @@ TEST_F(DraftPicksTest, ManualDraftLogsItsPickAndSavesTheDraftFiles) {
 TEST_F(DraftPicksTest, NoRoundsMeansTheDraftIsComplete) {
   loadPool();
   roundByRound(0, {});
+  room.DraftPick = 7;
   ContinueCommand(p, room);
+  EXPECT_EQ(room.DraftRound, 1);
+  EXPECT_EQ(room.DraftPick, 7);
   EXPECT_EQ(messages(), std::vector<std::string>{"Round-By-Round Draft Is Complete!"});
   EXPECT_EQ(+p.draft.DraftPickTeam, 0);
 }
@@ -135,6 +138,8 @@ TEST_F(DraftPicksTest, ComputerManagersFillEveryPickInOrder) {
   roundByRound(2, {1, 2, 3, 4});
   ContinueCommand(p, room);
   EXPECT_EQ(messages(), std::vector<std::string>{"Round-By-Round Draft Is Complete!"});
+  EXPECT_EQ(room.DraftRound, 3);
+  EXPECT_EQ(room.DraftPick, 721);
   for (int t = 1; t <= fixture_league::kTeams; ++t) EXPECT_EQ(rosterCount(t), 2) << t;
   ZQLOAD::LoadDraftFiles(p);
   for (int r = 1; r <= 2; ++r)
