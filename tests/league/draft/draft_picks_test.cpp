@@ -54,6 +54,19 @@ TEST_F(DraftPicksTest, PlayerTakesTheLowestFreeSpotAndIsFiledWithHisTeam) {
   EXPECT_EQ(filed.SpecialLineups[4], 0);
 }
 
+TEST_F(DraftPicksTest, APlayerOfAnotherTeamIsNotFiledOnASecondRoster) {
+  loadPool();
+  keepPlaces(1, {1, 2, 3});
+  const int rostered = fixture_league::PlayerId(2, 1);
+  room.SelectedPlayer = rostered;
+  p.draft.DraftPickTeam = 1;
+  EXPECT_FALSE(PutPlayerOnTeam(p, room));
+  EXPECT_EQ(messages(), std::vector<std::string>{"No Player Selected!"});
+  EXPECT_EQ(+filedPlayer(rostered).TeamNumber, 2);
+  EXPECT_EQ(+filedTeam(1).Roster[4], 0);
+  EXPECT_EQ(+filedTeam(2).Roster[1], rostered);
+}
+
 TEST_F(DraftPicksTest, PlacementStoppedAfterTheTeamWriteIsPutBackWhole) {
   const int agent = addFreeAgent(1, 1);
   loadPool();
