@@ -27,7 +27,6 @@ PickRun ContinueCommand(Program& p, DraftRoom& room) {
     ZQLOAD::SaveDraftFiles(p);
     draft.DraftPickTeam = 0;
     room.HumanPickOnClock = false;
-    room.DraftRound = room.DraftPick = 0;
     const int rounds = std::min<int>(p.sideFiles.DraftSettings.at(1).Rounds, kDraftRegisterRounds);
     for (int round = 1; round <= rounds && draft.DraftPickTeam == 0; ++round) {
       run.pickLabel = "Round:" + std::to_string(round);
@@ -42,6 +41,9 @@ PickRun ContinueCommand(Program& p, DraftRoom& room) {
       }
     }
     if (draft.DraftPickTeam == 0) {
+      // A search that found nothing leaves its counters past their last values.
+      room.DraftRound = rounds >= 1 ? rounds + 1 : 1;
+      if (rounds >= 1) room.DraftPick = kLeagueTeams + 1;
       run.clockTeam = 0;
       p.prompts->Message("Round-By-Round Draft Is Complete!", "Round-By-Round Draft Is Complete!");
       return run;
@@ -81,6 +83,16 @@ PickRun DraftCommand(Program& p, DraftRoom& room) {
   }
   const bool roundByRound = p.sideFiles.DraftSettings.at(1).DraftMode == 2;
   if (roundByRound) {
+    if (room.DraftRound == 0 || room.DraftPick == 0) {
+      // The player is placed before the pick is looked at; he stays on the team.
+      run.ran = true;
+      PutPlayerOnTeam(p, room);
+      const char* text =
+          "You must specify the number of rounds and drafting order for a round by round draft.";
+      p.prompts->Message(text, text);
+      run.ran = false;
+      return run;
+    }
     const bool onClock = room.HumanPickOnClock && room.DraftRound >= 1 &&
                          room.DraftRound <= kDraftRegisterRounds && room.DraftPick >= 1 &&
                          room.DraftPick <= kLeagueTeams &&

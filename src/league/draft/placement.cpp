@@ -24,6 +24,7 @@ bool PutPlayerOnTeam(Program& p, DraftRoom& room) {
   const int id = room.SelectedPlayer;
   const int team = p.draft.DraftPickTeam;
   LeagueState& league = p.league;
+  // Kept (b): a player no longer a free agent would be filed on a second team's roster; he is refused.
   if (id < 1 || id > league.AllPlayersCount || id >= static_cast<int>(league.AllPlayers.size()) ||
       league.AllPlayers[static_cast<std::size_t>(id)].TeamNumber != kFreeAgentTeam) {
     p.prompts->Message("No Player Selected!");

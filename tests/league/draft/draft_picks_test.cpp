@@ -54,6 +54,19 @@ TEST_F(DraftPicksTest, PlayerTakesTheLowestFreeSpotAndIsFiledWithHisTeam) {
   EXPECT_EQ(filed.SpecialLineups[4], 0);
 }
 
+TEST_F(DraftPicksTest, APlayerOfAnotherTeamIsNotFiledOnASecondRoster) {
+  loadPool();
+  keepPlaces(1, {1, 2, 3});
+  const int rostered = fixture_league::PlayerId(2, 1);
+  room.SelectedPlayer = rostered;
+  p.draft.DraftPickTeam = 1;
+  EXPECT_FALSE(PutPlayerOnTeam(p, room));
+  EXPECT_EQ(messages(), std::vector<std::string>{"No Player Selected!"});
+  EXPECT_EQ(+filedPlayer(rostered).TeamNumber, 2);
+  EXPECT_EQ(+filedTeam(1).Roster[4], 0);
+  EXPECT_EQ(+filedTeam(2).Roster[1], rostered);
+}
+
 TEST_F(DraftPicksTest, PlacementStoppedAfterTheTeamWriteIsPutBackWhole) {
   const int agent = addFreeAgent(1, 1);
   loadPool();
@@ -123,7 +136,10 @@ TEST_F(DraftPicksTest, ManualDraftLogsItsPickAndSavesTheDraftFiles) {
 TEST_F(DraftPicksTest, NoRoundsMeansTheDraftIsComplete) {
   loadPool();
   roundByRound(0, {});
+  room.DraftPick = 7;
   ContinueCommand(p, room);
+  EXPECT_EQ(room.DraftRound, 1);
+  EXPECT_EQ(room.DraftPick, 7);
   EXPECT_EQ(messages(), std::vector<std::string>{"Round-By-Round Draft Is Complete!"});
   EXPECT_EQ(+p.draft.DraftPickTeam, 0);
 }
@@ -135,6 +151,8 @@ TEST_F(DraftPicksTest, ComputerManagersFillEveryPickInOrder) {
   roundByRound(2, {1, 2, 3, 4});
   ContinueCommand(p, room);
   EXPECT_EQ(messages(), std::vector<std::string>{"Round-By-Round Draft Is Complete!"});
+  EXPECT_EQ(room.DraftRound, 3);
+  EXPECT_EQ(room.DraftPick, 721);
   for (int t = 1; t <= fixture_league::kTeams; ++t) EXPECT_EQ(rosterCount(t), 2) << t;
   ZQLOAD::LoadDraftFiles(p);
   for (int r = 1; r <= 2; ++r)
@@ -164,16 +182,20 @@ TEST_F(DraftPicksTest, AFullTeamsPickIsBookedAndThePlayerStaysInThePool) {
 TEST_F(DraftPicksTest, RunStopsAtAHumanPickWhichDraftMakes) {
   const int first = addFreeAgent(1, 1);
   const int second = addFreeAgent(2, 2);
+  const int third = addFreeAgent(3, 3);
   loadPool();
   roundByRound(1, {});
   round(1).PickTeams[3] = round(1).PickTeams[4] = 0;
-  // Before any search "&Draft" places nobody.
-  p.draft.DraftPickTeam = 1;
-  room.SelectedPlayer = first;
+  // Before any search "&Draft" places the player, then says the pick is not set; nothing is booked.
+  p.draft.DraftPickTeam = 3;
+  room.SelectedPlayer = third;
   EXPECT_FALSE(DraftCommand(p, room).ran);
   EXPECT_EQ(messages().back(),
             "You must specify the number of rounds and drafting order for a round by round draft.");
-  EXPECT_EQ(+filedPlayer(first).TeamNumber, kFreeAgentTeam);
+  EXPECT_EQ(+filedPlayer(third).TeamNumber, 3);
+  EXPECT_EQ(room.SelectedPlayer, third);
+  for (int t = 1; t <= fixture_league::kTeams; ++t) EXPECT_EQ(+round(1).PickPlayers[t], 0) << t;
+  EXPECT_EQ(+p.sideFiles.DraftPicksLog.at(1).Teams[1], 0);
 
   const PickRun run = ContinueCommand(p, room);
   EXPECT_EQ(run.clockTeam, 1);
