@@ -58,9 +58,11 @@ class GamePresentation {
   // Game flow: the end of a game shown to the user.
   // Tells the internet client that the game is over ("GAMEDONE"), on the host.
   virtual void SendGameDone(Program&) {}
-  // Draws the scoreboard with the statistics panels and the game box grid from the game state; unlike
-  // the refresh, also once the game is over, so that the final clock and score are shown.
+  // Draws the scoreboard with the side panels from the game state; unlike the refresh, also once the
+  // game is over, so that the final clock and score are shown.
   virtual void UpdateScoreboard(Program&) {}
+  // Rebuilds the game screen's box grids from the game statistics, at the game's end.
+  virtual void FillGameGrid(Program&) {}
   // Shows the game-finished window modally; returns when it is closed.
   virtual void ShowGameDoneWindow(Program&) {}
   // Hides the game screen once the end of its game has been shown.

@@ -16,7 +16,7 @@ namespace testsupport {
 class RecordingPresentation final : public GamePresentation {
  public:
   // One entry per call: "refresh", "show", "markers", "crowd <code>", "speak <text>", "update",
-  // "hide replay", "offense markers", "send play box", "focus", "send game done", "scoreboard",
+  // "hide replay", "offense markers", "send play box", "focus", "send game done", "scoreboard", "box grid",
   // "game done window", "hide game screen", "clear play by play", "bench screen", "court image",
   // "enable game screen".
   std::vector<std::string> calls;
@@ -43,6 +43,7 @@ class RecordingPresentation final : public GamePresentation {
   void FocusPlayList(Program&) override { calls.emplace_back("focus"); }
   void SendGameDone(Program&) override { calls.emplace_back("send game done"); }
   void UpdateScoreboard(Program&) override { calls.emplace_back("scoreboard"); }
+  void FillGameGrid(Program&) override { calls.emplace_back("box grid"); }
   void ShowBenchScreen(Program&) override { calls.emplace_back("bench screen"); }
   void ShowGameDoneWindow(Program&) override { calls.emplace_back("game done window"); }
   void HideGameScreen(Program&) override {

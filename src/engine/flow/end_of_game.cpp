@@ -114,6 +114,7 @@ void EndOfGame(Program& p) {
   if (p.exchange.NetHostSide) p.presentation->SendGameDone(p);
   g.FastMode = 0;
   p.presentation->UpdateScoreboard(p);
+  p.presentation->FillGameGrid(p);
   if (p.settings.QXsetup.AutoBoxAfterGame == 1) {
     ShowBoxScoreReport(p);
   } else {

@@ -280,6 +280,7 @@ class ScreenPresentation final : public ZQINTERNET::SendsToPeer<GamePresentation
   void HideGameScreen(Program&) override { w_.HideGameScreen(); }
   bool GameScreenVisible(const Program&) const override { return w_.isVisible(); }
   void UpdateScoreboard(Program&) override { w_.UpdateScoreboard(); }
+  void FillGameGrid(Program&) override { w_.FillGameGrid(); }
   void RepaintPlayButtons(Program&) override { w_.RepaintPlayButtons(); }
   void RedrawOffenseMarkers(Program&) override { w_.PlaceCourtMarkers(); }
   void PlaceBallMarker(Program&) override { w_.PlaceBallMarker(); }
@@ -1606,6 +1607,8 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   if (v.Panels) {
     DrawScoreboard();
     DrawKeyPictures();
+    FillGameGrid();
+    FillStatLabelPanel();
     DrawStatPanels();
   }
   if (!v.Title.empty()) setWindowTitle(QString::fromStdString(v.Title));
@@ -1741,28 +1744,37 @@ ZqGameDisplay::KeyPictureMeasures ZQGAMESCREEN::KeyMeasures() const {
   return m;
 }
 
-void ZQGAMESCREEN::DrawStatPanels() {
+void ZQGAMESCREEN::FillGameGrid() {
   ZqGameDisplay::BoxGridMeasures box;
-  ZqGameDisplay::StatLabelMeasures labels;
-  ZqGameDisplay::StatPanelMeasures panels;
   for (Side s : kSides) {
-    const platform::FlexGrid* grid = GameGrid[s];
-    box.Width[s] = Twips(grid->width());
-    box.Height[s] = Twips(grid->height());
-    labels.Grid[s] = TwipsOf(grid);
-    labels.ScoreLabelCaption[s] = ScoreLabel[s]->text().toStdString();
-    panels.ScoreLabel[s].Caption = labels.ScoreLabelCaption[s];
-    panels.ScoreLabel[s].ForeColor = ScoreLabelColor(s, false);
-    panels.ScoreLabel[s].BackColor = ScoreLabelColor(s, true);
+    box.Width[s] = Twips(GameGrid[s]->width());
+    box.Height[s] = Twips(GameGrid[s]->height());
   }
   box.FirstRowHeight =
       GameGrid[Side::Visitor]->rowCount() > 0 ? Twips(GameGrid[Side::Visitor]->rowHeight(0)) : 240;
+  ZqGameDisplay::FillGameGrid(p_, box);
+}
+
+void ZQGAMESCREEN::FillStatLabelPanel() {
+  ZqGameDisplay::StatLabelMeasures labels;
+  for (Side s : kSides) {
+    labels.Grid[s] = TwipsOf(GameGrid[s]);
+    labels.ScoreLabelCaption[s] = ScoreLabel[s]->text().toStdString();
+  }
+  StatPanels->ApplyLabelPanel(ZqGameDisplay::FillStatLabelPanel(p_, labels));
+}
+
+void ZQGAMESCREEN::DrawStatPanels() {
+  ZqGameDisplay::StatPanelMeasures panels;
+  for (Side s : kSides) {
+    panels.ScoreLabel[s].Caption = ScoreLabel[s]->text().toStdString();
+    panels.ScoreLabel[s].ForeColor = ScoreLabelColor(s, false);
+    panels.ScoreLabel[s].BackColor = ScoreLabelColor(s, true);
+  }
   panels.Key = KeyMeasures();
   for (Side s : kSides) panels.ArrowWidth[Ix(SideNumber(s))] = Twips(PossesionArrowLabel[s]->width());
   panels.ShotclockLabel = TwipsOf(ShotclockLabel);
   StatPanels->FillMeasures(panels);
-  ZqGameDisplay::FillGameGrid(p_, box);
-  StatPanels->ApplyLabelPanel(ZqGameDisplay::FillStatLabelPanel(p_, labels));
   const ZqGameDisplay::StatPanelsView v = ZqGameDisplay::UpdateStatPanels(p_, panels);
   StatPanels->ApplyPanels(v);
   if (v.Drawn) {

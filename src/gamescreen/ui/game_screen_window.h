@@ -104,8 +104,11 @@ class ZQGAMESCREEN : public QDialog {
   // Public methods of the screen.
   void CourtLayout();
   void RefreshGameScreen();
-  // The scoreboard with the statistics panels and the box grid, drawn also after the final buzzer.
+  // The scoreboard with the side panels, drawn also after the final buzzer; the box grid and the
+  // statistics label panel wait for the next refresh.
   void UpdateScoreboard();
+  // Rebuilds the hidden box grids from the game statistics (the refresh, and the game's end).
+  void FillGameGrid();
   void ShowPlayByPlay();
   void HideGameScreen();
   void BoxScoreView();
@@ -365,7 +368,10 @@ class ZQGAMESCREEN : public QDialog {
   void DrawKeyPictures();
   void DrawJumpBallPictures();
   ZqGameDisplay::KeyPictureMeasures KeyMeasures() const;
+  // The side panels (game box, lineups, analysis, ticker, matchups); the refresh fills the box grid
+  // and the statistics label panel before them.
   void DrawStatPanels();
+  void FillStatLabelPanel();
   void DrawMatchups(const ZqGameDisplay::MatchupView& m);
   // The pointer on the court: the card of the marker under it, or none.
   void CourtMouseMove(const QPoint& at);

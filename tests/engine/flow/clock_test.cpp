@@ -265,7 +265,8 @@ TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedW
   p.exchange.NetHostSide = false;
   shown.calls.clear();
   finish();
-  EXPECT_EQ(shown.calls, (std::vector<std::string>{"scoreboard", "game done window", "hide game screen"}));
+  EXPECT_EQ(shown.calls,
+            (std::vector<std::string>{"scoreboard", "box grid", "game done window", "hide game screen"}));
 }
 
 // A scheduled computer game in fast mode shows nothing, unless it is a watched game or the game screen

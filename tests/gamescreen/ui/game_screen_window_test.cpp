@@ -718,6 +718,41 @@ TEST_F(GameScreenWindowTest, EveryActivationRedrawsTheStatisticsPanels) {
   EXPECT_EQ(w.StatPanels->Glab[2]->text(), "4-4");
 }
 
+// A scoreboard update (as after a free throw) redraws the side panels only; the box grid and the
+// statistics label panel keep the figures of the last refresh until the next one.
+TEST_F(GameScreenWindowTest, TheBoxGridWaitsForTheRefreshAfterAScoreboardUpdate) {
+  deadBall(Side::Visitor);
+  p.settings.QXsetup.RosterGridPoints[0] = p.settings.QXsetup.RosterGridPoints[1] = 1;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  const BoxGridLines& grid = p.statPanels.GameGrid[Side::Visitor];
+  const auto at = std::find(grid.LinePlayer.begin(), grid.LinePlayer.end(), 1);
+  ASSERT_NE(at, grid.LinePlayer.end());
+  const auto row = static_cast<std::size_t>(at - grid.LinePlayer.begin());
+  const std::string before = grid.Rows[row];
+  QLabel* line = w.StatPanels->SideLabels(Side::Visitor)[row];
+  ASSERT_EQ(line->text().toStdString(), " " + before);
+  const QString fieldGoals = w.StatPanels->Glab[2]->text();
+
+  StatLine& s = player(Side::Visitor, 1).Stats[kGameSet];
+  s.FieldGoalsMade += 2;
+  s.FieldGoalsAttempted += 2;
+  s.FreeThrowsMade += 1;
+  s.FreeThrowsAttempted += 1;
+  w.UpdateScoreboard();
+  QApplication::processEvents();
+  EXPECT_EQ(grid.Rows[row], before);
+  EXPECT_EQ(line->text().toStdString(), " " + before);
+  EXPECT_NE(w.StatPanels->Glab[2]->text(), fieldGoals);  // the side panels are redrawn
+
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  EXPECT_NE(grid.Rows[row], before);
+  EXPECT_EQ(line->text().toStdString(), " " + grid.Rows[row]);
+}
+
 }  // namespace
 
 namespace {

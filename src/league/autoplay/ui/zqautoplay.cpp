@@ -358,6 +358,7 @@ class NowPlayingPresentation final : public GamePresentation {
   void FocusPlayList(Program& p) override { inner_->FocusPlayList(p); }
   void SendGameDone(Program& p) override { inner_->SendGameDone(p); }
   void UpdateScoreboard(Program& p) override { inner_->UpdateScoreboard(p); }
+  void FillGameGrid(Program& p) override { inner_->FillGameGrid(p); }
   void ShowGameDoneWindow(Program& p) override { inner_->ShowGameDoneWindow(p); }
   void LoadCourtImage(Program& p) override { inner_->LoadCourtImage(p); }
   void HideGameScreen(Program& p) override { inner_->HideGameScreen(p); }
