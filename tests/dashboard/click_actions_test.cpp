@@ -103,6 +103,16 @@ TEST_F(ClickActionsTest, APlayerLabelShowsThePlayerAsTheFileHoldsHimNow) {
   EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 999);
 }
 
+TEST_F(ClickActionsTest, AScratchFileThatCannotBeWrittenStillOpensTheCardOnThePlayer) {
+  const int id = fixture_league::PlayerId(3, 2);
+  EditPlayer(id, [](PlayerRecord& r) { r.LastName.set("Renamed"); });
+  // A folder where the scratch file would stand: the file cannot be written.
+  std::filesystem::create_directory(base::JoinPath(p.folders.ProgramFolder, "TempPlayer"));
+  Llab(9, 2, id);
+  EXPECT_TRUE(Llab_Click(p, 9, windows));
+  EXPECT_EQ(opened, std::vector<std::string>{"card 3 Renamed"});
+}
+
 TEST_F(ClickActionsTest, ClicksByKind) {
   struct Case {
     int kind;

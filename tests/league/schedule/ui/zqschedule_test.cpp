@@ -171,6 +171,28 @@ TEST_F(ZqScheduleTest, EraseListsTheTeamsGamesAnew) {
   EXPECT_EQ(list->count(), 0);
 }
 
+TEST_F(ZqScheduleTest, ChoosingAnotherScheduleFileListsTheTeamsGamesAnew) {
+  work = [](QDialog& w) {
+    auto* dialog = qobject_cast<ui::ZQNEWSCHEDULE*>(&w);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Text1->setText("Playoffs");
+    dialog->Command1->click();
+  };
+  Find<QAction>("CreateNewBlanScheduleMenu")->trigger();
+  auto* files = Find<QComboBox>("ScheduleFileList");
+  ASSERT_EQ(files->count(), 2);
+  const int old = files->findText("Sked.skd");
+  emit files->activated(old);
+  auto* teams = Find<QComboBox>("SkedTeamList");
+  teams->setCurrentIndex(2);
+  emit teams->activated(2);  // Denver
+  auto* list = Find<QListWidget>("BoxList");
+  ASSERT_EQ(list->count(), 3);
+  // The blank schedule holds none of Denver's games: the old list would open the other file's boxes.
+  emit files->activated(old == 0 ? 1 : 0);
+  EXPECT_EQ(list->count(), 0);
+}
+
 // "Print" writes the team's game list, line by line, as the report and leaves the last line selected.
 TEST_F(ZqScheduleTest, PrintReportsTheTeamsGamesAndLeavesTheLastLineSelected) {
   testsupport::RecordingReportWindows& reports = testsupport::RecordReports(*p);
