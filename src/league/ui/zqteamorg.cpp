@@ -49,6 +49,10 @@ ZQTEAMORG::ZQTEAMORG(Program& p, const ModalRunner& runModal, QWidget* parent)
   Text1->setGeometry(10, 8, 400, 24);
   Label1 = platform::Label(this, "Double-click team to view roster.", 430, 10, 300);
   Label1->setObjectName("Label1");
+  // The window's decoration picture; the program ships none, so it stays empty.
+  Image2 = new QLabel(this);
+  Image2->setObjectName("Image2");
+  Image2->setGeometry(740, 4, 200, 32);
   SSTab1 = new QTabBar(this);
   SSTab1->setObjectName("SSTab1");
   for (const char* caption : {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24",

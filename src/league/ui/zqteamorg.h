@@ -43,6 +43,7 @@ class ZQTEAMORG : public QDialog {
   std::vector<QLineEdit*> DIVLABEL;           // 1..6
   QLineEdit* Text1 = nullptr;
   QLabel* Label1 = nullptr;
+  QLabel* Image2 = nullptr;
   QPushButton* CreateCommand = nullptr;
   QPushButton* Command1 = nullptr;  // "Import Team"
   QPushButton* ModifyCommand = nullptr;

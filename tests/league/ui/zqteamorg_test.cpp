@@ -198,6 +198,13 @@ TEST_F(ZqTeamOrgTest, RostersOpensTheThirtyTeamsWhoseTeamIsEditedMovedAndDeleted
         EXPECT_TRUE(testsupport::Drawn(org.grab().toImage()));
         EXPECT_EQ(org.SSTab1->tabText(0), "Divisions 1-6");
         EXPECT_EQ(org.EraseCommand->text(), "Delete Team");
+        EXPECT_EQ(org.Label1->text(), "Double-click team to view roster.");
+        // The decoration picture's place, beside the label and holding no picture.
+        ASSERT_NE(org.Image2, nullptr);
+        EXPECT_TRUE(org.Image2->isVisible());
+        EXPECT_TRUE(org.Image2->pixmap().isNull());
+        EXPECT_FALSE(org.Image2->geometry().intersects(org.Label1->geometry()));
+        EXPECT_TRUE(org.rect().contains(org.Image2->geometry()));
         EXPECT_TRUE(org.Command1->isEnabled());  // "Import Team"
         int teams = 0;
         for (int tab = 0; tab < 6; ++tab) {
