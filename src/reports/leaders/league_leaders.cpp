@@ -155,7 +155,7 @@ void ChooseSecondaryLength(Program& p, int entry) {
   ZQLOAD::SaveSetup(p);
 }
 
-void PrintLeagueLeaders(Program& p, const LeadersWindow& w, std::vector<std::string>& lines) {
+void PrintLeagueLeaders(Program& p, LeadersWindow& w, std::vector<std::string>& lines) {
   p.reports.ReportType = ReportKind::Leaders;
   const SetupRecord& s = p.settings.QXsetup;
   const int n = s.LeadersPrimary <= 9 ? 5 * (s.LeadersPrimary + 1) : w.PrimaryRows;
@@ -179,6 +179,7 @@ void PrintLeagueLeaders(Program& p, const LeadersWindow& w, std::vector<std::str
   const int secondary = 5 * s.LeadersSecondary;
   if (secondary < 1) return;
   for (int c = 0; c < static_cast<int>(w.List3.size()) && c < kSecondaryCategories; ++c) {
+    w.List3Index = c;
     const std::string& name = w.List3[static_cast<std::size_t>(c)];
     lines.push_back("     " + name);
     const std::vector<std::string>& kept = w.SecondaryLines[static_cast<std::size_t>(c)];

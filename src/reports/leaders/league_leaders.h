@@ -59,6 +59,7 @@ struct LeadersWindow {
   std::string Label4;                  // its column header
   std::vector<std::string> List1;      // primary lines in rank order
   std::vector<std::string> List3;      // the tab's secondary category names
+  int List3Index = -1;                 // List3's current item; -1 none
   std::unique_ptr<Top40Record> Top40;  // the top-40 lists as the "High" tab read them
 
   // What the secondary computation leaves.
@@ -102,7 +103,7 @@ void ChooseSecondaryLength(Program& p, int entry);
 // report's lines.
 std::vector<std::string> ViewCommandRoutine(Program& p, const LeaderBoardsState& t, LeadersWindow& w);
 // Appends the section of the selected tab to `lines`.
-void PrintLeagueLeaders(Program& p, const LeadersWindow& w, std::vector<std::string>& lines);
+void PrintLeagueLeaders(Program& p, LeadersWindow& w, std::vector<std::string>& lines);
 // "Build/View Report": settings saved, the report written into the report file and ReportType set to
 // "LEADERS" (the caller hands the file to the report router).
 void BuildViewReport(Program& p, const LeaderBoardsState& t, LeadersWindow& w);

@@ -43,8 +43,9 @@ std::string Six(const std::string& text) { return numtext::RightField("     " + 
 
 void FillRosterList(const Program& p, int team, int line, int widthTwips, std::int32_t backColor,
                     GridModel& grid) {
+  // The clear keeps the rows: a team that lists nobody leaves them standing, empty.
   grid.ClearTexts();
-  grid.SetRows(1);
+  if (grid.Rows() < 1) grid.SetRows(1);
   grid.SetCols(4);
   grid.SetWidth(0, Fraction(widthTwips, 0.14));
   grid.SetWidth(1, Fraction(widthTwips, 0.62));
@@ -55,10 +56,11 @@ void FillRosterList(const Program& p, int team, int line, int widthTwips, std::i
   grid.Set(0, 1, "Player");
   grid.Set(0, 2, "Avg");
   const bool traditional = p.league.LeagueRules.TraditionalPositions == 1;
+  int r = 0;
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& pl = p.teamSlots.Player(kShownTeamSlot, place);
     if (pl.TeamNumber != team) continue;
-    const int r = grid.Rows();
+    ++r;
     grid.SetRows(r + 1);
     grid.Set(r, 3, std::to_string(place));
     grid.Set(r, 0, PositionText(p, pl.PrimaryPosition));

@@ -279,6 +279,28 @@ TEST_F(TeamStatGridTest, TheRosterListNamesThePlayersBestScorerFirst) {
   EXPECT_EQ(roster.Width(1), 2790);  // 62 % of 4500 twips
 }
 
+// A team whose listed players all left it lists nobody: the roster list keeps the rows it had, emptied.
+TEST_F(TeamStatGridTest, ARosterListOfNobodyKeepsItsRowsEmpty) {
+  for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place)
+    EditPlayer(2, place, [](PlayerRecord& pl) {
+      pl.TeamNumber = 1002;
+      pl.Stats[kReplaySet].Games = 3;
+    });
+  Open();
+  Show(1, kStats);
+  w.ComputerOption_Click();
+  const ZQTEAMREPORTS::GridModel& roster = w.view().RosterGrid;
+  const int rows = roster.Rows();
+  ASSERT_EQ(rows, fixture_league::kPlayersPerTeam + 1);
+  w.TeamList_Click(LineOf(2));
+  ASSERT_NE(RowOf(1), -1);  // the statistics grid lists them on the replay line
+  ASSERT_EQ(roster.Rows(), rows);
+  EXPECT_EQ((std::vector<std::string>{roster.At(0, 0), roster.At(0, 1), roster.At(0, 2)}),
+            (std::vector<std::string>{"Pos", "Player", "Avg"}));
+  for (int r = 1; r < rows; ++r)
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(roster.At(r, c), "") << r << "," << c;
+}
+
 TEST_F(TeamStatGridTest, TheTeamGridShowsGamesAndPerGameFiguresOfTheTeamAndItsOpponents) {
   EditTeam(1, [](TeamRecord& t) {
     t.AbbreviationMarker = 37;

@@ -162,6 +162,9 @@ TEST_F(Leaders2010Test, TheLeaderBoardsRankTheDaysPlayersAndBuildTheirReports) {
     const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
     ASSERT_GT(lines.size(), 10u);
     EXPECT_EQ(lines[0].rfind("  League Leaders:", 0), 0u);
+    // The report went through the last ticked tab's categories: its last one stands chosen.
+    ASSERT_FALSE(m.List3.empty());
+    EXPECT_EQ(Find<QListWidget>(*leaders, "List3")->currentRow(), static_cast<int>(m.List3.size()) - 1);
 
     // Custom Leaders: the custom leader boards, whose report "Basic" builds and shows.
     leaders->RunModal = [&](QDialog& custom) {
