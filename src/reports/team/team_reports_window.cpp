@@ -221,12 +221,8 @@ bool FillStatisticsGrid(Program& p, int team, int tab, int line, GridModel& grid
       roster.RosterOrder[Ix(++roster.RosterRowCount)] = static_cast<std::int16_t>(place);
   }
   const int candidates = roster.RosterRowCount;
-  if (candidates == 0) {
-    grid.SetRows(1);
-    grid.widths.clear();
-    grid.SetCols(2);
-    return false;
-  }
+  // Nothing to list: the grid keeps its rows, columns and widths, every text emptied.
+  if (candidates == 0) return false;
   grid.SetRows(candidates + 1);
   grid.widths.clear();
   grid.SetCols(2);

@@ -46,8 +46,9 @@ struct Measures {
 
 // The statistics grid of team `team`, loaded in team slot 1, on the tab `tab` of SSTab1 for statistics
 // line `line` (1 real, 2 replay): the players with games on that line, in roster order (RosterOrder and
-// RosterRowCount list the candidates). False, with the grid emptied to its header row, when the team has
-// no player to list. The team reports window and the web site's team pages both show it.
+// RosterRowCount list the candidates). False, with every text of the grid emptied and its rows, columns
+// and widths as they were, when the team has no player to list. The team reports window and the web site's
+// team pages both show it.
 bool FillStatisticsGrid(Program& p, int team, int tab, int line, GridModel& grid);
 
 // The window leaves the team it shows current in slot 1: the player card opened from its roster list

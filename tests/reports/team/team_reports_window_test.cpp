@@ -289,8 +289,8 @@ TEST_F(TeamReportsWindowTest, AnAllTeamsReportPrintsEveryTeamAndTheViewersCloseS
   EXPECT_EQ(p.teamReports.TeamReportsSkipActivate, 1);
 }
 
-// A team without candidates leaves the statistics grid empty; the roster, team, high and low grids keep
-// what they showed before.
+// A team without candidates leaves the statistics grid empty, its rows, columns and widths as they were;
+// the roster, team, high and low grids keep what they showed before.
 TEST_F(TeamReportsWindowTest, ATeamWithoutCandidatesLeavesTheSmallGridsAsTheyWere) {
   EditTeam(4, [](TeamRecord& t) {
     for (int place = 1; place <= 30; ++place) t.Roster[place] = 0;
@@ -303,9 +303,14 @@ TEST_F(TeamReportsWindowTest, ATeamWithoutCandidatesLeavesTheSmallGridsAsTheyWer
   const std::string team = w.view().TeamGrid.At(0, 1), high = w.view().HighGrid.At(0, 1),
                     low = w.view().LowGrid.At(0, 1);
   ASSERT_NE(team, "   DEN");
+  const int rows = grid().Rows();
+  const std::vector<int> widths = grid().widths;
+  ASSERT_EQ(grid().Cols(), 23);
   w.TeamList_Click(LineOf(4));
-  EXPECT_EQ(grid().Rows(), 1);
-  EXPECT_EQ(grid().At(0, 1), "");
+  EXPECT_EQ(grid().Rows(), rows);
+  EXPECT_EQ(grid().widths, widths);
+  for (int r = 0; r < grid().Rows(); ++r)
+    for (int c = 0; c < grid().Cols(); ++c) EXPECT_EQ(grid().At(r, c), "") << r << "," << c;
   EXPECT_EQ(w.view().RosterGrid.Rows(), rosterRows);
   EXPECT_EQ(w.view().TeamGrid.At(0, 1), team);
   EXPECT_EQ(w.view().HighGrid.At(0, 1), high);
