@@ -1,6 +1,7 @@
 #include "reports/team/team_reports_window.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "base/index.h"
@@ -90,8 +91,12 @@ void Window::Form_Activate() {
   for (int t = 1; t <= kLeagueTeams; ++t)
     if (p_.league.Teams[Ix(t)].InUse == 1) listedTeams_.push_back(t);
   const int count = static_cast<int>(listedTeams_.size()) - 1;
-  // By name, character codes compared, in an exchange sort (equal names keep the order it leaves).
-  const auto name = [this](int i) { return p_.league.Teams[Ix(listedTeams_[Ix(i)])].City.str(); };
+  // By name, the stored character codes compared, in an exchange sort (equal names keep the order it
+  // leaves).
+  const auto name = [this](int i) {
+    const auto& city = p_.league.Teams[Ix(listedTeams_[Ix(i)])].City;
+    return std::string_view(city.bytes, city.size());
+  };
   for (int i = 1; i <= count; ++i)
     for (int j = i; j <= count; ++j)
       if (name(i) > name(j)) std::swap(listedTeams_[Ix(i)], listedTeams_[Ix(j)]);

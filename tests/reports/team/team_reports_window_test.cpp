@@ -81,6 +81,15 @@ TEST_F(TeamReportsWindowTest, TheTeamsAreListedByNameAndTheFirstIsShown) {
   EXPECT_EQ(w.view().TeamList[1], "Denver              ");
 }
 
+// The names are compared by the codes they are stored in: Š (138) before É (201), both after the letters.
+TEST_F(TeamReportsWindowTest, TheTeamsAreSortedByTheCodesOfTheirStoredNames) {
+  const char* cities[] = {"Évora", "Šibenik", "apples", "Zebras"};
+  for (int t = 1; t <= 4; ++t) EditTeam(t, [&](TeamRecord& r) { r.City = cities[t - 1]; });
+  Open();
+  const std::vector<int> expected{0, 4, 3, 2, 1};
+  EXPECT_EQ(w.ListedTeams(), expected);
+}
+
 TEST_F(TeamReportsWindowTest, ALeagueOfOneTeamListsItWithoutShowingIt) {
   for (int t = 2; t <= 4; ++t) EditTeam(t, [](TeamRecord& r) { r.InUse = 0; });
   p.teamSlots.CurrentTeam = 0;
