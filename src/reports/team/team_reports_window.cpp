@@ -378,10 +378,7 @@ void Window::Command2_Click() {
     return;
   }
   p_.reports.ReportType = v_.OneTeamOption ? ReportKind::TeamReport : ReportKind::TeamReportAll;
-  ZQMAINMENU::StatReportXXX(p_);
-  // The viewer's closing activates the window: after an all-teams report DisplayTeam has cleared the
-  // mark, so the list is built again and its first line chosen.
-  Form_Activate();
+  ShowReport();
   p_.reports.ReportScrolled = 0;
   p_.teamReports.TeamReportsSkipActivate = 1;
 }
@@ -397,9 +394,18 @@ void Window::ViewPrintGameScoreCommand_Click() {
     p_.prompts->Message(std::string("The report could not be written: ") + e.what(), kWindowTitle);
     return;
   }
-  ZQMAINMENU::StatReportXXX(p_);
+  ShowReport();
   p_.reports.ReportScrolled = 0;
   if (!v_.BoxList.empty()) v_.BoxListIndex = 0;
+}
+
+// The report through the router. Only the report viewer is a window of the program shown over this one:
+// its closing activates the window again (a report opened by the desktop's program does not); after
+// DisplayTeam has cleared the mark, the list is built again and its first line chosen.
+void Window::ShowReport() {
+  const bool viewer = reports::ReportOutputCode(p_, p_.reports.ReportType) == 0;
+  ZQMAINMENU::StatReportXXX(p_);
+  if (viewer) Form_Activate();
 }
 
 void Window::BoxList_Click(int index) {

@@ -111,6 +111,7 @@ class Window {
 
  private:
   void SelectComputerOption();
+  void ShowReport();
   void OptionChosen();
   void SortClick();
   void ShowTeamCaption(std::string caption);

@@ -154,7 +154,8 @@ void ZQTEAMREPORTS::BuildControls() {
   connect(Command2, &QPushButton::clicked, this, [this] {
     const bool all = !logic_.view().OneTeamOption;
     if (all) QApplication::setOverrideCursor(Qt::WaitCursor);
-    ActThenReturn([&] {
+    // The logic activates the window again once the report viewer closes.
+    Act([&] {
       if (all) {
         Grid->setEnabled(false);
         RosterGrid->setEnabled(false);
@@ -170,7 +171,7 @@ void ZQTEAMREPORTS::BuildControls() {
   ViewPrintGameScoreCommand =
       platform::Button(this, "ViewPrintGameScoreCommand", "View/Print Scores", 8, 514, 190);
   connect(ViewPrintGameScoreCommand, &QPushButton::clicked, this,
-          [this] { ActThenReturn([&] { logic_.ViewPrintGameScoreCommand_Click(); }); });
+          [this] { Act([&] { logic_.ViewPrintGameScoreCommand_Click(); }); });
   Command1 = platform::Button(this, "Command1", "&Ok", 8, 630, 190);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 

@@ -380,6 +380,44 @@ TEST_F(TeamReportsWindowTest, TheGameListShowsPlayedGamesWithTheirLinesThenUnpla
   EXPECT_EQ(w.view().BoxListIndex, 0);
 }
 
+// Only the report viewer's closing activates the window again: after the game list's report the team
+// chosen in the list gives way to the first listed one, unless the desktop's program opened the report;
+// the first game line is chosen either way.
+TEST_F(TeamReportsWindowTest, OnlyTheViewersCloseActivatesTheWindowAfterTheGameListsReport) {
+  WriteResult(1, Result(1, 2, 90, 80));
+  auto& windows = testsupport::RecordReports(p);
+  for (const int output : {0, 1}) {
+    p.settings.QXsetup.ReportOutput = static_cast<std::uint8_t>(output);
+    Open();
+    ASSERT_NE(LineOf(2), 0);
+    w.TeamList_Click(LineOf(2));
+    windows.calls.clear();
+    w.ViewPrintGameScoreCommand_Click();
+    ASSERT_FALSE(windows.calls.empty());
+    EXPECT_EQ(windows.calls[0].substr(0, 5), output == 0 ? "viewe" : "open ");
+    EXPECT_EQ(w.view().TeamListIndex, output == 0 ? 0 : LineOf(2)) << output;
+    EXPECT_EQ(p.teamReports.ShownTeam, output == 0 ? w.ListedTeams()[1] : 2) << output;
+    EXPECT_EQ(w.view().BoxListIndex, 0) << output;
+  }
+}
+
+// An all-teams report that the desktop's program opens leaves the last listed team in the grids, the
+// list marking the team chosen before and the game list empty.
+TEST_F(TeamReportsWindowTest, AnAllTeamsReportOpenedByTheDesktopLeavesTheLastListedTeamShown) {
+  testsupport::RecordReports(p);
+  p.settings.QXsetup.ReportOutput = 1;
+  WriteResult(1, Result(2, 3, 90, 80));
+  Open();
+  w.AllTeamsOption_Click();
+  w.TeamList_Click(LineOf(2));
+  ASSERT_FALSE(w.view().BoxList.empty());
+  w.Command2_Click();
+  EXPECT_EQ(w.view().TeamListIndex, LineOf(2));
+  EXPECT_EQ(p.teamReports.ShownTeam, w.ListedTeams().back());
+  EXPECT_TRUE(w.view().BoxList.empty());
+  EXPECT_EQ(p.teamReports.TeamReportsSkipActivate, 1);
+}
+
 // A results row's shooting totals at their offsets (pair k of side s at 163 + 2(k - 1) + (s - 1), each
 // total's attempts first) give the team's and the opponent's percentages as made over attempted.
 TEST_F(TeamReportsWindowTest, TheGameListsPercentagesAreMadeOverAttemptedOfTheStoredRow) {

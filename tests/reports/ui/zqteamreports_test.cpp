@@ -216,6 +216,11 @@ TEST_F(ZqTeamReportsTest, ShowsEveryTabOfATeamItsBoxesAndReportsAndKeepsASortOve
     const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_TRUE(lines[0].ends_with(" Game Scores"));
+    // A report the desktop's program opens leaves the window as it was.
+    p->settings.QXsetup.ReportOutput = 1;
+    reports.TeamList->setCurrentRow(2);
+    reports.ViewPrintGameScoreCommand->click();
+    EXPECT_EQ(reports.TeamList->currentRow(), 2);
   });
   EXPECT_EQ(p->dashboard.DashboardPaintBlocked, 0);
 
