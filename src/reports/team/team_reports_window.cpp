@@ -359,6 +359,7 @@ void Window::Command2_Click() {
   if (v_.OneTeamOption) {
     bytes = TeamReportBytes(TeamDiskStats(p_, v_.Grid, caption, p_.teamReports.ShownTeam, line_));
   } else {
+    if (ShowAllTeamsBusy) ShowAllTeamsBusy(true);
     for (int k = 1; k < static_cast<int>(listedTeams_.size()); ++k) {
       if (!LoadShownTeam(listedTeams_[Ix(k)], false)) continue;
       DisplayTeam();
@@ -369,6 +370,7 @@ void Window::Command2_Click() {
       part.openEnd = false;
       bytes += TeamReportBytes(part);
     }
+    if (ShowAllTeamsBusy) ShowAllTeamsBusy(false);
   }
   try {
     reports::WriteFileBytes(reports::ReportFilePath(p_), bytes);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ class Window {
   // "View/Print": the team report of the team shown or of every listed team, then the team the list
   // marks shown again.
   void Command2_Click();
+  // Called with true before an all-teams report shows the teams one after another and with false once
+  // the last is shown, before the report goes out: the window's busy pointer and its locked controls.
+  std::function<void(bool busy)> ShowAllTeamsBusy;
   // "View/Print Scores": the game list as a report.
   void ViewPrintGameScoreCommand_Click();
   void BoxList_Click(int index);
