@@ -1,6 +1,7 @@
 #include "reports/team/team_reports_window.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "base/index.h"
@@ -90,8 +91,12 @@ void Window::Form_Activate() {
   for (int t = 1; t <= kLeagueTeams; ++t)
     if (p_.league.Teams[Ix(t)].InUse == 1) listedTeams_.push_back(t);
   const int count = static_cast<int>(listedTeams_.size()) - 1;
-  // By name, character codes compared, in an exchange sort (equal names keep the order it leaves).
-  const auto name = [this](int i) { return p_.league.Teams[Ix(listedTeams_[Ix(i)])].City.str(); };
+  // By name, the stored character codes compared, in an exchange sort (equal names keep the order it
+  // leaves).
+  const auto name = [this](int i) {
+    const auto& city = p_.league.Teams[Ix(listedTeams_[Ix(i)])].City;
+    return std::string_view(city.bytes, city.size());
+  };
   for (int i = 1; i <= count; ++i)
     for (int j = i; j <= count; ++j)
       if (name(i) > name(j)) std::swap(listedTeams_[Ix(i)], listedTeams_[Ix(j)]);
@@ -221,12 +226,8 @@ bool FillStatisticsGrid(Program& p, int team, int tab, int line, GridModel& grid
       roster.RosterOrder[Ix(++roster.RosterRowCount)] = static_cast<std::int16_t>(place);
   }
   const int candidates = roster.RosterRowCount;
-  if (candidates == 0) {
-    grid.SetRows(1);
-    grid.widths.clear();
-    grid.SetCols(2);
-    return false;
-  }
+  // Nothing to list: the grid keeps its rows, columns and widths, every text emptied.
+  if (candidates == 0) return false;
   grid.SetRows(candidates + 1);
   grid.widths.clear();
   grid.SetCols(2);
@@ -358,6 +359,7 @@ void Window::Command2_Click() {
   if (v_.OneTeamOption) {
     bytes = TeamReportBytes(TeamDiskStats(p_, v_.Grid, caption, p_.teamReports.ShownTeam, line_));
   } else {
+    if (ShowAllTeamsBusy) ShowAllTeamsBusy(true);
     for (int k = 1; k < static_cast<int>(listedTeams_.size()); ++k) {
       if (!LoadShownTeam(listedTeams_[Ix(k)], false)) continue;
       DisplayTeam();
@@ -368,6 +370,7 @@ void Window::Command2_Click() {
       part.openEnd = false;
       bytes += TeamReportBytes(part);
     }
+    if (ShowAllTeamsBusy) ShowAllTeamsBusy(false);
   }
   try {
     reports::WriteFileBytes(reports::ReportFilePath(p_), bytes);
@@ -377,10 +380,7 @@ void Window::Command2_Click() {
     return;
   }
   p_.reports.ReportType = v_.OneTeamOption ? ReportKind::TeamReport : ReportKind::TeamReportAll;
-  ZQMAINMENU::StatReportXXX(p_);
-  // The viewer's closing activates the window: after an all-teams report DisplayTeam has cleared the
-  // mark, so the list is built again and its first line chosen.
-  Form_Activate();
+  ShowReport();
   p_.reports.ReportScrolled = 0;
   p_.teamReports.TeamReportsSkipActivate = 1;
 }
@@ -396,9 +396,18 @@ void Window::ViewPrintGameScoreCommand_Click() {
     p_.prompts->Message(std::string("The report could not be written: ") + e.what(), kWindowTitle);
     return;
   }
-  ZQMAINMENU::StatReportXXX(p_);
+  ShowReport();
   p_.reports.ReportScrolled = 0;
   if (!v_.BoxList.empty()) v_.BoxListIndex = 0;
+}
+
+// The report through the router. Only the report viewer is a window of the program shown over this one:
+// its closing activates the window again (a report opened by the desktop's program does not); after
+// DisplayTeam has cleared the mark, the list is built again and its first line chosen.
+void Window::ShowReport() {
+  const bool viewer = reports::ReportOutputCode(p_, p_.reports.ReportType) == 0;
+  ZQMAINMENU::StatReportXXX(p_);
+  if (viewer) Form_Activate();
 }
 
 void Window::BoxList_Click(int index) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,9 @@ struct Measures {
 
 // The statistics grid of team `team`, loaded in team slot 1, on the tab `tab` of SSTab1 for statistics
 // line `line` (1 real, 2 replay): the players with games on that line, in roster order (RosterOrder and
-// RosterRowCount list the candidates). False, with the grid emptied to its header row, when the team has
-// no player to list. The team reports window and the web site's team pages both show it.
+// RosterRowCount list the candidates). False, with every text of the grid emptied and its rows, columns
+// and widths as they were, when the team has no player to list. The team reports window and the web site's
+// team pages both show it.
 bool FillStatisticsGrid(Program& p, int team, int tab, int line, GridModel& grid);
 
 // The window leaves the team it shows current in slot 1: the player card opened from its roster list
@@ -86,6 +88,9 @@ class Window {
   // "View/Print": the team report of the team shown or of every listed team, then the team the list
   // marks shown again.
   void Command2_Click();
+  // Called with true before an all-teams report shows the teams one after another and with false once
+  // the last is shown, before the report goes out: the window's busy pointer and its locked controls.
+  std::function<void(bool busy)> ShowAllTeamsBusy;
   // "View/Print Scores": the game list as a report.
   void ViewPrintGameScoreCommand_Click();
   void BoxList_Click(int index);
@@ -110,6 +115,7 @@ class Window {
 
  private:
   void SelectComputerOption();
+  void ShowReport();
   void OptionChosen();
   void SortClick();
   void ShowTeamCaption(std::string caption);

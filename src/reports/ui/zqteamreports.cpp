@@ -151,26 +151,24 @@ void ZQTEAMREPORTS::BuildControls() {
   });
 
   Command2 = platform::Button(this, "Command2", "View/Print", 8, 482, 190);
-  connect(Command2, &QPushButton::clicked, this, [this] {
-    const bool all = !logic_.view().OneTeamOption;
-    if (all) QApplication::setOverrideCursor(Qt::WaitCursor);
-    ActThenReturn([&] {
-      if (all) {
-        Grid->setEnabled(false);
-        RosterGrid->setEnabled(false);
-        BoxList->setEnabled(false);
-      }
-      logic_.Command2_Click();
-      Grid->setEnabled(true);
-      RosterGrid->setEnabled(true);
-      BoxList->setEnabled(true);
-    });
-    if (all) QApplication::restoreOverrideCursor();
-  });
+  // The hourglass and the locked grids and game list last while every team is shown in turn, not while
+  // the report is shown.
+  logic_.ShowAllTeamsBusy = [this](bool busy) {
+    if (busy) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+      QApplication::restoreOverrideCursor();
+    }
+    for (QWidget* control :
+         {static_cast<QWidget*>(Grid), static_cast<QWidget*>(RosterGrid), static_cast<QWidget*>(BoxList)})
+      control->setEnabled(!busy);
+  };
+  // The logic activates the window again once the report viewer closes.
+  connect(Command2, &QPushButton::clicked, this, [this] { Act([&] { logic_.Command2_Click(); }); });
   ViewPrintGameScoreCommand =
       platform::Button(this, "ViewPrintGameScoreCommand", "View/Print Scores", 8, 514, 190);
   connect(ViewPrintGameScoreCommand, &QPushButton::clicked, this,
-          [this] { ActThenReturn([&] { logic_.ViewPrintGameScoreCommand_Click(); }); });
+          [this] { Act([&] { logic_.ViewPrintGameScoreCommand_Click(); }); });
   Command1 = platform::Button(this, "Command1", "&Ok", 8, 630, 190);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 

@@ -81,6 +81,15 @@ TEST_F(TeamReportsWindowTest, TheTeamsAreListedByNameAndTheFirstIsShown) {
   EXPECT_EQ(w.view().TeamList[1], "Denver              ");
 }
 
+// The names are compared by the codes they are stored in: Š (138) before É (201), both after the letters.
+TEST_F(TeamReportsWindowTest, TheTeamsAreSortedByTheCodesOfTheirStoredNames) {
+  const char* cities[] = {"Évora", "Šibenik", "apples", "Zebras"};
+  for (int t = 1; t <= 4; ++t) EditTeam(t, [&](TeamRecord& r) { r.City = cities[t - 1]; });
+  Open();
+  const std::vector<int> expected{0, 4, 3, 2, 1};
+  EXPECT_EQ(w.ListedTeams(), expected);
+}
+
 TEST_F(TeamReportsWindowTest, ALeagueOfOneTeamListsItWithoutShowingIt) {
   for (int t = 2; t <= 4; ++t) EditTeam(t, [](TeamRecord& r) { r.InUse = 0; });
   p.teamSlots.CurrentTeam = 0;
@@ -289,8 +298,8 @@ TEST_F(TeamReportsWindowTest, AnAllTeamsReportPrintsEveryTeamAndTheViewersCloseS
   EXPECT_EQ(p.teamReports.TeamReportsSkipActivate, 1);
 }
 
-// A team without candidates leaves the statistics grid empty; the roster, team, high and low grids keep
-// what they showed before.
+// A team without candidates leaves the statistics grid empty, its rows, columns and widths as they were;
+// the roster, team, high and low grids keep what they showed before.
 TEST_F(TeamReportsWindowTest, ATeamWithoutCandidatesLeavesTheSmallGridsAsTheyWere) {
   EditTeam(4, [](TeamRecord& t) {
     for (int place = 1; place <= 30; ++place) t.Roster[place] = 0;
@@ -303,9 +312,14 @@ TEST_F(TeamReportsWindowTest, ATeamWithoutCandidatesLeavesTheSmallGridsAsTheyWer
   const std::string team = w.view().TeamGrid.At(0, 1), high = w.view().HighGrid.At(0, 1),
                     low = w.view().LowGrid.At(0, 1);
   ASSERT_NE(team, "   DEN");
+  const int rows = grid().Rows();
+  const std::vector<int> widths = grid().widths;
+  ASSERT_EQ(grid().Cols(), 23);
   w.TeamList_Click(LineOf(4));
-  EXPECT_EQ(grid().Rows(), 1);
-  EXPECT_EQ(grid().At(0, 1), "");
+  EXPECT_EQ(grid().Rows(), rows);
+  EXPECT_EQ(grid().widths, widths);
+  for (int r = 0; r < grid().Rows(); ++r)
+    for (int c = 0; c < grid().Cols(); ++c) EXPECT_EQ(grid().At(r, c), "") << r << "," << c;
   EXPECT_EQ(w.view().RosterGrid.Rows(), rosterRows);
   EXPECT_EQ(w.view().TeamGrid.At(0, 1), team);
   EXPECT_EQ(w.view().HighGrid.At(0, 1), high);
@@ -364,6 +378,44 @@ TEST_F(TeamReportsWindowTest, TheGameListShowsPlayedGamesWithTheirLinesThenUnpla
   EXPECT_EQ(lines[0], "Atlanta Game Scores");
   EXPECT_EQ(lines[1], w.view().HeaderLabel);
   EXPECT_EQ(w.view().BoxListIndex, 0);
+}
+
+// Only the report viewer's closing activates the window again: after the game list's report the team
+// chosen in the list gives way to the first listed one, unless the desktop's program opened the report;
+// the first game line is chosen either way.
+TEST_F(TeamReportsWindowTest, OnlyTheViewersCloseActivatesTheWindowAfterTheGameListsReport) {
+  WriteResult(1, Result(1, 2, 90, 80));
+  auto& windows = testsupport::RecordReports(p);
+  for (const int output : {0, 1}) {
+    p.settings.QXsetup.ReportOutput = static_cast<std::uint8_t>(output);
+    Open();
+    ASSERT_NE(LineOf(2), 0);
+    w.TeamList_Click(LineOf(2));
+    windows.calls.clear();
+    w.ViewPrintGameScoreCommand_Click();
+    ASSERT_FALSE(windows.calls.empty());
+    EXPECT_EQ(windows.calls[0].substr(0, 5), output == 0 ? "viewe" : "open ");
+    EXPECT_EQ(w.view().TeamListIndex, output == 0 ? 0 : LineOf(2)) << output;
+    EXPECT_EQ(p.teamReports.ShownTeam, output == 0 ? w.ListedTeams()[1] : 2) << output;
+    EXPECT_EQ(w.view().BoxListIndex, 0) << output;
+  }
+}
+
+// An all-teams report that the desktop's program opens leaves the last listed team in the grids, the
+// list marking the team chosen before and the game list empty.
+TEST_F(TeamReportsWindowTest, AnAllTeamsReportOpenedByTheDesktopLeavesTheLastListedTeamShown) {
+  testsupport::RecordReports(p);
+  p.settings.QXsetup.ReportOutput = 1;
+  WriteResult(1, Result(2, 3, 90, 80));
+  Open();
+  w.AllTeamsOption_Click();
+  w.TeamList_Click(LineOf(2));
+  ASSERT_FALSE(w.view().BoxList.empty());
+  w.Command2_Click();
+  EXPECT_EQ(w.view().TeamListIndex, LineOf(2));
+  EXPECT_EQ(p.teamReports.ShownTeam, w.ListedTeams().back());
+  EXPECT_TRUE(w.view().BoxList.empty());
+  EXPECT_EQ(p.teamReports.TeamReportsSkipActivate, 1);
 }
 
 // A results row's shooting totals at their offsets (pair k of side s at 163 + 2(k - 1) + (s - 1), each

@@ -28,6 +28,7 @@
 #include "league/autoplay/autoplay_run.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
+#include "program/report_windows.h"
 #include "shell/startup.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
@@ -111,6 +112,45 @@ class ZqTeamReportsTest : public ::testing::Test {
   std::unique_ptr<Program> p = std::make_unique<Program>();
   std::unique_ptr<ui::ZQMAINMENU> window;
 };
+
+// A report viewer that notes the pointer and whether the window's statistics grid takes clicks as it
+// opens.
+class PointerNotingViewer final : public ReportWindows {
+ public:
+  ui::ZQTEAMREPORTS* reports = nullptr;
+  int shown = 0;
+  bool hourglass = false;
+  bool gridEnabled = false;
+
+  bool ViewerVisible(const Program&) const override { return false; }
+  void ShowViewer(Program&) override {
+    ++shown;
+    hourglass = QApplication::overrideCursor() != nullptr;
+    gridEnabled = reports != nullptr && reports->Grid->isEnabled();
+  }
+  void ResetViewerWheel(Program&) override {}
+  bool OpenDocument(Program&, const std::string&) override { return true; }
+};
+
+// The hourglass and the locked grids of an all-teams report last while the teams are shown in turn:
+// the report viewer opens with the normal pointer over a window that takes clicks.
+TEST_F(ZqTeamReportsTest, AnAllTeamsReportIsShownWithoutTheHourglass) {
+  ASSERT_TRUE(testsupport::InstallSampleLeague(*p));
+  p->settings.QXsetup.ReportOutput = 0;  // the report viewer
+  auto owned = std::make_unique<PointerNotingViewer>();
+  PointerNotingViewer& viewer = *owned;
+  p->reportWindows = std::move(owned);
+  RunTeamReports("TEAMREPORTS", [&](ui::ZQTEAMREPORTS& reports) {
+    viewer.reports = &reports;
+    reports.AllTeamsOption->click();
+    reports.Command2->click();
+    ASSERT_EQ(viewer.shown, 1);
+    EXPECT_FALSE(viewer.hourglass);
+    EXPECT_TRUE(viewer.gridEnabled);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(reports.BoxList->isEnabled());
+  });
+}
 
 TEST_F(ZqTeamReportsTest, ShowsEveryTabOfATeamItsBoxesAndReportsAndKeepsASortOverARestart) {
   PlayFirstGame();
@@ -216,6 +256,11 @@ TEST_F(ZqTeamReportsTest, ShowsEveryTabOfATeamItsBoxesAndReportsAndKeepsASortOve
     const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_TRUE(lines[0].ends_with(" Game Scores"));
+    // A report the desktop's program opens leaves the window as it was.
+    p->settings.QXsetup.ReportOutput = 1;
+    reports.TeamList->setCurrentRow(2);
+    reports.ViewPrintGameScoreCommand->click();
+    EXPECT_EQ(reports.TeamList->currentRow(), 2);
   });
   EXPECT_EQ(p->dashboard.DashboardPaintBlocked, 0);
 
