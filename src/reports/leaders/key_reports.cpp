@@ -420,7 +420,7 @@ void ChooseTeams(Program& p, LeaderBoard& b, int entry) {
   p.settings.QXsetup.LeaderTeam = static_cast<std::uint8_t>(entry);
 }
 
-void Exit(Program& p) { ZQLOAD::SaveSetup(p); }
+void Exit(Program& p) { ZQLOAD::WriteSetupAsHeld(p); }
 
 bool BuildViewReport(Program& p, const LeaderBoardsState& t, LeaderBoard& b) {
   if (b.StatChoice == 1 && b.ReportNumber >= 5 && b.ReportNumber <= 7) {

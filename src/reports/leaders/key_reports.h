@@ -101,7 +101,7 @@ void ChooseMainList(Program& p, LeaderBoard& b, int entry);
 void ChooseSubList(Program& p, LeaderBoard& b, int entry);
 void ChooseStatistics(Program& p, LeaderBoard& b, int entry);
 void ChooseTeams(Program& p, LeaderBoard& b, int entry);
-// "E&xit": the settings written.
+// "E&xit": the settings record written as it stands.
 void Exit(Program& p);
 // "&Build/View Report": false (the user told) when the report is not available; otherwise the
 // settings written, the report written into the report file and ReportType "LEADERS".

@@ -6,10 +6,14 @@
 #include <algorithm>
 
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "reports/leaders/leaders_fixture.h"
+#include "storage/records/setup_record.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_kind.h"
+#include "storage/setup_file.h"
 #include "storage/team_file.h"
+#include "support/record_bytes.h"
 
 namespace {
 
@@ -164,6 +168,22 @@ TEST_F(KeyReportsTest, SectionsPrintThreeColumnsByTheirKinds) {
   ZQLEADERBOARD::ReportText printed;
   ZQLEADERBOARD::PrintSubs(p, 8, big, printed);
   EXPECT_EQ(printed.lines().back(), std::string(28, ' ') + " 1 Archer       " + ab + "  23456 ");
+}
+
+TEST_F(KeyReportsTest, ExitWritesTheSettingsRecordAsItStandsKeepingTheStoredLeagueFolder) {
+  Load({});
+  p.folders.LeagueFolder = "/leagues/first";
+  ZQLOAD::SaveSetup(p);
+  p.folders.LeagueFolder = "/leagues/second";
+  ZQLEADERBOARD::Load(p, b);
+  ZQLEADERBOARD::ChooseReport(p, b, 9);
+  ZQLEADERBOARD::Exit(p);
+  const record_bytes::Bytes bytes =
+      record_bytes::ReadFileBytes(base::JoinPath(p.folders.ProgramFolder, kSetupFileName));
+  ASSERT_GE(bytes.size(), 13720u);
+  EXPECT_EQ(bytes[12888], 10);  // the current key report
+  const std::string folder(bytes.begin() + 13520, bytes.begin() + 13720);
+  EXPECT_EQ(folder, "/leagues/first" + std::string(186, ' '));
 }
 
 TEST_F(KeyReportsTest, TheBuildWritesTheReportFileOrRefusesRealStatisticsForReportsFiveToSeven) {
