@@ -150,14 +150,12 @@ bool ZQLEADERBOARD::eventFilter(QObject* watched, QEvent* event) {
   if (watched == LeaderGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QModelIndex cell = LeaderGrid->indexAt(mouse->position().toPoint());
-    if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) {
-      if (cell.isValid()) {
-        board::PressCell(p_, model_, cell.row(), cell.column(), mouse->button() == Qt::LeftButton);
-      } else {
-        board::PressCell(p_, model_, -1, -1, true);
-      }
-      Redraw();
-    }
+    const board::CellButton button = mouse->button() == Qt::LeftButton    ? board::CellButton::Left
+                                     : mouse->button() == Qt::RightButton ? board::CellButton::Right
+                                                                          : board::CellButton::Other;
+    board::PressCell(p_, model_, cell.isValid() ? cell.row() : -1, cell.isValid() ? cell.column() : -1,
+                     button);
+    Redraw();
     return true;
   }
   return QDialog::eventFilter(watched, event);

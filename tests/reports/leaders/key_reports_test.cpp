@@ -41,7 +41,8 @@ class KeyReportsTest : public LeadersTest {
       const auto at = std::find(b.KeyItems.begin(), b.KeyItems.end(), names[i]);
       ASSERT_NE(at, b.KeyItems.end()) << names[i];
       ZQLEADERBOARD::ChooseKeyStat(p, b, static_cast<int>(at - b.KeyItems.begin()));
-      ZQLEADERBOARD::PressCell(p, b, static_cast<int>(i) / 3 + 1, static_cast<int>(i) % 3 + 1, true);
+      ZQLEADERBOARD::PressCell(p, b, static_cast<int>(i) / 3 + 1, static_cast<int>(i) % 3 + 1,
+                               ZQLEADERBOARD::CellButton::Left);
     }
   }
   base::ScriptedPrompts& scripted() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
@@ -105,13 +106,13 @@ TEST_F(KeyReportsTest, DefaultReportsRefuseEdits) {
   Load({});
   OpenReport(3, {});
   ZQLEADERBOARD::ChooseKeyStat(p, b, 1);
-  ZQLEADERBOARD::PressCell(p, b, 1, 1, true);
+  ZQLEADERBOARD::PressCell(p, b, 1, 1, ZQLEADERBOARD::CellButton::Left);
   ZQLEADERBOARD::ClearGrid(p, b);
   EXPECT_EQ(scripted().Messages(),
             (std::vector<std::string>{ZQLEADERBOARD::kDefaultRefusal, ZQLEADERBOARD::kDefaultRefusal}));
   EXPECT_EQ(std::string(ZQLEADERBOARD::kDefaultRefusal), "You may not change default reports 1 thru 7");
   ZQLEADERBOARD::ChooseReport(p, b, 7);
-  ZQLEADERBOARD::PressCell(p, b, 2, 3, true);
+  ZQLEADERBOARD::PressCell(p, b, 2, 3, ZQLEADERBOARD::CellButton::Left);
   EXPECT_EQ(p.settings.QXsetup.LeaderLayoutColumns(8, 6), b.KeyStat);
   EXPECT_EQ(b.Grid[2][3], p.settings.StatisticNames[static_cast<std::size_t>(b.KeyStat)]);
   scripted().yesNo.push_back(true);
