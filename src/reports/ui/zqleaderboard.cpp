@@ -1,6 +1,7 @@
 #include "reports/ui/zqleaderboard.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,17 +96,16 @@ void ZQLEADERBOARD::BuildControls() {
   Command1 = platform::Button(this, "Command1", "&Clear Grid", 760, 228, 130);
   BuildViewCommand = platform::Button(this, "BuildViewCommand", "&Build/View Report", 760, 262, 130);
   Command2 = platform::Button(this, "Command2", "E&xit", 760, 296, 130);
+  // No button is the default one: Return in the name box presses none.
+  for (QPushButton* button : {Command1, BuildViewCommand, Command2}) button->setAutoDefault(false);
 
   connect(ReportList, &QComboBox::currentIndexChanged, this, [this](int entry) {
     if (settingUp_) return;
     board::ChooseReport(p_, model_, entry);
     Redraw();
   });
-  connect(ReportText, &QLineEdit::editingFinished, this, [this] {
-    board::RenameReport(p_, model_, ReportText->text().toStdString());
-    FillReportList();
-    Redraw();
-  });
+  // The name is taken when the box loses the focus to another control, whether or not it changed.
+  ReportText->installEventFilter(this);
   connect(KeyList, &QComboBox::currentIndexChanged, this, [this](int entry) {
     if (!settingUp_) board::ChooseKeyStat(p_, model_, entry);
   });
@@ -147,6 +147,15 @@ void ZQLEADERBOARD::BuildControls() {
 }
 
 bool ZQLEADERBOARD::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ReportText && event->type() == QEvent::FocusOut) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      board::RenameReport(p_, model_, ReportText->text().toStdString());
+      FillReportList();
+      Redraw();
+    }
+    return false;
+  }
   if (watched == LeaderGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QModelIndex cell = LeaderGrid->indexAt(mouse->position().toPoint());

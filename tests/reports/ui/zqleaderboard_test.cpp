@@ -1,4 +1,4 @@
-// The custom leader boards window: the mouse buttons on its grid.
+// The custom leader boards window: the mouse buttons on its grid and its report name box.
 #include "reports/ui/zqleaderboard.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +75,30 @@ TEST_F(LeaderBoardWindowTest, EveryMouseButtonOnADefaultReportsGridIsRefusedAndO
   EXPECT_EQ(p->settings.QXsetup.LeaderLayoutColumns(9, 5), 0);
   EXPECT_EQ(own->LeaderGrid->TextMatrix(2, 2), "");
   EXPECT_EQ(prompts->Messages().size(), 1u);
+}
+
+TEST_F(LeaderBoardWindowTest, TheNameBoxRenamesTheReportWhenItLosesTheFocusWhileReturnPressesNoButton) {
+  std::unique_ptr<ui::ZQLEADERBOARD> window = Open(9);
+  QComboBox* reports = Find<QComboBox>(*window, "ReportList");
+  EXPECT_EQ(reports->itemText(0).toStdString(), "1 Custom              ");
+  auto loseFocus = [&] {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(window->ReportText, &out);
+  };
+  // Leaving the box unchanged lists the bare names.
+  loseFocus();
+  EXPECT_EQ(reports->itemText(0).toStdString(), "Custom              ");
+  EXPECT_EQ(reports->currentIndex(), 8);
+
+  window->ReportText->setText("Scorers");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(window->ReportText, &enter);
+  EXPECT_EQ(p->settings.QXsetup.LeaderLayoutNames[9].str(), "Custom              ");
+  EXPECT_EQ(window->ReportText->text().toStdString(), "Scorers");  // no button pressed
+  loseFocus();
+  EXPECT_EQ(p->settings.QXsetup.LeaderLayoutNames[9].str(), "Scorers             ");
+  EXPECT_EQ(reports->itemText(8).toStdString(), "Scorers             ");
+  EXPECT_EQ(window->Frame2->title().toStdString(), "Current Leader Report:Scorers");
 }
 
 }  // namespace
