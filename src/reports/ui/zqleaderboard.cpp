@@ -83,6 +83,7 @@ void ZQLEADERBOARD::BuildControls() {
   KeyList = platform::DropDown(this, "KeyList", {}, 16, 164, 260);
   platform::Label(this, "Click grid to enter key statistic onto the leader board.", 290, 164, 400)
       ->setObjectName("Label4");
+  platform::DropDown(this, "Combo1", {}, 700, 164, 180);  // no code fills or reads it
   platform::Label(this, "Secondary Leaders", 8, 206, 200)->setObjectName("Label8");
   LeaderGrid = new platform::FlexGrid(this);
   LeaderGrid->setObjectName("LeaderGrid");
@@ -93,9 +94,10 @@ void ZQLEADERBOARD::BuildControls() {
   LeaderGrid->SetFixedCols(1);
   LeaderGrid->viewport()->installEventFilter(this);
 
-  Command1 = platform::Button(this, "Command1", "&Clear Grid", 760, 228, 130);
-  BuildViewCommand = platform::Button(this, "BuildViewCommand", "&Build/View Report", 760, 262, 130);
-  Command2 = platform::Button(this, "Command2", "E&xit", 760, 296, 130);
+  QGroupBox* frame1 = platform::Frame(this, "Frame1", "", 754, 220, 142, 112);
+  Command1 = platform::Button(frame1, "Command1", "&Clear Grid", 6, 8, 130);
+  BuildViewCommand = platform::Button(frame1, "BuildViewCommand", "&Build/View Report", 6, 42, 130);
+  Command2 = platform::Button(frame1, "Command2", "E&xit", 6, 76, 130);
   // No button is the default one: Return in the name box presses none.
   for (QPushButton* button : {Command1, BuildViewCommand, Command2}) button->setAutoDefault(false);
 

@@ -1,4 +1,4 @@
-// The custom leader boards window: the mouse buttons on its grid and its report name box.
+// The custom leader boards window: the mouse buttons on its grid, its report name box and its frames.
 #include "reports/ui/zqleaderboard.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +99,15 @@ TEST_F(LeaderBoardWindowTest, TheNameBoxRenamesTheReportWhenItLosesTheFocusWhile
   EXPECT_EQ(p->settings.QXsetup.LeaderLayoutNames[9].str(), "Scorers             ");
   EXPECT_EQ(reports->itemText(8).toStdString(), "Scorers             ");
   EXPECT_EQ(window->Frame2->title().toStdString(), "Current Leader Report:Scorers");
+}
+
+TEST_F(LeaderBoardWindowTest, TheCommandButtonsStandInFrame1BesideAnEmptyCombo1) {
+  std::unique_ptr<ui::ZQLEADERBOARD> window = Open(9);
+  QGroupBox* frame1 = Find<QGroupBox>(*window, "Frame1");
+  EXPECT_EQ(frame1->title().toStdString(), "");
+  for (const char* name : {"Command1", "BuildViewCommand", "Command2"})
+    EXPECT_EQ(Find<QPushButton>(*window, name)->parentWidget(), frame1) << name;
+  EXPECT_EQ(Find<QComboBox>(*window, "Combo1")->count(), 0);
 }
 
 }  // namespace
