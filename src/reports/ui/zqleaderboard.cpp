@@ -98,6 +98,10 @@ void ZQLEADERBOARD::BuildControls() {
   Command1 = platform::Button(frame1, "Command1", "&Clear Grid", 6, 8, 130);
   BuildViewCommand = platform::Button(frame1, "BuildViewCommand", "&Build/View Report", 6, 42, 130);
   Command2 = platform::Button(frame1, "Command2", "E&xit", 6, 76, 130);
+  // The window's decoration picture; the program ships none, so it stays empty.
+  auto* image2 = new QLabel(this);
+  image2->setObjectName("Image2");
+  image2->setGeometry(760, 340, 120, 90);
   // No button is the default one: Return in the name box presses none.
   for (QPushButton* button : {Command1, BuildViewCommand, Command2}) button->setAutoDefault(false);
 

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -101,13 +102,14 @@ TEST_F(LeaderBoardWindowTest, TheNameBoxRenamesTheReportWhenItLosesTheFocusWhile
   EXPECT_EQ(window->Frame2->title().toStdString(), "Current Leader Report:Scorers");
 }
 
-TEST_F(LeaderBoardWindowTest, TheCommandButtonsStandInFrame1BesideAnEmptyCombo1) {
+TEST_F(LeaderBoardWindowTest, TheCommandButtonsStandInFrame1WithAnEmptyCombo1AndImage2) {
   std::unique_ptr<ui::ZQLEADERBOARD> window = Open(9);
   QGroupBox* frame1 = Find<QGroupBox>(*window, "Frame1");
   EXPECT_EQ(frame1->title().toStdString(), "");
   for (const char* name : {"Command1", "BuildViewCommand", "Command2"})
     EXPECT_EQ(Find<QPushButton>(*window, name)->parentWidget(), frame1) << name;
   EXPECT_EQ(Find<QComboBox>(*window, "Combo1")->count(), 0);
+  EXPECT_TRUE(Find<QLabel>(*window, "Image2")->pixmap().isNull());
 }
 
 }  // namespace
