@@ -543,4 +543,6 @@ void SaveSetup(Program& p) {
   WriteSettings(p, true);
 }
 
+void WriteSetupAsHeld(Program& p) { WriteSettings(p, true); }
+
 }  // namespace ZQLOAD

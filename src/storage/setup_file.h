@@ -21,5 +21,9 @@ void LoadSetup(Program& p);
 // cannot hold is kept in the stored form ("\veltro-data\basketball\Seasons\..."), which the load places
 // under the data root again. A failure is reported to the user.
 void SaveSetup(Program& p);
+// Writes QXsetup as record 1 of the settings file as it stands, LastLeagueFolder included (the rest of
+// the slot keeps what it held; a file that holds the record already is not written). A failure is
+// reported to the user.
+void WriteSetupAsHeld(Program& p);
 
 }  // namespace ZQLOAD

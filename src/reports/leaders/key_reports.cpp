@@ -368,14 +368,14 @@ void ChooseKeyStat(Program& p, LeaderBoard& b, int entry) {
   }
 }
 
-void PressCell(Program& p, LeaderBoard& b, int row, int col, bool left) {
+void PressCell(Program& p, LeaderBoard& b, int row, int col, CellButton button) {
   if (b.ReportNumber < kDefaultReports + 1) {
     p.prompts->Message(kDefaultRefusal, kDefaultRefusal);
     return;
   }
-  if (row < 1 || row > kSections || col < 1 || col > 3) return;
+  if (button == CellButton::Other || row < 1 || row > kSections || col < 1 || col > 3) return;
   p.settings.QXsetup.LeaderLayoutColumns(b.ReportNumber, (row - 1) * 3 + col) =
-      static_cast<std::int16_t>(left ? b.KeyStat : 0);
+      static_cast<std::int16_t>(button == CellButton::Left ? b.KeyStat : 0);
   DisplayKeyReport(p, b);
 }
 
@@ -420,7 +420,7 @@ void ChooseTeams(Program& p, LeaderBoard& b, int entry) {
   p.settings.QXsetup.LeaderTeam = static_cast<std::uint8_t>(entry);
 }
 
-void Exit(Program& p) { ZQLOAD::SaveSetup(p); }
+void Exit(Program& p) { ZQLOAD::WriteSetupAsHeld(p); }
 
 bool BuildViewReport(Program& p, const LeaderBoardsState& t, LeaderBoard& b) {
   if (b.StatChoice == 1 && b.ReportNumber >= 5 && b.ReportNumber <= 7) {

@@ -93,15 +93,17 @@ void DisplayKeyReport(Program& p, LeaderBoard& b);
 void ChooseReport(Program& p, LeaderBoard& b, int entry);
 void RenameReport(Program& p, LeaderBoard& b, const std::string& name);
 void ChooseKeyStat(Program& p, LeaderBoard& b, int entry);
-// A press on grid cell (row, col) with the left (true) or the right button.
-void PressCell(Program& p, LeaderBoard& b, int row, int col, bool left);
+// A press on grid cell (row, col) with a mouse button: on reports 1..7 refused whatever the button; the
+// left button enters KeyStat, the right one empties the cell, any other does nothing.
+enum class CellButton { Left, Right, Other };
+void PressCell(Program& p, LeaderBoard& b, int row, int col, CellButton button);
 void ClearGrid(Program& p, LeaderBoard& b);
 void ChooseMainDisplay(Program& p, LeaderBoard& b, int entry);
 void ChooseMainList(Program& p, LeaderBoard& b, int entry);
 void ChooseSubList(Program& p, LeaderBoard& b, int entry);
 void ChooseStatistics(Program& p, LeaderBoard& b, int entry);
 void ChooseTeams(Program& p, LeaderBoard& b, int entry);
-// "E&xit": the settings written.
+// "E&xit": the settings record written as it stands.
 void Exit(Program& p);
 // "&Build/View Report": false (the user told) when the report is not available; otherwise the
 // settings written, the report written into the report file and ReportType "LEADERS".

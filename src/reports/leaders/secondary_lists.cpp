@@ -277,7 +277,7 @@ void HighLines(const Top40Record& lists, const std::string& name, std::vector<st
       continue;
     }
     const std::string team = numtext::Left(game, 3);
-    const std::string rest = numtext::Left(game.substr(4), 12);
+    const std::string rest = numtext::Left(numtext::Right(game, numtext::CharCount(game) - 4), 12);
     std::string line;
     if (chosen->nameWidth == 0) {
       line = numtext::Left(player, 14) + " " + team + "  " + numtext::Format(value, "##0.0") + " " + rest;

@@ -1,6 +1,7 @@
 #include "reports/ui/zqleaderboard.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,7 @@ void ZQLEADERBOARD::BuildControls() {
   KeyList = platform::DropDown(this, "KeyList", {}, 16, 164, 260);
   platform::Label(this, "Click grid to enter key statistic onto the leader board.", 290, 164, 400)
       ->setObjectName("Label4");
+  platform::DropDown(this, "Combo1", {}, 700, 164, 180);  // no code fills or reads it
   platform::Label(this, "Secondary Leaders", 8, 206, 200)->setObjectName("Label8");
   LeaderGrid = new platform::FlexGrid(this);
   LeaderGrid->setObjectName("LeaderGrid");
@@ -92,20 +94,24 @@ void ZQLEADERBOARD::BuildControls() {
   LeaderGrid->SetFixedCols(1);
   LeaderGrid->viewport()->installEventFilter(this);
 
-  Command1 = platform::Button(this, "Command1", "&Clear Grid", 760, 228, 130);
-  BuildViewCommand = platform::Button(this, "BuildViewCommand", "&Build/View Report", 760, 262, 130);
-  Command2 = platform::Button(this, "Command2", "E&xit", 760, 296, 130);
+  QGroupBox* frame1 = platform::Frame(this, "Frame1", "", 754, 220, 142, 112);
+  Command1 = platform::Button(frame1, "Command1", "&Clear Grid", 6, 8, 130);
+  BuildViewCommand = platform::Button(frame1, "BuildViewCommand", "&Build/View Report", 6, 42, 130);
+  Command2 = platform::Button(frame1, "Command2", "E&xit", 6, 76, 130);
+  // The window's decoration picture; the program ships none, so it stays empty.
+  auto* image2 = new QLabel(this);
+  image2->setObjectName("Image2");
+  image2->setGeometry(760, 340, 120, 90);
+  // No button is the default one: Return in the name box presses none.
+  for (QPushButton* button : {Command1, BuildViewCommand, Command2}) button->setAutoDefault(false);
 
   connect(ReportList, &QComboBox::currentIndexChanged, this, [this](int entry) {
     if (settingUp_) return;
     board::ChooseReport(p_, model_, entry);
     Redraw();
   });
-  connect(ReportText, &QLineEdit::editingFinished, this, [this] {
-    board::RenameReport(p_, model_, ReportText->text().toStdString());
-    FillReportList();
-    Redraw();
-  });
+  // The name is taken when the box loses the focus to another control, whether or not it changed.
+  ReportText->installEventFilter(this);
   connect(KeyList, &QComboBox::currentIndexChanged, this, [this](int entry) {
     if (!settingUp_) board::ChooseKeyStat(p_, model_, entry);
   });
@@ -147,17 +153,24 @@ void ZQLEADERBOARD::BuildControls() {
 }
 
 bool ZQLEADERBOARD::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ReportText && event->type() == QEvent::FocusOut) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      board::RenameReport(p_, model_, ReportText->text().toStdString());
+      FillReportList();
+      Redraw();
+    }
+    return false;
+  }
   if (watched == LeaderGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QModelIndex cell = LeaderGrid->indexAt(mouse->position().toPoint());
-    if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) {
-      if (cell.isValid()) {
-        board::PressCell(p_, model_, cell.row(), cell.column(), mouse->button() == Qt::LeftButton);
-      } else {
-        board::PressCell(p_, model_, -1, -1, true);
-      }
-      Redraw();
-    }
+    const board::CellButton button = mouse->button() == Qt::LeftButton    ? board::CellButton::Left
+                                     : mouse->button() == Qt::RightButton ? board::CellButton::Right
+                                                                          : board::CellButton::Other;
+    board::PressCell(p_, model_, cell.isValid() ? cell.row() : -1, cell.isValid() ? cell.column() : -1,
+                     button);
+    Redraw();
     return true;
   }
   return QDialog::eventFilter(watched, event);

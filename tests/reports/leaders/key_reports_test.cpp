@@ -6,10 +6,14 @@
 #include <algorithm>
 
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "reports/leaders/leaders_fixture.h"
+#include "storage/records/setup_record.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_kind.h"
+#include "storage/setup_file.h"
 #include "storage/team_file.h"
+#include "support/record_bytes.h"
 
 namespace {
 
@@ -37,7 +41,8 @@ class KeyReportsTest : public LeadersTest {
       const auto at = std::find(b.KeyItems.begin(), b.KeyItems.end(), names[i]);
       ASSERT_NE(at, b.KeyItems.end()) << names[i];
       ZQLEADERBOARD::ChooseKeyStat(p, b, static_cast<int>(at - b.KeyItems.begin()));
-      ZQLEADERBOARD::PressCell(p, b, static_cast<int>(i) / 3 + 1, static_cast<int>(i) % 3 + 1, true);
+      ZQLEADERBOARD::PressCell(p, b, static_cast<int>(i) / 3 + 1, static_cast<int>(i) % 3 + 1,
+                               ZQLEADERBOARD::CellButton::Left);
     }
   }
   base::ScriptedPrompts& scripted() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
@@ -101,13 +106,13 @@ TEST_F(KeyReportsTest, DefaultReportsRefuseEdits) {
   Load({});
   OpenReport(3, {});
   ZQLEADERBOARD::ChooseKeyStat(p, b, 1);
-  ZQLEADERBOARD::PressCell(p, b, 1, 1, true);
+  ZQLEADERBOARD::PressCell(p, b, 1, 1, ZQLEADERBOARD::CellButton::Left);
   ZQLEADERBOARD::ClearGrid(p, b);
   EXPECT_EQ(scripted().Messages(),
             (std::vector<std::string>{ZQLEADERBOARD::kDefaultRefusal, ZQLEADERBOARD::kDefaultRefusal}));
   EXPECT_EQ(std::string(ZQLEADERBOARD::kDefaultRefusal), "You may not change default reports 1 thru 7");
   ZQLEADERBOARD::ChooseReport(p, b, 7);
-  ZQLEADERBOARD::PressCell(p, b, 2, 3, true);
+  ZQLEADERBOARD::PressCell(p, b, 2, 3, ZQLEADERBOARD::CellButton::Left);
   EXPECT_EQ(p.settings.QXsetup.LeaderLayoutColumns(8, 6), b.KeyStat);
   EXPECT_EQ(b.Grid[2][3], p.settings.StatisticNames[static_cast<std::size_t>(b.KeyStat)]);
   scripted().yesNo.push_back(true);
@@ -164,6 +169,22 @@ TEST_F(KeyReportsTest, SectionsPrintThreeColumnsByTheirKinds) {
   ZQLEADERBOARD::ReportText printed;
   ZQLEADERBOARD::PrintSubs(p, 8, big, printed);
   EXPECT_EQ(printed.lines().back(), std::string(28, ' ') + " 1 Archer       " + ab + "  23456 ");
+}
+
+TEST_F(KeyReportsTest, ExitWritesTheSettingsRecordAsItStandsKeepingTheStoredLeagueFolder) {
+  Load({});
+  p.folders.LeagueFolder = "/leagues/first";
+  ZQLOAD::SaveSetup(p);
+  p.folders.LeagueFolder = "/leagues/second";
+  ZQLEADERBOARD::Load(p, b);
+  ZQLEADERBOARD::ChooseReport(p, b, 9);
+  ZQLEADERBOARD::Exit(p);
+  const record_bytes::Bytes bytes =
+      record_bytes::ReadFileBytes(base::JoinPath(p.folders.ProgramFolder, kSetupFileName));
+  ASSERT_GE(bytes.size(), 13720u);
+  EXPECT_EQ(bytes[12888], 10);  // the current key report
+  const std::string folder(bytes.begin() + 13520, bytes.begin() + 13720);
+  EXPECT_EQ(folder, "/leagues/first" + std::string(186, ' '));
 }
 
 TEST_F(KeyReportsTest, TheBuildWritesTheReportFileOrRefusesRealStatisticsForReportsFiveToSeven) {

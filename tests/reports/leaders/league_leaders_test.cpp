@@ -237,6 +237,9 @@ TEST_F(LeagueLeadersTest, TheHighTabListsTheTopFortyGames) {
   lists.Values.set(6, 1, 18.5f);
   lists.Players(6, 1).set("Dorvik");
   lists.GameTexts(6, 1).set("XYZ vs QRS  3/5");
+  lists.Values.set(3, 1, 12.0f);
+  lists.Players(3, 1).set("Jönsson");
+  lists.GameTexts(3, 1).set("MÜN vs QRS 12/25");
   ZQGAMEDONEMODULE::WriteTop40(p, lists);
   SetRecord(1, 5, 5);
   Open({Player(1, "Aldous", 2, {.games = 10})}, 1);
@@ -248,6 +251,8 @@ TEST_F(LeagueLeadersTest, TheHighTabListsTheTopFortyGames) {
   EXPECT_EQ(rebounds[0], "Dorvik         XYZ   17 vs QRS  3/5 ");
   EXPECT_EQ(rebounds[1], "");
   EXPECT_EQ(First(Category(5, "Game Score-High")), "Dorvik         XYZ  18.5 vs QRS  3/5 ");
+  // Characters are counted, not bytes, whatever the names hold.
+  EXPECT_EQ(First(Category(5, "Assists-High")), "Jönsson        MÜN   12 vs QRS 12/25");
 }
 
 TEST_F(LeagueLeadersTest, ThePanelsShowTheListsAndPaintTheHighlightedTeam) {
