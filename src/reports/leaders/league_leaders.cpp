@@ -143,6 +143,8 @@ void ChooseHighlight(Program& p, const LeaderBoardsState& t, LeadersWindow& w, c
   DisplayLeadersByTab(p, t, w);
 }
 
+void EditHighlight(LeadersWindow& w, const std::string& text) { w.HighlightText = text; }
+
 void ChoosePrimaryLength(Program& p, int entry) {
   if (entry < 0 || entry > 10) return;
   p.settings.QXsetup.LeadersPrimary = static_cast<std::uint8_t>(entry);

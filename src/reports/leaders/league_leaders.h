@@ -94,6 +94,8 @@ void ChooseTab(Program& p, const LeaderBoardsState& t, LeadersWindow& w, int tab
 void ChooseConference(Program& p, const LeaderBoardsState& t, LeadersWindow& w, int entry);
 void ChooseStatistics(Program& p, const LeaderBoardsState& t, LeadersWindow& w, int entry);
 void ChooseHighlight(Program& p, const LeaderBoardsState& t, LeadersWindow& w, const std::string& text);
+// The highlight list's text as typed: the next display compares with it; nothing is stored.
+void EditHighlight(LeadersWindow& w, const std::string& text);
 void ChoosePrimaryLength(Program& p, int entry);
 void ChooseSecondaryLength(Program& p, int entry);
 

@@ -130,6 +130,10 @@ void ZQLeaders2010::BuildControls() {
   LeaderZlist = platform::DropDown(this, "LeaderZlist", {"Real Statistics", "Replay Statistics"}, x, 58, 230);
   platform::Label(this, "Highlight Team", x, 86, 230)->setObjectName("Label7");
   HighlightList = platform::DropDown(this, "HighlightList", {}, x, 106, 230);
+  // A list with a text of its own: a typed text names the team the next display highlights.
+  HighlightList->setEditable(true);
+  HighlightList->setInsertPolicy(QComboBox::NoInsert);
+  HighlightList->setCompleter(nullptr);
   HighlightList->setToolTip("Click to change highlighted team.");
   Command6 = platform::Button(this, "Command6", "Refresh", x, 154, 110);
   Command2 = platform::Button(this, "Command2", "Exit ", x + 120, 154, 110);
@@ -193,6 +197,8 @@ void ZQLeaders2010::BuildControls() {
     lead::ChooseHighlight(p_, tables_, model_, HighlightList->itemText(entry).toStdString());
     Redraw();
   });
+  connect(HighlightList, &QComboBox::editTextChanged, this,
+          [this](const QString& text) { lead::EditHighlight(model_, text.toStdString()); });
   connect(PrimaryList, &QComboBox::currentIndexChanged, this,
           [this](int entry) { lead::ChoosePrimaryLength(p_, entry); });
   connect(SecondaryList, &QComboBox::currentIndexChanged, this,
@@ -225,11 +231,13 @@ void ZQLeaders2010::showEvent(QShowEvent* event) {
     ConferenceList->setCurrentIndex(model_.ConferenceChoice);
     HighlightList->clear();
     for (const std::string& item : model_.HighlightItems) HighlightList->addItem(platform::Q(item));
-    // The stored abbreviation names the entry whose text, without its blanks, is the same.
+    // The stored abbreviation names the entry whose text, without its blanks, is the same; the list's
+    // text is the stored one whether or not an entry has it.
     int stored = -1;
     for (int i = 0; i < HighlightList->count(); ++i)
       if (HighlightList->itemText(i).trimmed() == platform::Q(model_.HighlightText)) stored = i;
     HighlightList->setCurrentIndex(stored);
+    HighlightList->setEditText(platform::Q(model_.HighlightText));
   }
   Select(PrimaryList, p_.settings.QXsetup.LeadersPrimary);
   Select(SecondaryList, p_.settings.QXsetup.LeadersSecondary);

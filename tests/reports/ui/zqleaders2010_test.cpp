@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,6 +30,7 @@
 #include "platform/flex_grid.h"
 #include "program/program.h"
 #include "program/report_windows.h"
+#include "reports/leaders/leaders_fixture.h"
 #include "reports/ui/zqleaderboard.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
@@ -277,6 +279,57 @@ TEST_F(Leaders2010Test, ExitKeepsTheWindowWithItsTicksAndTabWhileTheCloseBoxUnlo
   });
   for (int k = 0; k < 3; ++k) ASSERT_TRUE(window->Menu->runCommand("LEAGUELEADERS"));
   EXPECT_EQ(showing, 3);
+}
+
+// The leaders window over a few players of the fixture league's teams ATL, BOS, CHI and DEN, each team
+// in colours of its own.
+class LeadersWindowTest : public leaders_fixture::LeadersTest {
+ protected:
+  void Open() {
+    for (int team = 1; team <= 4; ++team) {
+      TeamRecord t = TeamInFile(team);
+      t.HomeForeColor = numtext::RGB(10 * team, 0, 0);
+      t.HomeBackColor = numtext::RGB(0, 20 * team, 0);
+      PutTeam(team, t);
+    }
+    Load({Player(1, "Ace", 1, {.games = 10, .fgm = 90}), Player(2, "Bee", 1, {.games = 10, .fgm = 80}),
+          Player(1, "Cee", 1, {.games = 10, .fgm = 70}), Player(3, "Dee", 1, {.games = 10, .fgm = 60})});
+    window = std::make_unique<ui::ZQLeaders2010>(p, p.leaderBoards);
+    window->show();
+    QApplication::processEvents();
+  }
+  // The primary panel's row of the player whose label starts with `name`.
+  const ::ZQLeaders2010::PanelLabel& Row(const std::string& name) {
+    for (int i = 1; i <= 35; ++i)
+      if (window->Panels->MainLeaderLabel(i).Caption.find(name + " ") == 5)
+        return window->Panels->MainLeaderLabel(i);
+    ADD_FAILURE() << name;
+    return window->Panels->MainLeaderLabel(0);
+  }
+  std::unique_ptr<ui::ZQLeaders2010> window;
+};
+
+TEST_F(LeadersWindowTest, TheHighlightListKeepsATypedTextAndAStoredOneThatIsNoEntry) {
+  Open();
+  QComboBox* highlight = Find<QComboBox>(*window, "HighlightList");
+  ASSERT_NE(highlight->lineEdit(), nullptr);
+  const std::string stored = p.settings.QXsetup.LeadersHighlight.str();
+  // A typed text with a blank and small letters highlights BOS at the next display; nothing is stored.
+  highlight->lineEdit()->setText(" bos");
+  Find<QPushButton>(*window, "Command6")->click();
+  EXPECT_EQ(Row("Bee").BackColor, numtext::RGB(20, 0, 0));
+  EXPECT_EQ(Row("Bee").ForeColor, numtext::RGB(0, 40, 0));
+  EXPECT_EQ(Row("Ace").BackColor, 0xFFFFFF);
+  EXPECT_EQ(Row("Ace").ForeColor, 0);
+  EXPECT_EQ(p.settings.QXsetup.LeadersHighlight.str(), stored);
+  // "-----" is stored as "---", which the list shows again on the next showing.
+  highlight->setCurrentIndex(0);
+  EXPECT_EQ(p.settings.QXsetup.LeadersHighlight.str(), "---");
+  EXPECT_EQ(Row("Bee").BackColor, 0xFFFFFF);
+  Find<QPushButton>(*window, "Command2")->click();
+  window->show();
+  QApplication::processEvents();
+  EXPECT_EQ(highlight->currentText().toStdString(), "---");
 }
 
 }  // namespace
