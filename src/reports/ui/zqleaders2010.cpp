@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -55,8 +56,20 @@ const lead::PanelLabel& LeaderPanels::SecLabel(int i) const {
   return model_.SecLabel.at(static_cast<std::size_t>(i));
 }
 
+QFont LeaderPanels::LabelFont(const lead::PanelLabel& label) const {
+  QFont f = font();
+  f.setBold(label.Bold);
+  f.setUnderline(label.Bold);
+  return f;
+}
+
 QRect LeaderPanels::MainLeaderRect(int i) const {
-  return QRect(4, 4 + i * kPanelRow, kPrimaryWidth, kPanelRow);
+  // The header and the 35 lines size themselves to their text.
+  const lead::PanelLabel& label = MainLeaderLabel(i);
+  const int width = i <= lead::kPrimaryShown
+                        ? QFontMetrics(LabelFont(label)).horizontalAdvance(platform::Q(label.Caption))
+                        : kPrimaryWidth;
+  return QRect(4, 4 + i * kPanelRow, width, kPanelRow);
 }
 
 QRect LeaderPanels::SecRect(int i) const {
@@ -69,10 +82,7 @@ QRect LeaderPanels::SecRect(int i) const {
 void LeaderPanels::PaintLabel(QPainter& painter, const lead::PanelLabel& label, const QRect& at) const {
   if (label.Caption.empty()) return;
   painter.fillRect(at, platform::StoredColor(label.BackColor));
-  QFont f = font();
-  f.setBold(label.Bold);
-  f.setUnderline(label.Bold);
-  painter.setFont(f);
+  painter.setFont(LabelFont(label));
   painter.setPen(platform::StoredColor(label.ForeColor));
   painter.drawText(at, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, platform::Q(label.Caption));
 }

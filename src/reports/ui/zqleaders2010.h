@@ -38,6 +38,7 @@ class LeaderPanels : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QFont LabelFont(const ::ZQLeaders2010::PanelLabel& label) const;
   void PaintLabel(QPainter& painter, const ::ZQLeaders2010::PanelLabel& label, const QRect& at) const;
   const ::ZQLeaders2010::LeadersWindow& model_;
 };

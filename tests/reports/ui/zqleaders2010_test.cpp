@@ -306,8 +306,28 @@ class LeadersWindowTest : public leaders_fixture::LeadersTest {
     ADD_FAILURE() << name;
     return window->Panels->MainLeaderLabel(0);
   }
+  // The row number of that player in the primary panel.
+  int RowNumber(const std::string& name) {
+    for (int i = 1; i <= 35; ++i)
+      if (&window->Panels->MainLeaderLabel(i) == &Row(name)) return i;
+    return 0;
+  }
   std::unique_ptr<ui::ZQLeaders2010> window;
 };
+
+TEST_F(LeadersWindowTest, APrimaryLinePaintsItsTeamsColourOnlyAsFarAsItsText) {
+  Open();
+  QComboBox* highlight = Find<QComboBox>(*window, "HighlightList");
+  highlight->setCurrentIndex(highlight->findText("BOS"));
+  const int j = RowNumber("Bee");
+  ASSERT_GT(j, 0);
+  const QRect at = window->Panels->MainLeaderRect(j);
+  const int text = QFontMetrics(window->Panels->font())
+                       .horizontalAdvance(QString::fromStdString(window->Panels->MainLeaderLabel(j).Caption));
+  const QImage drawn = window->Panels->grab().toImage();
+  EXPECT_EQ(drawn.pixel(at.left() + 1, at.center().y()), QColor(20, 0, 0).rgb());
+  EXPECT_EQ(drawn.pixel(at.left() + text + 4, at.center().y()), QColor(Qt::white).rgb());
+}
 
 TEST_F(LeadersWindowTest, TheHighlightListKeepsATypedTextAndAStoredOneThatIsNoEntry) {
   Open();
