@@ -37,8 +37,12 @@ constexpr int kPanelRow = 15;       // pixels a label row takes
 constexpr int kPrimaryWidth = 430;  // the primary panel's labels
 constexpr int kSecondaryLeft = 440;
 constexpr int kSecondaryWidth = 250;
-constexpr int kSecondaryGap = 14;  // between the columns of the secondary panel
-constexpr int kGroupGap = 2;       // more room before each group of six rows
+// Twips of the secondary panel's spacing: its second column stands 200 to the right of the first and
+// its rows 4 apart; the first column's rows touch, with 30 more before each group of six.
+constexpr double kColumnGapTwips = 200;
+constexpr double kRowGapTwips = 4;
+constexpr double kGroupGapTwips = 30;
+constexpr double kPixelsPerTwip = 1.0 / 15;
 
 }  // namespace
 
@@ -72,14 +76,16 @@ QRect LeaderPanels::MainLeaderRect(int i) const {
   return QRect(4, 4 + i * kPanelRow, width, kPanelRow);
 }
 
-QRect LeaderPanels::SecRect(int i) const {
-  const int column = i / 36;
+QRectF LeaderPanels::SecRect(int i) const {
   const int row = i % 36;
-  const int left = kSecondaryLeft + column * (kSecondaryWidth + kSecondaryGap);
-  return QRect(left, 4 + row * kPanelRow + (row / 6) * kGroupGap, kSecondaryWidth, kPanelRow);
+  if (i < 36)
+    return QRectF(kSecondaryLeft, 4 + row * kPanelRow + (row / 6) * kGroupGapTwips * kPixelsPerTwip,
+                  kSecondaryWidth, kPanelRow);
+  return QRectF(kSecondaryLeft + kSecondaryWidth + kColumnGapTwips * kPixelsPerTwip,
+                4 + row * (kPanelRow + kRowGapTwips * kPixelsPerTwip), kSecondaryWidth, kPanelRow);
 }
 
-void LeaderPanels::PaintLabel(QPainter& painter, const lead::PanelLabel& label, const QRect& at) const {
+void LeaderPanels::PaintLabel(QPainter& painter, const lead::PanelLabel& label, const QRectF& at) const {
   if (label.Caption.empty()) return;
   painter.fillRect(at, platform::StoredColor(label.BackColor));
   painter.setFont(LabelFont(label));

@@ -32,14 +32,14 @@ class LeaderPanels : public QWidget {
   const ::ZQLeaders2010::PanelLabel& SecLabel(int i) const;
   // Where a label is drawn, in the panel's pixels.
   QRect MainLeaderRect(int i) const;
-  QRect SecRect(int i) const;
+  QRectF SecRect(int i) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QFont LabelFont(const ::ZQLeaders2010::PanelLabel& label) const;
-  void PaintLabel(QPainter& painter, const ::ZQLeaders2010::PanelLabel& label, const QRect& at) const;
+  void PaintLabel(QPainter& painter, const ::ZQLeaders2010::PanelLabel& label, const QRectF& at) const;
   const ::ZQLeaders2010::LeadersWindow& model_;
 };
 

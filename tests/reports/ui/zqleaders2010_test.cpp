@@ -352,4 +352,20 @@ TEST_F(LeadersWindowTest, TheHighlightListKeepsATypedTextAndAStoredOneThatIsNoEn
   EXPECT_EQ(highlight->currentText().toStdString(), "---");
 }
 
+TEST_F(LeadersWindowTest, TheSecondaryPanelGroupsItsFirstColumnBySixAndSpacesItsSecondColumnEvenly) {
+  Open();
+  const ui::LeaderPanels& panels = *window->Panels;
+  constexpr double twip = 1.0 / 15;  // pixels
+  // The first column: each row directly below the one before, 30 twips more before rows 6, 12, ... 30.
+  for (int i = 1; i < 36; ++i)
+    EXPECT_NEAR(panels.SecRect(i).top() - panels.SecRect(i - 1).bottom(), i % 6 == 0 ? 30 * twip : 0, 1e-9)
+        << i;
+  // The second column: at the top of row 0 and 200 twips right of it, each row 4 twips below the one before.
+  EXPECT_DOUBLE_EQ(panels.SecRect(36).top(), panels.SecRect(0).top());
+  EXPECT_NEAR(panels.SecRect(36).left() - panels.SecRect(0).right(), 200 * twip, 1e-9);
+  for (int i = 37; i < 72; ++i)
+    EXPECT_NEAR(panels.SecRect(i).top() - panels.SecRect(i - 1).bottom(), 4 * twip, 1e-9) << i;
+  EXPECT_DOUBLE_EQ(panels.SecRect(37).left(), panels.SecRect(36).left());
+}
+
 }  // namespace
