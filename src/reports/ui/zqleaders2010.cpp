@@ -18,6 +18,7 @@
 #include "platform/fixed_font.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
+#include "platform/scale_with_window.h"
 #include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "reports/ui/zqleaderboard.h"
@@ -33,6 +34,8 @@ namespace lead = ::ZQLeaders2010;
 
 namespace {
 
+constexpr int kPanelWidth = 960;  // the panels' design size, which the labels' places scale with
+constexpr int kPanelHeight = 650;
 constexpr int kPanelRow = 15;       // pixels a label row takes
 constexpr int kPrimaryWidth = 430;  // the primary panel's labels
 constexpr int kSecondaryLeft = 440;
@@ -73,16 +76,23 @@ QRect LeaderPanels::MainLeaderRect(int i) const {
   const int width = i <= lead::kPrimaryShown
                         ? QFontMetrics(LabelFont(label)).horizontalAdvance(platform::Q(label.Caption))
                         : kPrimaryWidth;
-  return QRect(4, 4 + i * kPanelRow, width, kPanelRow);
+  const QRectF at = Scaled(QRectF(4, 4 + i * kPanelRow, 0, kPanelRow));
+  return QRect(qRound(at.left()), qRound(at.top()), width, qRound(at.height()));
 }
 
 QRectF LeaderPanels::SecRect(int i) const {
   const int row = i % 36;
   if (i < 36)
-    return QRectF(kSecondaryLeft, 4 + row * kPanelRow + (row / 6) * kGroupGapTwips * kPixelsPerTwip,
-                  kSecondaryWidth, kPanelRow);
-  return QRectF(kSecondaryLeft + kSecondaryWidth + kColumnGapTwips * kPixelsPerTwip,
-                4 + row * (kPanelRow + kRowGapTwips * kPixelsPerTwip), kSecondaryWidth, kPanelRow);
+    return Scaled(QRectF(kSecondaryLeft, 4 + row * kPanelRow + (row / 6) * kGroupGapTwips * kPixelsPerTwip,
+                         kSecondaryWidth, kPanelRow));
+  return Scaled(QRectF(kSecondaryLeft + kSecondaryWidth + kColumnGapTwips * kPixelsPerTwip,
+                       4 + row * (kPanelRow + kRowGapTwips * kPixelsPerTwip), kSecondaryWidth, kPanelRow));
+}
+
+QRectF LeaderPanels::Scaled(const QRectF& design) const {
+  const double sx = static_cast<double>(width()) / kPanelWidth;
+  const double sy = static_cast<double>(height()) / kPanelHeight;
+  return QRectF(design.left() * sx, design.top() * sy, design.width() * sx, design.height() * sy);
 }
 
 void LeaderPanels::PaintLabel(QPainter& painter, const lead::PanelLabel& label, const QRectF& at) const {
@@ -135,7 +145,7 @@ void ZQLeaders2010::BuildControls() {
   });
 
   Panels = new LeaderPanels(model_, this);
-  Panels->setGeometry(8, 40, 960, 650);
+  Panels->setGeometry(8, 40, kPanelWidth, kPanelHeight);
   ComputerOnlyLabel = platform::Label(this, lead::kComputerOnlyText, 200, 300, 500);
   ComputerOnlyLabel->setObjectName("ComputerOnlyLabel");
   ComputerOnlyLabel->hide();
@@ -230,6 +240,7 @@ void ZQLeaders2010::BuildControls() {
     if (CustomBoard == nullptr) CustomBoard = new ZQLEADERBOARD(p_, tables_, this);
     RunModal(*CustomBoard);
   });
+  ReSize1 = new platform::ScaleWithWindow(this);
 }
 
 void ZQLeaders2010::showEvent(QShowEvent* event) {

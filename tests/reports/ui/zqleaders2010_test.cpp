@@ -368,4 +368,23 @@ TEST_F(LeadersWindowTest, TheSecondaryPanelGroupsItsFirstColumnBySixAndSpacesIts
   EXPECT_DOUBLE_EQ(panels.SecRect(37).left(), panels.SecRect(36).left());
 }
 
+TEST_F(LeadersWindowTest, TheControlsAndThePanelsLabelsScaleWithTheWindow) {
+  Open();
+  QPushButton* view = Find<QPushButton>(*window, "VIEWCommand");
+  const QRect button = view->geometry();
+  const QRect panels = window->Panels->geometry();
+  const QRect line = window->Panels->MainLeaderRect(3);
+  const QRectF cell = window->Panels->SecRect(40);
+  window->resize(window->width() * 2, window->height() * 2);
+  QApplication::processEvents();
+  const auto twice = [](const QRect& r) {
+    return QRect(2 * r.x(), 2 * r.y(), 2 * r.width(), 2 * r.height());
+  };
+  EXPECT_EQ(view->geometry(), twice(button));
+  EXPECT_EQ(window->Panels->geometry(), twice(panels));
+  EXPECT_EQ(window->Panels->MainLeaderRect(3).topLeft(), 2 * line.topLeft());
+  EXPECT_EQ(window->Panels->MainLeaderRect(3).height(), 2 * line.height());
+  EXPECT_EQ(window->Panels->SecRect(40), QRectF(2 * cell.topLeft(), 2 * cell.size()));
+}
+
 }  // namespace
