@@ -54,6 +54,7 @@ void DisplayLeadersByTab(Program& p, const LeaderBoardsState& t, LeadersWindow& 
 
   int r = 0;
   for (int c = 0; c < static_cast<int>(w.List3.size()) && r < kSecondaryLabels; ++c) {
+    w.List3Current = c;
     SortOptionSecondary2012(p, t, w, c);
     PanelLabel& title = w.SecLabel[static_cast<std::size_t>(r++)];
     title.Caption = w.List3[static_cast<std::size_t>(c)];

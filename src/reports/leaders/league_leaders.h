@@ -59,6 +59,7 @@ struct LeadersWindow {
   std::string Label4;                  // its column header
   std::vector<std::string> List1;      // primary lines in rank order
   std::vector<std::string> List3;      // the tab's secondary category names
+  int List3Current = -1;               // List3's current item: the category built last, -1 none
   std::unique_ptr<Top40Record> Top40;  // the top-40 lists as the "High" tab read them
 
   // What the secondary computation leaves.

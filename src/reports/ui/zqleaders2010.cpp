@@ -288,6 +288,7 @@ void ZQLeaders2010::Redraw() {
     list->clear();
     for (const std::string& line : *lines) list->addItem(platform::Q(line));
   }
+  List3->setCurrentRow(model_.List3Current);
   Panels->update();
 }
 

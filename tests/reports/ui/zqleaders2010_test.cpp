@@ -387,4 +387,15 @@ TEST_F(LeadersWindowTest, TheControlsAndThePanelsLabelsScaleWithTheWindow) {
   EXPECT_EQ(window->Panels->SecRect(40), QRectF(2 * cell.topLeft(), 2 * cell.size()));
 }
 
+TEST_F(LeadersWindowTest, TheCategoryListIsLeftOnTheCategoryBuiltLast) {
+  Open();
+  const QListWidget* categories = Find<QListWidget>(*window, "List3");
+  // "Basic" offers twelve categories, all built; "Defense" with the real statistics seven.
+  for (const auto& [tab, last] : {std::pair{0, 11}, std::pair{4, 6}, std::pair{0, 11}}) {
+    window->SSTab1->setCurrentIndex(tab);
+    ASSERT_EQ(categories->count(), last + 1) << tab;
+    EXPECT_EQ(categories->currentRow(), last) << tab;
+  }
+}
+
 }  // namespace
