@@ -54,6 +54,7 @@ void DisplayLeadersByTab(Program& p, const LeaderBoardsState& t, LeadersWindow& 
 
   int r = 0;
   for (int c = 0; c < static_cast<int>(w.List3.size()) && r < kSecondaryLabels; ++c) {
+    w.List3Current = c;
     SortOptionSecondary2012(p, t, w, c);
     PanelLabel& title = w.SecLabel[static_cast<std::size_t>(r++)];
     title.Caption = w.List3[static_cast<std::size_t>(c)];
@@ -143,6 +144,8 @@ void ChooseHighlight(Program& p, const LeaderBoardsState& t, LeadersWindow& w, c
   DisplayLeadersByTab(p, t, w);
 }
 
+void EditHighlight(LeadersWindow& w, const std::string& text) { w.HighlightText = text; }
+
 void ChoosePrimaryLength(Program& p, int entry) {
   if (entry < 0 || entry > 10) return;
   p.settings.QXsetup.LeadersPrimary = static_cast<std::uint8_t>(entry);
@@ -179,7 +182,7 @@ void PrintLeagueLeaders(Program& p, LeadersWindow& w, std::vector<std::string>& 
   const int secondary = 5 * s.LeadersSecondary;
   if (secondary < 1) return;
   for (int c = 0; c < static_cast<int>(w.List3.size()) && c < kSecondaryCategories; ++c) {
-    w.List3Index = c;
+    w.List3Current = c;
     const std::string& name = w.List3[static_cast<std::size_t>(c)];
     lines.push_back("     " + name);
     const std::vector<std::string>& kept = w.SecondaryLines[static_cast<std::size_t>(c)];

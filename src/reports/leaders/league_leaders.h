@@ -59,7 +59,7 @@ struct LeadersWindow {
   std::string Label4;                  // its column header
   std::vector<std::string> List1;      // primary lines in rank order
   std::vector<std::string> List3;      // the tab's secondary category names
-  int List3Index = -1;                 // List3's current item; -1 none
+  int List3Current = -1;               // List3's current item: the category built last, -1 none
   std::unique_ptr<Top40Record> Top40;  // the top-40 lists as the "High" tab read them
 
   // What the secondary computation leaves.
@@ -95,6 +95,8 @@ void ChooseTab(Program& p, const LeaderBoardsState& t, LeadersWindow& w, int tab
 void ChooseConference(Program& p, const LeaderBoardsState& t, LeadersWindow& w, int entry);
 void ChooseStatistics(Program& p, const LeaderBoardsState& t, LeadersWindow& w, int entry);
 void ChooseHighlight(Program& p, const LeaderBoardsState& t, LeadersWindow& w, const std::string& text);
+// The highlight list's text as typed: the next display compares with it; nothing is stored.
+void EditHighlight(LeadersWindow& w, const std::string& text);
 void ChoosePrimaryLength(Program& p, int entry);
 void ChooseSecondaryLength(Program& p, int entry);
 

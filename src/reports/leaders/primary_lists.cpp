@@ -321,7 +321,7 @@ void SortOptionMain(Program& p, const LeaderBoardsState& t, LeadersWindow& w) {
       w.TeamIncluded[static_cast<std::size_t>(team)] = 1;
   }
   w.List3.clear();
-  w.List3Index = -1;
+  w.List3Current = -1;
   w.List2.clear();
   w.Label4.clear();
   const std::string caption = TabCaption(p, w.SelectedTab);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include "platform/fixed_font.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
+#include "platform/scale_with_window.h"
 #include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "reports/ui/zqleaderboard.h"
@@ -32,12 +34,18 @@ namespace lead = ::ZQLeaders2010;
 
 namespace {
 
+constexpr int kPanelWidth = 960;  // the panels' design size, which the labels' places scale with
+constexpr int kPanelHeight = 650;
 constexpr int kPanelRow = 15;       // pixels a label row takes
 constexpr int kPrimaryWidth = 430;  // the primary panel's labels
 constexpr int kSecondaryLeft = 440;
 constexpr int kSecondaryWidth = 250;
-constexpr int kSecondaryGap = 14;  // between the columns of the secondary panel
-constexpr int kGroupGap = 2;       // more room before each group of six rows
+// Twips of the secondary panel's spacing: its second column stands 200 to the right of the first and
+// its rows 4 apart; the first column's rows touch, with 30 more before each group of six.
+constexpr double kColumnGapTwips = 200;
+constexpr double kRowGapTwips = 4;
+constexpr double kGroupGapTwips = 30;
+constexpr double kPixelsPerTwip = 1.0 / 15;
 
 }  // namespace
 
@@ -55,24 +63,42 @@ const lead::PanelLabel& LeaderPanels::SecLabel(int i) const {
   return model_.SecLabel.at(static_cast<std::size_t>(i));
 }
 
-QRect LeaderPanels::MainLeaderRect(int i) const {
-  return QRect(4, 4 + i * kPanelRow, kPrimaryWidth, kPanelRow);
-}
-
-QRect LeaderPanels::SecRect(int i) const {
-  const int column = i / 36;
-  const int row = i % 36;
-  const int left = kSecondaryLeft + column * (kSecondaryWidth + kSecondaryGap);
-  return QRect(left, 4 + row * kPanelRow + (row / 6) * kGroupGap, kSecondaryWidth, kPanelRow);
-}
-
-void LeaderPanels::PaintLabel(QPainter& painter, const lead::PanelLabel& label, const QRect& at) const {
-  if (label.Caption.empty()) return;
-  painter.fillRect(at, platform::StoredColor(label.BackColor));
+QFont LeaderPanels::LabelFont(const lead::PanelLabel& label) const {
   QFont f = font();
   f.setBold(label.Bold);
   f.setUnderline(label.Bold);
-  painter.setFont(f);
+  return f;
+}
+
+QRect LeaderPanels::MainLeaderRect(int i) const {
+  // The header and the 35 lines size themselves to their text.
+  const lead::PanelLabel& label = MainLeaderLabel(i);
+  const int width = i <= lead::kPrimaryShown
+                        ? QFontMetrics(LabelFont(label)).horizontalAdvance(platform::Q(label.Caption))
+                        : kPrimaryWidth;
+  const QRectF at = Scaled(QRectF(4, 4 + i * kPanelRow, 0, kPanelRow));
+  return QRect(qRound(at.left()), qRound(at.top()), width, qRound(at.height()));
+}
+
+QRectF LeaderPanels::SecRect(int i) const {
+  const int row = i % 36;
+  if (i < 36)
+    return Scaled(QRectF(kSecondaryLeft, 4 + row * kPanelRow + (row / 6) * kGroupGapTwips * kPixelsPerTwip,
+                         kSecondaryWidth, kPanelRow));
+  return Scaled(QRectF(kSecondaryLeft + kSecondaryWidth + kColumnGapTwips * kPixelsPerTwip,
+                       4 + row * (kPanelRow + kRowGapTwips * kPixelsPerTwip), kSecondaryWidth, kPanelRow));
+}
+
+QRectF LeaderPanels::Scaled(const QRectF& design) const {
+  const double sx = static_cast<double>(width()) / kPanelWidth;
+  const double sy = static_cast<double>(height()) / kPanelHeight;
+  return QRectF(design.left() * sx, design.top() * sy, design.width() * sx, design.height() * sy);
+}
+
+void LeaderPanels::PaintLabel(QPainter& painter, const lead::PanelLabel& label, const QRectF& at) const {
+  if (label.Caption.empty()) return;
+  painter.fillRect(at, platform::StoredColor(label.BackColor));
+  painter.setFont(LabelFont(label));
   painter.setPen(platform::StoredColor(label.ForeColor));
   painter.drawText(at, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, platform::Q(label.Caption));
 }
@@ -119,7 +145,7 @@ void ZQLeaders2010::BuildControls() {
   });
 
   Panels = new LeaderPanels(model_, this);
-  Panels->setGeometry(8, 40, 960, 650);
+  Panels->setGeometry(8, 40, kPanelWidth, kPanelHeight);
   ComputerOnlyLabel = platform::Label(this, lead::kComputerOnlyText, 200, 300, 500);
   ComputerOnlyLabel->setObjectName("ComputerOnlyLabel");
   ComputerOnlyLabel->hide();
@@ -130,6 +156,10 @@ void ZQLeaders2010::BuildControls() {
   LeaderZlist = platform::DropDown(this, "LeaderZlist", {"Real Statistics", "Replay Statistics"}, x, 58, 230);
   platform::Label(this, "Highlight Team", x, 86, 230)->setObjectName("Label7");
   HighlightList = platform::DropDown(this, "HighlightList", {}, x, 106, 230);
+  // A list with a text of its own: a typed text names the team the next display highlights.
+  HighlightList->setEditable(true);
+  HighlightList->setInsertPolicy(QComboBox::NoInsert);
+  HighlightList->setCompleter(nullptr);
   HighlightList->setToolTip("Click to change highlighted team.");
   Command6 = platform::Button(this, "Command6", "Refresh", x, 154, 110);
   Command2 = platform::Button(this, "Command2", "Exit ", x + 120, 154, 110);
@@ -193,6 +223,8 @@ void ZQLeaders2010::BuildControls() {
     lead::ChooseHighlight(p_, tables_, model_, HighlightList->itemText(entry).toStdString());
     Redraw();
   });
+  connect(HighlightList, &QComboBox::editTextChanged, this,
+          [this](const QString& text) { lead::EditHighlight(model_, text.toStdString()); });
   connect(PrimaryList, &QComboBox::currentIndexChanged, this,
           [this](int entry) { lead::ChoosePrimaryLength(p_, entry); });
   connect(SecondaryList, &QComboBox::currentIndexChanged, this,
@@ -208,6 +240,7 @@ void ZQLeaders2010::BuildControls() {
     if (CustomBoard == nullptr) CustomBoard = new ZQLEADERBOARD(p_, tables_, this);
     RunModal(*CustomBoard);
   });
+  ReSize1 = new platform::ScaleWithWindow(this);
 }
 
 void ZQLeaders2010::showEvent(QShowEvent* event) {
@@ -225,11 +258,13 @@ void ZQLeaders2010::showEvent(QShowEvent* event) {
     ConferenceList->setCurrentIndex(model_.ConferenceChoice);
     HighlightList->clear();
     for (const std::string& item : model_.HighlightItems) HighlightList->addItem(platform::Q(item));
-    // The stored abbreviation names the entry whose text, without its blanks, is the same.
+    // The stored abbreviation names the entry whose text, without its blanks, is the same; the list's
+    // text is the stored one whether or not an entry has it.
     int stored = -1;
     for (int i = 0; i < HighlightList->count(); ++i)
       if (HighlightList->itemText(i).trimmed() == platform::Q(model_.HighlightText)) stored = i;
     HighlightList->setCurrentIndex(stored);
+    HighlightList->setEditText(platform::Q(model_.HighlightText));
   }
   Select(PrimaryList, p_.settings.QXsetup.LeadersPrimary);
   Select(SecondaryList, p_.settings.QXsetup.LeadersSecondary);
@@ -253,7 +288,7 @@ void ZQLeaders2010::Redraw() {
     list->clear();
     for (const std::string& line : *lines) list->addItem(platform::Q(line));
   }
-  List3->setCurrentRow(model_.List3Index);
+  List3->setCurrentRow(model_.List3Current);
   Panels->update();
 }
 

@@ -18,6 +18,10 @@ class QPushButton;
 class QTabWidget;
 struct Program;
 
+namespace platform {
+class ScaleWithWindow;
+}
+
 namespace ui {
 
 class ZQLEADERBOARD;
@@ -32,13 +36,16 @@ class LeaderPanels : public QWidget {
   const ::ZQLeaders2010::PanelLabel& SecLabel(int i) const;
   // Where a label is drawn, in the panel's pixels.
   QRect MainLeaderRect(int i) const;
-  QRect SecRect(int i) const;
+  QRectF SecRect(int i) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void PaintLabel(QPainter& painter, const ::ZQLeaders2010::PanelLabel& label, const QRect& at) const;
+  // A place in the panels' design pixels, scaled with the panels' size.
+  QRectF Scaled(const QRectF& design) const;
+  QFont LabelFont(const ::ZQLeaders2010::PanelLabel& label) const;
+  void PaintLabel(QPainter& painter, const ::ZQLeaders2010::PanelLabel& label, const QRectF& at) const;
   const ::ZQLeaders2010::LeadersWindow& model_;
 };
 
@@ -77,6 +84,7 @@ class ZQLeaders2010 : public QDialog {
   QListWidget* List2 = nullptr;          // lines of the secondary category built last
   QListWidget* List3 = nullptr;          // the tab's secondary categories
   ZQLEADERBOARD* CustomBoard = nullptr;  // made at the first "Custom Leaders"
+  platform::ScaleWithWindow* ReSize1 = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,6 +30,7 @@
 #include "platform/flex_grid.h"
 #include "program/program.h"
 #include "program/report_windows.h"
+#include "reports/leaders/leaders_fixture.h"
 #include "reports/ui/zqleaderboard.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
@@ -280,6 +282,123 @@ TEST_F(Leaders2010Test, ExitKeepsTheWindowWithItsTicksAndTabWhileTheCloseBoxUnlo
   });
   for (int k = 0; k < 3; ++k) ASSERT_TRUE(window->Menu->runCommand("LEAGUELEADERS"));
   EXPECT_EQ(showing, 3);
+}
+
+// The leaders window over a few players of the fixture league's teams ATL, BOS, CHI and DEN, each team
+// in colours of its own.
+class LeadersWindowTest : public leaders_fixture::LeadersTest {
+ protected:
+  void Open() {
+    for (int team = 1; team <= 4; ++team) {
+      TeamRecord t = TeamInFile(team);
+      t.HomeForeColor = numtext::RGB(10 * team, 0, 0);
+      t.HomeBackColor = numtext::RGB(0, 20 * team, 0);
+      PutTeam(team, t);
+    }
+    Load({Player(1, "Ace", 1, {.games = 10, .fgm = 90}), Player(2, "Bee", 1, {.games = 10, .fgm = 80}),
+          Player(1, "Cee", 1, {.games = 10, .fgm = 70}), Player(3, "Dee", 1, {.games = 10, .fgm = 60})});
+    window = std::make_unique<ui::ZQLeaders2010>(p, p.leaderBoards);
+    window->show();
+    QApplication::processEvents();
+  }
+  // The primary panel's row of the player whose label starts with `name`.
+  const ::ZQLeaders2010::PanelLabel& Row(const std::string& name) {
+    for (int i = 1; i <= 35; ++i)
+      if (window->Panels->MainLeaderLabel(i).Caption.find(name + " ") == 5)
+        return window->Panels->MainLeaderLabel(i);
+    ADD_FAILURE() << name;
+    return window->Panels->MainLeaderLabel(0);
+  }
+  // The row number of that player in the primary panel.
+  int RowNumber(const std::string& name) {
+    for (int i = 1; i <= 35; ++i)
+      if (&window->Panels->MainLeaderLabel(i) == &Row(name)) return i;
+    return 0;
+  }
+  std::unique_ptr<ui::ZQLeaders2010> window;
+};
+
+TEST_F(LeadersWindowTest, APrimaryLinePaintsItsTeamsColourOnlyAsFarAsItsText) {
+  Open();
+  QComboBox* highlight = Find<QComboBox>(*window, "HighlightList");
+  highlight->setCurrentIndex(highlight->findText("BOS"));
+  const int j = RowNumber("Bee");
+  ASSERT_GT(j, 0);
+  const QRect at = window->Panels->MainLeaderRect(j);
+  const int text = QFontMetrics(window->Panels->font())
+                       .horizontalAdvance(QString::fromStdString(window->Panels->MainLeaderLabel(j).Caption));
+  const QImage drawn = window->Panels->grab().toImage();
+  EXPECT_EQ(drawn.pixel(at.left() + 1, at.center().y()), QColor(20, 0, 0).rgb());
+  EXPECT_EQ(drawn.pixel(at.left() + text + 4, at.center().y()), QColor(Qt::white).rgb());
+}
+
+TEST_F(LeadersWindowTest, TheHighlightListKeepsATypedTextAndAStoredOneThatIsNoEntry) {
+  Open();
+  QComboBox* highlight = Find<QComboBox>(*window, "HighlightList");
+  ASSERT_NE(highlight->lineEdit(), nullptr);
+  const std::string stored = p.settings.QXsetup.LeadersHighlight.str();
+  // A typed text with a blank and small letters highlights BOS at the next display; nothing is stored.
+  highlight->lineEdit()->setText(" bos");
+  Find<QPushButton>(*window, "Command6")->click();
+  EXPECT_EQ(Row("Bee").BackColor, numtext::RGB(20, 0, 0));
+  EXPECT_EQ(Row("Bee").ForeColor, numtext::RGB(0, 40, 0));
+  EXPECT_EQ(Row("Ace").BackColor, 0xFFFFFF);
+  EXPECT_EQ(Row("Ace").ForeColor, 0);
+  EXPECT_EQ(p.settings.QXsetup.LeadersHighlight.str(), stored);
+  // "-----" is stored as "---", which the list shows again on the next showing.
+  highlight->setCurrentIndex(0);
+  EXPECT_EQ(p.settings.QXsetup.LeadersHighlight.str(), "---");
+  EXPECT_EQ(Row("Bee").BackColor, 0xFFFFFF);
+  Find<QPushButton>(*window, "Command2")->click();
+  window->show();
+  QApplication::processEvents();
+  EXPECT_EQ(highlight->currentText().toStdString(), "---");
+}
+
+TEST_F(LeadersWindowTest, TheSecondaryPanelGroupsItsFirstColumnBySixAndSpacesItsSecondColumnEvenly) {
+  Open();
+  const ui::LeaderPanels& panels = *window->Panels;
+  constexpr double twip = 1.0 / 15;  // pixels
+  // The first column: each row directly below the one before, 30 twips more before rows 6, 12, ... 30.
+  for (int i = 1; i < 36; ++i)
+    EXPECT_NEAR(panels.SecRect(i).top() - panels.SecRect(i - 1).bottom(), i % 6 == 0 ? 30 * twip : 0, 1e-9)
+        << i;
+  // The second column: at the top of row 0 and 200 twips right of it, each row 4 twips below the one before.
+  EXPECT_DOUBLE_EQ(panels.SecRect(36).top(), panels.SecRect(0).top());
+  EXPECT_NEAR(panels.SecRect(36).left() - panels.SecRect(0).right(), 200 * twip, 1e-9);
+  for (int i = 37; i < 72; ++i)
+    EXPECT_NEAR(panels.SecRect(i).top() - panels.SecRect(i - 1).bottom(), 4 * twip, 1e-9) << i;
+  EXPECT_DOUBLE_EQ(panels.SecRect(37).left(), panels.SecRect(36).left());
+}
+
+TEST_F(LeadersWindowTest, TheControlsAndThePanelsLabelsScaleWithTheWindow) {
+  Open();
+  QPushButton* view = Find<QPushButton>(*window, "VIEWCommand");
+  const QRect button = view->geometry();
+  const QRect panels = window->Panels->geometry();
+  const QRect line = window->Panels->MainLeaderRect(3);
+  const QRectF cell = window->Panels->SecRect(40);
+  window->resize(window->width() * 2, window->height() * 2);
+  QApplication::processEvents();
+  const auto twice = [](const QRect& r) {
+    return QRect(2 * r.x(), 2 * r.y(), 2 * r.width(), 2 * r.height());
+  };
+  EXPECT_EQ(view->geometry(), twice(button));
+  EXPECT_EQ(window->Panels->geometry(), twice(panels));
+  EXPECT_EQ(window->Panels->MainLeaderRect(3).topLeft(), 2 * line.topLeft());
+  EXPECT_EQ(window->Panels->MainLeaderRect(3).height(), 2 * line.height());
+  EXPECT_EQ(window->Panels->SecRect(40), QRectF(2 * cell.topLeft(), 2 * cell.size()));
+}
+
+TEST_F(LeadersWindowTest, TheCategoryListIsLeftOnTheCategoryBuiltLast) {
+  Open();
+  const QListWidget* categories = Find<QListWidget>(*window, "List3");
+  // "Basic" offers twelve categories, all built; "Defense" with the real statistics seven.
+  for (const auto& [tab, last] : {std::pair{0, 11}, std::pair{4, 6}, std::pair{0, 11}}) {
+    window->SSTab1->setCurrentIndex(tab);
+    ASSERT_EQ(categories->count(), last + 1) << tab;
+    EXPECT_EQ(categories->currentRow(), last) << tab;
+  }
 }
 
 }  // namespace
