@@ -48,9 +48,10 @@ deps:
 
 # Both builds compile their sources in batches of a unity build, which on 2 cores takes the test build
 # from about 50 to 11 minutes; the test build keeps line tables only as its debug information (a
-# sanitizer's stack trace still names each function, file and line).
+# sanitizer's stack trace still names each function, file and line), and parses the system headers once
+# for each kind of target, as precompiled headers (tools/precompiled_headers.cmake).
 UNITY_FLAGS := -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
-TEST_BUILD_FLAGS := $(UNITY_FLAGS) -DCMAKE_CXX_FLAGS_DEBUG=-g1
+TEST_BUILD_FLAGS := $(UNITY_FLAGS) -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DRDD_PRECOMPILED_HEADERS=ON
 
 # The program's folder builds no tests; one configured with them before is configured again without.
 configure: deps

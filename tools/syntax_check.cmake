@@ -5,14 +5,18 @@
 # fails. This pass compiles each changed file alone (a header through a one-line source that includes
 # it), with its batch's flags and -fsyntax-only, in parallel through a generated Ninja file. A file the
 # build already compiles as it would alone (one outside the batches, the first of a batch, and the
-# header either includes first) is left out. It is incremental: a file is checked again only when it
-# or one of its includes changes.
+# header either includes first, where no precompiled header comes before them) is left out. It is
+# incremental: a file is checked again only when it or one of its includes changes.
 #
-#   cmake -DBUILD_DIR=<test build> -DSOURCE_DIR=<source tree> [-DHOURS=3] -P tools/syntax_check.cmake
+#   cmake -DBUILD_DIR=<test build> -DSOURCE_DIR=<source tree> [-DHOURS=3] [-DFILES=40]
+#     -P tools/syntax_check.cmake
 #
-# "Changed" is the files of the commits made in the HOURS before the newest one (the work of one sitting of
-# three hours, whatever the history before it; an earlier sitting's files were checked by its own run)
-# and every file the work tree changes or adds; a file outside a git work tree checks nothing.
+# "Changed" is every file the work tree changes or adds and the files of the commits made in the HOURS
+# before the newest one (the work of one sitting of three hours, whatever the history before it; an
+# earlier sitting's files were checked by its own run), the most recent first, and of them the FILES
+# most recent that need a check: a developer's own build folder checks each file as its commit comes
+# (the pass is incremental), and a fresh clone's run, which checks them all at once, keeps within its
+# time. A file outside a git work tree checks nothing.
 cmake_minimum_required(VERSION 3.20)
 
 if(NOT BUILD_DIR OR NOT SOURCE_DIR)
@@ -20,6 +24,9 @@ if(NOT BUILD_DIR OR NOT SOURCE_DIR)
 endif()
 if(NOT HOURS)
   set(HOURS 3)
+endif()
+if(NOT FILES)
+  set(FILES 40)
 endif()
 find_program(GIT git)
 find_program(NINJA NAMES ninja ninja-build)
@@ -49,13 +56,14 @@ execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} status --porcelain --untracked-f
   OUTPUT_VARIABLE status)
 string(REPLACE "\n" ";" logged "${logged}")
 string(REPLACE "\n" ";" status "${status}")
+set(edited)
 foreach(line ${status})
   # "XY path" or "XY old -> new": the path the work tree holds now.
   string(SUBSTRING "${line}" 3 -1 path)
   string(REGEX REPLACE "^.* -> " "" path "${path}")
-  list(APPEND logged "${path}")
+  list(APPEND edited "${path}")
 endforeach()
-foreach(path ${logged})
+foreach(path ${edited} ${logged})
   if(path MATCHES "\\.(cpp|h)$" AND EXISTS ${SOURCE_DIR}/${path})
     list(APPEND changed ${SOURCE_DIR}/${path})
   endif()
@@ -76,6 +84,13 @@ foreach(i RANGE ${last})
   string(REGEX REPLACE " -c [^ ]+" "" command "${command}")
   string(REGEX REPLACE " -fsanitize[^ ]*" "" command "${command}")
   string(REGEX REPLACE " -g1" "" command "${command}")
+  # Without the precompiled system headers too: the file has to include what it uses of them.
+  set(precompiled FALSE)
+  if(command MATCHES " -include [^ ]+cmake_pch\\.hxx")
+    set(precompiled TRUE)
+    string(REGEX REPLACE " -Winvalid-pch" "" command "${command}")
+    string(REGEX REPLACE " -include [^ ]+cmake_pch\\.hxx" "" command "${command}")
+  endif()
   set(members ${file})
   if(file MATCHES "/Unity/")
     file(STRINGS ${file} lines REGEX "^#include \"")
@@ -84,10 +99,13 @@ foreach(i RANGE ${last})
       string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" member "${line}")
       list(APPEND members ${member})
     endforeach()
-    # The first file of a batch has nothing before it: the batch compiles it as it would alone.
+    # The first file of a batch has nothing before it: the batch compiles it as it would alone (unless
+    # the system headers came before it precompiled).
     list(GET members 0 first)
-    set(alone_${first} TRUE)
-  else()
+    if(NOT precompiled)
+      set(alone_${first} TRUE)
+    endif()
+  elseif(NOT precompiled)
     set(alone_${file} TRUE)  # compiled on its own by the build itself
   endif()
   foreach(member ${members})
@@ -169,6 +187,9 @@ set(checked 0)
 foreach(path ${changed})
   if(alone_${path})
     continue()
+  endif()
+  if(NOT checked LESS FILES)
+    break()
   endif()
   set(flags "")
   set(input ${path})

@@ -1235,14 +1235,15 @@ void ZQAUTOPLAY::PaintFrame(const ZqNowPlayingFrame::NowPlayingView& v) {
 }
 
 void ZQAUTOPLAY::SelectLastPlayLine() {
-  PbpList->setCurrentRow(PbpList->count() - 1);
   NowPlayingFrame->show();
-  // Scrolling lays the whole list out again; the plays a game runs between two passes of the event
-  // loop (hundreds, between holds) are laid out and scrolled to once, before the list is next painted.
+  // Selecting a row and scrolling each lay the whole list out again; the plays a game runs between two
+  // passes of the event loop (hundreds, between holds) have their last row selected and scrolled to
+  // once, before the list is next painted.
   if (!pbpScrollPending_) {
     pbpScrollPending_ = true;
     QTimer::singleShot(0, PbpList, [this] {
       pbpScrollPending_ = false;
+      PbpList->setCurrentRow(PbpList->count() - 1);
       PbpList->scrollToBottom();
     });
   }
