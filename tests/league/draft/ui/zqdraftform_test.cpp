@@ -109,6 +109,18 @@ TEST_F(ZqDraftFormTest, AfterAPickTheListIsSortedAgainByTheLastHeadingEvenBefore
     EXPECT_GT(std::stoi(form->Grid->TextMatrix(r - 1, 0)), std::stoi(form->Grid->TextMatrix(r, 0)));
 }
 
+TEST_F(ZqDraftFormTest, AClickOnAListLeftWithItsHeadingRowAloneChoosesNoPlayer) {
+  Press(form->Grid, 2, 1);
+  ASSERT_GT(form->room().SelectedPlayer, 0);
+  form->SearchText->setText("Zz");  // no agent's name starts so
+  ASSERT_EQ(form->Grid->Rows(), 1);
+  window_checks::Mouse(form->Grid->viewport(), form->Grid->viewport()->rect().center(),
+                       QEvent::MouseButtonPress);
+  EXPECT_EQ(form->room().SelectedPlayer, 0);
+  EXPECT_EQ(form->PlayerFrame->title().toStdString(), "  ");
+  EXPECT_EQ(form->RatingsGrid->TextMatrix(0, 1), "0");
+}
+
 TEST_F(ZqDraftFormTest, TheHeadingsTakeTheMainWindowsLeagueLabelBackgroundAndBlackText) {
   QWidget main;
   main.setObjectName("ZQMAINMENU");
