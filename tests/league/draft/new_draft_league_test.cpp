@@ -131,8 +131,24 @@ TEST_F(NewDraftLeagueTest, RefusedChoicesMakeNothingAndKeepTheOpenLeague) {
   NewLeagueRequest year = request("Other");
   year.yearText = " Year";
   refused(year, "The season year must be a number!");
-  refused(request("Fixture League"), base::JoinPath(root.path(), "Fixture League") + " already exists!");
   EXPECT_FALSE(std::filesystem::exists(base::JoinPath(root.path(), "Other")));
+}
+
+// An existing folder is refused with the critical-stop icon; a name of blanks alone names the seasons
+// folder itself, which exists.
+TEST_F(NewDraftLeagueTest, AnExistingFolderIsRefusedWithTheStopIcon) {
+  const struct {
+    std::string name, message;
+  } cases[] = {{"Fixture League", base::JoinPath(root.path(), "Fixture League") + " already exists!"},
+               {"   ", root.path() + "/ already exists!"}};
+  for (const auto& c : cases) {
+    EXPECT_FALSE(CreateLeague(p, request(c.name)));
+    const base::ScriptedPrompts::Shown& shown = static_cast<base::ScriptedPrompts&>(*p.prompts).shown.back();
+    EXPECT_EQ(shown.kind, "messagestop") << c.name;
+    EXPECT_EQ(shown.text, c.message);
+    EXPECT_EQ(shown.title, "Folder already exists!");
+    EXPECT_EQ(p.folders.LeagueFolder, fixtureFolder);
+  }
 }
 
 // The folder list offers the names of the main window's season list as it was last rebuilt, those of
