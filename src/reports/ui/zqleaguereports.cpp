@@ -29,8 +29,8 @@ namespace {
 
 using platform::Q;
 
-// The grid's height in rows that the frame under the table leaves it.
-constexpr int kGridTop = 64;
+// The table's top, under the lists, and the height of its rows.
+constexpr int kGridTop = 56;
 constexpr int kRowHeight = 20;
 
 }  // namespace
@@ -200,12 +200,13 @@ void ZQLEAGUEREPORTS::Draw() {
   }
   for (int r = 0; r < grid_.Rows(); ++r) Grid->setRowHeight(r, kRowHeight);
   HeaderGrid->setRowHeight(0, kRowHeight);
-  // The table is as high as its rows, up to four rows above the frame; the League row directly under it.
-  int height = grid_.Rows() * kRowHeight + 4;
-  const int limit = Frame1->y() - 4 * kRowHeight - kGridTop;
-  if (kGridTop + height >= Frame1->y() - 4 * kRowHeight) height = limit;
-  Grid->setGeometry(Grid->x(), kGridTop, Grid->width(), height);
-  HeaderGrid->setGeometry(Grid->x(), kGridTop + height, Grid->width(), kRowHeight + 4);
+  // The table is as high as its rows; reaching four rows above the frame, it is the frame's top less four
+  // rows. The League row directly under it.
+  int height = grid_.Rows() * kRowHeight;
+  const int limit = Frame1->y() - 4 * kRowHeight;
+  if (Grid->y() + height >= limit) height = limit;
+  Grid->setGeometry(Grid->x(), Grid->y(), Grid->width(), height);
+  HeaderGrid->setGeometry(Grid->x(), Grid->y() + height, Grid->width(), kRowHeight + 4);
 }
 
 }  // namespace ui
