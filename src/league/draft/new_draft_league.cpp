@@ -191,11 +191,11 @@ bool CreateLeague(Program& p, const NewLeagueRequest& r) {
       p.league.AllPlayers.assign(1, PlayerRecord{});
       p.league.AllPlayersCount = 0;
     }
-    // The resets work on the new league's own rules, schedule and (no) results.
-    ZQLOAD::LoadRules(p);
+    // The new folder holds no results: the open league's are not looked for there.
     p.league.ResultCount = 0;
     ZQLEAGUETOOLS::ResetInjuries(p);
     ZQLEAGUETOOLS::zeroSTATS(p);
+    ZQLOAD::LoadRules(p);
     p.league.LeagueRules.HideRealStats = 0;
     ZQLOAD::SaveRules(p);
     ZQLOAD::LoadAllTeams(p);

@@ -9,6 +9,7 @@
 
 #include "draft_league.h"
 #include "folders/active_season.h"
+#include "storage/rules_file.h"
 
 namespace {
 
@@ -78,6 +79,16 @@ TEST_F(NewDraftLeagueTest, CreatedTeamsFillTheirDivisionsSlots) {
   EXPECT_EQ(filedTeam(13).City.trimmed(), "Team11");
   EXPECT_EQ(+filedTeam(11).InUse, 0);
   EXPECT_EQ(p.league.ActiveTeamCount, 40);
+}
+
+// The injury and statistics resets run before the new league's rules are loaded: the schedule they
+// clear is the one the rules in memory name; then the new league gets the default rules.
+TEST_F(NewDraftLeagueTest, TheResetsRunBeforeTheNewLeaguesRulesAreLoaded) {
+  p.league.LeagueRules.ScheduleFile = "Mine.skd";
+  ASSERT_TRUE(CreateLeague(p, request("Fresh")));
+  EXPECT_TRUE(std::filesystem::exists(base::JoinPath(base::JoinPath(root.path(), "Fresh"), "Mine.skd")));
+  EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), "Sked.skd");
+  EXPECT_EQ(+p.league.LeagueRules.HideRealStats, 0);
 }
 
 TEST_F(NewDraftLeagueTest, FailureWhileBuildingRemovesTheNewFolderAndKeepsTheOpenLeague) {
