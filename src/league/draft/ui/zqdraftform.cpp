@@ -380,6 +380,9 @@ room_logic::AgentChoices ZQDRAFTFORM::Choices() const {
 
 void ZQDRAFTFORM::DisplayAgents() {
   if (room_.SkipAgentDisplay) return;
+  // The list is rebuilt hidden, under the hourglass.
+  Grid->hide();
+  setCursor(Qt::WaitCursor);
   Guarded([this] { grid_ = room_logic::DisplayAgents(p_, Choices()); });
   const int cols = static_cast<int>(grid_.headings.size());
   if (currentColumn_ >= cols) currentColumn_ = 0;
@@ -401,6 +404,8 @@ void ZQDRAFTFORM::DisplayAgents() {
   HeaderGrid->SetFixedColors(MainCurrentLabelBack(HeaderGrid->palette().button().color()), Qt::black);
   FillGrid();
   currentRow_ = 0;  // the grid was cut to its heading row
+  Grid->show();
+  unsetCursor();
 }
 
 void ZQDRAFTFORM::FillGrid() {

@@ -121,6 +121,28 @@ TEST_F(ZqDraftFormTest, AClickOnAListLeftWithItsHeadingRowAloneChoosesNoPlayer) 
   EXPECT_EQ(form->RatingsGrid->TextMatrix(0, 1), "0");
 }
 
+// The list is hidden while it is rebuilt, under the hourglass, and shown again before the pointer returns.
+TEST_F(ZqDraftFormTest, TheListIsRebuiltHiddenUnderTheHourglass) {
+  struct Watch : QObject {
+    QWidget* room = nullptr;
+    std::vector<std::pair<QEvent::Type, Qt::CursorShape>> seen;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Hide || event->type() == QEvent::Show)
+        seen.emplace_back(event->type(), room->cursor().shape());
+      return false;
+    }
+  } watch;
+  watch.room = form.get();
+  form->Grid->installEventFilter(&watch);
+  form->Command6->click();  // "&Refresh"
+  form->Grid->removeEventFilter(&watch);
+  const std::vector<std::pair<QEvent::Type, Qt::CursorShape>> expected{{QEvent::Hide, Qt::ArrowCursor},
+                                                                       {QEvent::Show, Qt::WaitCursor}};
+  EXPECT_EQ(watch.seen, expected);
+  EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_TRUE(form->Grid->isVisible());
+}
+
 TEST_F(ZqDraftFormTest, TheHeadingsTakeTheMainWindowsLeagueLabelBackgroundAndBlackText) {
   QWidget main;
   main.setObjectName("ZQMAINMENU");
