@@ -55,6 +55,10 @@ ZQLEAGUEREPORTS::ZQLEAGUEREPORTS(Program& p, QWidget* parent) : QDialog(parent),
   TeamList = new QComboBox(this);
   TeamList->setObjectName("TeamList");
   TeamList->setGeometry(650, 26, 200, 24);
+  // The window's decoration picture; the program ships none, so it stays empty.
+  Image2 = new QLabel(this);
+  Image2->setObjectName("Image2");
+  Image2->setGeometry(870, 4, 220, 48);
   connect(ReportList, &QComboBox::currentIndexChanged, this, [this] { ReportList_Click(); });
   connect(TeamList, &QComboBox::currentIndexChanged, this, [this] { TeamList_Click(); });
 

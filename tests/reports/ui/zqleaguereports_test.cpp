@@ -155,6 +155,20 @@ TEST_F(ZqLeagueReportsTest, ADivisionChoiceIsKeptAndTheButtonsShowTheirReports) 
   EXPECT_TRUE(window.isHidden());
 }
 
+// The decoration picture has its place beside the lists, holding no picture: the program ships none.
+TEST_F(ZqLeagueReportsTest, TheDecorationPicturesPlaceIsBesideTheListsAndEmpty) {
+  ui::ZQLEAGUEREPORTS window(p);
+  window.Activate();
+  window.show();
+  QApplication::processEvents();
+  auto* picture = Find<QLabel>(window, "Image2");
+  EXPECT_TRUE(picture->isVisible());
+  EXPECT_TRUE(picture->pixmap().isNull());
+  EXPECT_TRUE(window.rect().contains(picture->geometry()));
+  for (const char* other : {"Label1", "TeamList", "ReportList", "Grid"})
+    EXPECT_FALSE(picture->geometry().intersects(Find<QWidget>(window, other)->geometry())) << other;
+}
+
 // The table is as high as its rows; where that would reach four rows above the frame of buttons, it is
 // the frame's top less four rows. The League row sits directly under it.
 TEST_F(ZqLeagueReportsTest, TheTablesHeightIsItsRowsUpToFourRowsAboveTheButtonFrame) {
