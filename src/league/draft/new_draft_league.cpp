@@ -155,7 +155,7 @@ bool CreateLeague(Program& p, const NewLeagueRequest& r) {
   if (r.name.empty()) return refuse("You must enter a new folder name!", "Invalid Selection!");
   const std::string name = numtext::RTrim(r.name);
   // Kept (d): a name holding a path (a separator or "..") would make the folder outside the seasons folder.
-  if (!base::IsBareFileName(name))
+  if (!name.empty() && !base::IsBareFileName(name))
     return refuse(name + " cannot be a league folder: the name must be one folder name, without / or \\.",
                   "Invalid Selection!");
   if (!StartsWithNumber(r.yearText)) return refuse("The season year must be a number!", "Invalid Selection!");
@@ -170,7 +170,10 @@ bool CreateLeague(Program& p, const NewLeagueRequest& r) {
       return refuse(*folder + " holds no " + file + " file!", "Missing Selection!");
   }
   const std::string folder = base::JoinPath(p.folders.SeasonsFolder, name);
-  if (base::PathExists(folder)) return refuse(folder + " already exists!", "Folder already exists!");
+  if (base::PathExists(folder)) {
+    p.prompts->MessageStop(folder + " already exists!", "Folder already exists!");
+    return false;
+  }
 
   OpenLeague kept{p.folders.LeagueFolder, p.league};
   try {
@@ -188,11 +191,11 @@ bool CreateLeague(Program& p, const NewLeagueRequest& r) {
       p.league.AllPlayers.assign(1, PlayerRecord{});
       p.league.AllPlayersCount = 0;
     }
-    // The resets work on the new league's own rules, schedule and (no) results.
-    ZQLOAD::LoadRules(p);
+    // The new folder holds no results: the open league's are not looked for there.
     p.league.ResultCount = 0;
     ZQLEAGUETOOLS::ResetInjuries(p);
     ZQLEAGUETOOLS::zeroSTATS(p);
+    ZQLOAD::LoadRules(p);
     p.league.LeagueRules.HideRealStats = 0;
     ZQLOAD::SaveRules(p);
     ZQLOAD::LoadAllTeams(p);

@@ -6,7 +6,7 @@
 #include "base/numtext.h"
 #include "program/program.h"
 #include "reports/league/report_output.h"
-#include "teams/team_loader.h"
+#include "teams/team_left.h"
 
 namespace ZQLEAGUEREPORTS {
 
@@ -14,17 +14,15 @@ namespace {
 
 using base::Ix;
 
-// Each team in use loaded into slot 1, and `each` called for every roster place whose player belongs to
-// that team.
+// Each team in use loaded into slot 1 as the current team, and `each` called for every roster place whose
+// player belongs to that team. The last team in use stays current in slot 1.
 void ForEachTeamPlayer(Program& p, const std::function<void(int team, const PlayerRecord&)>& each) {
-  for (int t = 1; t <= kLeagueTeams; ++t) {
-    if (p.league.Teams[Ix(t)].InUse != 1) continue;
-    ZQLOADTEAM::LoadTeam(p, kEachTeamSlot, t);
+  ZQLOADTEAM::LoadEachTeamInUseInSlotOne(p, [&](int t) {
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& player = p.teamSlots.Player(kEachTeamSlot, place);
       if (player.TeamNumber == t) each(t, player);
     }
-  }
+  });
 }
 
 // The start of a player's line: position, names, and the team's abbreviation at column 30.

@@ -29,8 +29,8 @@ namespace {
 
 using platform::Q;
 
-// The grid's height in rows that the frame under the table leaves it.
-constexpr int kGridTop = 64;
+// The table's top, under the lists, and the height of its rows.
+constexpr int kGridTop = 56;
 constexpr int kRowHeight = 20;
 
 }  // namespace
@@ -55,6 +55,10 @@ ZQLEAGUEREPORTS::ZQLEAGUEREPORTS(Program& p, QWidget* parent) : QDialog(parent),
   TeamList = new QComboBox(this);
   TeamList->setObjectName("TeamList");
   TeamList->setGeometry(650, 26, 200, 24);
+  // The window's decoration picture; the program ships none, so it stays empty.
+  Image2 = new QLabel(this);
+  Image2->setObjectName("Image2");
+  Image2->setGeometry(870, 4, 220, 48);
   connect(ReportList, &QComboBox::currentIndexChanged, this, [this] { ReportList_Click(); });
   connect(TeamList, &QComboBox::currentIndexChanged, this, [this] { TeamList_Click(); });
 
@@ -200,12 +204,13 @@ void ZQLEAGUEREPORTS::Draw() {
   }
   for (int r = 0; r < grid_.Rows(); ++r) Grid->setRowHeight(r, kRowHeight);
   HeaderGrid->setRowHeight(0, kRowHeight);
-  // The table is as high as its rows, up to four rows above the frame; the League row directly under it.
-  int height = grid_.Rows() * kRowHeight + 4;
-  const int limit = Frame1->y() - 4 * kRowHeight - kGridTop;
-  if (kGridTop + height >= Frame1->y() - 4 * kRowHeight) height = limit;
-  Grid->setGeometry(Grid->x(), kGridTop, Grid->width(), height);
-  HeaderGrid->setGeometry(Grid->x(), kGridTop + height, Grid->width(), kRowHeight + 4);
+  // The table is as high as its rows; reaching four rows above the frame, it is the frame's top less four
+  // rows. The League row directly under it.
+  int height = grid_.Rows() * kRowHeight;
+  const int limit = Frame1->y() - 4 * kRowHeight;
+  if (Grid->y() + height >= limit) height = limit;
+  Grid->setGeometry(Grid->x(), Grid->y(), Grid->width(), height);
+  HeaderGrid->setGeometry(Grid->x(), Grid->y() + height, Grid->width(), kRowHeight + 4);
 }
 
 }  // namespace ui

@@ -43,6 +43,7 @@ class ZQLEAGUEREPORTS : public QDialog {
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   QLabel* Label3 = nullptr;
+  QLabel* Image2 = nullptr;  // decoration
   platform::FlexGrid* Grid = nullptr;
   platform::FlexGrid* HeaderGrid = nullptr;
   QGroupBox* Frame1 = nullptr;

@@ -9,6 +9,7 @@
 
 #include "draft_league.h"
 #include "folders/active_season.h"
+#include "storage/rules_file.h"
 
 namespace {
 
@@ -80,6 +81,16 @@ TEST_F(NewDraftLeagueTest, CreatedTeamsFillTheirDivisionsSlots) {
   EXPECT_EQ(p.league.ActiveTeamCount, 40);
 }
 
+// The injury and statistics resets run before the new league's rules are loaded: the schedule they
+// clear is the one the rules in memory name; then the new league gets the default rules.
+TEST_F(NewDraftLeagueTest, TheResetsRunBeforeTheNewLeaguesRulesAreLoaded) {
+  p.league.LeagueRules.ScheduleFile = "Mine.skd";
+  ASSERT_TRUE(CreateLeague(p, request("Fresh")));
+  EXPECT_TRUE(std::filesystem::exists(base::JoinPath(base::JoinPath(root.path(), "Fresh"), "Mine.skd")));
+  EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), "Sked.skd");
+  EXPECT_EQ(+p.league.LeagueRules.HideRealStats, 0);
+}
+
 TEST_F(NewDraftLeagueTest, FailureWhileBuildingRemovesTheNewFolderAndKeepsTheOpenLeague) {
   // A listed folder whose ZQPLAYER cannot be copied (it is a folder).
   std::filesystem::create_directories(base::JoinPath(base::JoinPath(root.path(), "Broken"), kPlayerFileName));
@@ -131,8 +142,24 @@ TEST_F(NewDraftLeagueTest, RefusedChoicesMakeNothingAndKeepTheOpenLeague) {
   NewLeagueRequest year = request("Other");
   year.yearText = " Year";
   refused(year, "The season year must be a number!");
-  refused(request("Fixture League"), base::JoinPath(root.path(), "Fixture League") + " already exists!");
   EXPECT_FALSE(std::filesystem::exists(base::JoinPath(root.path(), "Other")));
+}
+
+// An existing folder is refused with the critical-stop icon; a name of blanks alone names the seasons
+// folder itself, which exists.
+TEST_F(NewDraftLeagueTest, AnExistingFolderIsRefusedWithTheStopIcon) {
+  const struct {
+    std::string name, message;
+  } cases[] = {{"Fixture League", base::JoinPath(root.path(), "Fixture League") + " already exists!"},
+               {"   ", root.path() + "/ already exists!"}};
+  for (const auto& c : cases) {
+    EXPECT_FALSE(CreateLeague(p, request(c.name)));
+    const base::ScriptedPrompts::Shown& shown = static_cast<base::ScriptedPrompts&>(*p.prompts).shown.back();
+    EXPECT_EQ(shown.kind, "messagestop") << c.name;
+    EXPECT_EQ(shown.text, c.message);
+    EXPECT_EQ(shown.title, "Folder already exists!");
+    EXPECT_EQ(p.folders.LeagueFolder, fixtureFolder);
+  }
 }
 
 // The folder list offers the names of the main window's season list as it was last rebuilt, those of

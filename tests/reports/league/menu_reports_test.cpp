@@ -24,6 +24,7 @@
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_windows.h"
+#include "teams/team_left.h"
 
 namespace {
 
@@ -84,6 +85,18 @@ TEST_F(MenuReportsTest, InjuredAndSuspendedPlayers) {
   EXPECT_EQ(menu[4].substr(34), "Suspended 1 Game");
   EXPECT_EQ(menu[5], "");
   EXPECT_EQ(menu[6].substr(34), "Suspended 3 Games");
+}
+
+// The window's injury list loads each team in use into slot 1 as the current team: the last one stays
+// current there afterwards.
+TEST_F(MenuReportsTest, TheWindowsInjuryListLeavesTheLastTeamInUseCurrentInSlotOne) {
+  ZQLOADTEAM::LeaveCurrentTeam(p, 2);
+  ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{3});
+  ZQLEAGUEREPORTS::WindowInjuryLines(p);
+  const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
+  EXPECT_EQ(left.Team, fixture_league::kTeams);
+  EXPECT_EQ(left.Slot, TeamSlot{1});
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 1).TeamNumber, fixture_league::kTeams);
 }
 
 TEST_F(MenuReportsTest, PayrollsHighestFirstAndTheBestPaidPlayers) {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
@@ -152,6 +153,38 @@ TEST_F(ZqLeagueReportsTest, ADivisionChoiceIsKeptAndTheButtonsShowTheirReports) 
 
   Find<QPushButton>(window, "Command1")->click();
   EXPECT_TRUE(window.isHidden());
+}
+
+// The decoration picture has its place beside the lists, holding no picture: the program ships none.
+TEST_F(ZqLeagueReportsTest, TheDecorationPicturesPlaceIsBesideTheListsAndEmpty) {
+  ui::ZQLEAGUEREPORTS window(p);
+  window.Activate();
+  window.show();
+  QApplication::processEvents();
+  auto* picture = Find<QLabel>(window, "Image2");
+  EXPECT_TRUE(picture->isVisible());
+  EXPECT_TRUE(picture->pixmap().isNull());
+  EXPECT_TRUE(window.rect().contains(picture->geometry()));
+  for (const char* other : {"Label1", "TeamList", "ReportList", "Grid"})
+    EXPECT_FALSE(picture->geometry().intersects(Find<QWidget>(window, other)->geometry())) << other;
+}
+
+// The table is as high as its rows; where that would reach four rows above the frame of buttons, it is
+// the frame's top less four rows. The League row sits directly under it.
+TEST_F(ZqLeagueReportsTest, TheTablesHeightIsItsRowsUpToFourRowsAboveTheButtonFrame) {
+  ui::ZQLEAGUEREPORTS window(p);
+  window.Activate();
+  auto* grid = Find<platform::FlexGrid>(window, "Grid");
+  auto* league = Find<platform::FlexGrid>(window, "HeaderGrid");
+  auto* frame = Find<QGroupBox>(window, "Frame1");
+  const int row = grid->rowHeight(0);
+  ASSERT_EQ(grid->Rows(), 5);
+  EXPECT_EQ(grid->height(), 5 * row);
+  EXPECT_EQ(league->y(), grid->y() + grid->height());
+  frame->move(frame->x(), grid->y() + 5 * row);  // the rows would pass four rows above the frame
+  Find<QPushButton>(window, "Command4")->click();
+  EXPECT_EQ(grid->height(), frame->y() - 4 * row);
+  EXPECT_EQ(league->y(), grid->y() + grid->height());
 }
 
 // The window carries the control that scales its controls with its size: twice the size, twice the

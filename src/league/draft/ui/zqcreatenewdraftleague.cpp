@@ -61,10 +61,11 @@ ZqCreateNewDraftLeague::ZqCreateNewDraftLeague(Program& p, QWidget* parent) : QD
     TeamOption[static_cast<std::size_t>(i)]->setGeometry(12, 22 + 26 * i, 240, 22);
   }
   TeamFolderList = List(Frame3, "TeamFolderList", {}, 260, 48, 220, true);
-  platform::Label(Frame3, "Divisions/League", 40, 102, 120)->setObjectName("Label2");
-  DivisionsList = List(Frame3, "DivisionsList", league_logic::DivisionEntries(), 170, 102, 180, false);
-  platform::Label(Frame3, "Teams/Division", 40, 130, 120)->setObjectName("Label3");
-  TeamsList = List(Frame3, "TeamsList", league_logic::TeamCountEntries(), 170, 130, 180, false);
+  QGroupBox* Frame4 = platform::Frame(Frame3, "Frame4", "", 30, 96, 330, 60);
+  platform::Label(Frame4, "Divisions/League", 10, 6, 120)->setObjectName("Label2");
+  DivisionsList = List(Frame4, "DivisionsList", league_logic::DivisionEntries(), 140, 6, 180, false);
+  platform::Label(Frame4, "Teams/Division", 10, 32, 120)->setObjectName("Label3");
+  TeamsList = List(Frame4, "TeamsList", league_logic::TeamCountEntries(), 140, 32, 180, false);
 
   Frame2 = platform::Frame(this, "Frame2", "Players", 10, 270, 500, 90);
   const char* playerCaptions[2] = {"None", "Import Players From Existing League"};

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -227,9 +228,11 @@ ZQDRAFTFORM::ZQDRAFTFORM(Program& p, QWidget* parent)
   connect(HeaderGrid, &platform::FlexGrid::CellPressed, this, [this](int, int col) { SortByHeading(col); });
   connect(Grid, &platform::FlexGrid::CellPressed, this, [this](int row, int col) {
     currentColumn_ = col;
+    currentRow_ = row;
     room_.SelectedPlayer = room_logic::RowPlayer(grid_, row - 1);
     DisplayPlayer();
   });
+  Grid->viewport()->installEventFilter(this);
   connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Command4Click(); });
   connect(ViewPicksList, &QComboBox::activated, this, &ZQDRAFTFORM::ViewPicksListClick);
   connect(ViewTeamList, &QComboBox::activated, this, &ZQDRAFTFORM::ViewTeamListClick);
@@ -377,6 +380,9 @@ room_logic::AgentChoices ZQDRAFTFORM::Choices() const {
 
 void ZQDRAFTFORM::DisplayAgents() {
   if (room_.SkipAgentDisplay) return;
+  // The list is rebuilt hidden, under the hourglass.
+  Grid->hide();
+  setCursor(Qt::WaitCursor);
   Guarded([this] { grid_ = room_logic::DisplayAgents(p_, Choices()); });
   const int cols = static_cast<int>(grid_.headings.size());
   if (currentColumn_ >= cols) currentColumn_ = 0;
@@ -397,6 +403,9 @@ void ZQDRAFTFORM::DisplayAgents() {
   }
   HeaderGrid->SetFixedColors(MainCurrentLabelBack(HeaderGrid->palette().button().color()), Qt::black);
   FillGrid();
+  currentRow_ = 0;  // the grid was cut to its heading row
+  Grid->show();
+  unsetCursor();
 }
 
 void ZQDRAFTFORM::FillGrid() {
@@ -539,6 +548,16 @@ void ZQDRAFTFORM::ViewTeamListClick(int index) {
 }
 
 void ZQDRAFTFORM::reject() { Command1Click(); }
+
+bool ZQDRAFTFORM::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Grid->viewport() && event->type() == QEvent::MouseButtonPress &&
+      !Grid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid()) {
+    // The heading row's pool-index cell is empty: no player.
+    room_.SelectedPlayer = room_logic::RowPlayer(grid_, currentRow_ - 1);
+    DisplayPlayer();
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 void ZQDRAFTFORM::Command1Click() {
   p_.draft.DraftPickTeam = 0;

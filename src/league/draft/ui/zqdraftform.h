@@ -106,6 +106,8 @@ class ZQDRAFTFORM : public QDialog {
   QAction* DELETEPARTIALPLAYERS = nullptr;
 
   void reject() override;  // closing the window leaves it as "Exit" does
+  // A press on the list outside its cells chooses the player of the grid's current row.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -136,6 +138,7 @@ class ZQDRAFTFORM : public QDialog {
   ::ZQDRAFTFORM::DraftRoom room_;
   ::ZQDRAFTFORM::AgentGrid grid_;
   int currentColumn_ = 0;  // the grid's current column: of the last heading click or cell click
+  int currentRow_ = 0;     // the grid's current row: the heading row after a redisplay, else the row clicked
   bool filling_ = false;   // lists filled from code: their handlers wait
   ModalRunner runModal_;
   CardWindow card_;

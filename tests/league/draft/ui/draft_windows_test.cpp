@@ -156,6 +156,19 @@ TEST_F(DraftWindowsTest, TheNewDraftLeagueWindowScalesItsControlsWithItsSize) {
   EXPECT_NEAR(form.CreateCommand->geometry().width(), 2 * design.width(), 2);
 }
 
+// The division and team counts sit in a frame without a caption inside the teams frame.
+TEST_F(DraftWindowsTest, TheNewDraftLeagueWindowsCountListsSitInACaptionlessFrame) {
+  ui::ZqCreateNewDraftLeague form(p, &mainWindow);
+  auto* frame = form.findChild<QGroupBox*>("Frame4");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->parentWidget(), form.Frame3);
+  EXPECT_EQ(frame->title(), "");
+  for (const char* name : {"Label2", "DivisionsList", "Label3", "TeamsList"})
+    EXPECT_EQ(form.findChild<QWidget*>(name)->parentWidget(), frame) << name;
+  EXPECT_EQ(form.findChild<QLabel*>("Label2")->text(), "Divisions/League");
+  EXPECT_EQ(form.findChild<QLabel*>("Label3")->text(), "Teams/Division");
+}
+
 TEST_F(DraftWindowsTest, NewDraftLeagueOfTheShippedLeagueAndItsRulesOrderAndManagers) {
   ASSERT_TRUE(installed);
   CreateDraftLeague("Sample Draft", 0);

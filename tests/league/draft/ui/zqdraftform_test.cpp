@@ -109,6 +109,40 @@ TEST_F(ZqDraftFormTest, AfterAPickTheListIsSortedAgainByTheLastHeadingEvenBefore
     EXPECT_GT(std::stoi(form->Grid->TextMatrix(r - 1, 0)), std::stoi(form->Grid->TextMatrix(r, 0)));
 }
 
+TEST_F(ZqDraftFormTest, AClickOnAListLeftWithItsHeadingRowAloneChoosesNoPlayer) {
+  Press(form->Grid, 2, 1);
+  ASSERT_GT(form->room().SelectedPlayer, 0);
+  form->SearchText->setText("Zz");  // no agent's name starts so
+  ASSERT_EQ(form->Grid->Rows(), 1);
+  window_checks::Mouse(form->Grid->viewport(), form->Grid->viewport()->rect().center(),
+                       QEvent::MouseButtonPress);
+  EXPECT_EQ(form->room().SelectedPlayer, 0);
+  EXPECT_EQ(form->PlayerFrame->title().toStdString(), "  ");
+  EXPECT_EQ(form->RatingsGrid->TextMatrix(0, 1), "0");
+}
+
+// The list is hidden while it is rebuilt, under the hourglass, and shown again before the pointer returns.
+TEST_F(ZqDraftFormTest, TheListIsRebuiltHiddenUnderTheHourglass) {
+  struct Watch : QObject {
+    QWidget* room = nullptr;
+    std::vector<std::pair<QEvent::Type, Qt::CursorShape>> seen;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Hide || event->type() == QEvent::Show)
+        seen.emplace_back(event->type(), room->cursor().shape());
+      return false;
+    }
+  } watch;
+  watch.room = form.get();
+  form->Grid->installEventFilter(&watch);
+  form->Command6->click();  // "&Refresh"
+  form->Grid->removeEventFilter(&watch);
+  const std::vector<std::pair<QEvent::Type, Qt::CursorShape>> expected{{QEvent::Hide, Qt::ArrowCursor},
+                                                                       {QEvent::Show, Qt::WaitCursor}};
+  EXPECT_EQ(watch.seen, expected);
+  EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_TRUE(form->Grid->isVisible());
+}
+
 TEST_F(ZqDraftFormTest, TheHeadingsTakeTheMainWindowsLeagueLabelBackgroundAndBlackText) {
   QWidget main;
   main.setObjectName("ZQMAINMENU");
