@@ -36,8 +36,14 @@ using base::Ix;
 using platform::Q;
 
 // The box searches leave the team chosen in their team list current (0 for all teams), as the windows
-// opened from them and the main menu's logo find it.
-void LeaveSearchedTeam(Program& p, int team) { ZQLOADTEAM::LeaveCurrentTeam(p, team); }
+// opened from them and the main menu's logo find it; a chosen team is left in slot 1, where it is loaded.
+void LeaveSearchedTeam(Program& p, int team) {
+  if (team > 0) {
+    ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, team);
+  } else {
+    ZQLOADTEAM::LeaveCurrentTeam(p, team);
+  }
+}
 
 constexpr int kLogTwips = 15;
 

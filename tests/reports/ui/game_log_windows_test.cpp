@@ -278,9 +278,11 @@ TEST_F(GameLogWindowsTest, TheBoxSearchesLeaveTheTeamChosenInTheirListCurrent) {
     QApplication::processEvents();
     EXPECT_EQ(p->teamSlots.CurrentTeam, 0);
     ASSERT_GT(s.list->count(), 2);
+    p->teamSlots.SlotIndex = TeamSlot{3};
     s.list->setCurrentIndex(2);
     const int team = p->teamSlots.CurrentTeam;
     ASSERT_GT(team, 0);
+    EXPECT_EQ(p->teamSlots.SlotIndex, TeamSlot{1});
     EXPECT_NE(s.list->itemText(2).toStdString().find(
                   p->league.Teams[static_cast<std::size_t>(team)].City.trimmed()),
               std::string::npos);
