@@ -625,3 +625,36 @@ TEST_F(GameLogWindowsTest, TheLayoutEditorFillsASlotOfReport12AndTheViewerShowsI
 }
 
 }  // namespace
+
+// The buttons and the must-include caption stand at their designed places and sizes (twips / 15).
+TEST_F(GameLogWindowsTest, TheGameLogWindowsControlsStandAtTheirDesignedSizes) {
+  ui::ZQPLAYERGAMELOGS players(*p);
+  ui::ZqTeamGameLogs teams(*p);
+  ui::ZqTeamVsTeam versus(*p);
+  const struct {
+    QWidget* window;
+    const char* control;
+    int x, y, w, h;
+  } cases[] = {
+      {&players, "Command3", 7470, 1035, 1815, 420},
+      {&players, "Command1", 10350, 6570, 1365, 465},
+      {&players, "Command4", 10350, 7110, 1365, 465},
+      {&players, "Command2", 10350, 7650, 1365, 465},
+      {&teams, "Command1", 10170, 6615, 1545, 510},
+      {&teams, "Command3", 10170, 7380, 1545, 510},
+      {&teams, "Command4", 10170, 8145, 1545, 510},
+      {&teams, "Command2", 10170, 8910, 1545, 510},
+      {&versus, "ClearCommand", 90, 9495, 1050, 420},
+      {&versus, "SelectAllCommand", 1305, 9495, 1050, 420},
+      {&versus, "Label1", 14265, 6030, 3210, 285},
+      {&versus, "RefreshCommand", 14940, 7425, 1320, 510},
+      {&versus, "ViewPrintCommand", 14940, 8235, 1320, 510},
+      {&versus, "CloseCommand", 14940, 9045, 1320, 510},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.window->objectName().toStdString()) + " " + c.control);
+    const QWidget* control = c.window->findChild<QWidget*>(c.control);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), QRect(c.x / 15, c.y / 15, c.w / 15, c.h / 15));
+  }
+}
