@@ -18,6 +18,7 @@
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
+#include "platform/scale_with_window.h"
 #include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -182,6 +183,8 @@ ZQPLAYERGAMELOGS::ZQPLAYERGAMELOGS(Program& p, QWidget* parent) : QDialog(parent
   Command4 = LogButton(this, "Command4", "View/Print", 10350, 7110, 1365, 465);
   Command2 = LogButton(this, "Command2", "&Refresh", 10350, 7650, 1365, 465);
 
+  new platform::ScaleWithWindow(this);  // ReSize1
+
   connect(TeamList, &QComboBox::currentIndexChanged, this, &ZQPLAYERGAMELOGS::TeamList_Click);
   connect(Command1, &QPushButton::clicked, this, &QDialog::hide);
   connect(Command2, &QPushButton::clicked, this, &ZQPLAYERGAMELOGS::Refresh);
@@ -310,6 +313,8 @@ ZqTeamGameLogs::ZqTeamGameLogs(Program& p, QWidget* parent) : QDialog(parent), p
   Command4 = LogButton(this, "Command4", "View/Print/Disk", 10170, 8145, 1545, 510);
   Command2 = LogButton(this, "Command2", "&Refresh", 10170, 8910, 1545, 510);
 
+  new platform::ScaleWithWindow(this);  // ReSize1, ReSize2
+
   connect(TeamList, &QComboBox::currentIndexChanged, this, [this](int item) {
     const int team = item >= 1 && Ix(item) < listTeam_.size() ? listTeam_[Ix(item)] : 0;
     LeaveSearchedTeam(p_, team);
@@ -420,6 +425,8 @@ ZqTeamVsTeam::ZqTeamVsTeam(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   ViewPrintCommand = LogButton(this, "ViewPrintCommand", "View/Print", 14940, 8235, 1320, 510);
   CloseCommand = LogButton(this, "CloseCommand", "Close", 14940, 9045, 1320, 510);
   for (QPushButton* b : {RefreshCommand, ViewPrintCommand, CloseCommand}) b->setFont(bold);
+
+  new platform::ScaleWithWindow(this);  // ReSize1
 
   const double gridWidth = 14910, sumWidth = 10815;
   const double gridShares[8] = {0.075, 0.045, 0.13, 0.13, 0.13, 0.13, 0.13, 0.99};

@@ -658,3 +658,28 @@ TEST_F(GameLogWindowsTest, TheGameLogWindowsControlsStandAtTheirDesignedSizes) {
     EXPECT_EQ(control->geometry(), QRect(c.x / 15, c.y / 15, c.w / 15, c.h / 15));
   }
 }
+
+// The controls scale with the window: at twice the designed size the grid stands at twice its place.
+TEST_F(GameLogWindowsTest, TheGameLogWindowsControlsScaleWithTheWindow) {
+  ui::ZQPLAYERGAMELOGS players(*p);
+  ui::ZqTeamGameLogs teams(*p);
+  ui::ZqTeamVsTeam versus(*p);
+  const struct {
+    QDialog* window;
+    const char* control;
+    int x, y, w, h;
+  } cases[] = {{&players, "Grid", 90, 90, 11715, 6090},
+               {&teams, "Command2", 10170, 8910, 1545, 510},
+               {&versus, "SumGrid", 2565, 4635, 10815, 5280}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window->objectName().toStdString());
+    c.window->show();
+    QApplication::processEvents();
+    c.window->resize(c.window->size() * 2);
+    QApplication::processEvents();
+    const QWidget* control = c.window->findChild<QWidget*>(c.control);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), QRect(c.x / 15 * 2, c.y / 15 * 2, c.w / 15 * 2, c.h / 15 * 2));
+    c.window->hide();
+  }
+}
