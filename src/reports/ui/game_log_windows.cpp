@@ -248,9 +248,9 @@ void ZQPLAYERGAMELOGS::Refresh() {
   rows_ = std::move(search.rows);
   captions_ = ::ZQPLAYERGAMELOGS::Captions();
   widths_ = gamelogs::ScaledWidths(::ZQPLAYERGAMELOGS::BaseWidths(), frameGeometry().width() * kLogTwips);
+  // The window tells nothing: a game whose box file cannot be read lists no line, and the list ends at
+  // its last row.
   FillGrid();
-  const std::string note = gamelogs::SearchNote(search);
-  if (!note.empty()) p_.prompts->Message(note, "Box Search: Players");
 }
 
 void ZQPLAYERGAMELOGS::FillGrid() { ShowRows(*Grid, captions_, widths_, rows_); }

@@ -683,3 +683,19 @@ TEST_F(GameLogWindowsTest, TheGameLogWindowsControlsScaleWithTheWindow) {
     c.window->hide();
   }
 }
+
+// A game whose box file cannot be read lists no line, and the player search tells nothing of it.
+TEST_F(GameLogWindowsTest, ThePlayerSearchTellsNothingOfABoxFileItCannotRead) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  ui::ZQPLAYERGAMELOGS w(*p);
+  w.show();
+  QApplication::processEvents();
+  w.Command2->click();
+  const std::size_t all = w.Rows().size();
+  ASSERT_GT(p->league.ResultCount, 1);
+  p->league.Results[1].BoxFile.set("../OUTSIDE.BOX");  // a name the reader refuses
+  w.Command2->click();
+  EXPECT_LT(w.Rows().size(), all);
+  EXPECT_TRUE(static_cast<base::ScriptedPrompts&>(*p->prompts).Messages().empty());
+  w.hide();
+}
