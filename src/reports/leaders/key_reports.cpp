@@ -436,7 +436,10 @@ bool BuildViewReport(Program& p, const LeaderBoardsState& t, LeaderBoard& b) {
   try {
     reports::WriteReportFile(p, out.lines());
   } catch (const base::FileError& e) {
+    // Kept (a), (c): the error would end the program, and the router would show the earlier report
+    // file as this one.
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Leader Boards");
+    return false;
   }
   p.reports.ReportType = ReportKind::Leaders;
   return true;

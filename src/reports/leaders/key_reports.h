@@ -105,8 +105,9 @@ void ChooseStatistics(Program& p, LeaderBoard& b, int entry);
 void ChooseTeams(Program& p, LeaderBoard& b, int entry);
 // "E&xit": the settings record written as it stands.
 void Exit(Program& p);
-// "&Build/View Report": false (the user told) when the report is not available; otherwise the
-// settings written, the report written into the report file and ReportType "LEADERS".
+// "&Build/View Report": false (the user told) when the report is not available or its file cannot be
+// written; otherwise the settings written, the report written into the report file and ReportType
+// "LEADERS".
 bool BuildViewReport(Program& p, const LeaderBoardsState& t, LeaderBoard& b);
 
 }  // namespace ZQLEADERBOARD

@@ -18,6 +18,7 @@
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
+#include "platform/scale_with_window.h"
 #include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -36,8 +37,14 @@ using base::Ix;
 using platform::Q;
 
 // The box searches leave the team chosen in their team list current (0 for all teams), as the windows
-// opened from them and the main menu's logo find it.
-void LeaveSearchedTeam(Program& p, int team) { ZQLOADTEAM::LeaveCurrentTeam(p, team); }
+// opened from them and the main menu's logo find it; a chosen team is left in slot 1, where it is loaded.
+void LeaveSearchedTeam(Program& p, int team) {
+  if (team > 0) {
+    ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, team);
+  } else {
+    ZQLOADTEAM::LeaveCurrentTeam(p, team);
+  }
+}
 
 constexpr int kLogTwips = 15;
 
@@ -58,6 +65,13 @@ platform::FlexGrid* MakeLogGrid(QWidget* parent, const char* name, int x, int y,
   grid->SetFixedColors(MainSeasonModeLabelBack(grid->palette().button().color()),
                        grid->palette().buttonText().color());
   return grid;
+}
+
+// A command button at its designed place and size in twips.
+QPushButton* LogButton(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
+  QPushButton* b = platform::Button(parent, name, caption, x / kLogTwips, y / kLogTwips, w / kLogTwips);
+  b->resize(b->width(), h / kLogTwips);
+  return b;
 }
 
 QLineEdit* MinimumBox(QWidget* parent, const QString& name, const char* caption, int x, int y) {
@@ -164,14 +178,12 @@ ZQPLAYERGAMELOGS::ZQPLAYERGAMELOGS(Program& p, QWidget* parent) : QDialog(parent
   for (int m = 0; m < ::ZQPLAYERGAMELOGS::kMinimums; ++m)
     MinimumBoxes[Ix(m)] =
         MinimumBox(Frame1, boxes[m].name, boxes[m].caption, lefts[boxes[m].column], tops[boxes[m].row]);
-  Command3 = platform::Button(Frame1, "Command3", "&Clear Filter", 7470 / kLogTwips, 1035 / kLogTwips,
-                              1815 / kLogTwips);
-  Command1 =
-      platform::Button(this, "Command1", "E&xit", 10350 / kLogTwips, 6570 / kLogTwips, 1365 / kLogTwips);
-  Command4 =
-      platform::Button(this, "Command4", "View/Print", 10350 / kLogTwips, 7110 / kLogTwips, 1365 / kLogTwips);
-  Command2 =
-      platform::Button(this, "Command2", "&Refresh", 10350 / kLogTwips, 7650 / kLogTwips, 1365 / kLogTwips);
+  Command3 = LogButton(Frame1, "Command3", "&Clear Filter", 7470, 1035, 1815, 420);
+  Command1 = LogButton(this, "Command1", "E&xit", 10350, 6570, 1365, 465);
+  Command4 = LogButton(this, "Command4", "View/Print", 10350, 7110, 1365, 465);
+  Command2 = LogButton(this, "Command2", "&Refresh", 10350, 7650, 1365, 465);
+
+  new platform::ScaleWithWindow(this);  // ReSize1
 
   connect(TeamList, &QComboBox::currentIndexChanged, this, &ZQPLAYERGAMELOGS::TeamList_Click);
   connect(Command1, &QPushButton::clicked, this, &QDialog::hide);
@@ -236,9 +248,9 @@ void ZQPLAYERGAMELOGS::Refresh() {
   rows_ = std::move(search.rows);
   captions_ = ::ZQPLAYERGAMELOGS::Captions();
   widths_ = gamelogs::ScaledWidths(::ZQPLAYERGAMELOGS::BaseWidths(), frameGeometry().width() * kLogTwips);
+  // The window tells nothing: a game whose box file cannot be read lists no line, and the list ends at
+  // its last row.
   FillGrid();
-  const std::string note = gamelogs::SearchNote(search);
-  if (!note.empty()) p_.prompts->Message(note, "Box Search: Players");
 }
 
 void ZQPLAYERGAMELOGS::FillGrid() { ShowRows(*Grid, captions_, widths_, rows_); }
@@ -296,14 +308,12 @@ ZqTeamGameLogs::ZqTeamGameLogs(Program& p, QWidget* parent) : QDialog(parent), p
       MinimumBoxes[Ix(set)][Ix(m)] =
           MinimumBox(Frame1, QString("%1_%2").arg(boxes[m].name).arg(set), boxes[m].caption,
                      lefts[set][boxes[m].column], tops[boxes[m].row]);
-  Command1 =
-      platform::Button(this, "Command1", "E&xit", 10170 / kLogTwips, 6615 / kLogTwips, 1545 / kLogTwips);
-  Command3 = platform::Button(this, "Command3", "&Clear Filter", 10170 / kLogTwips, 7380 / kLogTwips,
-                              1545 / kLogTwips);
-  Command4 = platform::Button(this, "Command4", "View/Print/Disk", 10170 / kLogTwips, 8145 / kLogTwips,
-                              1545 / kLogTwips);
-  Command2 =
-      platform::Button(this, "Command2", "&Refresh", 10170 / kLogTwips, 8910 / kLogTwips, 1545 / kLogTwips);
+  Command1 = LogButton(this, "Command1", "E&xit", 10170, 6615, 1545, 510);
+  Command3 = LogButton(this, "Command3", "&Clear Filter", 10170, 7380, 1545, 510);
+  Command4 = LogButton(this, "Command4", "View/Print/Disk", 10170, 8145, 1545, 510);
+  Command2 = LogButton(this, "Command2", "&Refresh", 10170, 8910, 1545, 510);
+
+  new platform::ScaleWithWindow(this);  // ReSize1, ReSize2
 
   connect(TeamList, &QComboBox::currentIndexChanged, this, [this](int item) {
     const int team = item >= 1 && Ix(item) < listTeam_.size() ? listTeam_[Ix(item)] : 0;
@@ -388,10 +398,8 @@ ZqTeamVsTeam::ZqTeamVsTeam(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   TeamList->setObjectName("TeamList");
   TeamList->setSelectionMode(QAbstractItemView::MultiSelection);
   TeamList->setGeometry(45 / kLogTwips, 90 / kLogTwips, 2355 / kLogTwips, 9210 / kLogTwips);
-  ClearCommand =
-      platform::Button(this, "ClearCommand", "Clear", 90 / kLogTwips, 9495 / kLogTwips, 1050 / kLogTwips);
-  SelectAllCommand = platform::Button(this, "SelectAllCommand", "Select All", 1305 / kLogTwips,
-                                      9495 / kLogTwips, 1050 / kLogTwips);
+  ClearCommand = LogButton(this, "ClearCommand", "Clear", 90, 9495, 1050, 420);
+  SelectAllCommand = LogButton(this, "SelectAllCommand", "Select All", 1305, 9495, 1050, 420);
   Grid = MakeLogGrid(this, "Grid", 2565, 90, 14910, 4380);
   SumGrid = MakeLogGrid(this, "SumGrid", 2565, 4635, 10815, 5280);
   QFont gridFont("Arial");
@@ -403,6 +411,7 @@ ZqTeamVsTeam::ZqTeamVsTeam(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   QLabel* label =
       platform::Label(this, "Games Must Include:", 14265 / kLogTwips, 6030 / kLogTwips, 3210 / kLogTwips);
   label->setObjectName("Label1");
+  label->resize(label->width(), 285 / kLogTwips);
   label->setFont(bold);
   MustIncludeList = new QComboBox(this);
   MustIncludeList->setObjectName("MustIncludeList");
@@ -412,13 +421,12 @@ ZqTeamVsTeam::ZqTeamVsTeam(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   MustIncludeList->setStyleSheet(
       "QComboBox { background-color: " + platform::CssColor(255 + 256 * 255 + 65536 * 192) +
       "; border: 1px solid gray; }");
-  RefreshCommand = platform::Button(this, "RefreshCommand", "Refresh", 14940 / kLogTwips, 7425 / kLogTwips,
-                                    1320 / kLogTwips);
-  ViewPrintCommand = platform::Button(this, "ViewPrintCommand", "View/Print", 14940 / kLogTwips,
-                                      8235 / kLogTwips, 1320 / kLogTwips);
-  CloseCommand =
-      platform::Button(this, "CloseCommand", "Close", 14940 / kLogTwips, 9045 / kLogTwips, 1320 / kLogTwips);
+  RefreshCommand = LogButton(this, "RefreshCommand", "Refresh", 14940, 7425, 1320, 510);
+  ViewPrintCommand = LogButton(this, "ViewPrintCommand", "View/Print", 14940, 8235, 1320, 510);
+  CloseCommand = LogButton(this, "CloseCommand", "Close", 14940, 9045, 1320, 510);
   for (QPushButton* b : {RefreshCommand, ViewPrintCommand, CloseCommand}) b->setFont(bold);
+
+  new platform::ScaleWithWindow(this);  // ReSize1
 
   const double gridWidth = 14910, sumWidth = 10815;
   const double gridShares[8] = {0.075, 0.045, 0.13, 0.13, 0.13, 0.13, 0.13, 0.99};

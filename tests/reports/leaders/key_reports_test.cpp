@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/numtext.h"
 #include "base/paths.h"
@@ -207,6 +208,19 @@ TEST_F(KeyReportsTest, TheBuildWritesTheReportFileOrRefusesRealStatisticsForRepo
   EXPECT_EQ(p.reports.ReportLines[1], "   Veltro! Ruduvadodu Leader Boards");
   EXPECT_EQ(p.reports.ReportLines[2], "");
   EXPECT_EQ(p.reports.ReportLines[3].rfind("   Scoring Average", 0), 0u);
+}
+
+TEST_F(KeyReportsTest, AReportFileThatCannotBeWrittenIsToldAndNotShown) {
+  Load({Player(1, "Aldous", 2, {.games = 10, .fgm = 50})});
+  OpenReport(8, {});
+  ZQLEADERBOARD::ChooseStatistics(p, b, 1);
+  std::filesystem::create_directory(reports::ReportFilePath(p));
+  p.reports.ReportType = ReportKind{};
+  EXPECT_FALSE(ZQLEADERBOARD::BuildViewReport(p, t, b));
+  std::filesystem::remove(reports::ReportFilePath(p));
+  ASSERT_EQ(scripted().Messages().size(), 1u);
+  EXPECT_EQ(scripted().Messages()[0].rfind("The report could not be written: ", 0), 0u);
+  EXPECT_NE(std::string(reports::ReportKey(p.reports.ReportType)), "LEADERS");
 }
 
 }  // namespace

@@ -278,9 +278,11 @@ TEST_F(GameLogWindowsTest, TheBoxSearchesLeaveTheTeamChosenInTheirListCurrent) {
     QApplication::processEvents();
     EXPECT_EQ(p->teamSlots.CurrentTeam, 0);
     ASSERT_GT(s.list->count(), 2);
+    p->teamSlots.SlotIndex = TeamSlot{3};
     s.list->setCurrentIndex(2);
     const int team = p->teamSlots.CurrentTeam;
     ASSERT_GT(team, 0);
+    EXPECT_EQ(p->teamSlots.SlotIndex, TeamSlot{1});
     EXPECT_NE(s.list->itemText(2).toStdString().find(
                   p->league.Teams[static_cast<std::size_t>(team)].City.trimmed()),
               std::string::npos);
@@ -623,3 +625,77 @@ TEST_F(GameLogWindowsTest, TheLayoutEditorFillsASlotOfReport12AndTheViewerShowsI
 }
 
 }  // namespace
+
+// The buttons and the must-include caption stand at their designed places and sizes (twips / 15).
+TEST_F(GameLogWindowsTest, TheGameLogWindowsControlsStandAtTheirDesignedSizes) {
+  ui::ZQPLAYERGAMELOGS players(*p);
+  ui::ZqTeamGameLogs teams(*p);
+  ui::ZqTeamVsTeam versus(*p);
+  const struct {
+    QWidget* window;
+    const char* control;
+    int x, y, w, h;
+  } cases[] = {
+      {&players, "Command3", 7470, 1035, 1815, 420},
+      {&players, "Command1", 10350, 6570, 1365, 465},
+      {&players, "Command4", 10350, 7110, 1365, 465},
+      {&players, "Command2", 10350, 7650, 1365, 465},
+      {&teams, "Command1", 10170, 6615, 1545, 510},
+      {&teams, "Command3", 10170, 7380, 1545, 510},
+      {&teams, "Command4", 10170, 8145, 1545, 510},
+      {&teams, "Command2", 10170, 8910, 1545, 510},
+      {&versus, "ClearCommand", 90, 9495, 1050, 420},
+      {&versus, "SelectAllCommand", 1305, 9495, 1050, 420},
+      {&versus, "Label1", 14265, 6030, 3210, 285},
+      {&versus, "RefreshCommand", 14940, 7425, 1320, 510},
+      {&versus, "ViewPrintCommand", 14940, 8235, 1320, 510},
+      {&versus, "CloseCommand", 14940, 9045, 1320, 510},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.window->objectName().toStdString()) + " " + c.control);
+    const QWidget* control = c.window->findChild<QWidget*>(c.control);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), QRect(c.x / 15, c.y / 15, c.w / 15, c.h / 15));
+  }
+}
+
+// The controls scale with the window: at twice the designed size the grid stands at twice its place.
+TEST_F(GameLogWindowsTest, TheGameLogWindowsControlsScaleWithTheWindow) {
+  ui::ZQPLAYERGAMELOGS players(*p);
+  ui::ZqTeamGameLogs teams(*p);
+  ui::ZqTeamVsTeam versus(*p);
+  const struct {
+    QDialog* window;
+    const char* control;
+    int x, y, w, h;
+  } cases[] = {{&players, "Grid", 90, 90, 11715, 6090},
+               {&teams, "Command2", 10170, 8910, 1545, 510},
+               {&versus, "SumGrid", 2565, 4635, 10815, 5280}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window->objectName().toStdString());
+    c.window->show();
+    QApplication::processEvents();
+    c.window->resize(c.window->size() * 2);
+    QApplication::processEvents();
+    const QWidget* control = c.window->findChild<QWidget*>(c.control);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), QRect(c.x / 15 * 2, c.y / 15 * 2, c.w / 15 * 2, c.h / 15 * 2));
+    c.window->hide();
+  }
+}
+
+// A game whose box file cannot be read lists no line, and the player search tells nothing of it.
+TEST_F(GameLogWindowsTest, ThePlayerSearchTellsNothingOfABoxFileItCannotRead) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  ui::ZQPLAYERGAMELOGS w(*p);
+  w.show();
+  QApplication::processEvents();
+  w.Command2->click();
+  const std::size_t all = w.Rows().size();
+  ASSERT_GT(p->league.ResultCount, 1);
+  p->league.Results[1].BoxFile.set("../OUTSIDE.BOX");  // a name the reader refuses
+  w.Command2->click();
+  EXPECT_LT(w.Rows().size(), all);
+  EXPECT_TRUE(static_cast<base::ScriptedPrompts&>(*p->prompts).Messages().empty());
+  w.hide();
+}
