@@ -427,7 +427,7 @@ bool BuildViewReport(Program& p, const LeaderBoardsState& t, LeaderBoard& b) {
     p.prompts->Message(kRealRefusal, kRealRefusal);
     return false;
   }
-  ZQLOAD::SaveSetup(p);
+  ZQLOAD::WriteSetupAsHeld(p);
   ReportText out;
   out.text(kBanner).endLine();
   out.endLine();

@@ -172,20 +172,26 @@ TEST_F(KeyReportsTest, SectionsPrintThreeColumnsByTheirKinds) {
   EXPECT_EQ(printed.lines().back(), std::string(28, ' ') + " 1 Archer       " + ab + "  23456 ");
 }
 
-TEST_F(KeyReportsTest, ExitWritesTheSettingsRecordAsItStandsKeepingTheStoredLeagueFolder) {
-  Load({});
-  p.folders.LeagueFolder = "/leagues/first";
-  ZQLOAD::SaveSetup(p);
-  p.folders.LeagueFolder = "/leagues/second";
-  ZQLEADERBOARD::Load(p, b);
-  ZQLEADERBOARD::ChooseReport(p, b, 9);
-  ZQLEADERBOARD::Exit(p);
-  const record_bytes::Bytes bytes =
-      record_bytes::ReadFileBytes(base::JoinPath(p.folders.ProgramFolder, kSetupFileName));
-  ASSERT_GE(bytes.size(), 13720u);
-  EXPECT_EQ(bytes[12888], 10);  // the current key report
-  const std::string folder(bytes.begin() + 13520, bytes.begin() + 13720);
-  EXPECT_EQ(folder, "/leagues/first" + std::string(186, ' '));
+TEST_F(KeyReportsTest, ExitAndTheBuildWriteTheSettingsRecordAsItStandsKeepingTheStoredLeagueFolder) {
+  for (const bool build : {false, true}) {
+    Load({});
+    const std::string league = p.folders.LeagueFolder;  // where the build writes its report file
+    p.folders.LeagueFolder = "/leagues/first";
+    ZQLOAD::SaveSetup(p);
+    p.folders.LeagueFolder = league;
+    ZQLEADERBOARD::Load(p, b);
+    ZQLEADERBOARD::ChooseReport(p, b, 9);
+    if (build)
+      ASSERT_TRUE(ZQLEADERBOARD::BuildViewReport(p, t, b));
+    else
+      ZQLEADERBOARD::Exit(p);
+    const record_bytes::Bytes bytes =
+        record_bytes::ReadFileBytes(base::JoinPath(p.folders.ProgramFolder, kSetupFileName));
+    ASSERT_GE(bytes.size(), 13720u);
+    EXPECT_EQ(bytes[12888], 10) << build;  // the current key report
+    const std::string folder(bytes.begin() + 13520, bytes.begin() + 13720);
+    EXPECT_EQ(folder, "/leagues/first" + std::string(186, ' ')) << build;
+  }
 }
 
 TEST_F(KeyReportsTest, TheBuildWritesTheReportFileOrRefusesRealStatisticsForReportsFiveToSeven) {
