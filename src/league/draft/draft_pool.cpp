@@ -60,7 +60,7 @@ double DraftValue(const Program& p, const PlayerRecord& player) {
   const double m = std::min(36.0, static_cast<double>(s.Minutes) / (s.Games + 1));
   v *= std::max(0.3, m / 36.0);
   const int season = ZQLOAD::EraRow(p, ZQLOAD::EraTable::Pro, player.BaseYear).GamesPerTeam - 12;
-  const double share = season > 0 ? std::clamp(static_cast<double>(s.Games) / season, 0.2, 1.0) : 1.0;
+  const double share = season != 0 ? std::clamp(static_cast<double>(s.Games) / season, 0.2, 1.0) : 1.0;
   v *= share;
   const double a = AgeFactor(player.Age);
   return v * a * a;

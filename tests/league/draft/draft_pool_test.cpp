@@ -54,6 +54,12 @@ TEST_F(DraftPoolTest, ValueOfAnIdlePlayerAndTheYearsOutsideThePool) {
   player.Age = 26;
   // 0 games and 0 minutes: playing time 0.3 and season share 0.2.
   EXPECT_NEAR(DraftValue(p, player), 50 * 0.3 * 0.2, 1e-9);
+  // A season of fewer than 12 games (none filled in) gives a negative share, raised to 0.2 as well.
+  p.era.EraPro(2016).GamesPerTeam = 0;
+  EXPECT_NEAR(DraftValue(p, player), 50 * 0.3 * 0.2, 1e-9);
+  p.era.EraPro(2016).GamesPerTeam = 10;
+  player.Stats[kRealSet].Games = 5;
+  EXPECT_NEAR(DraftValue(p, player), 50 * 0.3 * 0.2, 1e-9);
   player.BaseYear = 1849;
   EXPECT_FALSE(InPool(player));
   player.BaseYear = 2051;
