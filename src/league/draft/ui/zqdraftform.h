@@ -148,9 +148,9 @@ class ZQDRAFTFORM : public QDialog {
   ZqDraftEligibility* eligibility_ = nullptr;
 };
 
-// Opens the draft room of `owner` (made once as its child and kept) with `draftPickTeam` drafting: 0 from
-// the main window's "Draft Players" and the league organisation's "Free Agents", the roster's team from
-// the roster screen's "Draft Player".
+// Opens the draft room (made once, as a child of `owner`'s outermost window, and kept for the run) with
+// `draftPickTeam` drafting: 0 from the main window's "Draft Players" and the league organisation's "Free
+// Agents", the roster's team from the roster screen's "Draft Player".
 void ShowDraftRoom(Program& p, QWidget* owner, const ModalRunner& runModal, int draftPickTeam);
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
@@ -156,6 +157,26 @@ TEST_F(ZqDraftFormTest, TheHeadingsTakeTheMainWindowsLeagueLabelBackgroundAndBla
     EXPECT_EQ(form->HeaderGrid->item(0, c)->background().color(), QColor(10, 200, 30));
     EXPECT_EQ(form->HeaderGrid->item(0, c)->foreground().color(), QColor(Qt::black));
   }
+}
+
+TEST_F(ZqDraftFormTest, EveryOpeningShowsTheOneRoomWithWhatItHeldAtExit) {
+  QWidget main;
+  QDialog roster(&main);
+  const ui::ModalRunner shown = [](QDialog& window, const std::function<void()>&) { window.show(); };
+  ui::ShowDraftRoom(p, &main, shown, 0);
+  auto* room = main.findChild<ui::ZQDRAFTFORM*>("ZQDRAFTFORM");
+  ASSERT_NE(room, nullptr);
+  QApplication::processEvents();
+  room->SearchText->setText("Free");
+  room->Command1->click();  // "Exit"
+  ASSERT_FALSE(room->isVisible());
+  ui::ShowDraftRoom(p, &roster, shown, 2);  // the roster screen's "Draft Player"
+  QApplication::processEvents();
+  EXPECT_TRUE(room->isVisible());
+  EXPECT_EQ(roster.findChild<ui::ZQDRAFTFORM*>("ZQDRAFTFORM"), nullptr);
+  EXPECT_EQ(main.findChildren<ui::ZQDRAFTFORM*>().size(), 1);
+  EXPECT_EQ(room->SearchText->text(), "Free");
+  EXPECT_EQ(room->TeamList->currentText(), "Boston");
 }
 
 TEST_F(ZqDraftFormTest, ViewShowsTheChosenPoolPlayersCardAloneAndKeepsTheChoice) {
