@@ -325,7 +325,6 @@ void ZQDRAFTFORM::Activate() {
   } else {
     SetChecked(DraftOption[2]);
   }
-  DisplayPlayer();
 }
 
 void ZQDRAFTFORM::ChooseMode(int mode) {

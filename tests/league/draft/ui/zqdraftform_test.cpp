@@ -159,6 +159,18 @@ TEST_F(ZqDraftFormTest, TheHeadingsTakeTheMainWindowsLeagueLabelBackgroundAndBla
   }
 }
 
+TEST_F(ZqDraftFormTest, ActivationLeavesThePlayerPanelAsItWas) {
+  EXPECT_EQ(form->PlayerFrame->title().toStdString(), "Player");
+  EXPECT_EQ(form->RatingsGrid->Rows(), 0);
+  Press(form->Grid, 2, 1);
+  const std::string shown = form->PlayerFrame->title().toStdString();
+  ASSERT_NE(shown, "Player");
+  form->setModalRunner([](QDialog&, const std::function<void()>&) {});
+  form->Command2->click();  // "Modify Draft &Order", then the activation after its window
+  EXPECT_EQ(form->room().SelectedPlayer, 0);
+  EXPECT_EQ(form->PlayerFrame->title().toStdString(), shown);
+}
+
 TEST_F(ZqDraftFormTest, EveryOpeningShowsTheOneRoomWithWhatItHeldAtExit) {
   QWidget main;
   QDialog roster(&main);
