@@ -17,6 +17,8 @@ void LoadAgents(Program& p, DraftRoom& room) {
   LeagueState& league = p.league;
   base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength);
   const double whole = static_cast<double>(file.length()) / static_cast<double>(kPlayerRecordLength) + 0.5;
+  // Kept (b): a record past kMaxPlayerRecord, once drafted, would be taken off his roster again by the
+  // team load's id check; the pool stops at that record.
   const int count = static_cast<int>(std::min<double>(whole, kMaxPlayerRecord));
   league.AllPlayers.assign(static_cast<std::size_t>(count) + 1, PlayerRecord{});
   for (int i = 1; i <= count; ++i) {

@@ -6,6 +6,8 @@
 
 #include "draft_league.h"
 #include "league/draft/pool_corrections.h"
+#include "program/team_slot.h"
+#include "teams/team_loader.h"
 
 namespace {
 
@@ -44,6 +46,21 @@ TEST_F(DraftPoolTest, FileOneByteShortOfWholeRecordsCountsThemAll) {
   std::filesystem::resize_file(file, 10 * kPlayerRecordLength);
   loadPool();
   EXPECT_EQ(p.league.AllPlayersCount, 10);
+}
+
+TEST_F(DraftPoolTest, RecordsPastThePlayerLimitStayOutOfThePool) {
+  constexpr int past = kMaxPlayerRecord + 1;
+  PlayerRecord agent = filedPlayer(1);
+  agent.TeamNumber = kFreeAgentTeam;
+  agent.PlayerId = static_cast<std::int16_t>(past);
+  base::RecordFile(path(kPlayerFileName), kPlayerRecordLength).writeRecord(past, agent);
+  loadPool();
+  EXPECT_EQ(p.league.AllPlayersCount, kMaxPlayerRecord);
+  // Drafted onto a roster, such a record would be taken off it again by the next team load.
+  p.league.Teams[1].Roster[30] = static_cast<std::int16_t>(past);
+  ZQLOAD::SaveAllTeams(p);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, 1);
+  EXPECT_EQ(p.league.Teams[1].Roster[30], 0);
 }
 
 TEST_F(DraftPoolTest, ValueOfAnIdlePlayerAndTheYearsOutsideThePool) {
