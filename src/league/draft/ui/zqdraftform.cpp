@@ -484,8 +484,7 @@ void ZQDRAFTFORM::RunChild(QDialog& window) {
 
 void ZQDRAFTFORM::Command2Click() {
   Guarded([this] { ZQLOAD::SaveDraftFiles(p_); });
-  if (order_ == nullptr) order_ = new ZQDRAFTORDER(p_, this);
-  RunChild(*order_);
+  RunChild(DraftOrderWindow(p_, this));
   Guarded([this] { ZQLOAD::LoadDraftFiles(p_); });
   DisplayAgents();
   Activate();

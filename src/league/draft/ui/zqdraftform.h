@@ -36,7 +36,6 @@ namespace ui {
 
 class ZqDraftEligibility;
 class ZQDRAFTGENERALMANAGERS;
-class ZQDRAFTORDER;
 
 class ZQDRAFTFORM : public QDialog {
   Q_OBJECT
@@ -143,7 +142,6 @@ class ZQDRAFTFORM : public QDialog {
   ModalRunner runModal_;
   CardWindow card_;
   CsvWindow csv_;
-  ZQDRAFTORDER* order_ = nullptr;
   ZQDRAFTGENERALMANAGERS* managers_ = nullptr;
   ZqDraftEligibility* eligibility_ = nullptr;
 };
