@@ -17,6 +17,8 @@ void LoadAgents(Program& p, DraftRoom& room) {
   LeagueState& league = p.league;
   base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength);
   const double whole = static_cast<double>(file.length()) / static_cast<double>(kPlayerRecordLength) + 0.5;
+  // Kept (b): a record past kMaxPlayerRecord, once drafted, would be taken off his roster again by the
+  // team load's id check; the pool stops at that record.
   const int count = static_cast<int>(std::min<double>(whole, kMaxPlayerRecord));
   league.AllPlayers.assign(static_cast<std::size_t>(count) + 1, PlayerRecord{});
   for (int i = 1; i <= count; ++i) {
@@ -60,7 +62,7 @@ double DraftValue(const Program& p, const PlayerRecord& player) {
   const double m = std::min(36.0, static_cast<double>(s.Minutes) / (s.Games + 1));
   v *= std::max(0.3, m / 36.0);
   const int season = ZQLOAD::EraRow(p, ZQLOAD::EraTable::Pro, player.BaseYear).GamesPerTeam - 12;
-  const double share = season > 0 ? std::clamp(static_cast<double>(s.Games) / season, 0.2, 1.0) : 1.0;
+  const double share = season != 0 ? std::clamp(static_cast<double>(s.Games) / season, 0.2, 1.0) : 1.0;
   v *= share;
   const double a = AgeFactor(player.Age);
   return v * a * a;

@@ -29,8 +29,8 @@ double AgeFactor(int age);
 
 // The draft value of one player from his real statistics line: his contributions per 48 minutes (an
 // undivided total below 48 minutes), times his playing time (minutes a game over 36, 0.3 to 1), his
-// share of the season (games over the season's games less 12, 0.2 to 1; 1 when that divisor is not
-// above 0; a base year outside the era table reads its nearest season) and the age factor squared.
+// share of the season (games over the season's games less 12, 0.2 to 1; 1 when that divisor is
+// 0; a base year outside the era table reads its nearest season) and the age factor squared.
 double DraftValue(const Program& p, const PlayerRecord& player);
 
 // The percentages and per-48-minute rates of statistic line `line` (1..3) of a pool player, always per

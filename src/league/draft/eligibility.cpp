@@ -2,12 +2,26 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "base/numtext.h"
 #include "program/program.h"
 #include "storage/rules_file.h"
 
 namespace ZqDraftEligibility {
+
+namespace {
+
+// The number a box starts with: leading blanks skipped, read up to the first character that cannot
+// continue it (a blank inside the text or a "&" prefix ends it), 0 when it starts with none.
+double LeadingNumber(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(" \t");
+  if (start == std::string_view::npos || text[start] == '&') return 0;
+  text.remove_prefix(start);
+  return numtext::Val(text.substr(0, text.find_first_of(" \t")));
+}
+
+}  // namespace
 
 Boxes BoxTexts(const Program& p) {
   const RulesRecord& r = p.league.LeagueRules;
@@ -26,7 +40,7 @@ std::pair<int, int> CorrectRange(int least, int most) {
 void StoreBoxes(Program& p, const Boxes& boxes) {
   std::array<int, 8> v{};
   for (std::size_t i = 0; i < boxes.size(); ++i)
-    v[i] = std::clamp<double>(numtext::RoundHalfEven(numtext::Val(boxes[i])), -32768, 32767);
+    v[i] = std::clamp<double>(numtext::RoundHalfEven(LeadingNumber(boxes[i])), -32768, 32767);
   RulesRecord& r = p.league.LeagueRules;
   auto store = [](std::int16_t& least, std::int16_t& most, int a, int b) {
     const auto [lo, hi] = CorrectRange(a, b);

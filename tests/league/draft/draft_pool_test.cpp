@@ -6,6 +6,8 @@
 
 #include "draft_league.h"
 #include "league/draft/pool_corrections.h"
+#include "program/team_slot.h"
+#include "teams/team_loader.h"
 
 namespace {
 
@@ -46,6 +48,21 @@ TEST_F(DraftPoolTest, FileOneByteShortOfWholeRecordsCountsThemAll) {
   EXPECT_EQ(p.league.AllPlayersCount, 10);
 }
 
+TEST_F(DraftPoolTest, RecordsPastThePlayerLimitStayOutOfThePool) {
+  constexpr int past = kMaxPlayerRecord + 1;
+  PlayerRecord agent = filedPlayer(1);
+  agent.TeamNumber = kFreeAgentTeam;
+  agent.PlayerId = static_cast<std::int16_t>(past);
+  base::RecordFile(path(kPlayerFileName), kPlayerRecordLength).writeRecord(past, agent);
+  loadPool();
+  EXPECT_EQ(p.league.AllPlayersCount, kMaxPlayerRecord);
+  // Drafted onto a roster, such a record would be taken off it again by the next team load.
+  p.league.Teams[1].Roster[30] = static_cast<std::int16_t>(past);
+  ZQLOAD::SaveAllTeams(p);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, 1);
+  EXPECT_EQ(p.league.Teams[1].Roster[30], 0);
+}
+
 TEST_F(DraftPoolTest, ValueOfAnIdlePlayerAndTheYearsOutsideThePool) {
   PlayerRecord player{};
   player.TeamNumber = kFreeAgentTeam;
@@ -53,6 +70,12 @@ TEST_F(DraftPoolTest, ValueOfAnIdlePlayerAndTheYearsOutsideThePool) {
   player.Stats[kRealSet].Assists = 40;  // 1.25 x 40 = 50 points, under 48 minutes undivided
   player.Age = 26;
   // 0 games and 0 minutes: playing time 0.3 and season share 0.2.
+  EXPECT_NEAR(DraftValue(p, player), 50 * 0.3 * 0.2, 1e-9);
+  // A season of fewer than 12 games (none filled in) gives a negative share, raised to 0.2 as well.
+  p.era.EraPro(2016).GamesPerTeam = 0;
+  EXPECT_NEAR(DraftValue(p, player), 50 * 0.3 * 0.2, 1e-9);
+  p.era.EraPro(2016).GamesPerTeam = 10;
+  player.Stats[kRealSet].Games = 5;
   EXPECT_NEAR(DraftValue(p, player), 50 * 0.3 * 0.2, 1e-9);
   player.BaseYear = 1849;
   EXPECT_FALSE(InPool(player));

@@ -26,6 +26,12 @@ TEST_F(DraftRulesTest, RulesWithoutTheRangesOpenWideAndBoxesStoreTheirLeadingNum
             (ZqDraftEligibility::Boxes{"12", "2050", "2", "4", "0", "32767", "0", "0"}));
 }
 
+TEST_F(DraftRulesTest, ABoxNumberEndsAtTheFirstCharacterThatCannotContinueIt) {
+  ZqDraftEligibility::StoreBoxes(p, {"  1 2", "19 99", "&H1F", "40", "- 5", " 30x", "0", "4 0"});
+  EXPECT_EQ(ZqDraftEligibility::BoxTexts(p),
+            (ZqDraftEligibility::Boxes{"1", "19", "0", "40", "0", "30", "0", "4"}));
+}
+
 TEST_F(DraftRulesTest, ManagersAndPreferencesAreKeptByTeam) {
   const std::vector<int> teams = ZQDRAFTGENERALMANAGERS::Activate(p);
   EXPECT_EQ(teams, (std::vector<int>{1, 2, 3, 4}));

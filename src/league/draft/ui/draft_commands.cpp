@@ -16,8 +16,8 @@ void RegisterDraftCommands(CommandRegistry& registry) {
     ShowDraftRoom(host.program(), host.owner(), host.modalRunner(), 0);
     host.paintAsOnReturn();
   });
-  registry.Register(command::DraftOrderMenu, [order = KeptWindow<ZQDRAFTORDER>()](CommandHost& host) {
-    ZQDRAFTORDER& form = order.Get(host);
+  registry.Register(command::DraftOrderMenu, [](CommandHost& host) {
+    ZQDRAFTORDER& form = DraftOrderWindow(host.program(), host.owner());
     host.runModal(form, [&form] { form.exec(); });
   });
   registry.Register(command::DraftGeneralManagersMenu,

@@ -325,7 +325,6 @@ void ZQDRAFTFORM::Activate() {
   } else {
     SetChecked(DraftOption[2]);
   }
-  DisplayPlayer();
 }
 
 void ZQDRAFTFORM::ChooseMode(int mode) {
@@ -485,8 +484,7 @@ void ZQDRAFTFORM::RunChild(QDialog& window) {
 
 void ZQDRAFTFORM::Command2Click() {
   Guarded([this] { ZQLOAD::SaveDraftFiles(p_); });
-  if (order_ == nullptr) order_ = new ZQDRAFTORDER(p_, this);
-  RunChild(*order_);
+  RunChild(DraftOrderWindow(p_, this));
   Guarded([this] { ZQLOAD::LoadDraftFiles(p_); });
   DisplayAgents();
   Activate();
@@ -581,10 +579,13 @@ void ZQDRAFTFORM::Command1Click() {
 
 void ShowDraftRoom(Program& p, QWidget* owner, const ModalRunner& runModal, int draftPickTeam) {
   p.draft.DraftPickTeam = static_cast<std::int16_t>(draftPickTeam);
+  // One room for the whole run, kept by the outermost window, whichever window opens it.
+  QWidget* home = owner;
+  while (home != nullptr && home->parentWidget() != nullptr) home = home->parentWidget();
   ZQDRAFTFORM* room =
-      owner != nullptr ? owner->findChild<ZQDRAFTFORM*>("ZQDRAFTFORM", Qt::FindDirectChildrenOnly) : nullptr;
+      home != nullptr ? home->findChild<ZQDRAFTFORM*>("ZQDRAFTFORM", Qt::FindDirectChildrenOnly) : nullptr;
   if (room == nullptr) {
-    room = new ZQDRAFTFORM(p, owner);
+    room = new ZQDRAFTFORM(p, home);
     // "&View" and a row's double-click show the chosen player's card, the card alone in slot 1.
     room->setCardWindow([](Program& q, QWidget* cardOwner, const PlayerRecord& player) {
       ::ZQDRAFTFORM::PutViewedPlayer(q, player);

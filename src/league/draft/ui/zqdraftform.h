@@ -36,7 +36,6 @@ namespace ui {
 
 class ZqDraftEligibility;
 class ZQDRAFTGENERALMANAGERS;
-class ZQDRAFTORDER;
 
 class ZQDRAFTFORM : public QDialog {
   Q_OBJECT
@@ -143,14 +142,13 @@ class ZQDRAFTFORM : public QDialog {
   ModalRunner runModal_;
   CardWindow card_;
   CsvWindow csv_;
-  ZQDRAFTORDER* order_ = nullptr;
   ZQDRAFTGENERALMANAGERS* managers_ = nullptr;
   ZqDraftEligibility* eligibility_ = nullptr;
 };
 
-// Opens the draft room of `owner` (made once as its child and kept) with `draftPickTeam` drafting: 0 from
-// the main window's "Draft Players" and the league organisation's "Free Agents", the roster's team from
-// the roster screen's "Draft Player".
+// Opens the draft room (made once, as a child of `owner`'s outermost window, and kept for the run) with
+// `draftPickTeam` drafting: 0 from the main window's "Draft Players" and the league organisation's "Free
+// Agents", the roster's team from the roster screen's "Draft Player".
 void ShowDraftRoom(Program& p, QWidget* owner, const ModalRunner& runModal, int draftPickTeam);
 
 }  // namespace ui

@@ -129,6 +129,14 @@ void ZQDRAFTORDER::DisplayGrid() {
   for (int j = 1; j <= order_logic::RoundsShown(p_); ++j) Grid->SetColWidthTwips(j, 2200);
 }
 
+ZQDRAFTORDER& DraftOrderWindow(Program& p, QWidget* owner) {
+  QWidget* home = owner;
+  while (home != nullptr && home->parentWidget() != nullptr) home = home->parentWidget();
+  ZQDRAFTORDER* window =
+      home != nullptr ? home->findChild<ZQDRAFTORDER*>("ZQDRAFTORDER", Qt::FindDirectChildrenOnly) : nullptr;
+  return window != nullptr ? *window : *new ZQDRAFTORDER(p, home);
+}
+
 void ZQDRAFTORDER::Command1Click() {
   try {
     ZQLOAD::SaveDraftFiles(p_);

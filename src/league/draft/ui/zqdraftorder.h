@@ -50,4 +50,8 @@ class ZQDRAFTORDER : public QDialog {
   bool filling_ = false;
 };
 
+// The draft order window of the run, shown from the main window's "Draft Order" and from the draft
+// room: made once, as a child of `owner`'s outermost window, and kept.
+ZQDRAFTORDER& DraftOrderWindow(Program& p, QWidget* owner);
+
 }  // namespace ui

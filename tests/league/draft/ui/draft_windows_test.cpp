@@ -239,6 +239,37 @@ TEST_F(DraftWindowsTest, NewDraftLeagueOfTheShippedLeagueAndItsRulesOrderAndMana
   for (int t : teams) EXPECT_EQ(p.sideFiles.DraftSettings[1].GeneralManagers(t, 0), 1) << t;
 }
 
+// The draft order window is one window, whether the main window or the draft room shows it: the team
+// chosen in it stays chosen for the next click on an open pick.
+TEST_F(DraftWindowsTest, TheTeamChosenForTheDraftOrderStaysChosenWhereverItsWindowOpens) {
+  ASSERT_TRUE(installed);
+  CreateDraftLeague("Order Draft", 2);
+  work["ZQDRAFTORDER"] = [&](QDialog& w) {
+    auto& form = static_cast<ui::ZQDRAFTORDER&>(w);
+    form.RoundsList->setCurrentIndex(0);
+    form.TeamList->setCurrentIndex(1);
+    form.Command1->click();
+  };
+  Menu("DraftOrderMenu");
+  work["ZQDRAFTORDER"] = [&](QDialog& w) {
+    auto& form = static_cast<ui::ZQDRAFTORDER&>(w);
+    EXPECT_EQ(form.TeamList->currentIndex(), -1);
+    scripted->yesNo = {false};  // not for every round
+    const QRect cell = form.Grid->visualItemRect(form.Grid->item(1, 1));
+    window_checks::Mouse(form.Grid->viewport(), cell.center(), QEvent::MouseButtonPress);
+    EXPECT_EQ(form.Grid->TextMatrix(1, 1), "Team2");
+    form.Command1->click();
+  };
+  work["ZQDRAFTFORM"] = [&](QDialog& w) {
+    static_cast<ui::ZQDRAFTFORM&>(w).Command2->click();  // "Modify Draft &Order"
+    static_cast<ui::ZQDRAFTFORM&>(w).Command1->click();
+  };
+  const std::size_t told = scripted->Messages().size();
+  Menu("DraftPlayersMenu");
+  EXPECT_EQ(scripted->Messages().size(), told);
+  EXPECT_EQ(mainWindow.findChildren<ui::ZQDRAFTORDER*>().size(), 1u);
+}
+
 // A small draft league (two placeholder teams and the shipped league's players) drafted round by round
 // by computer general managers, ten rounds, and a manual pick logged.
 TEST_F(DraftWindowsTest, ComputerManagersFillTheRostersRoundByRound) {

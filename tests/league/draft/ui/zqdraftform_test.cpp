@@ -159,6 +159,38 @@ TEST_F(ZqDraftFormTest, TheHeadingsTakeTheMainWindowsLeagueLabelBackgroundAndBla
   }
 }
 
+TEST_F(ZqDraftFormTest, ActivationLeavesThePlayerPanelAsItWas) {
+  EXPECT_EQ(form->PlayerFrame->title().toStdString(), "Player");
+  EXPECT_EQ(form->RatingsGrid->Rows(), 0);
+  Press(form->Grid, 2, 1);
+  const std::string shown = form->PlayerFrame->title().toStdString();
+  ASSERT_NE(shown, "Player");
+  form->setModalRunner([](QDialog&, const std::function<void()>&) {});
+  form->Command2->click();  // "Modify Draft &Order", then the activation after its window
+  EXPECT_EQ(form->room().SelectedPlayer, 0);
+  EXPECT_EQ(form->PlayerFrame->title().toStdString(), shown);
+}
+
+TEST_F(ZqDraftFormTest, EveryOpeningShowsTheOneRoomWithWhatItHeldAtExit) {
+  QWidget main;
+  QDialog roster(&main);
+  const ui::ModalRunner shown = [](QDialog& window, const std::function<void()>&) { window.show(); };
+  ui::ShowDraftRoom(p, &main, shown, 0);
+  auto* room = main.findChild<ui::ZQDRAFTFORM*>("ZQDRAFTFORM");
+  ASSERT_NE(room, nullptr);
+  QApplication::processEvents();
+  room->SearchText->setText("Free");
+  room->Command1->click();  // "Exit"
+  ASSERT_FALSE(room->isVisible());
+  ui::ShowDraftRoom(p, &roster, shown, 2);  // the roster screen's "Draft Player"
+  QApplication::processEvents();
+  EXPECT_TRUE(room->isVisible());
+  EXPECT_EQ(roster.findChild<ui::ZQDRAFTFORM*>("ZQDRAFTFORM"), nullptr);
+  EXPECT_EQ(main.findChildren<ui::ZQDRAFTFORM*>().size(), 1);
+  EXPECT_EQ(room->SearchText->text(), "Free");
+  EXPECT_EQ(room->TeamList->currentText(), "Boston");
+}
+
 TEST_F(ZqDraftFormTest, ViewShowsTheChosenPoolPlayersCardAloneAndKeepsTheChoice) {
   QWidget owner;
   const ui::ModalRunner shown = [](QDialog& window, const std::function<void()>&) { window.show(); };
