@@ -126,6 +126,8 @@ std::vector<std::string> StandingsReportLines(Program& p, const std::vector<Team
   const bool showConference = setup.StandingsConference[1] == 1;
 
   auto& rowTeams = p.reports.StandingsRowTeams;
+  // Kept (e): the header and empty lines, and the lines past the last, hold no team, where an earlier
+  // report's team left there would have their dashboard label name and open that team.
   rowTeams.fill(0);
   int rowCount = 0;
   const auto numberLine = [&](int team) {

@@ -61,6 +61,22 @@ TEST_F(StandingsTest, TheWorkedExampleHeaderAndLeaderLine) {
   EXPECT_EQ(p.reports.StandingsRowTeams[3], 2);
 }
 
+TEST_F(StandingsTest, ASecondReportLeavesNoEarlierTeamOnItsHeaderOrEmptyLines) {
+  team(1, "Lakeport", 3, 1);
+  team(2, "Millbrook", 2, 2);
+  const auto first = ComputeStandings(p, p.league.Teams, false);
+  StandingsReportLines(p, p.league.Teams, first, nullptr);
+  ASSERT_EQ(p.reports.StandingsRowTeams[3], 2);
+  p.league.Teams[1].InUse = 0;
+  team(13, "Northgate", 1, 3);
+  const auto second = ComputeStandings(p, p.league.Teams, false);
+  StandingsReportLines(p, p.league.Teams, second, nullptr);
+  // Entry 0 unused; then a header, a team, an empty line, a header, a team, and past the last line.
+  const int rows[] = {0, 0, 2, 0, 0, 13, 0};
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_EQ(p.reports.StandingsRowTeams[static_cast<std::size_t>(i)], rows[i]) << i;
+}
+
 TEST_F(StandingsTest, EqualPercentagesByWinsAndWinlessTeamsByLosses) {
   team(1, "A", 10, 5);
   team(2, "B", 0, 5);
