@@ -430,7 +430,6 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/reports/ui/zqleaguereports.cpp", "settings"},
       {"src/shell/startup.cpp", "settings"},
       // sideFiles, owned by league
-      {"src/cards/export/web_site.cpp", "sideFiles"},
       {"src/engine/flow/game_start.cpp", "sideFiles"},
       {"src/exchange/mail/import_games.cpp", "sideFiles"},
       {"src/exchange/mail/imported_game_booking.cpp", "sideFiles"},
@@ -680,7 +679,6 @@ const std::map<std::pair<std::string, std::string>, std::string>& WriterReasons(
       {{"settings", "postgame"}, "the recaps keep the recap file type in the setup"},
       {{"settings", "reports"}, "report windows keep their choices in the setup"},
       {{"settings", "shell"}, "opening a season puts its settings in; start-up marks the packages"},
-      {{"sideFiles", "cards"}, "the web site sets the records folder"},
       {{"sideFiles", "engine"}, "the game start sets the ticker counter"},
       {{"sideFiles", "exchange"}, "a mailed game sets the ticker, the playoff game and records folder"},
       {{"sideFiles", "folders"}, "a failed opening of a season puts the side files back"},

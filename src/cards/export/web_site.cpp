@@ -270,7 +270,7 @@ std::vector<std::string> IndexPageLines(const Program& p, const SiteChoices& cho
 }
 
 std::vector<std::string> RecordsPageLines(Program& p) {
-  p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
+  // The book of the folder the last records report chose (the all-time book after an all-time report).
   const std::vector<std::string> report = ZQMAINMENU::IndividualRecordsLines(p);
   PageText out;
   WriteFrameHead(out, SiteTitle(p), " Records", false, true);

@@ -99,7 +99,7 @@ std::string BoxPageLink(const std::string& boxFile);
 std::vector<std::string> IndexPageLines(const Program& p, const SiteChoices& choices,
                                         const std::vector<std::string>& standings, const std::string& stamp);
 
-// RecordshtmL: the league's individual records report in the frame.
+// RecordshtmL: the individual records report of the book last chosen (RecordsFolder) in the frame.
 std::vector<std::string> RecordsPageLines(Program& p);
 // LeadershtmL: the leader boards of the replay statistics of all teams in the frame (the leader
 // boards' players loaded for it and emptied after).

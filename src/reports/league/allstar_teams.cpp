@@ -75,7 +75,7 @@ AllStarTables AllStarTeams(const Program& p) {
 
     const std::string name = numtext::Left(player.FirstName.trimmed() + " " + player.LastName.trimmed(), 25);
     scores[kAllStarRanks] = numtext::CInt(score);
-    texts[kAllStarRanks] = name + " - " + team.Abbreviation.trimmed();
+    texts[kAllStarRanks] = name + " - " + team.Abbreviation.str();
     players[kAllStarRanks] = i;
     // Each row is compared with every row below it and swapped with a higher one; equal scores are
     // never swapped with each other directly.

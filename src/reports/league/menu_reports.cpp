@@ -114,6 +114,7 @@ std::vector<std::string> RecordsLines(Program& p, bool team) {
 bool LeagueTeamNumber(int t) { return t >= 1 && t <= kLeagueTeams; }
 
 // A side's value of team category c (1..9) in a result, or -1 when the result does not hold it.
+// Kept (e): a line-score byte of 255 means not recorded, and would be listed as a game of 255.
 int TeamCategoryValue(const ScheduleGameRecord& r, int c, Side side) {
   static constexpr int kStat[] = {0, 0, 7, 8, 10, 11, 12, 2, 4, 6};
   if (c == 1) return r.Scores[SideNumber(side)];
@@ -207,6 +208,7 @@ std::vector<std::string> TopPerformancesTeamLines(Program& p) {
         const ScheduleGameRecord& r = L.Results[Ix(g)];
         const int visitor = r.Teams[1];
         const int home = r.Teams[2];
+        // Kept (d): a result naming no league team would index the team table out of its range.
         if (!LeagueTeamNumber(visitor) || !LeagueTeamNumber(home)) continue;
         const bool byVisitor = TeamCategoryValue(r, c, Side::Visitor) == v;
         if (!byVisitor && TeamCategoryValue(r, c, Side::Home) != v) continue;
@@ -471,6 +473,7 @@ std::vector<std::string> TeamVsTeamLines(Program& p) {
     const ScheduleGameRecord& r = p.league.Results[Ix(g)];
     const int v = r.Teams[1];
     const int h = r.Teams[2];
+    // Kept (d): a result naming no league team would index the tables out of their range.
     if (!LeagueTeamNumber(v) || !LeagueTeamNumber(h)) continue;
     const int winner = r.Scores[1] > r.Scores[2] ? v : h;
     const int loser = winner == v ? h : v;

@@ -126,6 +126,8 @@ std::vector<std::string> StandingsReportLines(Program& p, const std::vector<Team
   const bool showConference = setup.StandingsConference[1] == 1;
 
   auto& rowTeams = p.reports.StandingsRowTeams;
+  // Kept (e): the header and empty lines, and the lines past the last, hold no team, where an earlier
+  // report's team left there would have their dashboard label name and open that team.
   rowTeams.fill(0);
   int rowCount = 0;
   const auto numberLine = [&](int team) {
@@ -237,6 +239,8 @@ StandingsTables LeagueStandings(Program& p, bool computeOnly, std::vector<std::s
   ZQLOAD::LoadAllTeams(p);
   // Each active team through its loader, which brings its record up to date (its split records among
   // them); slot 1 holds the last one afterwards.
+  // Kept (e): the loads come before the counters of a team without games are cleared, as a load after
+  // the clearing would show such a team's stored home record and a negative road record.
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (p.league.Teams[Ix(t)].InUse == 1) ZQLOADTEAM::LoadTeam(p, kEachTeamSlot, t);
   }

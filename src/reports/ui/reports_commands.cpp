@@ -150,13 +150,13 @@ void RegisterReportsCommands(CommandRegistry& registry) {
       p.prompts->Message(std::string("The league's players could not be read: ") + e.what(), "Leader Boards");
       return;
     }
-    host.setHourglass(false);
     {
       ZQLeaders2010& window = leaders.Get(host, p.leaderBoards);
       host.runModal(window, [&window] { window.ShowModal(); });
       if (window.Closed()) leaders.Discard();
     }
     ::ZQMAINMENU::EndLeaderBoards(p);
+    host.setHourglass(false);  // the main window's busy pointer lasts until the leader boards close
     host.refreshNews();
   });
 

@@ -15,10 +15,13 @@
 #include "base/scripted_prompts.h"
 #include "cards/export/web_standings.h"
 #include "postgame/box_tools.h"
+#include "reports/league/menu_reports.h"
 #include "reports/league/standings.h"
+#include "storage/records/record_book_record.h"
 #include "storage/report_output/report_kind.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
+#include "support/recording_report_windows.h"
 
 namespace {
 
@@ -222,6 +225,30 @@ TEST_F(WebSiteTest, TheChosenPagesAreLinkedAndWritten) {
 
 // Every played game of the list is linked by its box file's name; a page is written only for a box
 // file whose name begins with "BOX".
+// The records page prints the book of the folder the last records report chose: after an all-time
+// report, the all-time book.
+TEST_F(WebSiteTest, TheRecordsPageKeepsTheBookOfTheLastRecordsReport) {
+  testsupport::RecordReports(p);
+  p.folders.DataRoot = base::JoinPath(root.path(), "data root") + "/";
+  std::filesystem::create_directories(p.folders.DataRoot);
+  RecordBookRow game{};
+  game.Values[1] = 61;
+  game.Names[1] = "Alltime Holder";
+  game.Teams[1] = "AAA";
+  game.Opponents[1] = "BBB";
+  game.Dates[1] = "3/5/61";
+  {
+    base::RecordFile book(base::JoinPath(p.folders.DataRoot, kRecordBookFileName), kRecordBookRecordLength);
+    book.writeRecord(RecordBookRecordNumber(15, kRecordBookGameColumn), game);  // points
+  }
+  SaveTeams();
+  ZQMAINMENU::AllTimeRecordsReport(p, false);
+  ZQCREATEWEBSITE::SiteChoices records;
+  records.Records = true;
+  ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, records));
+  EXPECT_NE(Page("RECORDS.htm").find(" 61 Alltime Holder(AAA vs BBB)"), std::string::npos);
+}
+
 TEST_F(WebSiteTest, RecentGamesLinkTheirBoxFilesNames) {
   // Result 1 has its box file; result 3's box file does not begin with "BOX"; result 4 is not played.
   p.session.game.GameOver = true;

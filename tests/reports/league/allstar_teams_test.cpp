@@ -136,9 +136,19 @@ TEST_F(AllStarTeamsTest, APlayerOfTeamZeroIsACandidateAndOfANegativeTeamNot) {
   const int guard = Add("Guard", 1, 10);
   const auto t = AllStarTeams(p);
   EXPECT_EQ(t.AllStarPlayer[1][1], nobody);
-  EXPECT_EQ(t.AllStarText[1][1], "Al Nobody - ");
+  EXPECT_EQ(t.AllStarText[1][1], "Al Nobody -    ");  // the abbreviation field as stored, blank
   EXPECT_EQ(t.AllStarPlayer[1][2], guard);
   EXPECT_EQ(t.AllStarPlayer[1][3], 0);
+}
+
+TEST_F(AllStarTeamsTest, TheEntryTextEndsWithTheAbbreviationAsStored) {
+  p.league.Teams[4].Abbreviation = "LA";
+  p.league.Teams[5].Abbreviation = " NY";
+  Add("West", 1, 20, 4);
+  Add("East", 1, 10, 5);
+  const auto t = AllStarTeams(p);
+  EXPECT_EQ(t.AllStarText[1][1], "Al West - LA ");
+  EXPECT_EQ(t.AllStarText[1][2], "Al East -  NY");
 }
 
 TEST_F(AllStarTeamsTest, TheReportLinesWithMissingCandidates) {

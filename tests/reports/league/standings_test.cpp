@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
+#include "base/record_file.h"
 #include "program/program.h"
 #include "storage/records/team_splits.h"
+#include "storage/team_file.h"
+#include "support/fixture_league.h"
 
 namespace {
 
@@ -55,6 +59,22 @@ TEST_F(StandingsTest, TheWorkedExampleHeaderAndLeaderLine) {
   EXPECT_EQ(p.reports.StandingsRowTeams[1], 0);  // the header line
   EXPECT_EQ(p.reports.StandingsRowTeams[2], 1);
   EXPECT_EQ(p.reports.StandingsRowTeams[3], 2);
+}
+
+TEST_F(StandingsTest, ASecondReportLeavesNoEarlierTeamOnItsHeaderOrEmptyLines) {
+  team(1, "Lakeport", 3, 1);
+  team(2, "Millbrook", 2, 2);
+  const auto first = ComputeStandings(p, p.league.Teams, false);
+  StandingsReportLines(p, p.league.Teams, first, nullptr);
+  ASSERT_EQ(p.reports.StandingsRowTeams[3], 2);
+  p.league.Teams[1].InUse = 0;
+  team(13, "Northgate", 1, 3);
+  const auto second = ComputeStandings(p, p.league.Teams, false);
+  StandingsReportLines(p, p.league.Teams, second, nullptr);
+  // Entry 0 unused; then a header, a team, an empty line, a header, a team, and past the last line.
+  const int rows[] = {0, 0, 2, 0, 0, 13, 0};
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_EQ(p.reports.StandingsRowTeams[static_cast<std::size_t>(i)], rows[i]) << i;
 }
 
 TEST_F(StandingsTest, EqualPercentagesByWinsAndWinlessTeamsByLosses) {
@@ -111,6 +131,41 @@ TEST_F(StandingsTest, SplitColumnsAndPointsPerGame) {
   const auto datedLines = StandingsReportLines(p, p.league.Teams, tables, &dated);
   EXPECT_EQ(datedLines[2].find("OT"), std::string::npos);
   EXPECT_NE(datedLines[3].find("   11.0   0.0  11.0"), std::string::npos) << datedLines[3];
+}
+
+// A team without games whose file still holds home, neutral and division counts and a streak shows
+// them as cleared, its road record as 0-0, after the standings have loaded it.
+class StandingsFilesTest : public fixture_league::FixtureLeagueTest {};
+
+TEST_F(StandingsFilesTest, ATeamWithoutGamesShowsItsCountersClearedAfterItsLoad) {
+  {
+    base::RecordFile file(base::JoinPath(p.folders.LeagueFolder, kTeamFileName), kTeamRecordLength);
+    TeamRecord r{};
+    file.readRecord(1, r);
+    r.Wins = r.Losses = 0;
+    r.HomeWins = 3, r.HomeLosses = 2, r.NeutralWins = 1, r.NeutralLosses = 1;
+    r.DivisionWins = 2, r.DivisionLosses = 1, r.Streak = 3;
+    for (int k = 1; k <= 10; ++k) r.LastTen[k] = "";
+    file.writeRecord(1, r);
+  }
+  p.settings.QXsetup.StandingsDivision[1] = 0;
+  p.settings.QXsetup.StandingsConference[1] = 0;
+  p.settings.QXsetup.StandingsTeamName = 0;
+  std::vector<std::string> lines;
+  ZQLEAGUEREPORTS::LeagueStandings(p, false, &lines);
+  const TeamRecord& team = p.league.Teams[1];
+  EXPECT_EQ(team.HomeWins, 0);
+  EXPECT_EQ(team.DivisionWins, 0);
+  EXPECT_EQ(team.Streak, 0);
+  const std::string name = team.City.str().substr(0, 15);
+  int found = 0;
+  for (const std::string& line : lines) {
+    if (line.rfind(name, 0) != 0) continue;
+    ++found;
+    // Stk, L10, Home and Road from column 36.
+    EXPECT_EQ(line.substr(35, 22), "     0-0   0-0   0-0  ") << line;
+  }
+  EXPECT_EQ(found, 1);
 }
 
 }  // namespace

@@ -234,6 +234,18 @@ TEST_F(Leaders2010Test, TheLeaderBoardsRankTheDaysPlayersAndBuildTheirReports) {
   EXPECT_TRUE(customShown);
 }
 
+TEST_F(Leaders2010Test, TheMainWindowKeepsTheBusyPointerUntilTheLeaderBoardsClose) {
+  ASSERT_TRUE(testsupport::InstallSampleLeague(*p));
+  bool busyWhileShown = false;
+  window->Menu->setModalRunner([&](QDialog& dialog, const std::function<void()>&) {
+    if (qobject_cast<ui::ZQLeaders2010*>(&dialog) == nullptr) return;
+    busyWhileShown = window->cursor().shape() == Qt::WaitCursor;
+  });
+  ASSERT_TRUE(window->Menu->runCommand("LEAGUELEADERS"));
+  EXPECT_TRUE(busyWhileShown);
+  EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(Leaders2010Test, ExitKeepsTheWindowWithItsTicksAndTabWhileTheCloseBoxUnloadsIt) {
   ASSERT_TRUE(testsupport::InstallSampleLeague(*p));
   // Loading reads the settings file: the statistics choice saved there, not the one in memory.
