@@ -26,6 +26,7 @@
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
+#include "platform/scale_with_window.h"
 #include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -366,6 +367,7 @@ ZQVIEWDATAPREFERENCES::ZQVIEWDATAPREFERENCES(Program& p, QWidget* parent) : QDia
     ZQLOAD::SaveSetup(p_);
     hide();
   });
+  new platform::ScaleWithWindow(this);
 }
 
 void ZQVIEWDATAPREFERENCES::showEvent(QShowEvent* event) {
@@ -454,6 +456,7 @@ ZQPLAYERSEARCH::ZQPLAYERSEARCH(Program& p, QWidget* parent) : QDialog(parent), p
     windows.ShowPlayerCard = [this](Program& p) { card_(p, this); };
     ::ZQMAINMENU::OpenPlayerCard(p_, player, windows);
   });
+  new platform::ScaleWithWindow(this);
 }
 
 void ZQPLAYERSEARCH::SetPlayerCard(DatabaseHook hook) { card_ = std::move(hook); }

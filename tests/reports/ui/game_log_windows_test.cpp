@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/scripted_prompts.h"
@@ -540,6 +541,23 @@ TEST_F(GameLogWindowsTest, TheDatabaseShowsTheLeagueLogoAndTheMainWindowsLabelCo
     EXPECT_TRUE(w.LeagueLogoImage->isHidden());
   }
   p->league.LeagueRules.LeagueLogo.set(kept);
+}
+
+TEST_F(GameLogWindowsTest, ThePlayerSearchAndTheLayoutEditorScaleTheirControlsWithTheWindow) {
+  ui::ZQPLAYERSEARCH search(*p);
+  ui::ZQVIEWDATAPREFERENCES editor(*p);
+  const std::vector<std::pair<QWidget*, QWidget*>> windows = {{&search, search.Command2},
+                                                              {&editor, editor.Command1}};
+  for (const auto& [window, button] : windows) {
+    window->show();
+    QApplication::processEvents();
+    const QRect before = button->geometry();
+    window->resize(window->width() * 2, window->height() * 2);
+    QApplication::processEvents();
+    EXPECT_EQ(button->geometry(), QRect(2 * before.topLeft(), 2 * before.size()))
+        << window->objectName().toStdString();
+    window->hide();
+  }
 }
 
 TEST_F(GameLogWindowsTest, ThePlayerSearchFindsTheFirstLettersOfAName) {
