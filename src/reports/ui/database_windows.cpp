@@ -364,7 +364,7 @@ ZQVIEWDATAPREFERENCES::ZQVIEWDATAPREFERENCES(Program& p, QWidget* parent) : QDia
   });
   connect(Command1, &QPushButton::clicked, this, [this] {
     L::Rename(p_, editor_, ReportText->text().toStdString());
-    ZQLOAD::SaveSetup(p_);
+    ZQLOAD::WriteSetupAsHeld(p_);
     hide();
   });
   new platform::ScaleWithWindow(this);
@@ -376,7 +376,8 @@ void ZQVIEWDATAPREFERENCES::showEvent(QShowEvent* event) {
 }
 
 void ZQVIEWDATAPREFERENCES::Activate() {
-  ZQLOAD::SaveSetup(p_);
+  // The record is written as it stands: the stored last league folder is not replaced.
+  ZQLOAD::WriteSetupAsHeld(p_);
   const int last = p_.settings.QXsetup.PlayerViewLayout;
   if (last >= 1 && last <= 100) {
     ::ZQVIEWDATAPREFERENCES::ChooseReport(p_, editor_, last);

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "dashboard/click_actions.h"
 #include "dashboard/season_aggregates.h"
@@ -36,12 +37,14 @@
 #include "reports/ui/zqstatreport.h"
 #include "shell/startup.h"
 #include "storage/film_file.h"
+#include "storage/records/setup_record.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_kind.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
 #include "support/build_folders.h"
 #include "support/drawn_image.h"
+#include "support/record_bytes.h"
 #include "support/recording_report_windows.h"
 #include "support/sample_league.h"
 #include "support/temp_folder.h"
@@ -558,6 +561,35 @@ TEST_F(GameLogWindowsTest, ThePlayerSearchAndTheLayoutEditorScaleTheirControlsWi
         << window->objectName().toStdString();
     window->hide();
   }
+}
+
+TEST_F(GameLogWindowsTest, TheLayoutEditorWritesTheSettingsKeepingTheStoredLeagueFolder) {
+  const std::string league = p->folders.LeagueFolder;
+  const int report = p->settings.QXsetup.PlayerViewLayout;
+  const std::string name = p->settings.QXsetup.PlayerViewLayoutNames[report].str();
+  ZQLOAD::SaveSetup(*p);
+  const std::string path = base::JoinPath(p->folders.ProgramFolder, kSetupFileName);
+  const auto storedFolder = [&] {
+    const record_bytes::Bytes bytes = record_bytes::ReadFileBytes(path);
+    return std::string(bytes.begin() + 13520, bytes.begin() + 13720);
+  };
+  const std::string before = storedFolder();
+  p->folders.LeagueFolder = "/leagues/elsewhere";
+  {
+    ui::ZQVIEWDATAPREFERENCES editor(*p);
+    editor.show();
+    QApplication::processEvents();
+    EXPECT_EQ(storedFolder(), before) << "activation";
+    editor.ReportText->setText("Kept Folder");
+    editor.Command1->click();
+    EXPECT_EQ(storedFolder(), before) << "Ok";
+    const record_bytes::Bytes bytes = record_bytes::ReadFileBytes(path);
+    EXPECT_EQ(std::string(bytes.begin() + 106 + 20 * report, bytes.begin() + 126 + 20 * report),
+              "Kept Folder         ");
+  }
+  p->folders.LeagueFolder = league;
+  p->settings.QXsetup.PlayerViewLayoutNames[report].set(name);
+  ZQLOAD::SaveSetup(*p);
 }
 
 TEST_F(GameLogWindowsTest, ThePlayerSearchFindsTheFirstLettersOfAName) {
