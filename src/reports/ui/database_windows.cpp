@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QColor>
 #include <QComboBox>
 #include <QFont>
@@ -375,6 +376,14 @@ void ZQVIEWDATAPREFERENCES::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) Activate();
 }
 
+void ZQVIEWDATAPREFERENCES::closeEvent(QCloseEvent* event) {
+  editor_.selectedSlot = 0;
+  ReportText->clear();
+  for (QComboBox* list : CategoryLists)
+    if (list->count() > 0) list->setCurrentIndex(0);
+  QDialog::closeEvent(event);
+}
+
 void ZQVIEWDATAPREFERENCES::Activate() {
   // The record is written as it stands: the stored last league folder is not replaced.
   ZQLOAD::WriteSetupAsHeld(p_);
@@ -458,6 +467,15 @@ ZQPLAYERSEARCH::ZQPLAYERSEARCH(Program& p, QWidget* parent) : QDialog(parent), p
     ::ZQMAINMENU::OpenPlayerCard(p_, player, windows);
   });
   new platform::ScaleWithWindow(this);
+}
+
+void ZQPLAYERSEARCH::closeEvent(QCloseEvent* event) {
+  for (QLineEdit* box : {FirstText, LastText, CollegeText, YearStartText, YearEndText, AgeStartText,
+                         AgeEndText, GText, Mintext, RebText, AstText, PTSText})
+    box->clear();
+  rows_.clear();
+  ShowRows();
+  QDialog::closeEvent(event);
 }
 
 void ZQPLAYERSEARCH::SetPlayerCard(DatabaseHook hook) { card_ = std::move(hook); }

@@ -592,6 +592,47 @@ TEST_F(GameLogWindowsTest, TheLayoutEditorWritesTheSettingsKeepingTheStoredLeagu
   ZQLOAD::SaveSetup(*p);
 }
 
+TEST_F(GameLogWindowsTest, TheCloseBoxUnloadsTheLayoutEditorAndThePlayerSearch) {
+  // The editor forgets its chosen slot: a category chosen after the next opening changes nothing.
+  const int report = p->settings.QXsetup.PlayerViewLayout;
+  p->settings.QXsetup.PlayerViewLayout = 12;
+  {
+    ui::ZQVIEWDATAPREFERENCES editor(*p);
+    editor.show();
+    QApplication::processEvents();
+    const std::int16_t kept = p->settings.QXsetup.PlayerViewLayoutColumns(12, 2);
+    const QPoint at = editor.ColumnList->visualItemRect(editor.ColumnList->item(1, 0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at),
+                      editor.ColumnList->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(editor.ColumnList->viewport(), &press);
+    editor.close();
+    editor.show();
+    QApplication::processEvents();
+    QComboBox* all = editor.CategoryLists[0];
+    const int points = all->findText("Points");
+    all->setCurrentIndex(points);
+    emit all->activated(points);
+    EXPECT_EQ(p->settings.QXsetup.PlayerViewLayoutColumns(12, 2), kept);
+    editor.hide();
+  }
+  p->settings.QXsetup.PlayerViewLayout = static_cast<std::uint8_t>(report);
+
+  // The search starts again with empty boxes and an empty list.
+  ui::ZQPLAYERSEARCH search(*p);
+  search.show();
+  QApplication::processEvents();
+  search.GText->setText("1");
+  search.Command2->click();
+  ASSERT_FALSE(search.Rows().empty());
+  search.close();
+  search.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(search.GText->text().isEmpty());
+  EXPECT_TRUE(search.Rows().empty());
+  EXPECT_EQ(search.Grid->Rows(), 1);
+}
+
 TEST_F(GameLogWindowsTest, ThePlayerSearchFindsTheFirstLettersOfAName) {
   ui::ZQPLAYERSEARCH w(*p);
   w.show();
