@@ -464,7 +464,8 @@ ZQPLAYERSEARCH::ZQPLAYERSEARCH(Program& p, QWidget* parent) : QDialog(parent), p
     const int player = static_cast<int>(numtext::CLng(numtext::Val(rows_[Ix(row - 1)][0])));
     ::ZQMAINMENU::DashboardWindows windows;
     windows.ShowPlayerCard = [this](Program& p) { card_(p, this); };
-    ::ZQMAINMENU::OpenPlayerCard(p_, player, windows);
+    // The player passes to the card through record 1 of the "VIEWPLAYER" file of the program folder.
+    ::ZQMAINMENU::OpenPlayerCard(p_, player, windows, "VIEWPLAYER");
   });
   new platform::ScaleWithWindow(this);
 }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -631,6 +632,27 @@ TEST_F(GameLogWindowsTest, TheCloseBoxUnloadsTheLayoutEditorAndThePlayerSearch) 
   EXPECT_TRUE(search.GText->text().isEmpty());
   EXPECT_TRUE(search.Rows().empty());
   EXPECT_EQ(search.Grid->Rows(), 1);
+}
+
+TEST_F(GameLogWindowsTest, ThePlayerSearchsDoubleClickPassesThePlayerThroughTheViewPlayerFile) {
+  ui::ZQPLAYERSEARCH search(*p);
+  int cards = 0;
+  search.SetPlayerCard([&](Program&, QWidget*) { ++cards; });
+  search.show();
+  QApplication::processEvents();
+  search.Command2->click();
+  ASSERT_FALSE(search.Rows().empty());
+  const int player = std::stoi(search.Rows()[0][0]);
+  emit search.Grid->cellDoubleClicked(1, 1);
+  EXPECT_EQ(cards, 1);
+  const record_bytes::Bytes bytes =
+      record_bytes::ReadFileBytes(base::JoinPath(p->folders.ProgramFolder, "VIEWPLAYER"));
+  ASSERT_GE(bytes.size(), sizeof(PlayerRecord));
+  const PlayerRecord& entry = p->league.AllPlayers[static_cast<std::size_t>(player)];
+  EXPECT_EQ(std::memcmp(bytes.data(), &entry, sizeof entry), 0);
+  const int shown = p->teamSlots.Player(TeamSlot{1}, 1).PlayerId, listed = entry.PlayerId;
+  EXPECT_EQ(shown, listed);
+  search.hide();
 }
 
 TEST_F(GameLogWindowsTest, ThePlayerSearchFindsTheFirstLettersOfAName) {
