@@ -349,6 +349,10 @@ ZQVIEWDATAPREFERENCES::ZQVIEWDATAPREFERENCES(Program& p, QWidget* parent) : QDia
   ColumnList->SetRows(L::kEditedSlots);
   ColumnList->SetColWidthTwips(0, 3000);
   DELETECommand2 = platform::Button(this, "DELETECommand2", "Delete Column", 320, 450, 120);
+  // The window's decoration picture; the program ships none, so it stays empty.
+  auto* image2 = new QLabel(this);
+  image2->setObjectName("Image2");
+  image2->setGeometry(460, 440, 120, 70);
 
   connect(ReportList, &QComboBox::activated, this, [this](int position) {
     L::ChooseReport(p_, editor_, position + 1);

@@ -692,6 +692,9 @@ TEST_F(GameLogWindowsTest, TheLayoutEditorFillsASlotOfReport12AndTheViewerShowsI
     QApplication::processEvents();
     EXPECT_EQ(editor.windowTitle(), "Report Layout");
     EXPECT_EQ(editor.ReportList->count(), 100);
+    const QLabel* image2 = editor.findChild<QLabel*>("Image2");
+    ASSERT_NE(image2, nullptr);
+    EXPECT_TRUE(image2->pixmap().isNull());
     EXPECT_TRUE(testsupport::Drawn(editor.grab().toImage()));
     // The first slot, then "Points" from the list of all categories.
     const QPoint at = editor.ColumnList->visualItemRect(editor.ColumnList->item(0, 0)).center();
