@@ -1,5 +1,6 @@
 // The category catalogue: each named statistic category's cell for one player.
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "base/index.h"
@@ -186,20 +187,24 @@ std::string F1(double v) { return numtext::Format(v, "#0.0"); }
 std::string Ratio(int made, int attempts) {
   return numtext::Format(attempts < 1 ? 0.0 : double(made) / attempts, "#.##0");
 }
-// Sums and differences of the counts are taken in int: a season's points never overflow.
-int Short(int v) { return v; }
-int PointsOf(const StatLine& s) { return Short(2 * s.FieldGoalsMade + s.FreeThrowsMade + s.ThreesMade); }
+// A sum, difference or product of the counts that leaves the signed 16-bit range ends the player's row:
+// the slots after it stay unwritten.
+struct Overflow {};
+int Short(long long v) {
+  if (v < INT16_MIN || v > INT16_MAX) throw Overflow{};
+  return static_cast<int>(v);
+}
+int PointsOf(const StatLine& s) {
+  return Short(Short(Short(2 * s.FieldGoalsMade) + s.FreeThrowsMade) + s.ThreesMade);
+}
 int AtMost10(int v) { return std::min(v, 10); }
 
-}  // namespace
-
-std::vector<std::string> CategoryCells(Program& p, PlayerRecord& player, int report, int set) {
-  std::vector<std::string> cells;
+void FillCells(Program& p, PlayerRecord& player, int report, int set, std::vector<std::string>& cells) {
   const SetupRecord& setup = p.settings.QXsetup;
   if (p.league.LeagueRules.HideRealStats == 1 &&
       (setup.PlayerViewLayout == 10 || setup.PlayerViewLayout == 11))
-    return cells;
-  if (report < 0 || report > 100) return cells;
+    return;
+  if (report < 0 || report > 100) return;
   set = set == 2 ? 2 : 1;
   const StatLine s = player.Stats[set];
   const StatLine h = player.HomeStats[set];
@@ -208,15 +213,16 @@ std::vector<std::string> CategoryCells(Program& p, PlayerRecord& player, int rep
   const StatLine replay = player.Stats[2];
   const double games = std::max<int>(s.Games, 1);
   const double per48 = s.Minutes / 48.0 > 0 ? s.Minutes / 48.0 : 9999;
-  const int points = PointsOf(s);
-  const int homePoints = PointsOf(h);
+  // Each figure is computed by the category that shows it, so that only its own overflow ends the row.
+  auto points = [&s] { return PointsOf(s); };
   auto road = [](int total, int home) { return Short(total - home); };
-  const int roadFgm = road(s.FieldGoalsMade, h.FieldGoalsMade),
-            roadFga = road(s.FieldGoalsAttempted, h.FieldGoalsAttempted);
-  const int roadTpm = road(s.ThreesMade, h.ThreesMade), roadTpa = road(s.ThreesAttempted, h.ThreesAttempted);
-  const int roadFtm = road(s.FreeThrowsMade, h.FreeThrowsMade),
-            roadFta = road(s.FreeThrowsAttempted, h.FreeThrowsAttempted);
-  const int roadPoints = Short(2 * roadFgm + roadFtm + roadTpm);
+  auto roadFgm = [&] { return road(s.FieldGoalsMade, h.FieldGoalsMade); };
+  auto roadFga = [&] { return road(s.FieldGoalsAttempted, h.FieldGoalsAttempted); };
+  auto roadTpm = [&] { return road(s.ThreesMade, h.ThreesMade); };
+  auto roadTpa = [&] { return road(s.ThreesAttempted, h.ThreesAttempted); };
+  auto roadFtm = [&] { return road(s.FreeThrowsMade, h.FreeThrowsMade); };
+  auto roadFta = [&] { return road(s.FreeThrowsAttempted, h.FreeThrowsAttempted); };
+  auto roadPoints = [&] { return Short(Short(Short(2 * roadFgm()) + roadFtm()) + roadTpm()); };
   const int salary = p.league.LeagueRules.SalaryValue == 1 ? player.RealSalary : player.Salary;
   const auto& rows = CatalogueRows();
 
@@ -299,7 +305,7 @@ std::vector<std::string> CategoryCells(Program& p, PlayerRecord& player, int rep
         put(at, Whole(s.Disqualifications));
         break;
       case 22:
-        put(at, Whole(points));
+        put(at, Whole(points()));
         break;
       case 30:
       case 50:
@@ -363,7 +369,7 @@ std::vector<std::string> CategoryCells(Program& p, PlayerRecord& player, int rep
         break;
       case 45:
       case 65:
-        put(at, F1(points / (n == 45 ? games : per48)));
+        put(at, F1(points() / (n == 45 ? games : per48)));
         break;
       case 70:
         put(at, Whole(hi.Minutes));
@@ -461,39 +467,41 @@ std::vector<std::string> CategoryCells(Program& p, PlayerRecord& player, int rep
       case 107:
         put(at, Whole(h.PersonalFouls));
         break;
-      case 108:
+      case 108: {
+        const int homePoints = PointsOf(h);
         put(at, Whole(homePoints));
         put(at + 1, F1(homePoints / double(std::max<int>(h.Games, 1))));
         break;
+      }
       case 110:
         put(at, Whole(road(s.Minutes, h.Minutes)));
         break;
       case 111:
-        put(at, Whole(roadFgm));
+        put(at, Whole(roadFgm()));
         break;
       case 112:
-        put(at, Whole(roadFga));
+        put(at, Whole(roadFga()));
         break;
       case 113:
-        put(at, Ratio(roadFgm, roadFga));
+        put(at, Ratio(roadFgm(), roadFga()));
         break;
       case 114:
-        put(at, Whole(roadTpm));
+        put(at, Whole(roadTpm()));
         break;
       case 115:
-        put(at, Whole(roadTpa));
+        put(at, Whole(roadTpa()));
         break;
       case 116:
-        put(at, Ratio(roadTpm, roadTpa));
+        put(at, Ratio(roadTpm(), roadTpa()));
         break;
       case 117:
-        put(at, Whole(roadFtm));
+        put(at, Whole(roadFtm()));
         break;
       case 118:
-        put(at, Whole(roadFta));
+        put(at, Whole(roadFta()));
         break;
       case 119:
-        put(at, Ratio(roadFtm, roadFta));
+        put(at, Ratio(roadFtm(), roadFta()));
         break;
       case 120:
         put(at, Whole(road(s.Rebounds, h.Rebounds)));
@@ -520,10 +528,12 @@ std::vector<std::string> CategoryCells(Program& p, PlayerRecord& player, int rep
       case 127:
         put(at, Whole(road(s.PersonalFouls, h.PersonalFouls)));
         break;
-      case 128:
-        put(at, Whole(roadPoints));
-        put(at + 1, F1(roadPoints / double(std::max(Short(s.Games - h.Games), 1))));
+      case 128: {
+        const int total = roadPoints();
+        put(at, Whole(total));
+        put(at + 1, F1(total / double(std::max(Short(s.Games - h.Games), 1))));
         break;
+      }
       case 140:
       case 141:
       case 142:
@@ -619,11 +629,12 @@ std::vector<std::string> CategoryCells(Program& p, PlayerRecord& player, int rep
         break;
       case 265: {
         const long long dollars = static_cast<long long>(salary) * 1000;
+        if (dollars < INT32_MIN || dollars > INT32_MAX) throw Overflow{};
         put(at, dollars == 0 ? std::string() : numtext::Format(static_cast<double>(dollars), "###,###,###"));
         break;
       }
       case 280: {
-        const double t = points - Short(s.FieldGoalsAttempted - s.FieldGoalsMade) -
+        const double t = points() - Short(s.FieldGoalsAttempted - s.FieldGoalsMade) -
                          Short(s.FreeThrowsAttempted - s.FreeThrowsMade) / 2.0 + 1.25 * s.Assists -
                          1.25 * s.Turnovers + s.Rebounds + s.BlockedShots + 1.25 * s.Steals -
                          s.PersonalFouls / 2.0;
@@ -668,6 +679,16 @@ std::vector<std::string> CategoryCells(Program& p, PlayerRecord& player, int rep
       default:
         break;
     }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CategoryCells(Program& p, PlayerRecord& player, int report, int set) {
+  std::vector<std::string> cells;
+  try {
+    FillCells(p, player, report, set, cells);
+  } catch (const Overflow&) {
   }
   return cells;
 }

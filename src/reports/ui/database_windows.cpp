@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QColor>
 #include <QComboBox>
 #include <QFont>
@@ -26,6 +27,7 @@
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
+#include "platform/scale_with_window.h"
 #include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -347,6 +349,10 @@ ZQVIEWDATAPREFERENCES::ZQVIEWDATAPREFERENCES(Program& p, QWidget* parent) : QDia
   ColumnList->SetRows(L::kEditedSlots);
   ColumnList->SetColWidthTwips(0, 3000);
   DELETECommand2 = platform::Button(this, "DELETECommand2", "Delete Column", 320, 450, 120);
+  // The window's decoration picture; the program ships none, so it stays empty.
+  auto* image2 = new QLabel(this);
+  image2->setObjectName("Image2");
+  image2->setGeometry(460, 440, 120, 70);
 
   connect(ReportList, &QComboBox::activated, this, [this](int position) {
     L::ChooseReport(p_, editor_, position + 1);
@@ -363,9 +369,10 @@ ZQVIEWDATAPREFERENCES::ZQVIEWDATAPREFERENCES(Program& p, QWidget* parent) : QDia
   });
   connect(Command1, &QPushButton::clicked, this, [this] {
     L::Rename(p_, editor_, ReportText->text().toStdString());
-    ZQLOAD::SaveSetup(p_);
+    ZQLOAD::WriteSetupAsHeld(p_);
     hide();
   });
+  new platform::ScaleWithWindow(this);
 }
 
 void ZQVIEWDATAPREFERENCES::showEvent(QShowEvent* event) {
@@ -373,8 +380,17 @@ void ZQVIEWDATAPREFERENCES::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) Activate();
 }
 
+void ZQVIEWDATAPREFERENCES::closeEvent(QCloseEvent* event) {
+  editor_.selectedSlot = 0;
+  ReportText->clear();
+  for (QComboBox* list : CategoryLists)
+    if (list->count() > 0) list->setCurrentIndex(0);
+  QDialog::closeEvent(event);
+}
+
 void ZQVIEWDATAPREFERENCES::Activate() {
-  ZQLOAD::SaveSetup(p_);
+  // The record is written as it stands: the stored last league folder is not replaced.
+  ZQLOAD::WriteSetupAsHeld(p_);
   const int last = p_.settings.QXsetup.PlayerViewLayout;
   if (last >= 1 && last <= 100) {
     ::ZQVIEWDATAPREFERENCES::ChooseReport(p_, editor_, last);
@@ -452,8 +468,19 @@ ZQPLAYERSEARCH::ZQPLAYERSEARCH(Program& p, QWidget* parent) : QDialog(parent), p
     const int player = static_cast<int>(numtext::CLng(numtext::Val(rows_[Ix(row - 1)][0])));
     ::ZQMAINMENU::DashboardWindows windows;
     windows.ShowPlayerCard = [this](Program& p) { card_(p, this); };
-    ::ZQMAINMENU::OpenPlayerCard(p_, player, windows);
+    // The player passes to the card through record 1 of the "VIEWPLAYER" file of the program folder.
+    ::ZQMAINMENU::OpenPlayerCard(p_, player, windows, "VIEWPLAYER");
   });
+  new platform::ScaleWithWindow(this);
+}
+
+void ZQPLAYERSEARCH::closeEvent(QCloseEvent* event) {
+  for (QLineEdit* box : {FirstText, LastText, CollegeText, YearStartText, YearEndText, AgeStartText,
+                         AgeEndText, GText, Mintext, RebText, AstText, PTSText})
+    box->clear();
+  rows_.clear();
+  ShowRows();
+  QDialog::closeEvent(event);
 }
 
 void ZQPLAYERSEARCH::SetPlayerCard(DatabaseHook hook) { card_ = std::move(hook); }

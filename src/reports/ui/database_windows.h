@@ -120,6 +120,8 @@ class ZQVIEWDATAPREFERENCES : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The close box unloads the window: the next opening starts as a first one, no slot chosen.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   Program& p_;
@@ -151,6 +153,10 @@ class ZQPLAYERSEARCH : public QDialog {
   platform::FlexGrid* Grid = nullptr;
 
   const std::vector<std::vector<std::string>>& Rows() const { return rows_; }
+
+ protected:
+  // The close box unloads the window: the next opening starts with empty boxes and an empty list.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Search();

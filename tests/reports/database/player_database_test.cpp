@@ -289,14 +289,27 @@ TEST_F(PlayerDatabaseTest, TheRefreshSortsOnTheLastColumnAndARowOpensItsOwnPlaye
       << "the name alone finds the namesake";
 }
 
-TEST_F(PlayerDatabaseTest, PointsPast32767AreSummedWhole) {
-  Layout({22});
-  PlayerRecord r = First();
-  StatLine s{};
-  s.FieldGoalsMade = 20000;
-  s.FreeThrowsMade = 5;
-  r.Stats[2] = s;
-  EXPECT_EQ(ZQVIEWDATAPLAYER::CategoryCells(p, r, 12, 2)[0], "40005");
+TEST_F(PlayerDatabaseTest, AFigurePastItsRangeEndsThePlayersRowThere) {
+  // Points past 32767 and a salary whose dollars pass a 32-bit count: that cell and the slots after it
+  // stay unwritten.
+  struct Case {
+    int category;
+    int fieldGoalsMade, salary;
+  };
+  for (const Case c : {Case{22, 20000, 100}, Case{265, 10, 3000000}}) {
+    Layout({1, c.category, 2, 300});
+    PlayerRecord r = First();
+    StatLine s{};
+    s.Games = 7;
+    s.GamesStarted = 3;
+    s.FieldGoalsMade = static_cast<std::int16_t>(c.fieldGoalsMade);
+    s.FreeThrowsMade = 5;
+    r.Stats[2] = s;
+    r.Salary = c.salary;
+    p.league.LeagueRules.SalaryValue = 0;
+    EXPECT_EQ(ZQVIEWDATAPLAYER::CategoryCells(p, r, 12, 2), (std::vector<std::string>{"7", ""}))
+        << c.category;
+  }
 }
 
 }  // namespace

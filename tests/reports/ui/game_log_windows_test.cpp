@@ -14,10 +14,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "dashboard/click_actions.h"
 #include "dashboard/season_aggregates.h"
@@ -35,12 +38,14 @@
 #include "reports/ui/zqstatreport.h"
 #include "shell/startup.h"
 #include "storage/film_file.h"
+#include "storage/records/setup_record.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_kind.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
 #include "support/build_folders.h"
 #include "support/drawn_image.h"
+#include "support/record_bytes.h"
 #include "support/recording_report_windows.h"
 #include "support/sample_league.h"
 #include "support/temp_folder.h"
@@ -542,6 +547,114 @@ TEST_F(GameLogWindowsTest, TheDatabaseShowsTheLeagueLogoAndTheMainWindowsLabelCo
   p->league.LeagueRules.LeagueLogo.set(kept);
 }
 
+TEST_F(GameLogWindowsTest, ThePlayerSearchAndTheLayoutEditorScaleTheirControlsWithTheWindow) {
+  ui::ZQPLAYERSEARCH search(*p);
+  ui::ZQVIEWDATAPREFERENCES editor(*p);
+  const std::vector<std::pair<QWidget*, QWidget*>> windows = {{&search, search.Command2},
+                                                              {&editor, editor.Command1}};
+  for (const auto& [window, button] : windows) {
+    window->show();
+    QApplication::processEvents();
+    const QRect before = button->geometry();
+    window->resize(window->width() * 2, window->height() * 2);
+    QApplication::processEvents();
+    EXPECT_EQ(button->geometry(), QRect(2 * before.topLeft(), 2 * before.size()))
+        << window->objectName().toStdString();
+    window->hide();
+  }
+}
+
+TEST_F(GameLogWindowsTest, TheLayoutEditorWritesTheSettingsKeepingTheStoredLeagueFolder) {
+  const std::string league = p->folders.LeagueFolder;
+  const int report = p->settings.QXsetup.PlayerViewLayout;
+  const std::string name = p->settings.QXsetup.PlayerViewLayoutNames[report].str();
+  ZQLOAD::SaveSetup(*p);
+  const std::string path = base::JoinPath(p->folders.ProgramFolder, kSetupFileName);
+  const auto storedFolder = [&] {
+    const record_bytes::Bytes bytes = record_bytes::ReadFileBytes(path);
+    return std::string(bytes.begin() + 13520, bytes.begin() + 13720);
+  };
+  const std::string before = storedFolder();
+  p->folders.LeagueFolder = "/leagues/elsewhere";
+  {
+    ui::ZQVIEWDATAPREFERENCES editor(*p);
+    editor.show();
+    QApplication::processEvents();
+    EXPECT_EQ(storedFolder(), before) << "activation";
+    editor.ReportText->setText("Kept Folder");
+    editor.Command1->click();
+    EXPECT_EQ(storedFolder(), before) << "Ok";
+    const record_bytes::Bytes bytes = record_bytes::ReadFileBytes(path);
+    EXPECT_EQ(std::string(bytes.begin() + 106 + 20 * report, bytes.begin() + 126 + 20 * report),
+              "Kept Folder         ");
+  }
+  p->folders.LeagueFolder = league;
+  p->settings.QXsetup.PlayerViewLayoutNames[report].set(name);
+  ZQLOAD::SaveSetup(*p);
+}
+
+TEST_F(GameLogWindowsTest, TheCloseBoxUnloadsTheLayoutEditorAndThePlayerSearch) {
+  // The editor forgets its chosen slot: a category chosen after the next opening changes nothing.
+  const int report = p->settings.QXsetup.PlayerViewLayout;
+  p->settings.QXsetup.PlayerViewLayout = 12;
+  {
+    ui::ZQVIEWDATAPREFERENCES editor(*p);
+    editor.show();
+    QApplication::processEvents();
+    const std::int16_t kept = p->settings.QXsetup.PlayerViewLayoutColumns(12, 2);
+    const QPoint at = editor.ColumnList->visualItemRect(editor.ColumnList->item(1, 0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at),
+                      editor.ColumnList->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(editor.ColumnList->viewport(), &press);
+    editor.close();
+    editor.show();
+    QApplication::processEvents();
+    QComboBox* all = editor.CategoryLists[0];
+    const int points = all->findText("Points");
+    all->setCurrentIndex(points);
+    emit all->activated(points);
+    EXPECT_EQ(p->settings.QXsetup.PlayerViewLayoutColumns(12, 2), kept);
+    editor.hide();
+  }
+  p->settings.QXsetup.PlayerViewLayout = static_cast<std::uint8_t>(report);
+
+  // The search starts again with empty boxes and an empty list.
+  ui::ZQPLAYERSEARCH search(*p);
+  search.show();
+  QApplication::processEvents();
+  search.GText->setText("1");
+  search.Command2->click();
+  ASSERT_FALSE(search.Rows().empty());
+  search.close();
+  search.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(search.GText->text().isEmpty());
+  EXPECT_TRUE(search.Rows().empty());
+  EXPECT_EQ(search.Grid->Rows(), 1);
+}
+
+TEST_F(GameLogWindowsTest, ThePlayerSearchsDoubleClickPassesThePlayerThroughTheViewPlayerFile) {
+  ui::ZQPLAYERSEARCH search(*p);
+  int cards = 0;
+  search.SetPlayerCard([&](Program&, QWidget*) { ++cards; });
+  search.show();
+  QApplication::processEvents();
+  search.Command2->click();
+  ASSERT_FALSE(search.Rows().empty());
+  const int player = std::stoi(search.Rows()[0][0]);
+  emit search.Grid->cellDoubleClicked(1, 1);
+  EXPECT_EQ(cards, 1);
+  const record_bytes::Bytes bytes =
+      record_bytes::ReadFileBytes(base::JoinPath(p->folders.ProgramFolder, "VIEWPLAYER"));
+  ASSERT_GE(bytes.size(), sizeof(PlayerRecord));
+  const PlayerRecord& entry = p->league.AllPlayers[static_cast<std::size_t>(player)];
+  EXPECT_EQ(std::memcmp(bytes.data(), &entry, sizeof entry), 0);
+  const int shown = p->teamSlots.Player(TeamSlot{1}, 1).PlayerId, listed = entry.PlayerId;
+  EXPECT_EQ(shown, listed);
+  search.hide();
+}
+
 TEST_F(GameLogWindowsTest, ThePlayerSearchFindsTheFirstLettersOfAName) {
   ui::ZQPLAYERSEARCH w(*p);
   w.show();
@@ -579,6 +692,9 @@ TEST_F(GameLogWindowsTest, TheLayoutEditorFillsASlotOfReport12AndTheViewerShowsI
     QApplication::processEvents();
     EXPECT_EQ(editor.windowTitle(), "Report Layout");
     EXPECT_EQ(editor.ReportList->count(), 100);
+    const QLabel* image2 = editor.findChild<QLabel*>("Image2");
+    ASSERT_NE(image2, nullptr);
+    EXPECT_TRUE(image2->pixmap().isNull());
     EXPECT_TRUE(testsupport::Drawn(editor.grab().toImage()));
     // The first slot, then "Points" from the list of all categories.
     const QPoint at = editor.ColumnList->visualItemRect(editor.ColumnList->item(0, 0)).center();
