@@ -152,8 +152,9 @@ ZQVIEWDATAPLAYER::ZQVIEWDATAPLAYER(Program& p, QWidget* parent) : QDialog(parent
   for (QCheckBox* box : {YearCheck, PositionCheck, CollegeCheck, AgeCheck, SalaryCheck, FreeAgentCheck})
     connect(box, &QCheckBox::toggled, this, [this](bool) { RefreshReport(); });
   connect(RefreshCommand, &QPushButton::clicked, this, &ZQVIEWDATAPLAYER::RefreshReport);
+  // Cancel, View/Print and Layout write the settings record as it stands, its stored league folder kept.
   connect(ExitCommand, &QPushButton::clicked, this, [this] {
-    ZQLOAD::SaveSetup(p_);
+    ZQLOAD::WriteSetupAsHeld(p_);
     hide();
   });
   connect(PrintCommand, &QPushButton::clicked, this, &ZQVIEWDATAPLAYER::Print);
@@ -164,7 +165,7 @@ ZQVIEWDATAPLAYER::ZQVIEWDATAPLAYER(Program& p, QWidget* parent) : QDialog(parent
     if (!layout_) return;
     // A default report raised to 9 keeps the editor's lists from refusing it while the editor loads.
     raisedKeyReport_ = std::max(CurrentKeyReport(), 9);
-    ZQLOAD::SaveSetup(p_);
+    ZQLOAD::WriteSetupAsHeld(p_);
     layout_(p_, this);
     raisedKeyReport_ = 0;
     Activate();
@@ -289,7 +290,7 @@ void ZQVIEWDATAPLAYER::RowDoubleClicked(int row) {
 }
 
 void ZQVIEWDATAPLAYER::Print() {
-  ZQLOAD::SaveSetup(p_);
+  ZQLOAD::WriteSetupAsHeld(p_);
   const int printMax = static_cast<int>(numtext::Val(PrintMaxList->currentText().toStdString()));
   const std::string name = grid_.columns.size() > 1 ? grid_.columns[1].header : std::string();
   try {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "dashboard/click_actions.h"
 #include "dashboard/season_aggregates.h"
@@ -35,12 +36,14 @@
 #include "reports/ui/zqstatreport.h"
 #include "shell/startup.h"
 #include "storage/film_file.h"
+#include "storage/records/setup_record.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_kind.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
 #include "support/build_folders.h"
 #include "support/drawn_image.h"
+#include "support/record_bytes.h"
 #include "support/recording_report_windows.h"
 #include "support/sample_league.h"
 #include "support/temp_folder.h"
@@ -504,6 +507,33 @@ TEST_F(GameLogWindowsTest, TheDatabaseShownAgainAfterAPrintedReportReloadsItsRep
   EXPECT_EQ(w.DATAgrid->TextMatrix(0, 1), "Basic");
   p->settings.QXsetup.PlayerViewLayout = 1;
   ZQLOAD::SaveSetup(*p);
+}
+
+// Cancel, View/Print and Layout write the settings record as it stands: the last league folder stored
+// in it stays, whatever league is open.
+TEST_F(GameLogWindowsTest, TheDatabasesCommandsWriteTheSettingsKeepingTheStoredLeagueFolder) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  const std::string league = p->folders.LeagueFolder;
+  const std::string setup = base::JoinPath(p->folders.ProgramFolder, kSetupFileName);
+  p->settings.QXsetup.PlayerViewLayout = 1;
+  ZQLOAD::SaveSetup(*p);
+  const record_bytes::Bytes before = record_bytes::ReadFileBytes(setup);
+  ASSERT_GE(before.size(), 13720u);
+  const std::string stored(before.begin() + 13520, before.begin() + 13720);
+  testsupport::TempFolder other;
+  ui::ZQVIEWDATAPLAYER w(*p);
+  w.SetLayoutEditor([](Program&, QWidget*) {});
+  w.show();
+  QApplication::processEvents();
+  for (QPushButton* command : {w.PrintCommand, w.PreferencesCommand, w.ExitCommand}) {
+    p->folders.LeagueFolder = other.path() + "/";
+    command->click();
+    p->folders.LeagueFolder = league;
+    const record_bytes::Bytes after = record_bytes::ReadFileBytes(setup);
+    ASSERT_GE(after.size(), 13720u);
+    EXPECT_EQ(std::string(after.begin() + 13520, after.begin() + 13720), stored)
+        << command->objectName().toStdString();
+  }
 }
 
 TEST_F(GameLogWindowsTest, TheDatabaseShowsTheLeagueLogoAndTheMainWindowsLabelColour) {
