@@ -248,12 +248,12 @@ Grid RefreshReport(Program& p, const Filter& f, const TeamChoices& choices) {
   return grid;
 }
 
-void HeaderClick(Program& p, Grid& grid, int report, int column, int& sortToggle) {
+void HeaderClick(Program& p, Grid& grid, int report, int column, int currentRow, int& sortToggle) {
   if (column < 0 || Ix(column) >= grid.columns.size()) return;
   std::size_t sortColumn = Ix(column);
-  // A salary heading always sorts on the hidden amount beside it: its own grouped text would sort as
-  // text, "9,000" above "10,000,000".
-  if (numtext::Trim(grid.columns[sortColumn].header) == "Salary" && sortColumn + 1 < grid.columns.size())
+  // From the top rows a salary heading sorts on the hidden amount beside it.
+  if ((currentRow == 0 || currentRow == 1) && numtext::Trim(grid.columns[sortColumn].header) == "Salary" &&
+      sortColumn + 1 < grid.columns.size())
     ++sortColumn;
   const int direction = sortToggle == 2 ? 1 : 2;
   sortToggle = direction;

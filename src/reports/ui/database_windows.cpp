@@ -171,7 +171,10 @@ ZQVIEWDATAPLAYER::ZQVIEWDATAPLAYER(Program& p, QWidget* parent) : QDialog(parent
     Activate();
   });
   connect(DATAgrid, &platform::FlexGrid::CellPressed, this, [this](int row, int column) {
-    if (row <= 0) HeaderPressed(column);
+    if (row <= 0)
+      HeaderPressed(column);
+    else
+      dataRow_ = row;
   });
   connect(DATAgrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RowDoubleClicked(row); });
   loading_ = false;
@@ -260,6 +263,7 @@ void ZQVIEWDATAPLAYER::RefreshReport() {
     return;
   }
   grid_ = std::move(grid);
+  dataRow_ = 0;
   ShowGrid();
 }
 
@@ -274,7 +278,7 @@ void ZQVIEWDATAPLAYER::ShowGrid() {
 }
 
 void ZQVIEWDATAPLAYER::HeaderPressed(int column) {
-  ::ZQVIEWDATAPLAYER::HeaderClick(p_, grid_, std::max(ReportList->currentIndex() + 1, 1), column,
+  ::ZQVIEWDATAPLAYER::HeaderClick(p_, grid_, std::max(ReportList->currentIndex() + 1, 1), column, dataRow_,
                                   sortToggle_);
   ShowGrid();
 }

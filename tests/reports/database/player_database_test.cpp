@@ -108,7 +108,7 @@ TEST_F(PlayerDatabaseTest, TheViewerListsFiltersSortsAndPrintsThePlayers) {
   f.firstName.clear();
 
   int toggle = 0;
-  ZQVIEWDATAPLAYER::HeaderClick(p, all, 12, 4, toggle);
+  ZQVIEWDATAPLAYER::HeaderClick(p, all, 12, 4, 0, toggle);
   EXPECT_EQ(toggle, 2);
   for (std::size_t r = 1; r < all.rows.size(); ++r)
     EXPECT_GE(std::stoi(all.rows[r - 1][4]), std::stoi(all.rows[r][4]));

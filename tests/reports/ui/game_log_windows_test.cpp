@@ -536,6 +536,40 @@ TEST_F(GameLogWindowsTest, TheDatabasesCommandsWriteTheSettingsKeepingTheStoredL
   }
 }
 
+// With the data grid's current row at 0 (after a refresh) the salary heading sorts on the hidden
+// amount; once the user has pressed a data row below row 1 it sorts on the grouped text itself.
+TEST_F(GameLogWindowsTest, TheSalaryHeadingSortsOnTheHiddenAmountOnlyFromTheTopRows) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  p->settings.QXsetup.PlayerViewLayout = 1;
+  ZQLOAD::SaveSetup(*p);
+  ui::ZQVIEWDATAPLAYER w(*p);
+  w.show();
+  QApplication::processEvents();
+  w.SalaryCheck->setChecked(true);
+  const int salary = w.DATAgrid->Cols() - 2;
+  const int rows = w.DATAgrid->Rows();
+  ASSERT_GT(rows, 10);
+  PressCaption(*w.DATAgrid, salary);
+  for (int r = 2; r < rows; ++r)
+    ASSERT_GE(std::stoi(w.DATAgrid->TextMatrix(r - 1, salary + 1)),
+              std::stoi(w.DATAgrid->TextMatrix(r, salary + 1)))
+        << "first click: descending by the amount";
+  const QPoint at = w.DATAgrid->visualItemRect(w.DATAgrid->item(3, 1)).center();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w.DATAgrid->viewport()->mapToGlobal(QPointF(at)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w.DATAgrid->viewport(), &press);
+  QApplication::processEvents();
+  PressCaption(*w.DATAgrid, salary);
+  bool amountsOutOfOrder = false;
+  for (int r = 2; r < rows; ++r) {
+    EXPECT_LE(w.DATAgrid->TextMatrix(r - 1, salary), w.DATAgrid->TextMatrix(r, salary))
+        << "ascending as text";
+    amountsOutOfOrder = amountsOutOfOrder || std::stoi(w.DATAgrid->TextMatrix(r - 1, salary + 1)) >
+                                                 std::stoi(w.DATAgrid->TextMatrix(r, salary + 1));
+  }
+  EXPECT_TRUE(amountsOutOfOrder) << "the text order is not the amounts' order";
+}
+
 TEST_F(GameLogWindowsTest, TheDatabaseShowsTheLeagueLogoAndTheMainWindowsLabelColour) {
   ZQMAINMENU::LoadPlayerTable(*p);
   QWidget main;
