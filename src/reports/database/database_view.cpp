@@ -279,14 +279,19 @@ std::vector<std::string> PrintLines(const Grid& grid, const std::string& reportN
   auto field = [](const std::string& text, std::size_t w) {
     return numtext::Right(std::string(28, ' ') + text, w);
   };
+  // Print positions count characters: blanks up to column 20.
+  auto toColumn20 = [](std::string& text) {
+    const std::size_t chars = numtext::CharCount(text);
+    if (chars < 19) text.append(19 - chars, ' ');
+  };
   std::vector<std::string> lines;
   std::string title(5, ' ');
   title += numtext::Left(reportName, 15);
-  if (title.size() >= 20) {
+  if (numtext::CharCount(title) >= 20) {
     lines.push_back(title);
     title = std::string(19, ' ');
   } else {
-    title.resize(19, ' ');
+    toColumn20(title);
   }
   for (std::size_t j = 2; j < grid.columns.size(); ++j)
     if (!skipped(j)) title += field(grid.columns[j].header, width(j));
@@ -298,7 +303,7 @@ std::vector<std::string> PrintLines(const Grid& grid, const std::string& reportN
     auto cell = [&](std::size_t j) { return j < row.size() ? numtext::Trim(row[j]) : std::string(); };
     std::string line = numtext::RightField(cell(0), 4) + " ";
     line += numtext::Left(cell(1), 14);
-    line.resize(19, ' ');
+    toColumn20(line);
     for (std::size_t j = 2; j < grid.columns.size(); ++j)
       if (!skipped(j)) line += field(cell(j), width(j));
     lines.push_back(line);

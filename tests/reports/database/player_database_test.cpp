@@ -154,6 +154,30 @@ TEST_F(PlayerDatabaseTest, ADivisionListsItsTwelveTeamNumbersAndAnOversizedSalar
   }
 }
 
+// The printed report counts its print positions in characters: a name of 14 characters keeps the
+// headings on the title line, one of 15 moves them to column 20 of a second line, and every line
+// holds its fields at the same columns.
+TEST_F(PlayerDatabaseTest, ThePrintedGridCountsItsColumnsInCharacters) {
+  First().LastName = "Åström";
+  First().FirstName = "Jörg";
+  ZQVIEWDATAPLAYER::Filter f;
+  f.report = 2;
+  f.statSet = 2;
+  f.lastName = "Åström";
+  const ZQVIEWDATAPLAYER::Grid grid =
+      ZQVIEWDATAPLAYER::RefreshReport(p, f, ZQVIEWDATAPLAYER::TeamListItems(p));
+  ASSERT_EQ(grid.rows.size(), 1u);
+  const std::vector<std::string> one = ZQVIEWDATAPLAYER::PrintLines(grid, "Équipe Ünd Hög", 0);
+  ASSERT_EQ(one.size(), 2u);
+  EXPECT_TRUE(one[0].starts_with("     Équipe Ünd Hög")) << one[0];
+  EXPECT_TRUE(one[1].starts_with("   1 Åström,Jörg    ")) << one[1];
+  EXPECT_EQ(numtext::CharCount(one[1]), numtext::CharCount(one[0]));
+  const std::vector<std::string> two = ZQVIEWDATAPLAYER::PrintLines(grid, "Équipe Ünd Höch", 0);
+  ASSERT_EQ(two.size(), 3u);
+  EXPECT_EQ(two[0], "     Équipe Ünd Höch");
+  EXPECT_EQ(two[1], std::string(19, ' ') + one[0].substr(one[0].find("Hög") + 4));
+}
+
 TEST_F(PlayerDatabaseTest, EachCategoryColumnTakesItsHeadingAndWidth) {
   Layout({210, 213, 201, 204, 202, 300});
   ZQVIEWDATAPLAYER::Filter f;
