@@ -209,21 +209,24 @@ void ZQVIEWDATAPLAYER::Activate() {
   SeasonModeLabel->setText(playoffs ? "Playoffs" : "Regular Season");
   SeasonModeLabel->setStyleSheet(
       QString("background-color: %1;").arg(playoffs ? QColor(255, 0, 0).name() : labelBack.name()));
-  loading_ = true;
+  // Each restored list refreshes the grid, as the user's choice of its entry would.
+  SetupRecord& s = p_.settings.QXsetup;
   {
-    const QSignalBlocker a(ReportList), b(TeamList);
+    const QSignalBlocker a(ReportList);
     ReportList->clear();
-    for (int n = 1; n <= 100; ++n) ReportList->addItem(Q(p_.settings.QXsetup.PlayerViewLayoutNames[n].str()));
-    SetupRecord& s = p_.settings.QXsetup;
+    for (int n = 1; n <= 100; ++n) ReportList->addItem(Q(s.PlayerViewLayoutNames[n].str()));
     if (s.PlayerViewLayout == 0 || s.PlayerViewLayout > 100) s.PlayerViewLayout = 1;
     ReportList->setCurrentIndex(s.PlayerViewLayout - 1);
+  }
+  RefreshReport();
+  {
+    const QSignalBlocker b(TeamList);
     choices_ = ::ZQVIEWDATAPLAYER::TeamListItems(p_);
     TeamList->clear();
     for (const std::string& item : choices_.items) TeamList->addItem(Q(item));
     if (s.PlayerViewTeam < 0 || s.PlayerViewTeam > 36) s.PlayerViewTeam = 0;
     TeamList->setCurrentIndex(s.PlayerViewTeam);
   }
-  loading_ = false;
   RefreshReport();
 }
 

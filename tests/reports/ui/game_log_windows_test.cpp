@@ -570,6 +570,25 @@ TEST_F(GameLogWindowsTest, TheSalaryHeadingSortsOnTheHiddenAmountOnlyFromTheTopR
   EXPECT_TRUE(amountsOutOfOrder) << "the text order is not the amounts' order";
 }
 
+// The report list and the team list restored at each showing refresh the grid once each, so real
+// statistics with report 5 tell the user twice.
+TEST_F(GameLogWindowsTest, TheDatabaseRefreshesOncePerRestoredList) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  p->settings.QXsetup.PlayerViewLayout = 5;
+  ZQLOAD::SaveSetup(*p);
+  {
+    ui::ZQVIEWDATAPLAYER w(*p);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.Zlist->currentIndex(), 0);
+  }
+  const auto& prompts = static_cast<const base::ScriptedPrompts&>(*p->prompts);
+  EXPECT_EQ(prompts.Messages(),
+            std::vector<std::string>(2, "This report is not available for real statistics"));
+  p->settings.QXsetup.PlayerViewLayout = 1;
+  ZQLOAD::SaveSetup(*p);
+}
+
 TEST_F(GameLogWindowsTest, TheDatabaseShowsTheLeagueLogoAndTheMainWindowsLabelColour) {
   ZQMAINMENU::LoadPlayerTable(*p);
   QWidget main;
