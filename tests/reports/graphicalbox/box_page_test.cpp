@@ -404,13 +404,12 @@ namespace {
 class BoxFilmTest : public BoxPageTest {
  protected:
   // A film of three plays in the current layout, its last record cut short: 5870 bytes.
-  void WriteFilm(const std::string& name) {
+  void WriteFilm(const std::string& name, const char* firstLine = "Abbott shoots from the corner.") {
     std::string bytes(5870, '\0');
     const int full = p.league.LeagueRules.MinutesPerPeriod * 600;
     const int periods[4] = {0, 1, 1, 2};
     const int clocks[4] = {0, 6654, full, 7000};
-    const char* lines[4] = {"", "Abbott shoots from the corner.", "Barker grabs the rebound.",
-                            "Tipoff again."};
+    const char* lines[4] = {"", firstLine, "Barker grabs the rebound.", "Tipoff again."};
     for (int i = 1; i <= 3; ++i) {
       FilmPlayRecord r{};
       r.TeamNames[1] = "Lakeside";
@@ -467,6 +466,34 @@ TEST_F(BoxFilmTest, TheFilmOfTheGameShownIsFoundByItsDateTeamsAndScoreAndListedP
   p.session.flags.GameInProgress = true;
   Draw(8);
   EXPECT_EQ(page.BoxLabel[1].caption, "Not available during a game.");
+}
+
+// A row wraps by its characters, whatever letters the narration holds.
+TEST_F(BoxFilmTest, ARowWrapsByItsCharacters) {
+  teamOf(Side::Visitor).City = "Lakeside";
+  teamOf(Side::Home).City = "Harbor City";
+  p.session.game.Score[Side::Visitor] = 101;
+  p.session.game.Score[Side::Home] = 99;
+  WriteAndLoad();
+  p.settings.QXsetup.BoxFontSize = 0;
+  const struct {
+    const char* line;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"Åström drives past Øster and Müller for two.", {" Åström drives past Øster and Müller for two."}},
+      {"Åström hands off to Ølund who finds Bøg.. Nørrebo",
+       {" Åström hands off to Ølund who finds Bøg..", " Nørrebo"}},
+  };
+  for (const auto& c : cases) {
+    WriteFilm("0307 Nov 7 Lakeside 101 Harbor City 99.flm", c.line);
+    Draw(8);
+    ASSERT_GE(page.TempLong, 3 + static_cast<int>(c.rows.size()));
+    std::vector<std::string> rows;
+    for (std::size_t k = 0; k < c.rows.size(); ++k) rows.push_back(page.BoxLabel[3 + k].caption);
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(page.BoxLabel[3].tip, std::string(" ") + c.line + " ");
+    EXPECT_EQ(page.BoxLabel[3 + c.rows.size()].caption, " Barker grabs the rebound.");
+  }
 }
 
 }  // namespace
