@@ -303,6 +303,38 @@ TEST_F(BoxPageTest, TheTeamBlockCutsTheShootingFiguresAndTheNotesFromTheText) {
   EXPECT_TRUE(lead);
 }
 
+// The notes count characters: a line of five characters once trimmed is skipped even when it holds
+// accented letters, and a long line is cut to its first 100 characters.
+TEST_F(BoxPageTest, TheNotesCountCharacters) {
+  WriteAndLoad();
+  std::vector<std::string> lines;
+  for (int i = 1; i <= p.reports.ReportLineCount; ++i) {
+    lines.push_back(p.reports.ReportLines[Ix(i)]);
+    if (numtext::Trim(lines.back()).starts_with("Lead Changes")) {
+      lines.push_back(" Åsa Ö");
+      lines.push_back(
+          " Did not play: Åström, Øster, Müller, Jönsson, Bäckström, Lindqvist, Söderberg, Ångström, "
+          "Pérez, Núñez, Ibáñez");
+    }
+  }
+  reports::WriteReportFile(p, lines);
+  reports::LoadReportLines(p, 5000, 160);
+  Draw(1);
+  int shown = 0;
+  for (int i = 1; i <= page.TempLong; ++i) {
+    const std::string& caption = page.BoxLabel[Ix(i)].caption;
+    EXPECT_FALSE(caption.starts_with(" Åsa")) << "five characters: skipped";
+    if (caption.starts_with(" Did not play: Åström")) {
+      ++shown;
+      EXPECT_EQ(caption, numtext::Left(" Did not play: Åström, Øster, Müller, Jönsson, Bäckström, Lindqvist, "
+                                       "Söderberg, Ångström, Pérez, Núñez, Ibáñez",
+                                       100));
+      EXPECT_EQ(numtext::CharCount(caption), 100u);
+    }
+  }
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(BoxPageTest, TheScoringTabListsThePlaysWithTheScorersColoursAndAGapAtEachPeriod) {
   auto play = [](int period, const char* clock, int v, int h, const char* team, const char* scorer,
                  const char* word) {
