@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/index.h"
 #include "base/numtext.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "reports/database/player_database.h"
-#include "reports/gamelogs/game_logs.h"
 #include "storage/setup_file.h"
 #include "teams/man_inside_defense.h"
 #include "teams/team_left.h"
@@ -142,10 +144,22 @@ TeamChoices TeamListItems(const Program& p) {
   TeamChoices choices;
   choices.items.push_back("All Teams");
   for (int d = 1; d <= 36; ++d) choices.items.push_back(p.league.LeagueRules.DivisionNames[d].rtrimmed());
-  for (int t : gamelogs::TeamsByName(p)) {
-    choices.teams.push_back(t);
-    choices.items.push_back(p.league.Teams[Ix(t)].City.str());
+  // The teams in use, by an exchange sort of their names by character codes (UTF-8 text compares
+  // in the order of its code points): each later name that sorts first is swapped into place.
+  std::vector<int>& teams = choices.teams;
+  for (int t = 1; t <= kLeagueTeams && Ix(t) < p.league.Teams.size(); ++t)
+    if (p.league.Teams[Ix(t)].InUse == 1) teams.push_back(t);
+  std::vector<std::string> names;
+  for (int t : teams) names.push_back(p.league.Teams[Ix(t)].City.str());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t j = i + 1; j < names.size(); ++j) {
+      if (names[j] < names[i]) {
+        std::swap(names[i], names[j]);
+        std::swap(teams[i], teams[j]);
+      }
+    }
   }
+  for (const std::string& name : names) choices.items.push_back(name);
   choices.items.push_back("Free Agents Only");
   return choices;
 }

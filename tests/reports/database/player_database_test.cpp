@@ -178,6 +178,21 @@ TEST_F(PlayerDatabaseTest, ThePrintedGridCountsItsColumnsInCharacters) {
   EXPECT_EQ(two[1], std::string(19, ' ') + one[0].substr(one[0].find("Hög") + 4));
 }
 
+// The team entries follow the exchange sort of their names by character codes: two teams of one name
+// can change places, and "Àrea" comes before "Šibenik".
+TEST_F(PlayerDatabaseTest, TheTeamEntriesFollowTheExchangeSortOfTheirNames) {
+  for (std::size_t t = 1; t < p.league.Teams.size(); ++t) p.league.Teams[t].InUse = 0;
+  const char* names[] = {"Cedar", "Birch", "Birch", "Aspen", "Šibenik", "Àrea"};
+  for (int t = 1; t <= 6; ++t) {
+    p.league.Teams[Ix(t)].InUse = 1;
+    p.league.Teams[Ix(t)].City = names[t - 1];
+  }
+  const ZQVIEWDATAPLAYER::TeamChoices choices = ZQVIEWDATAPLAYER::TeamListItems(p);
+  EXPECT_EQ(choices.teams, (std::vector<int>{4, 3, 2, 1, 6, 5}));
+  ASSERT_EQ(choices.items.size(), 44u);
+  EXPECT_EQ(choices.items[37], "Aspen" + std::string(15, ' '));
+}
+
 TEST_F(PlayerDatabaseTest, EachCategoryColumnTakesItsHeadingAndWidth) {
   Layout({210, 213, 201, 204, 202, 300});
   ZQVIEWDATAPLAYER::Filter f;
