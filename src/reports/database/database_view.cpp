@@ -220,7 +220,7 @@ Grid RefreshReport(Program& p, const Filter& f, const TeamChoices& choices) {
                                     r.LastName.rtrimmed() + "," + r.FirstName.rtrimmed()};
     if (t == 999) {
       const std::string original = numtext::Trim(r.OriginalTeam.str());
-      row.push_back(original.size() >= 2 ? original : "FA");
+      row.push_back(numtext::CharCount(original) >= 2 ? original : "FA");
     } else {
       row.push_back(p.league.Teams[Ix(t)].Abbreviation.str());
     }

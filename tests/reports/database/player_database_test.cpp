@@ -193,6 +193,26 @@ TEST_F(PlayerDatabaseTest, TheTeamEntriesFollowTheExchangeSortOfTheirNames) {
   EXPECT_EQ(choices.items[37], "Aspen" + std::string(15, ' '));
 }
 
+// A free agent's original team counts its characters: one accented letter shows "FA".
+TEST_F(PlayerDatabaseTest, AFreeAgentsOneLetterOriginalTeamShowsFA) {
+  First().TeamNumber = 999;
+  First().OriginalTeam = "É";
+  ZQVIEWDATAPLAYER::Filter f;
+  f.report = 2;
+  f.statSet = 2;
+  f.freeAgents = true;
+  f.teamChoice = 0;
+  const ZQVIEWDATAPLAYER::Grid grid =
+      ZQVIEWDATAPLAYER::RefreshReport(p, f, ZQVIEWDATAPLAYER::TeamListItems(p));
+  bool found = false;
+  for (int r = 0; r < static_cast<int>(grid.rows.size()); ++r) {
+    if (ZQVIEWDATAPLAYER::RowEntry(grid, r) != 1) continue;
+    found = true;
+    EXPECT_EQ(grid.rows[Ix(r)][2], "FA");
+  }
+  EXPECT_TRUE(found);
+}
+
 TEST_F(PlayerDatabaseTest, EachCategoryColumnTakesItsHeadingAndWidth) {
   Layout({210, 213, 201, 204, 202, 300});
   ZQVIEWDATAPLAYER::Filter f;
