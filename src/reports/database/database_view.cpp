@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/index.h"
 #include "base/numtext.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "reports/database/player_database.h"
-#include "reports/gamelogs/game_logs.h"
 #include "storage/setup_file.h"
 #include "teams/man_inside_defense.h"
 #include "teams/team_left.h"
@@ -142,10 +144,22 @@ TeamChoices TeamListItems(const Program& p) {
   TeamChoices choices;
   choices.items.push_back("All Teams");
   for (int d = 1; d <= 36; ++d) choices.items.push_back(p.league.LeagueRules.DivisionNames[d].rtrimmed());
-  for (int t : gamelogs::TeamsByName(p)) {
-    choices.teams.push_back(t);
-    choices.items.push_back(p.league.Teams[Ix(t)].City.str());
+  // The teams in use, by an exchange sort of their names by character codes (UTF-8 text compares
+  // in the order of its code points): each later name that sorts first is swapped into place.
+  std::vector<int>& teams = choices.teams;
+  for (int t = 1; t <= kLeagueTeams && Ix(t) < p.league.Teams.size(); ++t)
+    if (p.league.Teams[Ix(t)].InUse == 1) teams.push_back(t);
+  std::vector<std::string> names;
+  for (int t : teams) names.push_back(p.league.Teams[Ix(t)].City.str());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t j = i + 1; j < names.size(); ++j) {
+      if (names[j] < names[i]) {
+        std::swap(names[i], names[j]);
+        std::swap(teams[i], teams[j]);
+      }
+    }
   }
+  for (const std::string& name : names) choices.items.push_back(name);
   choices.items.push_back("Free Agents Only");
   return choices;
 }
@@ -206,7 +220,7 @@ Grid RefreshReport(Program& p, const Filter& f, const TeamChoices& choices) {
                                     r.LastName.rtrimmed() + "," + r.FirstName.rtrimmed()};
     if (t == 999) {
       const std::string original = numtext::Trim(r.OriginalTeam.str());
-      row.push_back(original.size() >= 2 ? original : "FA");
+      row.push_back(numtext::CharCount(original) >= 2 ? original : "FA");
     } else {
       row.push_back(p.league.Teams[Ix(t)].Abbreviation.str());
     }
@@ -248,12 +262,12 @@ Grid RefreshReport(Program& p, const Filter& f, const TeamChoices& choices) {
   return grid;
 }
 
-void HeaderClick(Program& p, Grid& grid, int report, int column, int& sortToggle) {
+void HeaderClick(Program& p, Grid& grid, int report, int column, int currentRow, int& sortToggle) {
   if (column < 0 || Ix(column) >= grid.columns.size()) return;
   std::size_t sortColumn = Ix(column);
-  // A salary heading always sorts on the hidden amount beside it: its own grouped text would sort as
-  // text, "9,000" above "10,000,000".
-  if (numtext::Trim(grid.columns[sortColumn].header) == "Salary" && sortColumn + 1 < grid.columns.size())
+  // From the top rows a salary heading sorts on the hidden amount beside it.
+  if ((currentRow == 0 || currentRow == 1) && numtext::Trim(grid.columns[sortColumn].header) == "Salary" &&
+      sortColumn + 1 < grid.columns.size())
     ++sortColumn;
   const int direction = sortToggle == 2 ? 1 : 2;
   sortToggle = direction;
@@ -279,14 +293,19 @@ std::vector<std::string> PrintLines(const Grid& grid, const std::string& reportN
   auto field = [](const std::string& text, std::size_t w) {
     return numtext::Right(std::string(28, ' ') + text, w);
   };
+  // Print positions count characters: blanks up to column 20.
+  auto toColumn20 = [](std::string& text) {
+    const std::size_t chars = numtext::CharCount(text);
+    if (chars < 19) text.append(19 - chars, ' ');
+  };
   std::vector<std::string> lines;
   std::string title(5, ' ');
   title += numtext::Left(reportName, 15);
-  if (title.size() >= 20) {
+  if (numtext::CharCount(title) >= 20) {
     lines.push_back(title);
     title = std::string(19, ' ');
   } else {
-    title.resize(19, ' ');
+    toColumn20(title);
   }
   for (std::size_t j = 2; j < grid.columns.size(); ++j)
     if (!skipped(j)) title += field(grid.columns[j].header, width(j));
@@ -298,7 +317,7 @@ std::vector<std::string> PrintLines(const Grid& grid, const std::string& reportN
     auto cell = [&](std::size_t j) { return j < row.size() ? numtext::Trim(row[j]) : std::string(); };
     std::string line = numtext::RightField(cell(0), 4) + " ";
     line += numtext::Left(cell(1), 14);
-    line.resize(19, ' ');
+    toColumn20(line);
     for (std::size_t j = 2; j < grid.columns.size(); ++j)
       if (!skipped(j)) line += field(cell(j), width(j));
     lines.push_back(line);

@@ -71,9 +71,10 @@ struct Grid {
 // The refresh: the listed players of AllPlayers with their cells, sorted by the report's saved sort.
 Grid RefreshReport(Program& p, const Filter& filter, const TeamChoices& choices);
 
-// A header click on `column`: sorts the rows (the hidden salary for a salary header), keeps the
-// direction for the report and saves the settings. `sortToggle` is the last click's direction.
-void HeaderClick(Program& p, Grid& grid, int report, int column, int& sortToggle);
+// A header click on `column`: sorts the rows (the hidden salary for a salary header while the data
+// grid's current row `currentRow` is 0 or 1), keeps the direction for the report and saves the
+// settings. `sortToggle` is the last click's direction.
+void HeaderClick(Program& p, Grid& grid, int report, int column, int currentRow, int& sortToggle);
 
 // The "DATABASE" report of the grid, at most `printMax` rows (0 = all).
 std::vector<std::string> PrintLines(const Grid& grid, const std::string& reportName, int printMax);

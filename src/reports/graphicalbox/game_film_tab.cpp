@@ -210,12 +210,22 @@ void BoxScoreGameFilm(Program& p, BoxPage& page) {
           row->back = team2.HomeBackColor;
         }
       }
+      // Lengths and positions count characters.
       const std::string s = row->caption;
-      if (static_cast<int>(s.size()) <= wrapAt) continue;
-      std::size_t at = s.find(' ', static_cast<std::size_t>(breakFrom - 1));
-      const std::size_t cut = at == std::string::npos ? s.size() : at + 1;
-      row->caption = " " + numtext::Trim(s.substr(0, cut));
-      const std::string rest = numtext::Trim(cut < s.size() ? s.substr(cut) : std::string());
+      const int chars = static_cast<int>(numtext::CharCount(s));
+      if (chars <= wrapAt) continue;
+      int cut = chars + 1, position = 0;
+      for (unsigned char byte : s) {
+        if ((byte & 0xC0) == 0x80) continue;
+        ++position;
+        if (position >= breakFrom && byte == ' ') {
+          cut = position;
+          break;
+        }
+      }
+      row->caption = " " + numtext::Trim(numtext::Left(s, static_cast<std::size_t>(cut)));
+      const std::string rest = numtext::Trim(
+          cut < chars ? numtext::Right(s, static_cast<std::size_t>(chars - cut)) : std::string());
       if (rest.empty()) continue;
       BoxCell* more = NextCell(page);
       Place(*more, CellAlign::Left, c, " " + rest, row->box.left, row->box.top + row->box.height - 7);

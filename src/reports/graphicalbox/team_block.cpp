@@ -132,7 +132,7 @@ void BoxScoreMisc(Program& p, BoxPage& page) {
     for (int offset = 0; offset <= 15; ++offset) {
       const std::string& m = ReportLine(p, i + offset);
       const std::string t = numtext::Trim(m);
-      if (t.size() <= 5) continue;
+      if (numtext::CharCount(t) <= 5) continue;
       if (t.starts_with("Q ")) {
         ended = true;
         break;
@@ -142,8 +142,8 @@ void BoxScoreMisc(Program& p, BoxPage& page) {
         break;
       }
       BoxCell* cell = NextCell(page);
-      Place(*cell, CellAlign::Left, W * 0.33 + 2 * page.BoxColumnGap, Columns(m, 1, 100), page.LayoutX,
-            page.LayoutY);
+      Place(*cell, CellAlign::Left, W * 0.33 + 2 * page.BoxColumnGap, numtext::LeftField(m, 100),
+            page.LayoutX, page.LayoutY);
       block.Advance();
       if (t.starts_with("Game MVP")) {
         cell->back = kWhite;

@@ -285,7 +285,8 @@ void HighTab(TabRun& run) {
     if (!(value > 0)) continue;
     const std::string game = lists.GameTexts.get(1, e).str();
     entries.push_back({numtext::Left(lists.Players.get(1, e).str(), 12) + " " + numtext::Left(game, 3) +
-                           "  " + RightField(numtext::CStr(value), 3) + " " + game.substr(4),
+                           "  " + RightField(numtext::CStr(value), 3) + " " +
+                           numtext::Right(game, numtext::CharCount(game) - 4),
                        value});
   }
   std::stable_sort(entries.begin(), entries.end(),

@@ -154,8 +154,9 @@ ZQVIEWDATAPLAYER::ZQVIEWDATAPLAYER(Program& p, QWidget* parent) : QDialog(parent
   for (QCheckBox* box : {YearCheck, PositionCheck, CollegeCheck, AgeCheck, SalaryCheck, FreeAgentCheck})
     connect(box, &QCheckBox::toggled, this, [this](bool) { RefreshReport(); });
   connect(RefreshCommand, &QPushButton::clicked, this, &ZQVIEWDATAPLAYER::RefreshReport);
+  // Cancel, View/Print and Layout write the settings record as it stands, its stored league folder kept.
   connect(ExitCommand, &QPushButton::clicked, this, [this] {
-    ZQLOAD::SaveSetup(p_);
+    ZQLOAD::WriteSetupAsHeld(p_);
     hide();
   });
   connect(PrintCommand, &QPushButton::clicked, this, &ZQVIEWDATAPLAYER::Print);
@@ -166,13 +167,16 @@ ZQVIEWDATAPLAYER::ZQVIEWDATAPLAYER(Program& p, QWidget* parent) : QDialog(parent
     if (!layout_) return;
     // A default report raised to 9 keeps the editor's lists from refusing it while the editor loads.
     raisedKeyReport_ = std::max(CurrentKeyReport(), 9);
-    ZQLOAD::SaveSetup(p_);
+    ZQLOAD::WriteSetupAsHeld(p_);
     layout_(p_, this);
     raisedKeyReport_ = 0;
     Activate();
   });
   connect(DATAgrid, &platform::FlexGrid::CellPressed, this, [this](int row, int column) {
-    if (row <= 0) HeaderPressed(column);
+    if (row <= 0)
+      HeaderPressed(column);
+    else
+      dataRow_ = row;
   });
   connect(DATAgrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RowDoubleClicked(row); });
   loading_ = false;
@@ -207,21 +211,24 @@ void ZQVIEWDATAPLAYER::Activate() {
   SeasonModeLabel->setText(playoffs ? "Playoffs" : "Regular Season");
   SeasonModeLabel->setStyleSheet(
       QString("background-color: %1;").arg(playoffs ? QColor(255, 0, 0).name() : labelBack.name()));
-  loading_ = true;
+  // Each restored list refreshes the grid, as the user's choice of its entry would.
+  SetupRecord& s = p_.settings.QXsetup;
   {
-    const QSignalBlocker a(ReportList), b(TeamList);
+    const QSignalBlocker a(ReportList);
     ReportList->clear();
-    for (int n = 1; n <= 100; ++n) ReportList->addItem(Q(p_.settings.QXsetup.PlayerViewLayoutNames[n].str()));
-    SetupRecord& s = p_.settings.QXsetup;
+    for (int n = 1; n <= 100; ++n) ReportList->addItem(Q(s.PlayerViewLayoutNames[n].str()));
     if (s.PlayerViewLayout == 0 || s.PlayerViewLayout > 100) s.PlayerViewLayout = 1;
     ReportList->setCurrentIndex(s.PlayerViewLayout - 1);
+  }
+  RefreshReport();
+  {
+    const QSignalBlocker b(TeamList);
     choices_ = ::ZQVIEWDATAPLAYER::TeamListItems(p_);
     TeamList->clear();
     for (const std::string& item : choices_.items) TeamList->addItem(Q(item));
     if (s.PlayerViewTeam < 0 || s.PlayerViewTeam > 36) s.PlayerViewTeam = 0;
     TeamList->setCurrentIndex(s.PlayerViewTeam);
   }
-  loading_ = false;
   RefreshReport();
 }
 
@@ -261,6 +268,7 @@ void ZQVIEWDATAPLAYER::RefreshReport() {
     return;
   }
   grid_ = std::move(grid);
+  dataRow_ = 0;
   ShowGrid();
 }
 
@@ -275,7 +283,7 @@ void ZQVIEWDATAPLAYER::ShowGrid() {
 }
 
 void ZQVIEWDATAPLAYER::HeaderPressed(int column) {
-  ::ZQVIEWDATAPLAYER::HeaderClick(p_, grid_, std::max(ReportList->currentIndex() + 1, 1), column,
+  ::ZQVIEWDATAPLAYER::HeaderClick(p_, grid_, std::max(ReportList->currentIndex() + 1, 1), column, dataRow_,
                                   sortToggle_);
   ShowGrid();
 }
@@ -291,7 +299,7 @@ void ZQVIEWDATAPLAYER::RowDoubleClicked(int row) {
 }
 
 void ZQVIEWDATAPLAYER::Print() {
-  ZQLOAD::SaveSetup(p_);
+  ZQLOAD::WriteSetupAsHeld(p_);
   const int printMax = static_cast<int>(numtext::Val(PrintMaxList->currentText().toStdString()));
   const std::string name = grid_.columns.size() > 1 ? grid_.columns[1].header : std::string();
   try {

@@ -92,6 +92,7 @@ class ZQVIEWDATAPLAYER : public QDialog {
   ::ZQVIEWDATAPLAYER::TeamChoices choices_;
   ::ZQVIEWDATAPLAYER::Grid grid_;
   int sortToggle_ = 0;
+  int dataRow_ = 0;  // the data grid's current row: 0 after a refresh, else the data row last pressed
   bool loading_ = false;
   int raisedKeyReport_ = 0;  // 0 unless the layout command raised the current key report
   DatabaseHook card_, csv_, layout_;

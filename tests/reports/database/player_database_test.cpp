@@ -108,7 +108,7 @@ TEST_F(PlayerDatabaseTest, TheViewerListsFiltersSortsAndPrintsThePlayers) {
   f.firstName.clear();
 
   int toggle = 0;
-  ZQVIEWDATAPLAYER::HeaderClick(p, all, 12, 4, toggle);
+  ZQVIEWDATAPLAYER::HeaderClick(p, all, 12, 4, 0, toggle);
   EXPECT_EQ(toggle, 2);
   for (std::size_t r = 1; r < all.rows.size(); ++r)
     EXPECT_GE(std::stoi(all.rows[r - 1][4]), std::stoi(all.rows[r][4]));
@@ -152,6 +152,65 @@ TEST_F(PlayerDatabaseTest, ADivisionListsItsTwelveTeamNumbersAndAnOversizedSalar
     EXPECT_EQ(row[grid.columns.size() - 2], "");
     EXPECT_EQ(row[grid.columns.size() - 1], "3000000");
   }
+}
+
+// The printed report counts its print positions in characters: a name of 14 characters keeps the
+// headings on the title line, one of 15 moves them to column 20 of a second line, and every line
+// holds its fields at the same columns.
+TEST_F(PlayerDatabaseTest, ThePrintedGridCountsItsColumnsInCharacters) {
+  First().LastName = "Åström";
+  First().FirstName = "Jörg";
+  ZQVIEWDATAPLAYER::Filter f;
+  f.report = 2;
+  f.statSet = 2;
+  f.lastName = "Åström";
+  const ZQVIEWDATAPLAYER::Grid grid =
+      ZQVIEWDATAPLAYER::RefreshReport(p, f, ZQVIEWDATAPLAYER::TeamListItems(p));
+  ASSERT_EQ(grid.rows.size(), 1u);
+  const std::vector<std::string> one = ZQVIEWDATAPLAYER::PrintLines(grid, "Équipe Ünd Hög", 0);
+  ASSERT_EQ(one.size(), 2u);
+  EXPECT_TRUE(one[0].starts_with("     Équipe Ünd Hög")) << one[0];
+  EXPECT_TRUE(one[1].starts_with("   1 Åström,Jörg    ")) << one[1];
+  EXPECT_EQ(numtext::CharCount(one[1]), numtext::CharCount(one[0]));
+  const std::vector<std::string> two = ZQVIEWDATAPLAYER::PrintLines(grid, "Équipe Ünd Höch", 0);
+  ASSERT_EQ(two.size(), 3u);
+  EXPECT_EQ(two[0], "     Équipe Ünd Höch");
+  EXPECT_EQ(two[1], std::string(19, ' ') + one[0].substr(one[0].find("Hög") + 4));
+}
+
+// The team entries follow the exchange sort of their names by character codes: two teams of one name
+// can change places, and "Àrea" comes before "Šibenik".
+TEST_F(PlayerDatabaseTest, TheTeamEntriesFollowTheExchangeSortOfTheirNames) {
+  for (std::size_t t = 1; t < p.league.Teams.size(); ++t) p.league.Teams[t].InUse = 0;
+  const char* names[] = {"Cedar", "Birch", "Birch", "Aspen", "Šibenik", "Àrea"};
+  for (int t = 1; t <= 6; ++t) {
+    p.league.Teams[Ix(t)].InUse = 1;
+    p.league.Teams[Ix(t)].City = names[t - 1];
+  }
+  const ZQVIEWDATAPLAYER::TeamChoices choices = ZQVIEWDATAPLAYER::TeamListItems(p);
+  EXPECT_EQ(choices.teams, (std::vector<int>{4, 3, 2, 1, 6, 5}));
+  ASSERT_EQ(choices.items.size(), 44u);
+  EXPECT_EQ(choices.items[37], "Aspen" + std::string(15, ' '));
+}
+
+// A free agent's original team counts its characters: one accented letter shows "FA".
+TEST_F(PlayerDatabaseTest, AFreeAgentsOneLetterOriginalTeamShowsFA) {
+  First().TeamNumber = 999;
+  First().OriginalTeam = "É";
+  ZQVIEWDATAPLAYER::Filter f;
+  f.report = 2;
+  f.statSet = 2;
+  f.freeAgents = true;
+  f.teamChoice = 0;
+  const ZQVIEWDATAPLAYER::Grid grid =
+      ZQVIEWDATAPLAYER::RefreshReport(p, f, ZQVIEWDATAPLAYER::TeamListItems(p));
+  bool found = false;
+  for (int r = 0; r < static_cast<int>(grid.rows.size()); ++r) {
+    if (ZQVIEWDATAPLAYER::RowEntry(grid, r) != 1) continue;
+    found = true;
+    EXPECT_EQ(grid.rows[Ix(r)][2], "FA");
+  }
+  EXPECT_TRUE(found);
 }
 
 TEST_F(PlayerDatabaseTest, EachCategoryColumnTakesItsHeadingAndWidth) {

@@ -303,6 +303,38 @@ TEST_F(BoxPageTest, TheTeamBlockCutsTheShootingFiguresAndTheNotesFromTheText) {
   EXPECT_TRUE(lead);
 }
 
+// The notes count characters: a line of five characters once trimmed is skipped even when it holds
+// accented letters, and a long line is cut to its first 100 characters.
+TEST_F(BoxPageTest, TheNotesCountCharacters) {
+  WriteAndLoad();
+  std::vector<std::string> lines;
+  for (int i = 1; i <= p.reports.ReportLineCount; ++i) {
+    lines.push_back(p.reports.ReportLines[Ix(i)]);
+    if (numtext::Trim(lines.back()).starts_with("Lead Changes")) {
+      lines.push_back(" Åsa Ö");
+      lines.push_back(
+          " Did not play: Åström, Øster, Müller, Jönsson, Bäckström, Lindqvist, Söderberg, Ångström, "
+          "Pérez, Núñez, Ibáñez");
+    }
+  }
+  reports::WriteReportFile(p, lines);
+  reports::LoadReportLines(p, 5000, 160);
+  Draw(1);
+  int shown = 0;
+  for (int i = 1; i <= page.TempLong; ++i) {
+    const std::string& caption = page.BoxLabel[Ix(i)].caption;
+    EXPECT_FALSE(caption.starts_with(" Åsa")) << "five characters: skipped";
+    if (caption.starts_with(" Did not play: Åström")) {
+      ++shown;
+      EXPECT_EQ(caption, numtext::Left(" Did not play: Åström, Øster, Müller, Jönsson, Bäckström, Lindqvist, "
+                                       "Söderberg, Ångström, Pérez, Núñez, Ibáñez",
+                                       100));
+      EXPECT_EQ(numtext::CharCount(caption), 100u);
+    }
+  }
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(BoxPageTest, TheScoringTabListsThePlaysWithTheScorersColoursAndAGapAtEachPeriod) {
   auto play = [](int period, const char* clock, int v, int h, const char* team, const char* scorer,
                  const char* word) {
@@ -404,13 +436,12 @@ namespace {
 class BoxFilmTest : public BoxPageTest {
  protected:
   // A film of three plays in the current layout, its last record cut short: 5870 bytes.
-  void WriteFilm(const std::string& name) {
+  void WriteFilm(const std::string& name, const char* firstLine = "Abbott shoots from the corner.") {
     std::string bytes(5870, '\0');
     const int full = p.league.LeagueRules.MinutesPerPeriod * 600;
     const int periods[4] = {0, 1, 1, 2};
     const int clocks[4] = {0, 6654, full, 7000};
-    const char* lines[4] = {"", "Abbott shoots from the corner.", "Barker grabs the rebound.",
-                            "Tipoff again."};
+    const char* lines[4] = {"", firstLine, "Barker grabs the rebound.", "Tipoff again."};
     for (int i = 1; i <= 3; ++i) {
       FilmPlayRecord r{};
       r.TeamNames[1] = "Lakeside";
@@ -467,6 +498,34 @@ TEST_F(BoxFilmTest, TheFilmOfTheGameShownIsFoundByItsDateTeamsAndScoreAndListedP
   p.session.flags.GameInProgress = true;
   Draw(8);
   EXPECT_EQ(page.BoxLabel[1].caption, "Not available during a game.");
+}
+
+// A row wraps by its characters, whatever letters the narration holds.
+TEST_F(BoxFilmTest, ARowWrapsByItsCharacters) {
+  teamOf(Side::Visitor).City = "Lakeside";
+  teamOf(Side::Home).City = "Harbor City";
+  p.session.game.Score[Side::Visitor] = 101;
+  p.session.game.Score[Side::Home] = 99;
+  WriteAndLoad();
+  p.settings.QXsetup.BoxFontSize = 0;
+  const struct {
+    const char* line;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"Åström drives past Øster and Müller for two.", {" Åström drives past Øster and Müller for two."}},
+      {"Åström hands off to Ølund who finds Bøg.. Nørrebo",
+       {" Åström hands off to Ølund who finds Bøg..", " Nørrebo"}},
+  };
+  for (const auto& c : cases) {
+    WriteFilm("0307 Nov 7 Lakeside 101 Harbor City 99.flm", c.line);
+    Draw(8);
+    ASSERT_GE(page.TempLong, 3 + static_cast<int>(c.rows.size()));
+    std::vector<std::string> rows;
+    for (std::size_t k = 0; k < c.rows.size(); ++k) rows.push_back(page.BoxLabel[3 + k].caption);
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(page.BoxLabel[3].tip, std::string(" ") + c.line + " ");
+    EXPECT_EQ(page.BoxLabel[3 + c.rows.size()].caption, " Barker grabs the rebound.");
+  }
 }
 
 }  // namespace

@@ -255,6 +255,20 @@ TEST_F(LeagueLeadersTest, TheHighTabListsTheTopFortyGames) {
   EXPECT_EQ(First(Category(5, "Assists-High")), "Jönsson        MÜN   12 vs QRS 12/25");
 }
 
+TEST_F(LeagueLeadersTest, TheHighTabCutsTheGameTextByCharacters) {
+  Top40Record lists{};
+  lists.Marker = kTop40Marker;
+  lists.Values.set(1, 1, 38.0f);
+  lists.Players(1, 1).set("Jönsson");
+  lists.GameTexts(1, 1).set("MÜN vs QRS 12/25");
+  ZQGAMEDONEMODULE::WriteTop40(p, lists);
+  SetRecord(1, 5, 5);
+  Open({Player(1, "Aldous", 2, {.games = 10})}, 1);
+  ZQLeaders2010::ChooseTab(p, t, w, 5);
+  ASSERT_EQ(w.List1.size(), 1u);
+  EXPECT_EQ(w.List1[0], "   1 Jönsson      MÜN   38 vs QRS 12/25    ");
+}
+
 TEST_F(LeagueLeadersTest, ThePanelsShowTheListsAndPaintTheHighlightedTeam) {
   TeamRecord team = TeamInFile(2);
   team.HomeForeColor = 0x0000FF;

@@ -511,6 +511,86 @@ TEST_F(GameLogWindowsTest, TheDatabaseShownAgainAfterAPrintedReportReloadsItsRep
   ZQLOAD::SaveSetup(*p);
 }
 
+// Cancel, View/Print and Layout write the settings record as it stands: the last league folder stored
+// in it stays, whatever league is open.
+TEST_F(GameLogWindowsTest, TheDatabasesCommandsWriteTheSettingsKeepingTheStoredLeagueFolder) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  const std::string league = p->folders.LeagueFolder;
+  const std::string setup = base::JoinPath(p->folders.ProgramFolder, kSetupFileName);
+  p->settings.QXsetup.PlayerViewLayout = 1;
+  ZQLOAD::SaveSetup(*p);
+  const record_bytes::Bytes before = record_bytes::ReadFileBytes(setup);
+  ASSERT_GE(before.size(), 13720u);
+  const std::string stored(before.begin() + 13520, before.begin() + 13720);
+  testsupport::TempFolder other;
+  ui::ZQVIEWDATAPLAYER w(*p);
+  w.SetLayoutEditor([](Program&, QWidget*) {});
+  w.show();
+  QApplication::processEvents();
+  for (QPushButton* command : {w.PrintCommand, w.PreferencesCommand, w.ExitCommand}) {
+    p->folders.LeagueFolder = other.path() + "/";
+    command->click();
+    p->folders.LeagueFolder = league;
+    const record_bytes::Bytes after = record_bytes::ReadFileBytes(setup);
+    ASSERT_GE(after.size(), 13720u);
+    EXPECT_EQ(std::string(after.begin() + 13520, after.begin() + 13720), stored)
+        << command->objectName().toStdString();
+  }
+}
+
+// With the data grid's current row at 0 (after a refresh) the salary heading sorts on the hidden
+// amount; once the user has pressed a data row below row 1 it sorts on the grouped text itself.
+TEST_F(GameLogWindowsTest, TheSalaryHeadingSortsOnTheHiddenAmountOnlyFromTheTopRows) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  p->settings.QXsetup.PlayerViewLayout = 1;
+  ZQLOAD::SaveSetup(*p);
+  ui::ZQVIEWDATAPLAYER w(*p);
+  w.show();
+  QApplication::processEvents();
+  w.SalaryCheck->setChecked(true);
+  const int salary = w.DATAgrid->Cols() - 2;
+  const int rows = w.DATAgrid->Rows();
+  ASSERT_GT(rows, 10);
+  PressCaption(*w.DATAgrid, salary);
+  for (int r = 2; r < rows; ++r)
+    ASSERT_GE(std::stoi(w.DATAgrid->TextMatrix(r - 1, salary + 1)),
+              std::stoi(w.DATAgrid->TextMatrix(r, salary + 1)))
+        << "first click: descending by the amount";
+  const QPoint at = w.DATAgrid->visualItemRect(w.DATAgrid->item(3, 1)).center();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w.DATAgrid->viewport()->mapToGlobal(QPointF(at)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w.DATAgrid->viewport(), &press);
+  QApplication::processEvents();
+  PressCaption(*w.DATAgrid, salary);
+  bool amountsOutOfOrder = false;
+  for (int r = 2; r < rows; ++r) {
+    EXPECT_LE(w.DATAgrid->TextMatrix(r - 1, salary), w.DATAgrid->TextMatrix(r, salary))
+        << "ascending as text";
+    amountsOutOfOrder = amountsOutOfOrder || std::stoi(w.DATAgrid->TextMatrix(r - 1, salary + 1)) >
+                                                 std::stoi(w.DATAgrid->TextMatrix(r, salary + 1));
+  }
+  EXPECT_TRUE(amountsOutOfOrder) << "the text order is not the amounts' order";
+}
+
+// The report list and the team list restored at each showing refresh the grid once each, so real
+// statistics with report 5 tell the user twice.
+TEST_F(GameLogWindowsTest, TheDatabaseRefreshesOncePerRestoredList) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  p->settings.QXsetup.PlayerViewLayout = 5;
+  ZQLOAD::SaveSetup(*p);
+  {
+    ui::ZQVIEWDATAPLAYER w(*p);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.Zlist->currentIndex(), 0);
+  }
+  const auto& prompts = static_cast<const base::ScriptedPrompts&>(*p->prompts);
+  EXPECT_EQ(prompts.Messages(),
+            std::vector<std::string>(2, "This report is not available for real statistics"));
+  p->settings.QXsetup.PlayerViewLayout = 1;
+  ZQLOAD::SaveSetup(*p);
+}
+
 TEST_F(GameLogWindowsTest, TheDatabaseShowsTheLeagueLogoAndTheMainWindowsLabelColour) {
   ZQMAINMENU::LoadPlayerTable(*p);
   QWidget main;
