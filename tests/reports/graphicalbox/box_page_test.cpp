@@ -364,6 +364,15 @@ TEST_F(BoxPageTest, ByQuarterHasAnOvertimeColumnForASideThatScoredInTheFirstOver
   EXPECT_NE(Find("OT: " + teamOf(Side::Home).City.trimmed() + " 7"), nullptr);
 }
 
+TEST_F(BoxPageTest, TheOvertimeColumnOfTheGameInMemoryHoldsEveryOvertimeUpToTheTwentieth) {
+  p.session.game.Period = 12;
+  p.session.game.PeriodScores[Side::Visitor][5] = 3;
+  p.session.game.PeriodScores[Side::Visitor][12] = 2;
+  WriteAndLoad();
+  Draw(6);
+  EXPECT_NE(Find("OT: " + teamOf(Side::Visitor).City.trimmed() + " 5"), nullptr);
+}
+
 TEST_F(BoxPageTest, ABoxWithoutPositionDataShowsNotAvailableOnThePlayingTimeTab) {
   WriteAndLoad();
   p.session.box.BoxScores.PositionDataMarker = 0;
