@@ -350,7 +350,10 @@ bool PhotoEnding(const std::string& name) {
   return last4 == ".BMP" || last4 == ".GIF" || last4 == ".JPG" || last4 == "JPEG";
 }
 
-void FillPhoto(const Program& p, PhotoSlot& slot, const PlayerRecord& player) {
+void FillPhoto(Program& p, PhotoSlot& slot, const PlayerRecord& player) {
+  // The photo folder keeps the closing separator it is given here.
+  std::string& folder = p.folders.PhotoFolder;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
   slot.picture.clear();
   slot.genericPosition = 0;
   const std::string name = player.PhotoFile.trimmed();

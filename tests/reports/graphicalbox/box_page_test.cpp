@@ -395,6 +395,14 @@ TEST_F(BoxPageTest, TheLeadersPhotosShowUpToThreePlayersOfEachSide) {
   EXPECT_FALSE(page.photos[11].visible);
 }
 
+TEST_F(BoxPageTest, ALeadersPhotoGivesThePhotoFolderItsClosingSeparatorAndItKeepsIt) {
+  WriteAndLoad();
+  p.folders.PhotoFolder = root.path() + "/Photos";
+  Draw(2);
+  ASSERT_TRUE(page.photos[1].visible);
+  EXPECT_EQ(p.folders.PhotoFolder, root.path() + "/Photos/");
+}
+
 TEST(BoxTextsTest, LeaderTextsTimesAndFilmTexts) {
   EXPECT_EQ(ZQSTATREPORT::LeaderStatsText(24, 11, 1, 0, 0), "24 Pts  11 Reb\r");
   EXPECT_EQ(ZQSTATREPORT::LeaderStatsText(8, 3, 1, 0, 0), "8 Pts");
