@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -208,6 +209,30 @@ TEST_F(BoxPageTest, AFreshSettingsRecordOpensOnPlayerStatisticsAndAWrongFontSize
   EXPECT_EQ(p.settings.QXsetup.BoxViewMarker, 222);
   EXPECT_EQ(p.settings.QXsetup.BoxViewTab, 2);
   EXPECT_EQ(p.settings.QXsetup.BoxFontSize, 0);
+}
+
+TEST_F(BoxPageTest, AStoredTabPastTheEighthOpensOnPlayerStatistics) {
+  WriteAndLoad();
+  Draw(9);
+  EXPECT_EQ(p.reports.BoxTabCaption, "Player Statistics");
+  EXPECT_TRUE(page.BoxButton[2].chosen);
+}
+
+TEST_F(BoxPageTest, AnArenaPictureNamedOutsideTheArenasFolderIsNotShown) {
+  WriteAndLoad();
+  p.folders.ArenasFolder = root.path() + "/Arenas/";
+  std::filesystem::create_directories(p.folders.ArenasFolder);
+  std::ofstream(root.path() + "/outside.jpg") << "a picture";
+  std::ofstream(p.folders.ArenasFolder + "inside.jpg") << "a picture";
+  const struct {
+    const char* name;
+    bool shown;
+  } names[] = {{"inside.jpg", true}, {"../outside.jpg", false}};
+  for (const auto& n : names) {
+    teamOf(Side::Home).ArenaPicture = n.name;
+    Draw(2);
+    EXPECT_EQ(page.arenaVisible, n.shown) << n.name;
+  }
 }
 
 TEST_F(BoxPageTest, APage14678TwipsWideTakesFontsOf7Point6To11Point6) {
