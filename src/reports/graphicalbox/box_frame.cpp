@@ -146,6 +146,7 @@ void SetupBoxScore2014(Program& p, BoxPage& page) {
     setup.BoxViewMarker = 222;
     setup.BoxViewTab = 2;
   }
+  // Kept (a): a stored tab outside 1..8 names no button, whose use would end the page; it opens on tab 2.
   const int tab = setup.BoxViewTab >= 1 && setup.BoxViewTab <= kBoxTabs ? setup.BoxViewTab : 2;
   page.BoxButton[Ix(tab)].chosen = true;
   p.reports.BoxTabCaption = page.BoxButton[Ix(tab)].caption;
@@ -350,7 +351,10 @@ bool PhotoEnding(const std::string& name) {
   return last4 == ".BMP" || last4 == ".GIF" || last4 == ".JPG" || last4 == "JPEG";
 }
 
-void FillPhoto(const Program& p, PhotoSlot& slot, const PlayerRecord& player) {
+void FillPhoto(Program& p, PhotoSlot& slot, const PlayerRecord& player) {
+  // The photo folder keeps the closing separator it is given here.
+  std::string& folder = p.folders.PhotoFolder;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
   slot.picture.clear();
   slot.genericPosition = 0;
   const std::string name = player.PhotoFile.trimmed();
@@ -456,7 +460,7 @@ void StatReportDisplayArena(Program& p, BoxPage& page) {
     const std::string last4 = numtext::Right(upper, 4);
     const bool picture = last4 == ".JPG" || last4 == ".JPE" || last4 == ".GIF" || last4 == ".BMP" ||
                          last4 == ".WMF" || numtext::Right(upper, 5) == ".JPEG";
-    // A name from the team record stays in the arenas folder.
+    // Kept (d): a name from the team record that would leave the arenas folder is not shown.
     if (picture && name.size() >= 6 && base::IsBareFileName(name)) {
       const std::string found = base::ExistingPath(base::JoinPath(p.folders.ArenasFolder, name));
       if (!found.empty()) {

@@ -19,7 +19,7 @@ using base::Ix;
 namespace {
 
 struct ShownFigures {
-  std::array<std::array<int, 11>, 3> periodScores{};                      // (side, period 1..10)
+  std::array<std::array<int, 21>, 3> periodScores{};                      // (side, period 1..20)
   std::array<std::array<std::array<int, 6>, 31>, 3> playerPeriods{};      // (side, player, period 1..5)
   std::array<std::array<std::int32_t, 31>, 3> playingTime{};              // (side, player)
   std::array<std::array<std::array<std::int32_t, 6>, 31>, 3> slotTime{};  // (side, player, slot)
@@ -34,9 +34,11 @@ ShownFigures FiguresShown(const Program& p) {
   f.slotData = box.PositionDataMarker == kBoxMarker;
   for (Side side : kSides) {
     const std::size_t s = Ix(SideNumber(side));
-    for (int period = 1; period <= 10; ++period)
-      f.periodScores[s][Ix(period)] = fromRecord ? box.PeriodScoreTable(period, SideNumber(side))
-                                                 : p.session.game.PeriodScores[side][Ix(period)];
+    // The box record holds ten periods a side; the game in memory holds twenty.
+    for (int period = 1; period <= 20; ++period)
+      f.periodScores[s][Ix(period)] =
+          fromRecord ? (period <= 10 ? box.PeriodScoreTable(period, SideNumber(side)) : 0)
+                     : p.session.game.PeriodScores[side][Ix(period)];
     for (int player = 1; player <= 30; ++player) {
       const std::size_t pl = Ix(player);
       for (int period = 1; period <= 5; ++period)
@@ -184,7 +186,7 @@ void BoxScoreByQuarter(Program& p, BoxPage& page) {
       if (!halves && points <= 0) continue;
       if (period == 5 || (halves && period == 3)) {
         points = 0;
-        for (int q = periodsPerGame + 1; q <= 10; ++q) points += f.periodScores[s][Ix(q)];
+        for (int q = periodsPerGame + 1; q <= 20; ++q) points += f.periodScores[s][Ix(q)];
       }
       if (points <= 0) continue;
       page.LayoutX = Round(W * (halves ? two[period] : four[period]));

@@ -228,6 +228,8 @@ void ZQSTATREPORT::ShowBoxScore(const reports::PageHeader& header) {
   }
   w.searchText = BoxView->SearchText->text().toStdString();
   ::ZQSTATREPORT::SetupBoxScore2014(p_, boxPage_);
+  // The page's scroll bar reaches 50 twips below the window, as the page lays itself out.
+  VScroll1->resize(VScroll1->width(), static_cast<int>(boxPage_.scrollBarHeight / kTwipsPerPixel));
   ::ZQSTATREPORT::DisplayBoxScore2014(p_, boxPage_);
   {
     const QSignalBlocker blocker(VScroll1);

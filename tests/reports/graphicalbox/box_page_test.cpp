@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -210,6 +211,30 @@ TEST_F(BoxPageTest, AFreshSettingsRecordOpensOnPlayerStatisticsAndAWrongFontSize
   EXPECT_EQ(p.settings.QXsetup.BoxFontSize, 0);
 }
 
+TEST_F(BoxPageTest, AStoredTabPastTheEighthOpensOnPlayerStatistics) {
+  WriteAndLoad();
+  Draw(9);
+  EXPECT_EQ(p.reports.BoxTabCaption, "Player Statistics");
+  EXPECT_TRUE(page.BoxButton[2].chosen);
+}
+
+TEST_F(BoxPageTest, AnArenaPictureNamedOutsideTheArenasFolderIsNotShown) {
+  WriteAndLoad();
+  p.folders.ArenasFolder = root.path() + "/Arenas/";
+  std::filesystem::create_directories(p.folders.ArenasFolder);
+  std::ofstream(root.path() + "/outside.jpg") << "a picture";
+  std::ofstream(p.folders.ArenasFolder + "inside.jpg") << "a picture";
+  const struct {
+    const char* name;
+    bool shown;
+  } names[] = {{"inside.jpg", true}, {"../outside.jpg", false}};
+  for (const auto& n : names) {
+    teamOf(Side::Home).ArenaPicture = n.name;
+    Draw(2);
+    EXPECT_EQ(page.arenaVisible, n.shown) << n.name;
+  }
+}
+
 TEST_F(BoxPageTest, APage14678TwipsWideTakesFontsOf7Point6To11Point6) {
   WriteAndLoad();
   const double expected[3] = {7.6, 9.6, 11.6};
@@ -396,6 +421,15 @@ TEST_F(BoxPageTest, ByQuarterHasAnOvertimeColumnForASideThatScoredInTheFirstOver
   EXPECT_NE(Find("OT: " + teamOf(Side::Home).City.trimmed() + " 7"), nullptr);
 }
 
+TEST_F(BoxPageTest, TheOvertimeColumnOfTheGameInMemoryHoldsEveryOvertimeUpToTheTwentieth) {
+  p.session.game.Period = 12;
+  p.session.game.PeriodScores[Side::Visitor][5] = 3;
+  p.session.game.PeriodScores[Side::Visitor][12] = 2;
+  WriteAndLoad();
+  Draw(6);
+  EXPECT_NE(Find("OT: " + teamOf(Side::Visitor).City.trimmed() + " 5"), nullptr);
+}
+
 TEST_F(BoxPageTest, ABoxWithoutPositionDataShowsNotAvailableOnThePlayingTimeTab) {
   WriteAndLoad();
   p.session.box.BoxScores.PositionDataMarker = 0;
@@ -416,6 +450,14 @@ TEST_F(BoxPageTest, TheLeadersPhotosShowUpToThreePlayersOfEachSide) {
   EXPECT_TRUE(page.photos[11].visible);
   Draw(6);
   EXPECT_FALSE(page.photos[11].visible);
+}
+
+TEST_F(BoxPageTest, ALeadersPhotoGivesThePhotoFolderItsClosingSeparatorAndItKeepsIt) {
+  WriteAndLoad();
+  p.folders.PhotoFolder = root.path() + "/Photos";
+  Draw(2);
+  ASSERT_TRUE(page.photos[1].visible);
+  EXPECT_EQ(p.folders.PhotoFolder, root.path() + "/Photos/");
 }
 
 TEST(BoxTextsTest, LeaderTextsTimesAndFilmTexts) {

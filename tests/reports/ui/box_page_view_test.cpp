@@ -150,6 +150,13 @@ TEST_F(BoxPageViewTest, ABoxScoreOpensAsTheGraphicalPageAndItsTabsSwitchByAClick
   EXPECT_FALSE(w.isVisible());
 }
 
+// On the box page the scroll bar reaches 50 twips (3 pixels) below the window's body.
+TEST_F(BoxPageViewTest, TheBoxPagesScrollBarIsFiftyTwipsTallerThanTheWindow) {
+  ui::ZQSTATREPORT& w = Open();
+  ASSERT_TRUE(w.BoxView->isVisible());
+  EXPECT_EQ(w.VScroll1->height(), w.Body->height() + 3);
+}
+
 // Over the box picture the wheel moves the wheel list, whose 51 entries spread over the whole scroll
 // range; each scroll position is the page's top line and moves the picture 300 twips a step.
 TEST_F(BoxPageViewTest, TheWheelOverTheBoxPictureScrollsThroughTheWheelList) {
