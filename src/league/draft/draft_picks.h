@@ -3,6 +3,7 @@
 // computer general managers and stopping at a human general manager's pick.
 #pragma once
 
+#include <optional>
 #include <string>
 
 struct Program;
@@ -16,7 +17,7 @@ struct PickRun {
   bool ran = false;          // the command went past its checks
   std::string pickLabel;     // "Round:" and the round last searched; empty when no search ran
   int clockTeam = 0;         // the team of the pick on the clock when the run stopped at one, else 0
-  bool draftEnabled = true;  // "&Draft" afterwards
+  std::optional<bool> draftEnabled;  // "&Draft" afterwards; empty: left as it was
 };
 
 // "&Continue Draft": saves the draft files and puts the first open pick, round by round (rounds

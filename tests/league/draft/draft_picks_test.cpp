@@ -199,7 +199,7 @@ TEST_F(DraftPicksTest, RunStopsAtAHumanPickWhichDraftMakes) {
 
   const PickRun run = ContinueCommand(p, room);
   EXPECT_EQ(run.clockTeam, 1);
-  EXPECT_TRUE(run.draftEnabled);
+  EXPECT_EQ(run.draftEnabled, true);
   EXPECT_EQ(run.pickLabel, "Round:1");
   EXPECT_EQ(room.SelectedPlayer, 0);
   DraftCommand(p, room);
@@ -237,7 +237,7 @@ TEST_F(DraftPicksTest, OtherManagerByteStopsSilentlyAndAnEmptyChoiceSaysDepleted
   settings().GeneralManagers(1, 0) = 2;
   const PickRun run = ContinueCommand(p, room);
   EXPECT_EQ(run.clockTeam, 1);
-  EXPECT_FALSE(run.draftEnabled);
+  EXPECT_EQ(run.draftEnabled, false);
   EXPECT_TRUE(messages().empty());
   settings().GeneralManagers(1, 0) = 1;
   ContinueCommand(p, room);

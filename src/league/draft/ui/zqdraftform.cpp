@@ -446,7 +446,9 @@ void ZQDRAFTFORM::DisplayPlayer() {
 void ZQDRAFTFORM::ShowRun(const room_logic::PickRun& run) {
   if (!run.pickLabel.empty()) PickLabel->setText(Q(run.pickLabel));
   if (run.clockTeam > 0) ShowClockTeam(run.clockTeam, false);
-  if (p_.sideFiles.DraftSettings.at(1).DraftMode == 2) DraftCommand->setEnabled(room_.HumanPickOnClock);
+  // A run that ends because no pick is open leaves "&Draft" as it was.
+  if (p_.sideFiles.DraftSettings.at(1).DraftMode == 2 && run.draftEnabled)
+    DraftCommand->setEnabled(*run.draftEnabled);
   DisplayAgents();
 }
 

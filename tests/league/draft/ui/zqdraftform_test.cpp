@@ -20,6 +20,8 @@
 #include "cards/ui/zqplayercard.h"
 #include "league/draft/draft_league.h"
 #include "platform/flex_grid.h"
+#include "program/league_limits.h"
+#include "storage/records/draft_records.h"
 #include "support/drawn_image.h"
 #include "support/window_checks.h"
 
@@ -108,6 +110,26 @@ TEST_F(ZqDraftFormTest, AfterAPickTheListIsSortedAgainByTheLastHeadingEvenBefore
   // No heading was clicked: the list is sorted again by the first one, the pool index, descending.
   for (int r = 2; r < form->Grid->Rows(); ++r)
     EXPECT_GT(std::stoi(form->Grid->TextMatrix(r - 1, 0)), std::stoi(form->Grid->TextMatrix(r, 0)));
+}
+
+// A round-by-round draft whose last open pick a human general manager makes: the search after it finds
+// no open pick and leaves "&Draft" as the pick left it.
+TEST_F(ZqDraftFormTest, ARoundByRoundDraftThatEndsAtAHumanPickLeavesDraftAsItWas) {
+  p.sideFiles.DraftSettings.at(1).Rounds = 1;
+  DraftRegisterRow& row = p.sideFiles.DraftRegister.at(1);
+  for (int pick = 1; pick <= kLeagueTeams; ++pick) row.PickTeams[pick] = 0;
+  row.PickTeams[1] = 2;
+  form->DraftOption[2]->click();
+  ASSERT_FALSE(form->DraftCommand->isEnabled());
+  form->ContinueCommand->click();
+  ASSERT_TRUE(form->DraftCommand->isEnabled());  // team 2's own general manager on the clock
+  Press(form->Grid, 1, 1);
+  const int chosen = form->room().SelectedPlayer;
+  ASSERT_GT(chosen, 0);
+  form->DraftCommand->click();
+  EXPECT_EQ(prompts().Messages().back(), "Round-By-Round Draft Is Complete!");
+  EXPECT_EQ(+row.PickPlayers[1], chosen);
+  EXPECT_TRUE(form->DraftCommand->isEnabled());
 }
 
 TEST_F(ZqDraftFormTest, AClickOnAListLeftWithItsHeadingRowAloneChoosesNoPlayer) {
