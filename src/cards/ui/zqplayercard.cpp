@@ -491,6 +491,9 @@ void ZQPLAYERCARD::Activate() {
   card_.DraftRoomVisible = DraftRoomVisible();
   card_.RosterVisible = RosterVisible();
   card::ActivateFreeAgentMode(p_, card_);
+  const card::SeasonModeView season = card::SeasonMode(p_);
+  SeasonModeLabel->setText(Q(season.Caption));
+  SeasonModeLabel->setStyleSheet("background-color: " + platform::CssColor(season.Color) + ";");
   PlayerList->clear();
   for (const std::string& entry : card::PlayerListEntries(p_, card_, slot_)) PlayerList->addItem(Q(entry));
   DisplayPlayer();
@@ -538,12 +541,10 @@ void ZQPLAYERCARD::Draw(const card::CardView& v) {
                                                           {MiscInfoLabel2, &h.MiscInfoLabel2},
                                                           {SalaryLabel, &h.SalaryLabel},
                                                           {InjuryLabel, &h.InjuryLabel},
-                                                          {SeasonModeLabel, &h.SeasonModeLabel},
                                                           {UsageWarningLabel, &h.UsageWarningLabel}};
   for (const auto& [label, text] : texts) label->setText(Q(*text));
   InjuryLabel->setStyleSheet(h.InjuryRed ? "color: black; background-color: red; border: 1px solid black;"
                                          : "color: black;");
-  SeasonModeLabel->setStyleSheet("background-color: " + platform::CssColor(h.SeasonModeColor) + ";");
   UsageWarningLabel->setVisible(h.UsageWarningVisible);
   ViewPrintPlayerReportCommand->setText(Q(h.ReportButton));
   InternetCommand->setText(Q(h.InternetButton));

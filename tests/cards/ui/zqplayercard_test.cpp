@@ -35,6 +35,7 @@
 #include "gamescreen/ui/game_screen_window.h"
 #include "league/ui/zqtransactions.h"
 #include "platform/flex_grid.h"
+#include "platform/form_kit.h"
 #include "program/program.h"
 #include "shell/startup.h"
 #include "shell/ui/zqmainmenu.h"
@@ -481,3 +482,21 @@ TEST_F(CardGameScreenTest, AMarkerClickInACoachedGameShowsTheCardWithTheGameRow)
 }
 
 }  // namespace
+
+// Each activation shows the league's season mode, also one whose slot displays no player.
+TEST_F(CardFixtureLeagueTest, EveryActivationShowsTheSeasonModeEvenWhenNoPlayerIsShown) {
+  ui::ZQPLAYERCARD card(p);
+  card.SetSlot(TeamSlot{0}, 1);
+  struct Case {
+    std::uint8_t mode;
+    const char* caption;
+    std::int32_t color;
+  };
+  for (const Case c : {Case{1, "Playoffs", 0xFF}, Case{0, "Regular Season", 0x80FF}}) {
+    p.league.LeagueRules.PlayoffModule = c.mode;
+    card.Activate();
+    EXPECT_EQ(card.SeasonModeLabel->text().toStdString(), c.caption);
+    EXPECT_EQ(card.SeasonModeLabel->styleSheet().toStdString(),
+              ("background-color: " + platform::CssColor(c.color) + ";").toStdString());
+  }
+}
