@@ -451,8 +451,7 @@ void ZQPLAYERCARD::BuildLogTab(QWidget* tab) {
 void ZQPLAYERCARD::BuildHistoryTab(QWidget* tab) {
   HistoryGrid = CardGrid(tab, "HistoryGrid", 90, 420 - kTabBar, 11460, 7470);
   HistoryLabel = CardLabel(tab, "HistoryLabel", "Replay History", 135, 8115 - kTabBar, 2500, 285);
-  EncyclopediaNameLabel =
-      CardLabel(tab, "EncyclopediaNameLabel", "Encyclopedia", 2790, 8160 - kTabBar, 4200, 285);
+  EncyclopediaNameLabel = CardLabel(tab, "EncyclopediaNameLabel", "", 2790, 8160 - kTabBar, 4200, 285);
   HistorySeasons =
       CardList(tab, "HistorySeasons", {"All Seasons", "Previous Seasons"}, 7110, 8115 - kTabBar, 2200);
   EncyclopediaZlist =

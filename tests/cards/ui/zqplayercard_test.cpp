@@ -500,3 +500,12 @@ TEST_F(CardFixtureLeagueTest, EveryActivationShowsTheSeasonModeEvenWhenNoPlayerI
               ("background-color: " + platform::CssColor(c.color) + ";").toStdString());
   }
 }
+
+// The encyclopedia's name line starts empty: a history tab that builds nothing shows no name.
+TEST_F(CardFixtureLeagueTest, TheEncyclopediaNameStartsEmpty) {
+  ui::ZQPLAYERCARD card(p);
+  card.SetSlot(TeamSlot{0}, 1);
+  card.Activate();
+  card.SSTab1->setCurrentIndex(3);
+  EXPECT_EQ(card.EncyclopediaNameLabel->text().toStdString(), "");
+}
