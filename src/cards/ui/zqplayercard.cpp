@@ -31,6 +31,7 @@
 #include "platform/scale_with_window.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
+#include "storage/report_output/report_router.h"
 #include "storage/setup_file.h"
 #include "teams/team_left.h"
 
@@ -296,7 +297,10 @@ void ZQPLAYERCARD::BuildStatisticsTab(QWidget* tab) {
   ViewPrintPlayerReportCommand->setObjectName("ViewPrintPlayerReportCommand");
   CardPlace(ViewPrintPlayerReportCommand, 4680, 7650 - kTabBar, 2940, 510);
   connect(ViewPrintPlayerReportCommand, &QPushButton::clicked, this, [this] {
-    if (view_) card::ViewPrintPlayerReport(p_, *view_, card_.Slot, card_.Place);
+    if (!view_) return;
+    // The report viewer is one of the program's windows: when it closes, the card is activated again.
+    const bool viewer = reports::ReportOutputCode(p_, ReportKind::PlayerReport) == 0;
+    if (card::ViewPrintPlayerReport(p_, *view_, card_.Slot, card_.Place) && viewer) Activate();
   });
   UsageWarningLabel = CardLabel(tab, "UsageWarningLabel", "", 5175, 8235 - kTabBar, 1995, 270);
   UsageWarningLabel->setStyleSheet("background-color: red;");
@@ -441,7 +445,10 @@ void ZQPLAYERCARD::BuildLogTab(QWidget* tab) {
   Command3->setObjectName("Command3");
   CardPlace(Command3, 4635, 7920 - kTabBar, 2445, 555);
   connect(Command3, &QPushButton::clicked, this, [this] {
-    card::ViewPrintGameLogs(p_, log_, card_.Slot, card_.Place, CITYLabel->text().toStdString());
+    // Closing the report viewer activates the card again, which builds the log anew.
+    const bool viewer = reports::ReportOutputCode(p_, ReportKind::GameLogs) == 0;
+    if (card::ViewPrintGameLogs(p_, log_, card_.Slot, card_.Place, CITYLabel->text().toStdString()) && viewer)
+      Activate();
   });
   connect(HeaderGrid, &platform::FlexGrid::CellPressed, this,
           [this](int, int col) { HeaderGrid_MouseDown(col); });

@@ -509,3 +509,33 @@ TEST_F(CardFixtureLeagueTest, TheEncyclopediaNameStartsEmpty) {
   card.SSTab1->setCurrentIndex(3);
   EXPECT_EQ(card.EncyclopediaNameLabel->text().toStdString(), "");
 }
+
+// A report of the card shown in the report viewer activates the card again when the viewer closes, so
+// the card is built anew; a report opened outside the program leaves the card as it stands.
+TEST_F(CardFixtureLeagueTest, TheCardIsBuiltAgainWhenItsReportViewerCloses) {
+  p.rng.seed(7);
+  p.session.game.CurrentMonthOrder = 3;
+  p.session.game.CurrentDay = 3;
+  fixture_league::PlayScheduledComputerGame(p, 1);
+  p.session.flags.GameInProgress = false;
+  testsupport::RecordReports(p);
+  p.roster.SelectedPlayer = 1;
+  ui::ZQPLAYERCARD card(p);
+  card.SetSlot(Side::Visitor, 1);
+  card.show();
+  QApplication::processEvents();
+  struct Case {
+    int tab;
+    std::uint8_t output;
+    bool rebuilt;
+  };
+  int n = 0;
+  for (const Case c : {Case{2, 0, true}, Case{2, 1, false}, Case{0, 0, true}, Case{0, 1, false}}) {
+    p.settings.QXsetup.ReportOutput = c.output;
+    card.SSTab1->setCurrentIndex(c.tab);
+    const std::string name = "Renamed" + std::to_string(++n);
+    p.teamSlots.Player(Side::Visitor, 1).LastName.set(name);
+    (c.tab == 2 ? card.Command3 : card.ViewPrintPlayerReportCommand)->click();
+    EXPECT_EQ(card.windowTitle().contains(QString::fromStdString(name)), c.rebuilt) << c.tab << " " << n;
+  }
+}
