@@ -665,7 +665,10 @@ void ZQPLAYERCARD::HeaderGrid_MouseDown(int column) {
 }
 
 void ZQPLAYERCARD::LogGrid_DblClick(int row) {
-  if (card::ShowLogBox(p_, card_, log_, row)) Activate();
+  // Only the report viewer, a window of the program, activates the card again when it closes; a box
+  // opened outside the program leaves the skip for the card's next display.
+  const bool viewer = reports::ReportOutputCode(p_, ReportKind::Box) == 0;
+  if (card::ShowLogBox(p_, card_, log_, row) && viewer) Activate();
 }
 
 void ZQPLAYERCARD::DisplayHistory() {

@@ -539,3 +539,28 @@ TEST_F(CardFixtureLeagueTest, TheCardIsBuiltAgainWhenItsReportViewerCloses) {
     EXPECT_EQ(card.windowTitle().contains(QString::fromStdString(name)), c.rebuilt) << c.tab << " " << n;
   }
 }
+
+// A box score opened outside the program activates no window: the card's next display, here the choice
+// of a tab, only clears the skip and shows nothing new; the display after it builds the card.
+TEST_F(CardFixtureLeagueTest, ABoxScoreOpenedOutsideTheProgramSkipsTheCardsNextDisplay) {
+  p.rng.seed(7);
+  p.session.game.CurrentMonthOrder = 3;
+  p.session.game.CurrentDay = 3;
+  fixture_league::PlayScheduledComputerGame(p, 1);
+  p.session.flags.GameInProgress = false;
+  testsupport::RecordReports(p);
+  p.settings.QXsetup.BoxReportOutput = 1;
+  p.roster.SelectedPlayer = 1;
+  ui::ZQPLAYERCARD card(p);
+  card.SetSlot(Side::Visitor, 1);
+  card.show();
+  QApplication::processEvents();
+  card.SSTab1->setCurrentIndex(2);
+  ASSERT_EQ(card.LogGrid->Rows(), 2);
+  emit card.LogGrid->cellDoubleClicked(1, 3);
+  p.teamSlots.Player(Side::Visitor, 1).LastName.set("Renamed");
+  card.SSTab1->setCurrentIndex(0);
+  EXPECT_FALSE(card.windowTitle().contains("Renamed"));
+  card.SSTab1->setCurrentIndex(1);
+  EXPECT_TRUE(card.windowTitle().contains("Renamed"));
+}
