@@ -122,6 +122,11 @@ void ActivateFreeAgentMode(const Program& p, Card& card) {
   if (p.dashboard.PlayerGrid.Rows() < 16000) card.FreeAgentMode = card.DraftRoomVisible;
 }
 
+SeasonModeView SeasonMode(const Program& p) {
+  if (p.league.LeagueRules.PlayoffModule == 1) return {"Playoffs", kRed};
+  return {"Regular Season", kOrange};
+}
+
 HeaderView DisplayHeader(Program& p, Card& card, TeamSlot slot, RosterPlace place, int team,
                          int windowWidth) {
   (void)windowWidth;
@@ -167,9 +172,6 @@ HeaderView DisplayHeader(Program& p, Card& card, TeamSlot slot, RosterPlace plac
   h.SalaryLabel = SalaryText(p, r);
   h.InjuryLabel = HealthText(p, r, slot, place.Number(), h.InjuryRed);
   h.YearLabel = std::to_string(r.BaseYear) + "-" + std::to_string(r.BaseYear + 1);
-  const bool playoffs = p.league.LeagueRules.PlayoffModule == 1;
-  h.SeasonModeLabel = playoffs ? "Playoffs" : "Regular Season";
-  h.SeasonModeColor = playoffs ? kRed : kOrange;
 
   // 16. The photo, then the uniform of the side (road for the visitors during a game), then the
   // generic picture of his primary position.

@@ -81,8 +81,6 @@ struct HeaderView {
   std::string UsageWarningLabel;
   bool UsageWarningVisible = false;
   std::string ReportButton, InternetButton;
-  std::string SeasonModeLabel;
-  std::int32_t SeasonModeColor = 0;
   // Colours as stored (red + 256 green + 65536 blue): the name line, which the grid headings copy, the
   // team line and the two decorative lines.
   std::int32_t NameFore = 0, NameBack = 0, CityFore = 0, CityBack = 0, ThirdColor = 0;
@@ -115,6 +113,14 @@ std::optional<CardView> DisplayPlayer(Program& p, Card& card, TeamSlot slot, int
 // The card's activation: with fewer than 16,000 rows in the main window's player grid FreeAgentMode is
 // whether the draft room is shown; with 16,000 rows or more it keeps its value.
 void ActivateFreeAgentMode(const Program& p, Card& card);
+
+// The season-mode label that each activation shows: "Playoffs" on red in the league's playoff module,
+// else "Regular Season" on orange (colours as stored).
+struct SeasonModeView {
+  std::string Caption;
+  std::int32_t Color = 0;
+};
+SeasonModeView SeasonMode(const Program& p);
 
 // The parts of the display, each for the player at `place` of `slot`; the header in the colours and
 // with the pictures of team number `team`.

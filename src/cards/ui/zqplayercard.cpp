@@ -31,6 +31,7 @@
 #include "platform/scale_with_window.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
+#include "storage/report_output/report_router.h"
 #include "storage/setup_file.h"
 #include "teams/team_left.h"
 
@@ -296,7 +297,10 @@ void ZQPLAYERCARD::BuildStatisticsTab(QWidget* tab) {
   ViewPrintPlayerReportCommand->setObjectName("ViewPrintPlayerReportCommand");
   CardPlace(ViewPrintPlayerReportCommand, 4680, 7650 - kTabBar, 2940, 510);
   connect(ViewPrintPlayerReportCommand, &QPushButton::clicked, this, [this] {
-    if (view_) card::ViewPrintPlayerReport(p_, *view_, card_.Slot, card_.Place);
+    if (!view_) return;
+    // The report viewer is one of the program's windows: when it closes, the card is activated again.
+    const bool viewer = reports::ReportOutputCode(p_, ReportKind::PlayerReport) == 0;
+    if (card::ViewPrintPlayerReport(p_, *view_, card_.Slot, card_.Place) && viewer) Activate();
   });
   UsageWarningLabel = CardLabel(tab, "UsageWarningLabel", "", 5175, 8235 - kTabBar, 1995, 270);
   UsageWarningLabel->setStyleSheet("background-color: red;");
@@ -441,7 +445,10 @@ void ZQPLAYERCARD::BuildLogTab(QWidget* tab) {
   Command3->setObjectName("Command3");
   CardPlace(Command3, 4635, 7920 - kTabBar, 2445, 555);
   connect(Command3, &QPushButton::clicked, this, [this] {
-    card::ViewPrintGameLogs(p_, log_, card_.Slot, card_.Place, CITYLabel->text().toStdString());
+    // Closing the report viewer activates the card again, which builds the log anew.
+    const bool viewer = reports::ReportOutputCode(p_, ReportKind::GameLogs) == 0;
+    if (card::ViewPrintGameLogs(p_, log_, card_.Slot, card_.Place, CITYLabel->text().toStdString()) && viewer)
+      Activate();
   });
   connect(HeaderGrid, &platform::FlexGrid::CellPressed, this,
           [this](int, int col) { HeaderGrid_MouseDown(col); });
@@ -451,8 +458,7 @@ void ZQPLAYERCARD::BuildLogTab(QWidget* tab) {
 void ZQPLAYERCARD::BuildHistoryTab(QWidget* tab) {
   HistoryGrid = CardGrid(tab, "HistoryGrid", 90, 420 - kTabBar, 11460, 7470);
   HistoryLabel = CardLabel(tab, "HistoryLabel", "Replay History", 135, 8115 - kTabBar, 2500, 285);
-  EncyclopediaNameLabel =
-      CardLabel(tab, "EncyclopediaNameLabel", "Encyclopedia", 2790, 8160 - kTabBar, 4200, 285);
+  EncyclopediaNameLabel = CardLabel(tab, "EncyclopediaNameLabel", "", 2790, 8160 - kTabBar, 4200, 285);
   HistorySeasons =
       CardList(tab, "HistorySeasons", {"All Seasons", "Previous Seasons"}, 7110, 8115 - kTabBar, 2200);
   EncyclopediaZlist =
@@ -491,6 +497,9 @@ void ZQPLAYERCARD::Activate() {
   card_.DraftRoomVisible = DraftRoomVisible();
   card_.RosterVisible = RosterVisible();
   card::ActivateFreeAgentMode(p_, card_);
+  const card::SeasonModeView season = card::SeasonMode(p_);
+  SeasonModeLabel->setText(Q(season.Caption));
+  SeasonModeLabel->setStyleSheet("background-color: " + platform::CssColor(season.Color) + ";");
   PlayerList->clear();
   for (const std::string& entry : card::PlayerListEntries(p_, card_, slot_)) PlayerList->addItem(Q(entry));
   DisplayPlayer();
@@ -538,12 +547,10 @@ void ZQPLAYERCARD::Draw(const card::CardView& v) {
                                                           {MiscInfoLabel2, &h.MiscInfoLabel2},
                                                           {SalaryLabel, &h.SalaryLabel},
                                                           {InjuryLabel, &h.InjuryLabel},
-                                                          {SeasonModeLabel, &h.SeasonModeLabel},
                                                           {UsageWarningLabel, &h.UsageWarningLabel}};
   for (const auto& [label, text] : texts) label->setText(Q(*text));
   InjuryLabel->setStyleSheet(h.InjuryRed ? "color: black; background-color: red; border: 1px solid black;"
                                          : "color: black;");
-  SeasonModeLabel->setStyleSheet("background-color: " + platform::CssColor(h.SeasonModeColor) + ";");
   UsageWarningLabel->setVisible(h.UsageWarningVisible);
   ViewPrintPlayerReportCommand->setText(Q(h.ReportButton));
   InternetCommand->setText(Q(h.InternetButton));
@@ -658,7 +665,10 @@ void ZQPLAYERCARD::HeaderGrid_MouseDown(int column) {
 }
 
 void ZQPLAYERCARD::LogGrid_DblClick(int row) {
-  if (card::ShowLogBox(p_, card_, log_, row)) Activate();
+  // Only the report viewer, a window of the program, activates the card again when it closes; a box
+  // opened outside the program leaves the skip for the card's next display.
+  const bool viewer = reports::ReportOutputCode(p_, ReportKind::Box) == 0;
+  if (card::ShowLogBox(p_, card_, log_, row) && viewer) Activate();
 }
 
 void ZQPLAYERCARD::DisplayHistory() {

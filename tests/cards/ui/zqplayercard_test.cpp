@@ -35,6 +35,7 @@
 #include "gamescreen/ui/game_screen_window.h"
 #include "league/ui/zqtransactions.h"
 #include "platform/flex_grid.h"
+#include "platform/form_kit.h"
 #include "program/program.h"
 #include "shell/startup.h"
 #include "shell/ui/zqmainmenu.h"
@@ -481,3 +482,85 @@ TEST_F(CardGameScreenTest, AMarkerClickInACoachedGameShowsTheCardWithTheGameRow)
 }
 
 }  // namespace
+
+// Each activation shows the league's season mode, also one whose slot displays no player.
+TEST_F(CardFixtureLeagueTest, EveryActivationShowsTheSeasonModeEvenWhenNoPlayerIsShown) {
+  ui::ZQPLAYERCARD card(p);
+  card.SetSlot(TeamSlot{0}, 1);
+  struct Case {
+    std::uint8_t mode;
+    const char* caption;
+    std::int32_t color;
+  };
+  for (const Case c : {Case{1, "Playoffs", 0xFF}, Case{0, "Regular Season", 0x80FF}}) {
+    p.league.LeagueRules.PlayoffModule = c.mode;
+    card.Activate();
+    EXPECT_EQ(card.SeasonModeLabel->text().toStdString(), c.caption);
+    EXPECT_EQ(card.SeasonModeLabel->styleSheet().toStdString(),
+              ("background-color: " + platform::CssColor(c.color) + ";").toStdString());
+  }
+}
+
+// The encyclopedia's name line starts empty: a history tab that builds nothing shows no name.
+TEST_F(CardFixtureLeagueTest, TheEncyclopediaNameStartsEmpty) {
+  ui::ZQPLAYERCARD card(p);
+  card.SetSlot(TeamSlot{0}, 1);
+  card.Activate();
+  card.SSTab1->setCurrentIndex(3);
+  EXPECT_EQ(card.EncyclopediaNameLabel->text().toStdString(), "");
+}
+
+// A report of the card shown in the report viewer activates the card again when the viewer closes, so
+// the card is built anew; a report opened outside the program leaves the card as it stands.
+TEST_F(CardFixtureLeagueTest, TheCardIsBuiltAgainWhenItsReportViewerCloses) {
+  p.rng.seed(7);
+  p.session.game.CurrentMonthOrder = 3;
+  p.session.game.CurrentDay = 3;
+  fixture_league::PlayScheduledComputerGame(p, 1);
+  p.session.flags.GameInProgress = false;
+  testsupport::RecordReports(p);
+  p.roster.SelectedPlayer = 1;
+  ui::ZQPLAYERCARD card(p);
+  card.SetSlot(Side::Visitor, 1);
+  card.show();
+  QApplication::processEvents();
+  struct Case {
+    int tab;
+    std::uint8_t output;
+    bool rebuilt;
+  };
+  int n = 0;
+  for (const Case c : {Case{2, 0, true}, Case{2, 1, false}, Case{0, 0, true}, Case{0, 1, false}}) {
+    p.settings.QXsetup.ReportOutput = c.output;
+    card.SSTab1->setCurrentIndex(c.tab);
+    const std::string name = "Renamed" + std::to_string(++n);
+    p.teamSlots.Player(Side::Visitor, 1).LastName.set(name);
+    (c.tab == 2 ? card.Command3 : card.ViewPrintPlayerReportCommand)->click();
+    EXPECT_EQ(card.windowTitle().contains(QString::fromStdString(name)), c.rebuilt) << c.tab << " " << n;
+  }
+}
+
+// A box score opened outside the program activates no window: the card's next display, here the choice
+// of a tab, only clears the skip and shows nothing new; the display after it builds the card.
+TEST_F(CardFixtureLeagueTest, ABoxScoreOpenedOutsideTheProgramSkipsTheCardsNextDisplay) {
+  p.rng.seed(7);
+  p.session.game.CurrentMonthOrder = 3;
+  p.session.game.CurrentDay = 3;
+  fixture_league::PlayScheduledComputerGame(p, 1);
+  p.session.flags.GameInProgress = false;
+  testsupport::RecordReports(p);
+  p.settings.QXsetup.BoxReportOutput = 1;
+  p.roster.SelectedPlayer = 1;
+  ui::ZQPLAYERCARD card(p);
+  card.SetSlot(Side::Visitor, 1);
+  card.show();
+  QApplication::processEvents();
+  card.SSTab1->setCurrentIndex(2);
+  ASSERT_EQ(card.LogGrid->Rows(), 2);
+  emit card.LogGrid->cellDoubleClicked(1, 3);
+  p.teamSlots.Player(Side::Visitor, 1).LastName.set("Renamed");
+  card.SSTab1->setCurrentIndex(0);
+  EXPECT_FALSE(card.windowTitle().contains("Renamed"));
+  card.SSTab1->setCurrentIndex(1);
+  EXPECT_TRUE(card.windowTitle().contains("Renamed"));
+}
