@@ -50,7 +50,8 @@ struct SlotScoresKeeper {
 
 }  // namespace
 
-bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays, BoxRead read) {
+bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays, BoxRead read,
+                    ZQSCHEDULE::BoxTeams teams) {
   if (!base::IsBareFileName(name)) return false;
   // Guard (b): during a game the full restore would put an old game's state, box and scoring plays over
   // the game's own; its box is then read for the figures only and what the read changes put back.
@@ -81,7 +82,7 @@ bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays, BoxR
   p.reports.ReportLines.clear();
   p.reports.ReportLineCount = 0;
   try {
-    reports::WriteReportFile(p, ZQSCHEDULE::PlayedGameBoxLines(p, ZQSCHEDULE::BoxClock::AutoPlay));
+    reports::WriteReportFile(p, ZQSCHEDULE::PlayedGameBoxLines(p, ZQSCHEDULE::BoxClock::AutoPlay, teams));
   } catch (const base::FileError& e) {
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Box Score");
     return false;

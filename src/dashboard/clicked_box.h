@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "league/schedule/played_game_box.h"
+
 struct Program;
 
 namespace ZQMAINMENU {
@@ -19,9 +21,10 @@ enum class BoxRead { Viewed, FiguresOnly };
 // the settings ask for it, its scoring summary, written as the report "BOX" and routed. During a game the
 // box is read for its figures only, whatever `read` asks. A name that is not one bare file name shows
 // nothing; a box file that cannot be read is told by the box load. Gives whether the report was routed.
-// Without `scoringPlays` the report holds the box text alone.
+// Without `scoringPlays` the report holds the box text alone; `teams` names the summary's teams.
 bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays = true,
-                    BoxRead read = BoxRead::Viewed);
+                    BoxRead read = BoxRead::Viewed,
+                    ZQSCHEDULE::BoxTeams teams = ZQSCHEDULE::BoxTeams::AsStored);
 
 // A click on row `row` of the recent games: first the game in progress is let go (GameInProgress off,
 // whatever the row); then the row's box file name (column 0, as it stands) is shown when it ends in

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "base/numtext.h"
@@ -40,14 +41,15 @@ class CareerHistoryTest : public ::testing::Test {
     r.Stats[1] = s;
   }
   // Appends a season of John Smith to the encyclopedia.
-  void Season(std::int64_t n, int year, int age, int team, const char* abbrev) {
+  void Season(std::int64_t n, int year, int age, int team, const char* abbrev, const char* first = "John") {
     PlayerRecord r{};
     Named(r, year, age, team);
+    r.FirstName.set(first);
     r.SeasonTeamAbbrev.set(abbrev);
     base::RecordFile(base::JoinPath(folder.path(), "Enc"), kPlayerRecordLength).writeRecord(n, r);
   }
-  HistoryView Show(bool previousOnly = false) {
-    return DisplayHistory(p, card, Side::Visitor, RosterPlace{2}, 0, previousOnly, totals);
+  HistoryView Show(bool previousOnly = false, std::span<const NameChange> nameChanges = kNameChanges) {
+    return DisplayHistory(p, card, Side::Visitor, RosterPlace{2}, 0, previousOnly, totals, nameChanges);
   }
 
   testsupport::TempFolder folder;
@@ -120,6 +122,21 @@ TEST_F(CareerHistoryTest, EarlierSeasonsAreFoundByNameAndTheIndexFollowsAGrownFi
       .writeRecord(4, PlayerRecord{});
   p.settings.QXsetup.EncName[1].set("Other");
   EXPECT_EQ(Show().HistoryLabel, "Records Found: 0");
+}
+
+// A player of a name-change pair is found under either of its names, whichever he has now.
+TEST_F(CareerHistoryTest, APlayerWhoChangedHisNameIsFoundUnderBoth) {
+  Season(1, 2014, 23, 3, "ABC", "Jon");
+  Season(2, 2015, 24, 3, "ABC");
+  Season(3, 2015, 24, 3, "ABC", "Jack");
+  EXPECT_EQ(Show().HistoryLabel, "Records Found: 1");
+  const NameChange pairs[] = {{"JONSMITH", "JOHNSMITH"}, {"JACKSMITH", "JACKJONES"}};
+  EXPECT_EQ(Show(false, pairs).HistoryLabel, "Records Found: 2");
+  EXPECT_EQ(Show(false, pairs).Grid.At(1, 0), "2014");
+  me().FirstName.set("Jon");
+  EXPECT_EQ(Show(false, pairs).HistoryLabel, "Records Found: 2");
+  EXPECT_EQ(OtherNameKey("JOHNSMITH", pairs), "JONSMITH");
+  EXPECT_EQ(OtherNameKey("JOHNSMITH"), "XXXXXXXXXXXXXXXXXXXXXXXXXXXXX");
 }
 
 TEST_F(CareerHistoryTest, WhileTheCardLoadsOnlyTheLayoutIsMade) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +143,39 @@ TEST_F(GameLogTest, TheBoxViewNamesTheGamesTeamsAndScoreThenLeavesSlotOneCurrent
     EXPECT_EQ(p.session.game.CurrentGame, c.game);
     EXPECT_EQ(p.dashboard.DashboardPaintBlocked, 0);
   }
+}
+
+// The box view's scoring summary heads its score columns with the team table's abbreviations of the box's
+// teams, and each play names its side as the box stores it; both trimmed.
+TEST_F(GameLogTest, TheBoxViewsScoringSummaryNamesTheTeamsTrimmed) {
+  PlayGame();
+  const std::string path =
+      base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, p.league.Results[1].BoxFile.rtrimmed()));
+  BoxScoreRecord box;
+  ASSERT_TRUE(ZQBOXTOOLS::ReadBoxRecord(p, p.league.Results[1].BoxFile.rtrimmed(), box));
+  ASSERT_GT(box.ScoringPlayTotal, 0);
+  box.TeamAbbreviations[1].set("AB");  // the visitors' abbreviation as the box stores it
+  std::ofstream(path, std::ios::binary) << EncodeBoxRecordBytes(box);
+  p.league.Teams[1].Abbreviation.set("LA");
+  p.league.Teams[2].Abbreviation.set("NY");
+  p.settings.QXsetup.BoxScoringPlays = 1;
+  testsupport::RecordReports(p);
+  const GridView log = DisplayLogGrid(p, Side::Visitor, RosterPlace{1}, true, true);
+  ASSERT_EQ(log.Rows(), 2);
+  Card card;
+  ASSERT_TRUE(ShowLogBox(p, card, log, 1));
+  const std::vector<std::string> lines = testsupport::ReportFileLines(p);
+  std::size_t heading = 0;
+  while (heading < lines.size() && lines[heading].rfind(" Q   Time ", 0) != 0) ++heading;
+  ASSERT_LT(heading, lines.size());
+  EXPECT_EQ(lines[heading], " Q   Time  LA-NY  Scoring");
+  int visitorPlays = 0;
+  for (std::size_t i = heading + 1; i < lines.size(); ++i) {
+    const std::string side = lines[i].substr(18, 3);
+    EXPECT_TRUE(side == " AB" || side == box.TeamAbbreviations[2].str()) << lines[i];
+    visitorPlays += side == " AB";
+  }
+  EXPECT_GT(visitorPlays, 0);
 }
 
 TEST_F(GameLogTest, TheLogsColumnsHaveTheirWidths) {

@@ -24,8 +24,6 @@ using numtext::Format;
 
 constexpr int kHistoryCols = 27;
 
-// The name of a real player who changed his name is kept with both names; the program knows of none,
-// so every player is found under his own name only.
 constexpr const char* kNoOtherName = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXX";
 
 std::string KeyOfNames(const char* bytes) {
@@ -92,8 +90,18 @@ void SeasonCells(std::vector<std::string>& row, const PlayerRecord& r, int v) {
 
 }  // namespace
 
+std::string OtherNameKey(const std::string& key, std::span<const NameChange> table) {
+  std::string other = kNoOtherName;
+  for (const NameChange& pair : table) {
+    if (key == pair.Earlier) other = pair.Later;
+    if (key == pair.Later) other = pair.Earlier;
+  }
+  return other;
+}
+
 HistoryView DisplayHistory(Program& p, const Card& card, TeamSlot slot, RosterPlace place, int kind,
-                           bool previousOnly, const GridView& totals) {
+                           bool previousOnly, const GridView& totals,
+                           std::span<const NameChange> nameChanges) {
   HistoryView h;
   h.EncyclopediaNameLabel = "Encyclopedia: " + ZQLOAD::EncyclopediaName(p);
 
@@ -163,7 +171,7 @@ HistoryView DisplayHistory(Program& p, const Card& card, TeamSlot slot, RosterPl
   BuildNameIndex(p, present ? path : "", length);
   const PlayerRecord& me = p.teamSlots.Player(slot, place);
   const std::string key = NameKey(me);
-  const std::string otherKey = kNoOtherName;
+  const std::string otherKey = OtherNameKey(key, nameChanges);
   const int v = kind == 1 ? 2 : 1;
   int found = 0;
   const std::vector<std::string>& index = p.card.HistoryNameIndex;

@@ -159,7 +159,8 @@ bool ShowLogBox(Program& p, Card& card, const GridView& log, int row) {
   card.SkipNextDisplay = true;
   dashboard::HoldPaint(p);
   const bool shown =
-      ZQMAINMENU::ShowClickedBox(p, name, !p.session.flags.GameInProgress, ZQMAINMENU::BoxRead::FiguresOnly);
+      ZQMAINMENU::ShowClickedBox(p, name, !p.session.flags.GameInProgress, ZQMAINMENU::BoxRead::FiguresOnly,
+                                 ZQSCHEDULE::BoxTeams::Trimmed);
   dashboard::ReleasePaint(p);
   // Outside a game the program's current team is then slot 1's.
   if (!p.session.flags.GameInProgress)

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,20 @@ QCheckBox* CardCheck(QWidget* parent, const char* name, const char* caption, int
   CardPlace(check, l, t, w, 255);
   return check;
 }
+
+// A check box that reports the release of a mouse button on it, after the box has taken the click, and
+// not a change made with the keyboard.
+class MouseUpCheckBox final : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+  std::function<void(bool)> MouseUp;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QCheckBox::mouseReleaseEvent(event);
+    if (MouseUp) MouseUp(isChecked());
+  }
+};
 
 void CardSelect(QComboBox* list, int index) {
   const QSignalBlocker block(list);
@@ -336,9 +351,11 @@ void ZQPLAYERCARD::BuildUsageTab(QWidget* tab) {
             [this, k](int i) { Edit(::ZQAVAIL::Edit::ShotSelection, i, k); });
   }
 
-  ActiveCheck = CardCheck(Frame2, "ActiveCheck", "Active", 120, 300, 1500);
-  connect(ActiveCheck, &QCheckBox::clicked, this,
-          [this](bool on) { Edit(::ZQAVAIL::Edit::Active, on ? 1 : 0); });
+  auto* active = new MouseUpCheckBox("Active", Frame2);
+  active->setObjectName("ActiveCheck");
+  CardPlace(active, 120, 300, 1500, 255);
+  active->MouseUp = [this](bool on) { Edit(::ZQAVAIL::Edit::Active, on ? 1 : 0); };
+  ActiveCheck = active;
   const std::vector<std::string> months = ::ZQAVAIL::MonthEntries(p_, false);
   const std::vector<std::string> days = ::ZQAVAIL::DayEntries(false);
   CardLabel(Frame2, "", "Start", 120, 690, 1000, 240);

@@ -18,7 +18,7 @@
 
 namespace ZQSCHEDULE {
 
-std::vector<std::string> PlayedGameBoxLines(const Program& p, BoxClock clock) {
+std::vector<std::string> PlayedGameBoxLines(const Program& p, BoxClock clock, BoxTeams teams) {
   const BoxScoreRecord& box = p.session.box.BoxScores;
   std::vector<std::string> lines;
   const int count = std::min<int>(box.TextLineCount, kBoxTextLines);
@@ -27,10 +27,21 @@ std::vector<std::string> PlayedGameBoxLines(const Program& p, BoxClock clock) {
   const int plays = std::clamp(p.session.log.ScoringPlayCount, 0, kBoxScoringPlays);
   if (p.settings.QXsetup.BoxScoringPlays != 1 || plays == 0) return lines;
   const bool tenths = clock == BoxClock::Editor || p.league.LeagueRules.DisplayTenths != 0;
-  // The abbreviations as stored, 3 characters with their trailing blanks.
-  const std::string abbrev[3] = {"", box.TeamAbbreviations[1].str(), box.TeamAbbreviations[2].str()};
-  lines.push_back(" Q   Time " + numtext::RightField(abbrev[1], 3) + "-" + numtext::LeftField(abbrev[2], 3) +
-                  " Scoring");
+  // The abbreviations as stored, 3 characters with their trailing blanks, or trimmed.
+  const bool trimmed = teams == BoxTeams::Trimmed;
+  std::string abbrev[3] = {"", box.TeamAbbreviations[1].str(), box.TeamAbbreviations[2].str()};
+  std::string heading[3] = {"", abbrev[1], abbrev[2]};
+  if (trimmed) {
+    for (int s = 1; s <= 2; ++s) {
+      abbrev[s] = numtext::Trim(abbrev[s]);
+      const int team = box.TeamNumbers[s];
+      heading[s] = team >= 0 && team < static_cast<int>(p.league.Teams.size())
+                       ? p.league.Teams[static_cast<std::size_t>(team)].Abbreviation.trimmed()
+                       : std::string();
+    }
+  }
+  lines.push_back(" Q   Time " + numtext::RightField(heading[1], 3) + "-" +
+                  numtext::LeftField(heading[2], 3) + " Scoring");
   for (int i = 1; i <= plays; ++i) {
     const ScoringPlayEntry play = p.session.log.ScoringPlays[static_cast<std::size_t>(i)];
     const std::optional<Side> side = SideFromNumber(play.ScoringSide);

@@ -13,10 +13,15 @@ namespace ZQSCHEDULE {
 // auto-play window follows the rules' DisplayTenths.
 enum class BoxClock { Editor, AutoPlay };
 
+// How the summary names the teams: as the box stores them, 3 characters with their trailing blanks; or
+// the header's from the team table by the box's team numbers and each play's from the box, both trimmed.
+enum class BoxTeams { AsStored, Trimmed };
+
 // The report of the box record in p.session.box.BoxScores and the scoring plays in p.session.log: the
 // stored text lines without trailing blanks, then, when the settings' BoxScoringPlays is 1 and there
 // are scoring plays, a header and one line per play.
-std::vector<std::string> PlayedGameBoxLines(const Program& p, BoxClock clock);
+std::vector<std::string> PlayedGameBoxLines(const Program& p, BoxClock clock,
+                                            BoxTeams teams = BoxTeams::AsStored);
 
 // The box report of schedule game `game`: CurrentGame becomes the game, its box file is read (its figures
 // only: the game state and the editor's date stay as they are), the report is written to the report file

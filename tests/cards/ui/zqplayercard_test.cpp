@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -439,6 +440,51 @@ TEST_F(CardFixtureLeagueTest, AUsageEditReachesTheRecordAndItsColourTheNextDispl
   EXPECT_FALSE(card.OnlyPlayInBlowoutsCheck->isChecked());
   card.Activate();
   EXPECT_EQ(box->styleSheet(), "color: red;");
+}
+
+// The Active box stores what a mouse click on it leaves it showing; a toggle from the keyboard changes
+// the box only.
+TEST_F(CardFixtureLeagueTest, OnlyAMouseClickOnTheActiveBoxReachesTheRecord) {
+  p.session.flags.GameInProgress = false;
+  p.teamSlots.SlotIndex = Side::Visitor;
+  p.teamSlots.CurrentTeam = 1;
+  p.roster.SelectedPlayer = 1;
+  PlayerRecord& r = p.teamSlots.Player(Side::Visitor, 1);
+  r.Availability = 0;
+  ui::ZQPLAYERCARD card(p);
+  card.SetSlot(p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
+  card.show();
+  QApplication::processEvents();
+  card.SSTab1->setCurrentIndex(1);
+  QCheckBox* box = card.ActiveCheck;
+  ASSERT_TRUE(box->isChecked());
+  const auto key = [&](QEvent::Type type) {
+    QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(box, &e);
+  };
+  box->setFocus();
+  key(QEvent::KeyPress);
+  key(QEvent::KeyRelease);
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_EQ(r.Availability, 0);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Visitor][1], 0);
+  const QPointF at(5, box->height() / 2.0);
+  const auto mouse = [&](QEvent::Type type) {
+    QMouseEvent e(type, at, box->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &e);
+  };
+  const struct {
+    bool checked;
+    int marker, inactive;
+  } clicks[] = {{true, 0, 0}, {false, 99, 1}};
+  for (const auto& c : clicks) {
+    mouse(QEvent::MouseButtonPress);
+    mouse(QEvent::MouseButtonRelease);
+    EXPECT_EQ(box->isChecked(), c.checked);
+    EXPECT_EQ(r.Availability, c.marker);
+    EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Visitor][1], c.inactive);
+  }
 }
 
 // Positioning the history lists as the card loads writes each choice to the settings file.
