@@ -31,6 +31,7 @@ const std::string& ReportLine(const Program& p, int i) {
   return r.ReportLines[Ix(i)];
 }
 
+// Kept (a): a team number outside the team table would read past it, so it shows an empty team.
 const TeamRecord& SideTeam(const Program& p, Side side) {
   static const TeamRecord kNone{};
   if (side != Side::Visitor && side != Side::Home) return kNone;
@@ -39,6 +40,7 @@ const TeamRecord& SideTeam(const Program& p, Side side) {
   return p.league.Teams[Ix(team)];
 }
 
+// Kept (a): a team number outside the team table would read past it, so it shows an empty team.
 const TeamRecord& NumberedTeam(const Program& p, int team) {
   static const TeamRecord kNone{};
   if (team < 0 || team >= kTeamNumbers || Ix(team) >= p.league.Teams.size()) return kNone;

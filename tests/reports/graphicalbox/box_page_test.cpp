@@ -14,6 +14,7 @@
 #include "base/paths.h"
 #include "dashboard/season_aggregates.h"
 #include "postgame/box_tools.h"
+#include "program/league_limits.h"
 #include "storage/builtin_phrases.h"
 #include "storage/records/film_play_record.h"
 #include "storage/report_output/report_file.h"
@@ -197,6 +198,21 @@ TEST_F(BoxPageTest, TheLineScoreNamesTheBoxRecordsTeamsWhateverTheTeamSlotsHold)
   EXPECT_EQ(page.ScoreGrid.columns[0][2], "  " + teamOf(Side::Home).City.trimmed());
   EXPECT_EQ(page.BoxButton[3].caption, teamOf(Side::Home).City.trimmed())
       << "the buttons name the slots' teams";
+}
+
+// A team number outside the team table, in the box record or in a side's slot, shows an empty team on
+// every tab instead of reading past the table.
+TEST_F(BoxPageTest, ATeamNumberOutsideTheTeamTableShowsAnEmptyTeam) {
+  WriteAndLoad({" Q   Time ATL-BOS Scoring", " 1  11:40   2-0   ATL Abbott 2           Inside      "});
+  p.session.box.BoxScores.TeamNumbers[1] = kTeamNumbers;
+  p.session.box.BoxScores.TeamNumbers[2] = -1;
+  p.teamSlots.SlotTeam[Side::Visitor] = kTeamNumbers;
+  p.teamSlots.SlotTeam[Side::Home] = -1;
+  for (int tab = 1; tab <= 8; ++tab) {
+    Draw(tab);
+    EXPECT_EQ(page.ScoreGrid.columns[0][1], "  ") << tab;
+    EXPECT_EQ(page.ScoreGrid.columns[0][2], "  ") << tab;
+  }
 }
 
 TEST_F(BoxPageTest, AFreshSettingsRecordOpensOnPlayerStatisticsAndAWrongFontSizeIsSmall) {
