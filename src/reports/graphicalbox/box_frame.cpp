@@ -18,10 +18,9 @@ using base::Ix;
 
 std::string Columns(const std::string& line, int from, int to) {
   if (to < from || from < 1) return {};
-  const std::size_t n = static_cast<std::size_t>(to - from + 1);
-  std::string out = line.size() > Ix(from - 1) ? line.substr(Ix(from - 1), n) : std::string();
-  out.resize(n, ' ');
-  return out;
+  // Columns count characters: an accented letter is one column, however many bytes it takes.
+  const std::size_t start = numtext::Left(line, Ix(from - 1)).size();
+  return numtext::LeftField(std::string_view(line).substr(start), Ix(to - from + 1));
 }
 
 const std::string& ReportLine(const Program& p, int i) {

@@ -304,6 +304,23 @@ TEST_F(BoxPageTest, ThePlayerTablesAreReadFromTheBoxTextWithTotalsAndPercentages
   EXPECT_GT(IndexOf("     TOTAL ", totals + 1), totals);
 }
 
+// The columns of a line count characters: a name with accented letters keeps its row's numbers in
+// their columns and is cut to its characters, and so is an accented scorer and abbreviation.
+TEST_F(BoxPageTest, ColumnsCountCharactersOfAccentedNames) {
+  player(Side::Visitor, 1).ShortName = "Åström Ö";
+  WriteAndLoad({" Q   Time ÅTL-BOS Scoring", " 1  11:40   2-0   ÅTL Ölund 2            Inside      "});
+  Draw(2);
+  const int first = IndexOf("  Åström Ö       ");
+  ASSERT_GT(first, 0) << "the name field whole, 15 characters";
+  const std::vector<std::string> row = RowOf(first);
+  EXPECT_EQ(row[1], "30:00 ");
+  EXPECT_EQ(row[2], "10-22");
+  EXPECT_EQ(row[11], "24 ");
+  Draw(5);
+  EXPECT_EQ(page.BoxLabel[10].caption, "ÅTL");
+  EXPECT_EQ(page.BoxLabel[11].caption, "  Ölund 2 ");
+}
+
 TEST_F(BoxPageTest, AVisitorNamedScoringDrawsItsTableOnItsOwnTabAndOnTheScoringTab) {
   teamOf(Side::Visitor).City = "Scoring";
   WriteAndLoad();
