@@ -321,6 +321,15 @@ TEST_F(BoxPageTest, ColumnsCountCharactersOfAccentedNames) {
   EXPECT_EQ(page.BoxLabel[11].caption, "  Ölund 2 ");
 }
 
+// A heading's column counts the characters of the team name before it, however many bytes they take.
+TEST_F(BoxPageTest, ATeamNameOfManyByteLettersKeepsTheThreePointColumn) {
+  teamOf(Side::Visitor).City = "€€€€€€€€€€€€€€";
+  WriteAndLoad();
+  Draw(2);
+  // The visitors' heading row comes first: name, "Min", "FG", then "3PT".
+  EXPECT_EQ(RowOf(1)[3], "3PT");
+}
+
 TEST_F(BoxPageTest, AVisitorNamedScoringDrawsItsTableOnItsOwnTabAndOnTheScoringTab) {
   teamOf(Side::Visitor).City = "Scoring";
   WriteAndLoad();
