@@ -18,10 +18,9 @@ using base::Ix;
 
 std::string Columns(const std::string& line, int from, int to) {
   if (to < from || from < 1) return {};
-  const std::size_t n = static_cast<std::size_t>(to - from + 1);
-  std::string out = line.size() > Ix(from - 1) ? line.substr(Ix(from - 1), n) : std::string();
-  out.resize(n, ' ');
-  return out;
+  // Columns count characters: an accented letter is one column, however many bytes it takes.
+  const std::size_t start = numtext::Left(line, Ix(from - 1)).size();
+  return numtext::LeftField(std::string_view(line).substr(start), Ix(to - from + 1));
 }
 
 const std::string& ReportLine(const Program& p, int i) {
@@ -31,6 +30,7 @@ const std::string& ReportLine(const Program& p, int i) {
   return r.ReportLines[Ix(i)];
 }
 
+// Kept (a): a team number outside the team table would read past it, so it shows an empty team.
 const TeamRecord& SideTeam(const Program& p, Side side) {
   static const TeamRecord kNone{};
   if (side != Side::Visitor && side != Side::Home) return kNone;
@@ -39,6 +39,7 @@ const TeamRecord& SideTeam(const Program& p, Side side) {
   return p.league.Teams[Ix(team)];
 }
 
+// Kept (a): a team number outside the team table would read past it, so it shows an empty team.
 const TeamRecord& NumberedTeam(const Program& p, int team) {
   static const TeamRecord kNone{};
   if (team < 0 || team >= kTeamNumbers || Ix(team) >= p.league.Teams.size()) return kNone;

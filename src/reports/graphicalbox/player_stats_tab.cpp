@@ -75,8 +75,10 @@ void BoxscorePlayerStats(Program& p, BoxPage& page, Side side) {
   const std::string& headerLine = ReportLine(p, header);
   const std::size_t three = headerLine.find("3PT");
   const std::size_t plusMinus = headerLine.find("+/-");
-  const bool hasThree = header > 0 && three != std::string::npos && three < 50;
-  const bool hasPlusMinus = header > 0 && plusMinus != std::string::npos && plusMinus < 100;
+  // The column a heading begins at counts characters, as the team name before it may hold accented letters.
+  auto column = [&](std::size_t at) { return numtext::CharCount(std::string_view(headerLine).substr(0, at)); };
+  const bool hasThree = header > 0 && three != std::string::npos && column(three) < 50;
+  const bool hasPlusMinus = header > 0 && plusMinus != std::string::npos && column(plusMinus) < 100;
   const int k = hasThree ? 37 : 30;
   auto shown = [&](const StatColumn& c) {
     return c.kind == 0 || (c.kind == 1 && hasThree) || (c.kind == 2 && hasPlusMinus);

@@ -14,6 +14,7 @@
 #include "base/paths.h"
 #include "dashboard/season_aggregates.h"
 #include "postgame/box_tools.h"
+#include "program/league_limits.h"
 #include "storage/builtin_phrases.h"
 #include "storage/records/film_play_record.h"
 #include "storage/report_output/report_file.h"
@@ -199,6 +200,21 @@ TEST_F(BoxPageTest, TheLineScoreNamesTheBoxRecordsTeamsWhateverTheTeamSlotsHold)
       << "the buttons name the slots' teams";
 }
 
+// A team number outside the team table, in the box record or in a side's slot, shows an empty team on
+// every tab instead of reading past the table.
+TEST_F(BoxPageTest, ATeamNumberOutsideTheTeamTableShowsAnEmptyTeam) {
+  WriteAndLoad({" Q   Time ATL-BOS Scoring", " 1  11:40   2-0   ATL Abbott 2           Inside      "});
+  p.session.box.BoxScores.TeamNumbers[1] = kTeamNumbers;
+  p.session.box.BoxScores.TeamNumbers[2] = -1;
+  p.teamSlots.SlotTeam[Side::Visitor] = kTeamNumbers;
+  p.teamSlots.SlotTeam[Side::Home] = -1;
+  for (int tab = 1; tab <= 8; ++tab) {
+    Draw(tab);
+    EXPECT_EQ(page.ScoreGrid.columns[0][1], "  ") << tab;
+    EXPECT_EQ(page.ScoreGrid.columns[0][2], "  ") << tab;
+  }
+}
+
 TEST_F(BoxPageTest, AFreshSettingsRecordOpensOnPlayerStatisticsAndAWrongFontSizeIsSmall) {
   WriteAndLoad();
   p.settings.QXsetup.BoxViewMarker = 0;
@@ -286,6 +302,32 @@ TEST_F(BoxPageTest, ThePlayerTablesAreReadFromTheBoxTextWithTotalsAndPercentages
   EXPECT_EQ(page.BoxLabel[Ix(totals + 14)].box.left, page.BoxLabel[Ix(totals + 2)].box.left);
   // The home side's table follows.
   EXPECT_GT(IndexOf("     TOTAL ", totals + 1), totals);
+}
+
+// The columns of a line count characters: a name with accented letters keeps its row's numbers in
+// their columns and is cut to its characters, and so is an accented scorer and abbreviation.
+TEST_F(BoxPageTest, ColumnsCountCharactersOfAccentedNames) {
+  player(Side::Visitor, 1).ShortName = "Åström Ö";
+  WriteAndLoad({" Q   Time ÅTL-BOS Scoring", " 1  11:40   2-0   ÅTL Ölund 2            Inside      "});
+  Draw(2);
+  const int first = IndexOf("  Åström Ö       ");
+  ASSERT_GT(first, 0) << "the name field whole, 15 characters";
+  const std::vector<std::string> row = RowOf(first);
+  EXPECT_EQ(row[1], "30:00 ");
+  EXPECT_EQ(row[2], "10-22");
+  EXPECT_EQ(row[11], "24 ");
+  Draw(5);
+  EXPECT_EQ(page.BoxLabel[10].caption, "ÅTL");
+  EXPECT_EQ(page.BoxLabel[11].caption, "  Ölund 2 ");
+}
+
+// A heading's column counts the characters of the team name before it, however many bytes they take.
+TEST_F(BoxPageTest, ATeamNameOfManyByteLettersKeepsTheThreePointColumn) {
+  teamOf(Side::Visitor).City = "€€€€€€€€€€€€€€";
+  WriteAndLoad();
+  Draw(2);
+  // The visitors' heading row comes first: name, "Min", "FG", then "3PT".
+  EXPECT_EQ(RowOf(1)[3], "3PT");
 }
 
 TEST_F(BoxPageTest, AVisitorNamedScoringDrawsItsTableOnItsOwnTabAndOnTheScoringTab) {
