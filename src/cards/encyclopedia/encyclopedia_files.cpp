@@ -285,10 +285,11 @@ bool Command1_Click(Program& p, const std::vector<std::string>& boxes,
     const std::string oldName = at < oldNames.size() ? numtext::Trim(oldNames[at]) : "";
     const std::string newName = s.EncName[i].trimmed();
     if (numtext::UCase(oldName) == numtext::UCase(newName) || !ValidName(oldName)) continue;
-    // Only the player file is carried over; the team file keeps the old name. A missing player file is
-    // created empty by the look at its length.
-    const std::string oldPlayers = ZQENCYCLOPEDIA::PlayerFilePathOf(p, oldName);
-    const std::string newPlayers = ZQENCYCLOPEDIA::PlayerFilePathOf(p, newName);
+    // Only the player file is carried over, under the new name in upper case; the team file keeps the old
+    // name. A missing player file is created empty, under the old name in upper case, by the look at its
+    // length.
+    const std::string oldPlayers = ZQENCYCLOPEDIA::PlayerFilePathOf(p, numtext::UCase(oldName));
+    const std::string newPlayers = ZQENCYCLOPEDIA::PlayerFilePathOf(p, numtext::UCase(newName));
     try {
       base::CreateIfMissing(oldPlayers);
       if (base::FileLength(oldPlayers) <= 100) continue;
