@@ -1,5 +1,6 @@
 #include "cards/encyclopedia/encyclopedia_files.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstring>
@@ -328,6 +329,9 @@ int EditCommand_Click(Program& p, const std::string& oldText, const std::string&
   if (!p.prompts->AskYesNoStop(question, question)) return 0;
   const std::string path = ZQENCYCLOPEDIA::PlayerFilePath(p);
   const std::int64_t count = ZQENCYCLOPEDIA::RecordCount(path);
+  // Kept (a): a count past the end of AllPlayers would send the all-star ranking past the table's end.
+  const std::int64_t table = static_cast<std::int64_t>(p.league.AllPlayers.size()) - 1;
+  p.league.AllPlayersCount = static_cast<int>(std::min(count, std::max<std::int64_t>(0, table)));
   int changed = 0;
   if (count > 0) {
     base::RecordFile file(path, ZQENCYCLOPEDIA::kEncRecordLength);

@@ -338,7 +338,9 @@ TEST_F(EncyclopediaTest, AnAbbreviationChangeTouchesOnlyExactMatches) {
   bos.SeasonTeamAbbrev.set("BOS");
   lower.SeasonTeamAbbrev.set("bos");
   ZQENCYCLOPEDIA::AppendPlayers(players(), {bos, lower, bos});
+  p.league.AllPlayers.assign(11, PlayerRecord{});
   EXPECT_EQ(ZqEditEncyclopediaTeamAbbreviations::EditCommand_Click(p, " BOS ", "BSNX"), 2);
+  EXPECT_EQ(p.league.AllPlayersCount, 3);  // the player file's record count
   EXPECT_EQ(prompts().shown[0].text, "Confirm: Change All Players With 'BOS' to 'BSNX?");
   const std::vector<PlayerRecord> ps = ZQENCYCLOPEDIA::ReadPlayerFile(players());
   EXPECT_EQ(ps[0].SeasonTeamAbbrev.trimmed(), "BSN");
