@@ -1,5 +1,6 @@
 #include "cards/encyclopedia/encyclopedia_files.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstring>
@@ -285,10 +286,11 @@ bool Command1_Click(Program& p, const std::vector<std::string>& boxes,
     const std::string oldName = at < oldNames.size() ? numtext::Trim(oldNames[at]) : "";
     const std::string newName = s.EncName[i].trimmed();
     if (numtext::UCase(oldName) == numtext::UCase(newName) || !ValidName(oldName)) continue;
-    // Only the player file is carried over; the team file keeps the old name. A missing player file is
-    // created empty by the look at its length.
-    const std::string oldPlayers = ZQENCYCLOPEDIA::PlayerFilePathOf(p, oldName);
-    const std::string newPlayers = ZQENCYCLOPEDIA::PlayerFilePathOf(p, newName);
+    // Only the player file is carried over, under the new name in upper case; the team file keeps the old
+    // name. A missing player file is created empty, under the old name in upper case, by the look at its
+    // length.
+    const std::string oldPlayers = ZQENCYCLOPEDIA::PlayerFilePathOf(p, numtext::UCase(oldName));
+    const std::string newPlayers = ZQENCYCLOPEDIA::PlayerFilePathOf(p, numtext::UCase(newName));
     try {
       base::CreateIfMissing(oldPlayers);
       if (base::FileLength(oldPlayers) <= 100) continue;
@@ -327,6 +329,9 @@ int EditCommand_Click(Program& p, const std::string& oldText, const std::string&
   if (!p.prompts->AskYesNoStop(question, question)) return 0;
   const std::string path = ZQENCYCLOPEDIA::PlayerFilePath(p);
   const std::int64_t count = ZQENCYCLOPEDIA::RecordCount(path);
+  // Kept (a): a count past the end of AllPlayers would send the all-star ranking past the table's end.
+  const std::int64_t table = static_cast<std::int64_t>(p.league.AllPlayers.size()) - 1;
+  p.league.AllPlayersCount = static_cast<int>(std::min(count, std::max<std::int64_t>(0, table)));
   int changed = 0;
   if (count > 0) {
     base::RecordFile file(path, ZQENCYCLOPEDIA::kEncRecordLength);

@@ -200,6 +200,8 @@ SearchResult DisplayPlayerData(Program& p, const SearchFilter& f) {
       keys.push_back(UpperText(std::string(r.LastName.bytes, 15) + std::string(r.FirstName.bytes, 15)));
   }
   std::unordered_map<std::string, bool> listedNames;
+  // The label follows each row listed or withdrawn; a withdrawn career row says "Records" for any count.
+  std::string label;
   for (std::size_t i = 0; i < records.size(); ++i) {
     const PlayerRecord& r = records[i];
     if (!PassesRecordTests(r, f)) continue;
@@ -219,18 +221,22 @@ SearchResult DisplayPlayerData(Program& p, const SearchFilter& f) {
       sums = LineSums{};
       for (std::size_t j = i; j < records.size(); ++j)
         if (keys[j] == keys[i]) sums.add(records[j].Stats[line]);
-      if (!MinimumsHold(f, sums)) continue;
+      if (!MinimumsHold(f, sums)) {
+        label = " " + std::to_string(p.encyclopedia.FoundRecords.size()) + " Records Found ";
+        continue;
+      }
       listedNames[name] = true;
     }
     p.encyclopedia.FoundRecords.push_back(static_cast<std::int32_t>(i + 1));
     out.rows.push_back(PlayerRow(r, sums, f.career));
+    label = FoundLabel(static_cast<int>(p.encyclopedia.FoundRecords.size()));
   }
   std::stable_sort(
       out.rows.begin() + 1, out.rows.end(),
       [](const std::vector<std::string>& a, const std::vector<std::string>& b) { return a[0] < b[0]; });
   out.found = p.encyclopedia.FoundRecords;
   const int count = static_cast<int>(out.found.size());
-  out.label = count == 0 ? " No records found. " : FoundLabel(count);
+  out.label = count == 0 ? " No records found. " : label;
   out.totals = TotalsStrip(out.rows, 22, 3);
   return out;
 }

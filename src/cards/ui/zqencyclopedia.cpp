@@ -491,7 +491,10 @@ void ZQENCYCLOPEDIA::ClearFilter() {
   for (int k = 1; k <= 4; ++k) AbbrevText[static_cast<std::size_t>(k)]->clear();
 }
 
-void ZQENCYCLOPEDIA::CsvCommandClick() { ShowGridCsvWindow(p_, this, runModal_, *Grid); }
+void ZQENCYCLOPEDIA::CsvCommandClick() {
+  ShowGridCsvWindow(p_, this, runModal_, *Grid);
+  Activate();
+}
 
 void ShowEncyclopedia(Program& p, QWidget* owner, const ModalRunner& runModal) {
   ZQENCYCLOPEDIA* window =

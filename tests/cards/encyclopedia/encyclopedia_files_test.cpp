@@ -305,14 +305,15 @@ TEST_F(EncyclopediaTest, ARenameCarriesThePlayerFileAloneAndNeverOverwritesOne) 
   EXPECT_EQ(p.settings.QXsetup.EncName[3].trimmed(), "1");
   EXPECT_EQ(p.settings.QXsetup.EncName[4].trimmed(), shown[3]);
   EXPECT_EQ(p.settings.QXsetup.EncName[5].str(), std::string(20, 'x'));
-  EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(ZQENCYCLOPEDIA::PlayerFilePathOf(p, "Classics")), 2);
+  EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(p.folders.DataRoot + "/CLASSICS"), 2);  // the new name in upper case
+  EXPECT_FALSE(fs::exists(p.folders.DataRoot + "/Classics"));
   EXPECT_FALSE(fs::exists(ZQENCYCLOPEDIA::TeamFilePathOf(p, "Classics"))) << "the team file keeps its name";
   EXPECT_TRUE(fs::exists(oldPlayers));
   // A renamed encyclopedia without a player file gets an empty one under its old name, and nothing new.
   shown[1] = "Classics";
   shown[2] = "1";
   shown[5] = "Unused";
-  const std::string missing = ZQENCYCLOPEDIA::PlayerFilePathOf(p, "Unused");
+  const std::string missing = p.folders.DataRoot + "/UNUSED";
   ASSERT_FALSE(fs::exists(missing));
   boxes = shown;
   boxes[5] = "Fresh";
@@ -320,6 +321,7 @@ TEST_F(EncyclopediaTest, ARenameCarriesThePlayerFileAloneAndNeverOverwritesOne) 
   EXPECT_TRUE(fs::exists(missing));
   EXPECT_EQ(fs::file_size(missing), 0u);
   EXPECT_FALSE(fs::exists(ZQENCYCLOPEDIA::PlayerFilePathOf(p, "Fresh")));
+  EXPECT_FALSE(fs::exists(p.folders.DataRoot + "/Unused"));
 
   // Back to a name whose files exist: nothing is overwritten.
   ZQENCYCLOPEDIA::AppendPlayers(ZQENCYCLOPEDIA::PlayerFilePathOf(p, "Other"), {Season("X", "Y", 1980, 1)});
@@ -336,7 +338,9 @@ TEST_F(EncyclopediaTest, AnAbbreviationChangeTouchesOnlyExactMatches) {
   bos.SeasonTeamAbbrev.set("BOS");
   lower.SeasonTeamAbbrev.set("bos");
   ZQENCYCLOPEDIA::AppendPlayers(players(), {bos, lower, bos});
+  p.league.AllPlayers.assign(11, PlayerRecord{});
   EXPECT_EQ(ZqEditEncyclopediaTeamAbbreviations::EditCommand_Click(p, " BOS ", "BSNX"), 2);
+  EXPECT_EQ(p.league.AllPlayersCount, 3);  // the player file's record count
   EXPECT_EQ(prompts().shown[0].text, "Confirm: Change All Players With 'BOS' to 'BSNX?");
   const std::vector<PlayerRecord> ps = ZQENCYCLOPEDIA::ReadPlayerFile(players());
   EXPECT_EQ(ps[0].SeasonTeamAbbrev.trimmed(), "BSN");

@@ -109,6 +109,25 @@ TEST_F(PlayerSearchTest, ACareerRowSumsTheFirstPassingRecordAndAllLaterOnes) {
   EXPECT_EQ(p.encyclopedia.FoundRecords, std::vector<std::int32_t>{80});
 }
 
+// A career row withdrawn by the minimums leaves the label at the count left, in the plural wording even
+// for one row; a search whose every row is withdrawn finds nothing.
+TEST_F(PlayerSearchTest, AWithdrawnCareerRowLeavesTheCountLeftInThePluralLabel) {
+  const struct {
+    int firstGames;
+    const char* label;
+  } cases[] = {{600, " 1 Records Found "}, {400, " No records found. "}};
+  for (const auto& c : cases) {
+    std::filesystem::remove(ZQENCYCLOPEDIA::PlayerFilePath(p));
+    Add({Found("Al", "Adams", 1990, c.firstGames, 10, 20, 5), Found("Bo", "Baker", 1990, 499, 10, 20, 5)});
+    ZQENCYCLOPEDIA::SearchFilter f;
+    f.career = true;
+    f.games = "500";
+    const ZQENCYCLOPEDIA::SearchResult result = ZQENCYCLOPEDIA::DisplayPlayerData(p, f);
+    EXPECT_EQ(result.label, c.label) << c.firstGames;
+    EXPECT_EQ(result.rows.size(), c.firstGames >= 500 ? 2u : 1u);
+  }
+}
+
 TEST_F(PlayerSearchTest, TheDraftBoxAdmitsDraftTeamSeasonsAndTotalsFollowTheColumns) {
   PlayerRecord drafted = Found("Dan", "Draft", 1990, 10, 30, 60, 10);
   drafted.Reserved1120 = 99;

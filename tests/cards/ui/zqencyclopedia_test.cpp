@@ -392,3 +392,24 @@ TEST_F(ZqEncyclopediaTest, TheEncyclopediaListShowsTheStoredNamesAsText) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closing the CSV window activates the encyclopedia window again: the current encyclopedia is chosen
+// anew, which writes the settings.
+TEST_F(ZqEncyclopediaTest, ClosingTheCsvWindowActivatesTheWindowAgain) {
+  int csvShown = 0;
+  ui::ZQENCYCLOPEDIA window(p, &owner);
+  window.setModalRunner([&](QDialog& shown, const std::function<void()>&) {
+    if (dynamic_cast<ui::ZqCsv*>(&shown) != nullptr) ++csvShown;
+  });
+  window.Activate();
+  const std::string settings = base::JoinPath(p.folders.ProgramFolder, kSetupFileName);
+  ASSERT_TRUE(std::filesystem::exists(settings));
+  std::filesystem::remove(settings);
+  window.CsvCommand->click();
+  EXPECT_EQ(csvShown, 1);
+  EXPECT_TRUE(std::filesystem::exists(settings));
+}
+
+}  // namespace
