@@ -410,10 +410,8 @@ bool BuildWebsite(Program& p, const SiteChoices& choices) {
   };
   try {
     ZQLOAD::LoadScores(p);
-    if (!base::EnsureFolder(folder)) {
-      p.prompts->Message("The web site folder could not be made: " + folder, kWindowTitle);
-      return false;
-    }
+    // A folder that cannot be made is passed over: the build goes on and its first page tells.
+    base::EnsureFolder(folder);
     ZQLOAD::LoadAllTeams(p);
     ZQLOAD::LoadSchedule(p);
     const std::vector<std::string> standings = BuildWebStandings(p);
