@@ -23,22 +23,9 @@ std::size_t FieldWidth(const std::string& heading) {
   return 5;
 }
 
-bool NameColumn(const std::string& heading) {
-  const std::string h = numtext::UCase(numtext::Trim(heading));
-  return h == "TEAM" || h == "OPPONENT" || h == "COACH";
-}
-
-// Kept (e): a team name in its 5-character field would keep only its last letters ("geles").
-// A team grid's name columns are as wide as their longest name; every other field as its heading gives.
-std::vector<std::size_t> FieldWidths(const std::vector<std::vector<std::string>>& rows, bool team) {
-  const std::vector<std::string>& head = rows.front();
+std::vector<std::size_t> FieldWidths(const std::vector<std::string>& head) {
   std::vector<std::size_t> widths(head.size());
-  for (std::size_t c = 1; c < head.size(); ++c) {
-    widths[c] = FieldWidth(head[c]);
-    if (!team || !NameColumn(head[c])) continue;
-    for (const std::vector<std::string>& row : rows)
-      if (c < row.size()) widths[c] = std::max(widths[c], numtext::CharCount(numtext::Trim(row[c])));
-  }
+  for (std::size_t c = 1; c < head.size(); ++c) widths[c] = FieldWidth(head[c]);
   return widths;
 }
 
@@ -90,9 +77,7 @@ bool WriteAndShow(Program& p, const std::vector<std::string>& lines) {
 std::vector<std::string> PlayerStatsLines(const std::vector<std::vector<std::string>>& rows) {
   std::vector<std::string> lines;
   if (rows.empty()) return lines;
-  const std::vector<std::string>& head = rows.front();
-  const bool team = !head.empty() && numtext::Trim(head[0]) == "Year";
-  const std::vector<std::size_t> widths = FieldWidths(rows, team);
+  const std::vector<std::size_t> widths = FieldWidths(rows.front());
   for (const std::vector<std::string>& row : rows) lines.push_back(RowLine(row, widths));
   // The totals lines take the player grid's column places, whatever the grid holds.
   std::array<double, 31> sums{};

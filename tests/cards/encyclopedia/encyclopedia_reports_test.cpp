@@ -44,18 +44,18 @@ TEST(EncyclopediaReportsTest, APlayerRowsSumsEndUnderTheirColumns) {
   EXPECT_EQ(lines[4].substr(128, 7), "   4100");
 }
 
-TEST(EncyclopediaReportsTest, ATeamSearchReportKeepsItsNamesWholeAndTotalsAtThePlayerPositions) {
+TEST(EncyclopediaReportsTest, ATeamSearchReportCutsItsNamesToTheirHeadingsWidthsAndTotalsAtThePlayerPositions) {
   const Rows rows = {
       {"Year", "Team", "Coach", "    G", "    W", "    L", "  Pct", "  Avg", "  Opp", "   Diff"},
       {"1990", "Los Angeles         ", "Red", "82", "60", "22", ".732", "110.0", "100.0", "10.0"},
       {"1996", "Boston              ", "Red", "82", "50", "32", ".610", "100.0", "100.0", "0.0"}};
   const std::vector<std::string> lines = ZQENCYCLOPEDIA::PlayerStatsLines(rows);
   ASSERT_EQ(lines.size(), 5u);
-  // The team column is as wide as its longest name; every other field as in a player report.
+  // Every field as wide as its heading gives, as in a player report: a longer name keeps its last five.
   const std::string year = "1990" + std::string(15, ' ');
-  EXPECT_EQ(lines[0], "Year" + std::string(15, ' ') + "       TeamCoach   G    W    L   Pct   Avg  Opp Diff");
-  EXPECT_EQ(lines[1], year + "Los Angeles  Red  82   60   22  .732 110.0100.0 10.0");
-  EXPECT_EQ(lines[2].substr(19, 16), "     Boston  Red");
+  EXPECT_EQ(lines[0], "Year" + std::string(15, ' ') + " TeamCoach   G    W    L   Pct   Avg  Opp Diff");
+  EXPECT_EQ(lines[1], year + "geles  Red  82   60   22  .732 110.0100.0 10.0");
+  EXPECT_EQ(lines[2].substr(19, 10), "oston  Red");
   // The totals lines sum the columns at the player grid's places: games at 27, the third column's sum
   // at 39 and its ratio to the fourth's at 53, the points per game over the eighteenth.
   EXPECT_EQ(lines[3].substr(26, 7), "    164");
