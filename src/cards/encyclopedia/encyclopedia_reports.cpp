@@ -50,15 +50,6 @@ std::string RecordBlock(const std::vector<std::string>& row) {
          numtext::LeftField(cell(2), 4) + " " + numtext::LeftField(cell(3), 4);
 }
 
-// A grid's heading row, wherever its heading cell is, shows the heading in full where the names go
-// (in the six-character value field a player book's heading would keep only its last letters).
-std::string HeadingBlock(const std::vector<std::string>& row) {
-  std::string heading;
-  for (const std::string& cell : row)
-    if (heading.empty()) heading = cell;
-  return std::string(7, ' ') + numtext::LeftField(heading, 33);
-}
-
 bool WriteAndShow(Program& p, const std::vector<std::string>& lines) {
   p.reports.ReportType = ReportKind::Data;
   try {
@@ -110,9 +101,7 @@ std::vector<std::string> PlayerRecordsLines(const RecordGrids& grids) {
     numtext::PrintLine line;
     const std::array<int, 3> starts = {1, 42, 84}, skips = {40, 80, 0};
     for (std::size_t k = 0; k < 3; ++k) {
-      if (i == 0 && i < grids[k].size()) {
-        line.tab(starts[k]).text(HeadingBlock(grids[k][0]));
-      } else if (i < grids[k].size()) {
+      if (i < grids[k].size()) {
         line.tab(starts[k]).text(RecordBlock(grids[k][i]));
       } else if (skips[k] > 0) {
         line.tab(skips[k]);
