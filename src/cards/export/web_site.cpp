@@ -160,6 +160,7 @@ void WriteFrameTail(PageText& out, const std::string& stamp) {
   out.end("</htmL>");
 }
 
+// Kept (d): a name from the league's files holding markup would run as HTML in the page; it is escaped.
 void CopyReportLines(PageText& out, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) out.end(HtmlEscaped(line));
 }
