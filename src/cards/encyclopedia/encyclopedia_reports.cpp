@@ -23,22 +23,9 @@ std::size_t FieldWidth(const std::string& heading) {
   return 5;
 }
 
-bool NameColumn(const std::string& heading) {
-  const std::string h = numtext::UCase(numtext::Trim(heading));
-  return h == "TEAM" || h == "OPPONENT" || h == "COACH";
-}
-
-// Kept (e): a team name in its 5-character field would keep only its last letters ("geles").
-// A team grid's name columns are as wide as their longest name; every other field as its heading gives.
-std::vector<std::size_t> FieldWidths(const std::vector<std::vector<std::string>>& rows, bool team) {
-  const std::vector<std::string>& head = rows.front();
+std::vector<std::size_t> FieldWidths(const std::vector<std::string>& head) {
   std::vector<std::size_t> widths(head.size());
-  for (std::size_t c = 1; c < head.size(); ++c) {
-    widths[c] = FieldWidth(head[c]);
-    if (!team || !NameColumn(head[c])) continue;
-    for (const std::vector<std::string>& row : rows)
-      if (c < row.size()) widths[c] = std::max(widths[c], numtext::CharCount(numtext::Trim(row[c])));
-  }
+  for (std::size_t c = 1; c < head.size(); ++c) widths[c] = FieldWidth(head[c]);
   return widths;
 }
 
@@ -63,15 +50,6 @@ std::string RecordBlock(const std::vector<std::string>& row) {
          numtext::LeftField(cell(2), 4) + " " + numtext::LeftField(cell(3), 4);
 }
 
-// A grid's heading row, wherever its heading cell is, shows the heading in full where the names go
-// (in the six-character value field a player book's heading would keep only its last letters).
-std::string HeadingBlock(const std::vector<std::string>& row) {
-  std::string heading;
-  for (const std::string& cell : row)
-    if (heading.empty()) heading = cell;
-  return std::string(7, ' ') + numtext::LeftField(heading, 33);
-}
-
 bool WriteAndShow(Program& p, const std::vector<std::string>& lines) {
   p.reports.ReportType = ReportKind::Data;
   try {
@@ -90,9 +68,7 @@ bool WriteAndShow(Program& p, const std::vector<std::string>& lines) {
 std::vector<std::string> PlayerStatsLines(const std::vector<std::vector<std::string>>& rows) {
   std::vector<std::string> lines;
   if (rows.empty()) return lines;
-  const std::vector<std::string>& head = rows.front();
-  const bool team = !head.empty() && numtext::Trim(head[0]) == "Year";
-  const std::vector<std::size_t> widths = FieldWidths(rows, team);
+  const std::vector<std::size_t> widths = FieldWidths(rows.front());
   for (const std::vector<std::string>& row : rows) lines.push_back(RowLine(row, widths));
   // The totals lines take the player grid's column places, whatever the grid holds.
   std::array<double, 31> sums{};
@@ -125,9 +101,7 @@ std::vector<std::string> PlayerRecordsLines(const RecordGrids& grids) {
     numtext::PrintLine line;
     const std::array<int, 3> starts = {1, 42, 84}, skips = {40, 80, 0};
     for (std::size_t k = 0; k < 3; ++k) {
-      if (i == 0 && i < grids[k].size()) {
-        line.tab(starts[k]).text(HeadingBlock(grids[k][0]));
-      } else if (i < grids[k].size()) {
+      if (i < grids[k].size()) {
         line.tab(starts[k]).text(RecordBlock(grids[k][i]));
       } else if (skips[k] > 0) {
         line.tab(skips[k]);

@@ -44,18 +44,18 @@ TEST(EncyclopediaReportsTest, APlayerRowsSumsEndUnderTheirColumns) {
   EXPECT_EQ(lines[4].substr(128, 7), "   4100");
 }
 
-TEST(EncyclopediaReportsTest, ATeamSearchReportKeepsItsNamesWholeAndTotalsAtThePlayerPositions) {
+TEST(EncyclopediaReportsTest, ATeamSearchReportCutsItsNamesToTheirHeadingsWidthsAndTotalsAtThePlayerPositions) {
   const Rows rows = {
       {"Year", "Team", "Coach", "    G", "    W", "    L", "  Pct", "  Avg", "  Opp", "   Diff"},
       {"1990", "Los Angeles         ", "Red", "82", "60", "22", ".732", "110.0", "100.0", "10.0"},
       {"1996", "Boston              ", "Red", "82", "50", "32", ".610", "100.0", "100.0", "0.0"}};
   const std::vector<std::string> lines = ZQENCYCLOPEDIA::PlayerStatsLines(rows);
   ASSERT_EQ(lines.size(), 5u);
-  // The team column is as wide as its longest name; every other field as in a player report.
+  // Every field as wide as its heading gives, as in a player report: a longer name keeps its last five.
   const std::string year = "1990" + std::string(15, ' ');
-  EXPECT_EQ(lines[0], "Year" + std::string(15, ' ') + "       TeamCoach   G    W    L   Pct   Avg  Opp Diff");
-  EXPECT_EQ(lines[1], year + "Los Angeles  Red  82   60   22  .732 110.0100.0 10.0");
-  EXPECT_EQ(lines[2].substr(19, 16), "     Boston  Red");
+  EXPECT_EQ(lines[0], "Year" + std::string(15, ' ') + " TeamCoach   G    W    L   Pct   Avg  Opp Diff");
+  EXPECT_EQ(lines[1], year + "geles  Red  82   60   22  .732 110.0100.0 10.0");
+  EXPECT_EQ(lines[2].substr(19, 10), "oston  Red");
   // The totals lines sum the columns at the player grid's places: games at 27, the third column's sum
   // at 39 and its ratio to the fourth's at 53, the points per game over the eighteenth.
   EXPECT_EQ(lines[3].substr(26, 7), "    164");
@@ -79,9 +79,9 @@ TEST(EncyclopediaReportsTest, RecordGridsOfDifferentLengthsKeepTheirBlocksInPlac
   EXPECT_EQ(lines[1].substr(83, 18), "------ Opp Points ");
   EXPECT_EQ(lines[2].substr(83), " 101.5 Boston" + std::string(18, ' ') + "1996     ");
   EXPECT_EQ(lines[2].size(), 123u);
-  // The player book's headings lie in the value column: they show whole where the names go.
+  // A heading row is a row like any other: a heading in the value column keeps its last six letters.
   grids[0] = {{"Season Records", "", "", "", ""}};
-  EXPECT_EQ(ZQENCYCLOPEDIA::PlayerRecordsLines(grids)[0].substr(0, 22), "       Season Records ");
+  EXPECT_EQ(ZQENCYCLOPEDIA::PlayerRecordsLines(grids)[0].substr(0, 42), "ecords" + std::string(36, ' '));
 }
 
 }  // namespace

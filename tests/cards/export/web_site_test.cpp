@@ -318,10 +318,15 @@ TEST_F(WebSiteTest, TheLeaguePagesShareTheFrame) {
 TEST_F(WebSiteTest, AFolderOrPageThatCannotBeWrittenIsToldAndNothingFinishes) {
   const std::string folder = base::JoinPath(p.folders.LeagueFolder, "WEBSITE");
   std::ofstream(folder) << "a file";
+  // The folder is passed over: the standings are still written, and the home page tells it failed.
   EXPECT_FALSE(ZQCREATEWEBSITE::BuildWebsite(p, {}));
   std::vector<std::string> told = Messages();
   ASSERT_EQ(told.size(), 1u);
-  EXPECT_EQ(told[0], "The web site folder could not be made: " + folder);
+  EXPECT_EQ(told[0].rfind("The file " + base::JoinPath(folder, "INDEX.htm") + " could not be written: ", 0),
+            0u)
+      << told[0];
+  EXPECT_NE(base::ReadWholeFile(base::JoinPath(p.folders.LeagueFolder, "VLT.txt")).find("Fixture League Standings"),
+            std::string::npos);
 
   // A folder where the home page goes cannot be replaced by the page.
   std::filesystem::remove(folder);
