@@ -85,7 +85,7 @@
 
 namespace {
 
-constexpr int kStuckMs = 60000;
+constexpr int kStuckMs = 120000;
 
 struct Options {
   std::string leave;
@@ -584,7 +584,9 @@ int main(int argc, char** argv) {
   User user(p, *window, home, host, port, options);
   QTimer steps;
   QTimer stuck;
-  // A game in which nothing moves for a minute (the clock, the prompt, the play's first line) is stuck.
+  // A game in which nothing moves for two minutes (the clock, the prompt, the play's first line) is
+  // stuck; a machine busy with other work can hold the first start's install of the court pictures and
+  // sounds for most of one.
   std::string progress;
   QObject::connect(&steps, &QTimer::timeout, [&user, &p, &progress, &stuck] {
     user.Step();

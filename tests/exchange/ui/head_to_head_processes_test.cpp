@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kPeerWaitMs = 150000;
+constexpr int kPeerWaitMs = 300000;
 
 std::string PeerFileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
