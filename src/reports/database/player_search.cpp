@@ -73,6 +73,7 @@ std::vector<std::vector<std::string>> Search(Program& p, const Criteria& c) {
       if ((ageStart > 0 && r.Age < ageStart) || (ageEnd > 0 && r.Age > ageEnd)) continue;
       const StatLine s = r.Stats[kRealSet];
       const double divisor = std::max<int>(s.Games, 1);
+      // Kept (a): points past 32,767 overflow 16 bits and would end the program; they stop at the limit.
       const int pts = std::clamp(2 * s.FieldGoalsMade + s.FreeThrowsMade + s.ThreesMade, -32768, 32767);
       if (games > 0 && s.Games < games) continue;
       if (minutes > 0 && s.Minutes / divisor < minutes) continue;

@@ -466,7 +466,7 @@ ZQPLAYERSEARCH::ZQPLAYERSEARCH(Program& p, QWidget* parent) : QDialog(parent), p
   connect(Command2, &QPushButton::clicked, this, &ZQPLAYERSEARCH::Search);
   connect(Command1, &QPushButton::clicked, this, &QDialog::hide);
   connect(Grid, &platform::FlexGrid::CellPressed, this, [this](int row, int column) {
-    if (row > 0) return;
+    if (row > 1) return;
     const bool right = QApplication::mouseButtons() & Qt::RightButton;
     ::ZQPLAYERSEARCH::SortRows(rows_, column, ::ZQPLAYERSEARCH::SortsAscending(column, right));
     ShowRows();
@@ -474,6 +474,7 @@ ZQPLAYERSEARCH::ZQPLAYERSEARCH(Program& p, QWidget* parent) : QDialog(parent), p
   connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
     if (!card_ || row < 1 || Ix(row - 1) >= rows_.size()) return;
     const int player = static_cast<int>(numtext::CLng(numtext::Val(rows_[Ix(row - 1)][0])));
+    if (player == 0) return;
     ::ZQMAINMENU::DashboardWindows windows;
     windows.ShowPlayerCard = [this](Program& p) { card_(p, this); };
     // The player passes to the card through record 1 of the "VIEWPLAYER" file of the program folder.
@@ -509,7 +510,10 @@ void ZQPLAYERSEARCH::Search() {
   c.points = PTSText->text().toStdString();
   {
     const platform::WaitCursor wait;
-    rows_ = ::ZQPLAYERSEARCH::Search(p_, c);
+    // The list starts with an empty, hidden row; being empty it stays first in the search's sort by name.
+    rows_.assign(1, std::vector<std::string>(::ZQPLAYERSEARCH::Captions().size()));
+    const std::vector<std::vector<std::string>> found = ::ZQPLAYERSEARCH::Search(p_, c);
+    rows_.insert(rows_.end(), found.begin(), found.end());
   }
   ShowRows();
 }
@@ -520,6 +524,9 @@ void ZQPLAYERSEARCH::ShowRows() {
   const int w = (width - quarter - fifth - 280) / 8;
   const std::vector<int> widths = {0, quarter, w, w, w, fifth, w, w, w, w, w};
   FillGrid(*Grid, ::ZQPLAYERSEARCH::Captions(), widths, rows_);
+  // The empty row goes wherever a sort puts it and is never seen.
+  for (std::size_t r = 0; r < rows_.size(); ++r)
+    Grid->setRowHidden(static_cast<int>(r + 1), rows_[r][0].empty());
 }
 
 }  // namespace ui

@@ -153,6 +153,7 @@ class ZQPLAYERSEARCH : public QDialog {
   QPushButton* Command1 = nullptr;  // E&xit
   platform::FlexGrid* Grid = nullptr;
 
+  // The grid's data rows; after a search the empty, hidden row is among them.
   const std::vector<std::vector<std::string>>& Rows() const { return rows_; }
 
  protected:

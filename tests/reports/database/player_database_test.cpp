@@ -10,6 +10,8 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "base/paths.h"
+#include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "dashboard/season_aggregates.h"
 #include "reports/database/layout_editor.h"
@@ -272,6 +274,26 @@ TEST_F(PlayerDatabaseTest, ThePlayerSearchFindsANamesFirstLetters) {
 }  // namespace
 
 namespace {
+
+TEST_F(PlayerDatabaseTest, ThePlayerSearchListsAPlayerWhosePointsPass32767) {
+  {
+    base::RecordFile players(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength);
+    PlayerRecord r{};
+    players.readRecord(1, r);
+    StatLine& s = r.Stats[kRealSet];
+    s.Games = 1;
+    s.FieldGoalsMade = 16000;
+    s.FreeThrowsMade = 1000;
+    s.ThreesMade = 100;
+    players.writeRecord(1, r);
+  }
+  ZQPLAYERSEARCH::Criteria c;
+  c.points = "30000";
+  const auto rows = ZQPLAYERSEARCH::Search(p, c);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][0], "1");
+  EXPECT_EQ(rows[0][10], "32767.0");
+}
 
 TEST_F(PlayerDatabaseTest, TheLayoutEditorFillsAndEmptiesASlotOfAUserReportAndRefusesTheDefaults) {
   namespace L = ZQVIEWDATAPREFERENCES;

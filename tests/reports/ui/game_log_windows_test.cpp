@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QImage>
@@ -14,7 +15,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -721,9 +724,11 @@ TEST_F(GameLogWindowsTest, ThePlayerSearchsDoubleClickPassesThePlayerThroughTheV
   search.show();
   QApplication::processEvents();
   search.Command2->click();
-  ASSERT_FALSE(search.Rows().empty());
-  const int player = std::stoi(search.Rows()[0][0]);
+  ASSERT_GT(search.Rows().size(), 1u);
   emit search.Grid->cellDoubleClicked(1, 1);
+  EXPECT_EQ(cards, 0) << "the hidden empty row holds no player";
+  const int player = std::stoi(search.Rows()[1][0]);
+  emit search.Grid->cellDoubleClicked(2, 1);
   EXPECT_EQ(cards, 1);
   const record_bytes::Bytes bytes =
       record_bytes::ReadFileBytes(base::JoinPath(p->folders.ProgramFolder, "VIEWPLAYER"));
@@ -735,6 +740,48 @@ TEST_F(GameLogWindowsTest, ThePlayerSearchsDoubleClickPassesThePlayerThroughTheV
   search.hide();
 }
 
+TEST_F(GameLogWindowsTest, ThePlayerSearchsHiddenFirstRowMakesAPressOnTheFirstDataRowSort) {
+  ui::ZQPLAYERSEARCH w(*p);
+  w.show();
+  QApplication::processEvents();
+  const auto press = [&](int row, int column) {
+    const QPoint at = w.Grid->visualItemRect(w.Grid->item(row, column)).center();
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(at), w.Grid->viewport()->mapToGlobal(QPointF(at)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Grid->viewport(), &event);
+  };
+  const auto column = [&](int c) {
+    std::vector<std::string> texts;
+    for (int r = 1; r < w.Grid->Rows(); ++r) texts.push_back(w.Grid->TextMatrix(r, c));
+    return texts;
+  };
+  w.Command2->click();
+  const int last = w.Grid->Rows() - 1;
+  ASSERT_GT(last, 3);
+  // The first data row is empty and not seen; the players follow it.
+  EXPECT_EQ(w.Grid->TextMatrix(1, 0), "");
+  EXPECT_TRUE(w.Grid->isRowHidden(1));
+  EXPECT_FALSE(w.Grid->TextMatrix(2, 0).empty());
+  // "  Year" sorts descending, which takes the empty row to the bottom, still hidden.
+  press(0, 3);
+  EXPECT_EQ(w.Grid->TextMatrix(last, 0), "");
+  EXPECT_TRUE(w.Grid->isRowHidden(last));
+  EXPECT_FALSE(w.Grid->isRowHidden(1));
+  // A press on a later row leaves the order; a press on the first data row sorts by "Team", A to Z.
+  const std::vector<std::string> byYear = column(0);
+  press(3, 4);
+  EXPECT_EQ(column(0), byYear);
+  press(1, 4);
+  EXPECT_EQ(w.Grid->TextMatrix(1, 0), "");
+  EXPECT_TRUE(w.Grid->isRowHidden(1));
+  const std::vector<std::string> teams = column(4);
+  EXPECT_TRUE(std::is_sorted(teams.begin(), teams.end(), [](const std::string& a, const std::string& b) {
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
+  }));
+  EXPECT_NE(column(0), byYear);
+  w.hide();
+}
+
 TEST_F(GameLogWindowsTest, ThePlayerSearchFindsTheFirstLettersOfAName) {
   ui::ZQPLAYERSEARCH w(*p);
   w.show();
@@ -742,12 +789,13 @@ TEST_F(GameLogWindowsTest, ThePlayerSearchFindsTheFirstLettersOfAName) {
   w.Command2->click();
   const std::size_t all = w.Rows().size();
   ASSERT_GT(all, 100u);
-  const std::string last = w.Rows()[0][1].substr(0, 2);
+  const std::string last = w.Rows()[1][1].substr(0, 2);
   w.LastText->setText(" " + QString::fromStdString(last).toLower() + " ");
   w.Command2->click();
-  ASSERT_FALSE(w.Rows().empty());
+  ASSERT_GT(w.Rows().size(), 1u);
   EXPECT_LT(w.Rows().size(), all);
-  for (const auto& row : w.Rows()) EXPECT_EQ(row[1].substr(0, 2), last);
+  for (auto row = std::next(w.Rows().begin()); row != w.Rows().end(); ++row)
+    EXPECT_EQ((*row)[1].substr(0, 2), last);
   EXPECT_EQ(w.Grid->Rows(), static_cast<int>(w.Rows().size()) + 1);
   EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
   w.ClearCommand->click();
