@@ -148,7 +148,12 @@ ZQPHOTOS::ZQPHOTOS(Program& p, TeamSlot slot, int team, QWidget* parent)
           [this](const QString& text) { ::ZQPHOTOS::SetUniform(p_, slot_, place_, text.toStdString()); });
   connect(USECommand, &QPushButton::clicked, this, [this] {
     if (place_ < 1) return;
-    if (::ZQPHOTOS::UsePhoto(p_, slot_, place_, chosen_)) ShowCurrentPhoto();
+    if (!::ZQPHOTOS::UsePhoto(p_, slot_, place_, chosen_)) return;
+    // A stored name that does not load leaves the picture and its label as they were.
+    const std::string path = PhotosPathOf(p_, p_.teamSlots.Player(slot_, place_).PhotoFile.rtrimmed());
+    if (!ShowPhotosPicture(LOGOImage, path)) return;
+    LOGOImage->show();
+    Label1->hide();
   });
   connect(DeleteCommand, &QPushButton::clicked, this, [this] {
     if (place_ < 1) return;
