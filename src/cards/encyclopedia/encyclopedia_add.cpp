@@ -13,6 +13,7 @@
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/records/team_record.h"
+#include "storage/setup_file.h"
 #include "storage/team_file.h"
 
 namespace ZQENCADD {
@@ -118,6 +119,7 @@ AddResult AddDataCommand_Click(Program& p, const std::vector<std::string>& seaso
         return AddResult::Nothing;
       for (const std::string& path : {ZQENCYCLOPEDIA::PlayerFilePath(p), ZQENCYCLOPEDIA::TeamFilePath(p)})
         base::RewriteRecordFile(path, ZQENCYCLOPEDIA::kEncRecordLength, false, [](base::RecordFile&) {});
+      ZQLOAD::SaveSetup(p);
       result = AddResult::ErasedAndAdded;
     }
     if (playerData) AddPlayerData(p, seasonFolders);

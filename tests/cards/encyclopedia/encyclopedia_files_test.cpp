@@ -12,6 +12,7 @@
 #include "base/scripted_prompts.h"
 #include "cards/encyclopedia/encyclopedia_add.h"
 #include "program/program.h"
+#include "storage/records/setup_record.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -279,6 +280,26 @@ TEST_F(EncyclopediaTest, AddingTwoSeasonsAppendsThemInOrderAndWritesNothingIntoT
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(teams()), 2);
 }
 
+// Emptying the encyclopedia before an add saves the settings record; a No to the emptying saves nothing.
+TEST_F(EncyclopediaTest, EmptyingBeforeAnAddSavesTheSettings) {
+  const std::string season =
+      SeasonFolder("2001", {Season("D", "Dee", 2001, 1)}, {TeamSeason("Avon", "AVO", 2001)});
+  const std::string settings = base::JoinPath(p.folders.ProgramFolder, kSetupFileName);
+  prompts().yesNo = {true, false};
+  ASSERT_EQ(ZQENCADD::AddDataCommand_Click(p, {season}, true, true, true), ZQENCADD::AddResult::Nothing);
+  EXPECT_FALSE(fs::exists(settings));
+  prompts().yesNo = {true, true};
+  p.settings.QXsetup.EncName[3].set("Golden Age");
+  ASSERT_EQ(ZQENCADD::AddDataCommand_Click(p, {season}, true, true, true),
+            ZQENCADD::AddResult::ErasedAndAdded);
+  ASSERT_TRUE(fs::exists(settings));
+  base::RecordFile file(settings, kSetupRecordLength);
+  SetupRecord stored{};
+  file.readRecord(1, stored);
+  EXPECT_EQ(stored.EncName[3].trimmed(), "Golden Age");
+  EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(players()), 1);
+}
+
 TEST_F(EncyclopediaTest, AddRefusesWithoutAFolderOrADataKind) {
   EXPECT_EQ(ZQENCADD::AddDataCommand_Click(p, {}, true, true, false), ZQENCADD::AddResult::Nothing);
   EXPECT_EQ(prompts().shown.back().text, "You must select at least one season folder.");
@@ -297,8 +318,8 @@ TEST_F(EncyclopediaTest, ARenameCarriesThePlayerFileAloneAndNeverOverwritesOne) 
     shown[static_cast<std::size_t>(i - 1)] = p.settings.QXsetup.EncName[i].trimmed();
   std::vector<std::string> boxes = shown;
   boxes[1] = " Classics ";
-  boxes[2] = "1";    // a short name is a name
-  boxes[3] = "a/b";  // not one file name: kept as it was
+  boxes[2] = "1";                          // a short name is a name
+  boxes[3] = "a/b";                        // not one file name: kept as it was
   boxes[4] = std::string(20, 'x') + "yz";  // cut to its first 20 characters
   ASSERT_TRUE(ZqEncEditNames::Command1_Click(p, boxes, shown));
   EXPECT_EQ(p.settings.QXsetup.EncName[2].str(), " Classics" + std::string(11, ' '));  // as typed
