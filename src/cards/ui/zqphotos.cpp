@@ -16,6 +16,7 @@
 #include "cards/photos/player_photos.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
+#include "platform/scale_with_window.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "storage/rules_file.h"
@@ -178,6 +179,8 @@ ZQPHOTOS::ZQPHOTOS(Program& p, TeamSlot slot, int team, QWidget* parent)
     ::ZQPHOTOS::DefaultPhotoCommand(p_, slot_, d);
   });
   connect(Command1, &QPushButton::clicked, this, [this] { accept(); });
+
+  new platform::ScaleWithWindow(this);
 }
 
 void ZQPHOTOS::showEvent(QShowEvent* event) {

@@ -171,6 +171,17 @@ TEST_F(PhotoWindowsTest, UsingAPhotoWhoseStoredNameDoesNotLoadKeepsTheShownPictu
   EXPECT_TRUE(window.Label1->isHidden());
 }
 
+TEST_F(PhotoWindowsTest, DoublingThePhotosWindowScalesItsControls) {
+  ui::ZQPHOTOS window(p, Side::Visitor, 4);
+  window.show();
+  QApplication::processEvents();
+  const QRect before = window.Command1->geometry();
+  window.resize(2 * window.width(), 2 * window.height());
+  QApplication::processEvents();
+  EXPECT_EQ(window.Command1->geometry(),
+            QRect(2 * before.x(), 2 * before.y(), 2 * before.width(), 2 * before.height()));
+}
+
 TEST_F(PhotoWindowsTest, TheAssignmentTakesAPictureOfMoreThanAHundredBytes) {
   Picture("smith.jpg");
   std::ofstream(folder.file("photos/tiny.jpg")) << std::string(100, 'x');
