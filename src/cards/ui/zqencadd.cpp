@@ -20,6 +20,7 @@
 #include "platform/folder_lists.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
+#include "platform/scale_with_window.h"
 #include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -37,7 +38,7 @@ constexpr int kAddPathRole = Qt::UserRole;
 ZQENCADD::ZQENCADD(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZQENCADD");
   setWindowTitle("Add Data To Encyclopedia");
-  setFixedSize(760, 470);
+  resize(760, 470);
 
   Label2 = platform::Label(this, "", 10, 8, 740);
   Label2->setObjectName("Label2");
@@ -80,6 +81,7 @@ ZQENCADD::ZQENCADD(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
 
   TakeOwnerIcon(*this);
   SetFolder(Q(p_.folders.SeasonsFolder));
+  new platform::ScaleWithWindow(this);
 }
 
 void ZQENCADD::showEvent(QShowEvent* event) {

@@ -333,6 +333,17 @@ TEST_F(ZqEncyclopediaTest, CleanEncyclopediaLeavesTheResultLabelEmpty) {
 
 // The encyclopedia list shows each stored name as text, all 20 characters: a name never written (zero
 // bytes) as blanks, a name in the file's own characters as those characters.
+TEST_F(ZqEncyclopediaTest, DoublingTheAddWindowScalesItsControls) {
+  ui::ZQENCADD add(p, &owner);
+  add.show();
+  QApplication::processEvents();
+  const QRect before = add.CancelCommand->geometry();
+  add.resize(2 * add.width(), 2 * add.height());
+  QApplication::processEvents();
+  EXPECT_EQ(add.CancelCommand->geometry(),
+            QRect(2 * before.x(), 2 * before.y(), 2 * before.width(), 2 * before.height()));
+}
+
 TEST_F(ZqEncyclopediaTest, TheEncyclopediaListShowsTheStoredNamesAsText) {
   ZQLOAD::LoadSetup(p);
   std::memset(p.settings.QXsetup.EncName[3].bytes, 0, 20);
