@@ -94,7 +94,11 @@ void AddTeamData(Program& p, const std::vector<std::string>& seasonFolders) {
 }
 
 AddResult AddDataCommand_Click(Program& p, const std::vector<std::string>& seasonFolders, bool playerData,
-                               bool teamData, bool deleteCurrent) {
+                               bool teamData, bool deleteCurrent,
+                               const std::function<void(bool working)>& working) {
+  const auto work = [&working](bool on) {
+    if (working) working(on);
+  };
   if (seasonFolders.empty()) {
     p.prompts->Message("You must select at least one season folder.", "");
     return AddResult::Nothing;
@@ -112,11 +116,14 @@ AddResult AddDataCommand_Click(Program& p, const std::vector<std::string>& seaso
   if (!p.prompts->AskYesNo("Add " + word + " data to the encyclopedia " + name + "?",
                            "Confirm Data Addition."))
     return AddResult::Nothing;
+  work(true);
   AddResult result = AddResult::Added;
   try {
     if (deleteCurrent) {
-      if (!p.prompts->AskYesNoStop("Delete Current Encyclopedia?", "Please Confirm!"))
+      if (!p.prompts->AskYesNoStop("Delete Current Encyclopedia?", "Please Confirm!")) {
+        work(false);
         return AddResult::Nothing;
+      }
       for (const std::string& path : {ZQENCYCLOPEDIA::PlayerFilePath(p), ZQENCYCLOPEDIA::TeamFilePath(p)})
         base::RewriteRecordFile(path, ZQENCYCLOPEDIA::kEncRecordLength, false, [](base::RecordFile&) {});
       ZQLOAD::SaveSetup(p);
@@ -125,11 +132,13 @@ AddResult AddDataCommand_Click(Program& p, const std::vector<std::string>& seaso
     if (playerData) AddPlayerData(p, seasonFolders);
     if (teamData) AddTeamData(p, seasonFolders);
   } catch (const base::FileError& e) {
+    work(false);
     const std::string text = std::string("The encyclopedia could not be written: ") + e.what();
     p.prompts->Message(text, text);
     ZQENCYCLOPEDIA::BuildSeasonsIncludedList(p);
     return result;
   }
+  work(false);
   p.prompts->Message("Encyclopedia Update Complete!", "");
   ZQENCYCLOPEDIA::BuildSeasonsIncludedList(p);
   return result;

@@ -4,6 +4,7 @@
 // its own.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,10 @@ enum class AddResult { Nothing, Added, ErasedAndAdded };
 
 // AddDataCommand_Click with the selected folders (full paths) and the three boxes: the checks and
 // questions, the optional erase, the appends, "Encyclopedia Update Complete!" and the season flags
-// rebuilt. A file that cannot be written is told (the seasons written before it stay).
+// rebuilt. A file that cannot be written is told (the seasons written before it stay). `working` is told
+// when the work starts (after the confirmation) and when it ends (before the closing message).
 AddResult AddDataCommand_Click(Program& p, const std::vector<std::string>& seasonFolders, bool playerData,
-                               bool teamData, bool deleteCurrent);
+                               bool teamData, bool deleteCurrent,
+                               const std::function<void(bool working)>& working = {});
 
 }  // namespace ZQENCADD

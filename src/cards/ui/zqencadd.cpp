@@ -21,7 +21,6 @@
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
 #include "platform/scale_with_window.h"
-#include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -114,17 +113,25 @@ void ZQENCADD::AddDataCommandClick() {
   for (int i = 0; i < FolderList->count(); ++i)
     if (FolderList->item(i)->isSelected())
       chosen.push_back(base::JoinPath(folder_.toStdString(), FolderList->item(i)->text().toStdString()));
+  // The hourglass stands on this window while the seasons are added, not over the questions.
+  const auto working = [this](bool on) {
+    if (on) {
+      setCursor(Qt::WaitCursor);
+    } else {
+      unsetCursor();
+    }
+  };
   try {
-    const platform::WaitCursor wait;
     const ::ZQENCADD::AddResult result =
         ::ZQENCADD::AddDataCommand_Click(p_, chosen, PlayerDataCheck->isChecked(), TeamDataCheck->isChecked(),
-                                         DeleteCurrentEncyCheck->isChecked());
+                                         DeleteCurrentEncyCheck->isChecked(), working);
     // The encyclopedia window's results came from the files just emptied.
     if (result == ::ZQENCADD::AddResult::ErasedAndAdded) {
       if (auto* encyclopedia = qobject_cast<ui::ZQENCYCLOPEDIA*>(parentWidget()))
         encyclopedia->Grid->SetRows(1);
     }
   } catch (const std::exception& e) {
+    unsetCursor();
     p_.prompts->Message(e.what(), "Add Data To Encyclopedia");
   }
   FillIncluded();

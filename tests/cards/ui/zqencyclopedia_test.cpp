@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/record_file.h"
@@ -342,6 +344,55 @@ TEST_F(ZqEncyclopediaTest, DoublingTheAddWindowScalesItsControls) {
   QApplication::processEvents();
   EXPECT_EQ(add.CancelCommand->geometry(),
             QRect(2 * before.x(), 2 * before.y(), 2 * before.width(), 2 * before.height()));
+}
+
+// Prompts that note whether the add window shows the hourglass as each one is put.
+class PointerPrompts : public base::ScriptedPrompts {
+ public:
+  void Message(const std::string& text, const std::string& title = "") override {
+    Note(text);
+    ScriptedPrompts::Message(text, title);
+  }
+  bool AskYesNo(const std::string& text, const std::string& title = "") override {
+    Note(text);
+    return ScriptedPrompts::AskYesNo(text, title);
+  }
+  bool AskYesNoStop(const std::string& text, const std::string& title = "") override {
+    Note(text);
+    return ScriptedPrompts::AskYesNoStop(text, title);
+  }
+  void Note(const std::string& text) { waiting.emplace_back(text, Waiting()); }
+  bool Waiting() const {
+    return QApplication::overrideCursor() != nullptr ||
+           (window->testAttribute(Qt::WA_SetCursor) && window->cursor().shape() == Qt::WaitCursor);
+  }
+  QWidget* window = nullptr;
+  std::vector<std::pair<std::string, bool>> waiting;
+};
+
+// The hourglass stands on the add window from the emptying question to the end of the work; the first
+// question and the closing message come under the normal pointer.
+TEST_F(ZqEncyclopediaTest, TheAddWindowShowsTheHourglassOnlyWhileItWorks) {
+  auto owned = std::make_unique<PointerPrompts>();
+  PointerPrompts& prompts = *owned;
+  prompts.defaultYes = true;
+  p.prompts = std::move(owned);
+  ZQLOAD::LoadSetup(p);  // the default encyclopedia names
+  ui::ZQENCADD add(p, &owner);
+  prompts.window = &add;
+  add.show();
+  QApplication::processEvents();
+  add.DeleteCurrentEncyCheck->setChecked(true);
+  QList<QListWidgetItem*> found = add.FolderList->findItems("Fixture League", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  found[0]->setSelected(true);
+  add.AddDataCommand->click();
+  const std::vector<std::pair<std::string, bool>> expected = {
+      {"Add PLAYER and TEAM data to the encyclopedia ZQencyclopedia?", false},
+      {"Delete Current Encyclopedia?", true},
+      {"Encyclopedia Update Complete!", false}};
+  EXPECT_EQ(prompts.waiting, expected);
+  EXPECT_FALSE(prompts.Waiting());
 }
 
 TEST_F(ZqEncyclopediaTest, TheEncyclopediaListShowsTheStoredNamesAsText) {
