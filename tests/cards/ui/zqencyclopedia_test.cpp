@@ -364,7 +364,8 @@ class PointerPrompts : public base::ScriptedPrompts {
   void Note(const std::string& text) { waiting.emplace_back(text, Waiting()); }
   bool Waiting() const {
     return QApplication::overrideCursor() != nullptr ||
-           (window->testAttribute(Qt::WA_SetCursor) && window->cursor().shape() == Qt::WaitCursor);
+           (window != nullptr && window->testAttribute(Qt::WA_SetCursor) &&
+            window->cursor().shape() == Qt::WaitCursor);
   }
   QWidget* window = nullptr;
   std::vector<std::pair<std::string, bool>> waiting;
@@ -393,6 +394,54 @@ TEST_F(ZqEncyclopediaTest, TheAddWindowShowsTheHourglassOnlyWhileItWorks) {
       {"Encyclopedia Update Complete!", false}};
   EXPECT_EQ(prompts.waiting, expected);
   EXPECT_FALSE(prompts.Waiting());
+}
+
+// Runs `seen` whenever the watched widget paints.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(std::function<void()> seen) : seen_(std::move(seen)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) seen_();
+    return false;
+  }
+
+ private:
+  std::function<void()> seen_;
+};
+
+// While the red progress text shows, the encyclopedia window shows the hourglass; "Cleanup Complete!"
+// comes under the normal pointer.
+TEST_F(ZqEncyclopediaTest, CleanEncyclopediaShowsTheHourglassWhileItCleans) {
+  auto owned = std::make_unique<PointerPrompts>();
+  PointerPrompts& prompts = *owned;
+  prompts.defaultYes = true;
+  p.prompts = std::move(owned);
+  std::vector<bool> waitingWhileCleaning;
+  const ui::ModalRunner runner = [&](QDialog& window, const std::function<void()>&) {
+    window.show();
+    QApplication::processEvents();
+    if (auto* add = dynamic_cast<ui::ZQENCADD*>(&window)) {
+      AddTheLeague(*add);
+    } else if (auto* enc = dynamic_cast<ui::ZQENCYCLOPEDIA*>(&window)) {
+      enc->ADDDATA->trigger();
+      prompts.window = enc;
+      PaintWatch watch([&] {
+        if (enc->RecordsFoundLabel->text() == "  Cleaning encyclopedia..  ")
+          waitingWhileCleaning.push_back(prompts.Waiting());
+      });
+      enc->RecordsFoundLabel->installEventFilter(&watch);
+      prompts.waiting.clear();
+      enc->CLEANENCYCLOPEDIA->trigger();
+      enc->RecordsFoundLabel->removeEventFilter(&watch);
+      enc->Command1->click();
+    }
+  };
+  ui::ShowEncyclopedia(p, &owner, runner);
+  ASSERT_FALSE(waitingWhileCleaning.empty());
+  for (bool waiting : waitingWhileCleaning) EXPECT_TRUE(waiting);
+  const std::vector<std::pair<std::string, bool>> expected = {
+      {"Clean encyclopedia and remove duplicate entries?", false}, {"Cleanup Complete!", false}};
+  EXPECT_EQ(prompts.waiting, expected);
 }
 
 TEST_F(ZqEncyclopediaTest, TheEncyclopediaListShowsTheStoredNamesAsText) {
