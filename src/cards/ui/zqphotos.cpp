@@ -17,6 +17,7 @@
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
 #include "platform/scale_with_window.h"
+#include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "storage/rules_file.h"
@@ -235,6 +236,7 @@ void ZQPHOTOS::Activate() {
 
 void ZQPHOTOS::PlayerList_Click(int row) {
   if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+  const platform::WaitCursor wait;
   place_ = rows_[static_cast<std::size_t>(row)];
   const PlayerRecord& r = p_.teamSlots.Player(slot_, place_);
   USECommand->show();

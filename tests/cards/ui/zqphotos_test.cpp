@@ -182,6 +182,19 @@ TEST_F(PhotoWindowsTest, DoublingThePhotosWindowScalesItsControls) {
             QRect(2 * before.x(), 2 * before.y(), 2 * before.width(), 2 * before.height()));
 }
 
+// Choosing a player shows the wait cursor while his values and photos are put up, and takes it away.
+TEST_F(PhotoWindowsTest, ChoosingAPlayerShowsTheWaitCursorWhileItWorks) {
+  ui::ZQPHOTOS window(p, Side::Visitor, 4);
+  window.show();
+  QApplication::processEvents();
+  std::vector<bool> waiting;
+  QObject::connect(window.NicknameText, &QLineEdit::textChanged,
+                   [&] { waiting.push_back(QApplication::overrideCursor() != nullptr); });
+  emit window.PLAYERlist->itemClicked(window.PLAYERlist->item(1));  // John Smith, nicknamed 'Doc'
+  EXPECT_EQ(waiting, std::vector<bool>{true});
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(PhotoWindowsTest, TheAssignmentTakesAPictureOfMoreThanAHundredBytes) {
   Picture("smith.jpg");
   std::ofstream(folder.file("photos/tiny.jpg")) << std::string(100, 'x');
