@@ -1,6 +1,5 @@
 #include "cards/encyclopedia/encyclopedia_add.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,11 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FolderLower(std::string s) {
-  for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return s;
-}
-
 // A season's teams, from its team file, which opening makes empty where it is missing (one that cannot be
 // made reads as empty).
 std::vector<TeamRecord> SeasonTeams(const std::string& folder) {
@@ -45,10 +39,6 @@ std::vector<std::string> ListFolders(const std::string& folder) {
     std::error_code typeError;
     if (it->is_directory(typeError)) names.push_back(it->path().filename().string());
   }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = FolderLower(a), lb = FolderLower(b);
-    return la != lb ? la < lb : a < b;
-  });
   return names;
 }
 

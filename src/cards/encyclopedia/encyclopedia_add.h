@@ -12,7 +12,7 @@ struct Program;
 
 namespace ZQENCADD {
 
-// The subfolders of `folder` (FolderList's entries), sorted by name without regard to case.
+// The subfolders of `folder` (FolderList's entries), in the order the folder's listing gives them.
 std::vector<std::string> ListFolders(const std::string& folder);
 
 // The window's texts for the current name: its caption, CurrentEncyclopediaLabel and Label2.

@@ -346,6 +346,28 @@ TEST_F(ZqEncyclopediaTest, DoublingTheAddWindowScalesItsControls) {
             QRect(2 * before.x(), 2 * before.y(), 2 * before.width(), 2 * before.height()));
 }
 
+// Going into a folder lists its subfolders in the order the folder's own listing gives them, files left
+// out and none selected.
+TEST_F(ZqEncyclopediaTest, TheFolderListFollowsTheListingsOwnOrder) {
+  const std::filesystem::path seasons = std::filesystem::path(root.path()) / "Order";
+  for (const char* name : {"b 1999", "A 2001", "c 1987", "B 2000", "a 1950", "D 1962", "e 2004", "C 1971"})
+    std::filesystem::create_directories(seasons / name);
+  base::RecordFile(base::JoinPath(seasons.string(), "ZQPLAYER"), 1500);  // a file, not a season
+  std::vector<std::string> listed;
+  for (const auto& entry : std::filesystem::directory_iterator(seasons))
+    if (entry.is_directory()) listed.push_back(entry.path().filename().string());
+  ui::ZQENCADD add(p, &owner);
+  QList<QListWidgetItem*> order = add.Dir1->findItems("Order", Qt::MatchExactly);
+  ASSERT_EQ(order.size(), 1);
+  emit add.Dir1->itemActivated(order[0]);
+  std::vector<std::string> shown;
+  for (int i = 0; i < add.FolderList->count(); ++i) {
+    shown.push_back(add.FolderList->item(i)->text().toStdString());
+    EXPECT_FALSE(add.FolderList->item(i)->isSelected());
+  }
+  EXPECT_EQ(shown, listed);
+}
+
 // Prompts that note whether the add window shows the hourglass as each one is put.
 class PointerPrompts : public base::ScriptedPrompts {
  public:
