@@ -20,14 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A season's teams, from its team file, which opening makes empty where it is missing (one that cannot be
-// made reads as empty).
-std::vector<TeamRecord> SeasonTeams(const std::string& folder) {
-  try {
-    base::CreateIfMissing(ZQLOAD::LeagueFilePath(folder, kTeamFileName));
-  } catch (const base::FileError&) {
-  }
-  return ZQLOAD::ReadFolderTeams(folder);
+// Points LeagueFolder at a season folder and loads that season's teams into Teams with the team load,
+// which may bring the folder's team file up to date.
+void LoadSeasonTeams(Program& p, const std::string& folder) {
+  p.folders.LeagueFolder = folder;
+  ZQLOAD::LoadAllTeams(p);
 }
 
 }  // namespace
@@ -57,7 +54,8 @@ void AddPlayerData(Program& p, const std::vector<std::string>& seasonFolders) {
   const std::string target = ZQENCYCLOPEDIA::PlayerFilePath(p);
   const bool playoffLeague = p.league.LeagueRules.PlayoffModule == 1;
   for (const std::string& folder : seasonFolders) {
-    const std::vector<TeamRecord> teams = SeasonTeams(folder);
+    LoadSeasonTeams(p, folder);
+    const auto& teams = p.league.Teams;
     std::vector<PlayerRecord> players =
         ZQENCYCLOPEDIA::ReadPlayerFile(base::ResolveCase(ZQLOAD::LeagueFilePath(folder, kPlayerFileName)));
     for (PlayerRecord& r : players) {
@@ -75,10 +73,16 @@ void AddPlayerData(Program& p, const std::vector<std::string>& seasonFolders) {
 void AddTeamData(Program& p, const std::vector<std::string>& seasonFolders) {
   const std::string target = ZQENCYCLOPEDIA::TeamFilePath(p);
   for (const std::string& folder : seasonFolders) {
-    const std::vector<TeamRecord> teams = SeasonTeams(folder);
+    LoadSeasonTeams(p, folder);
+    {
+      // The team file's records as they stand after the load.
+      base::RecordFile file(ZQLOAD::LeagueFilePath(folder, kTeamFileName), kTeamRecordLength);
+      for (int t = 1; t <= kLeagueTeams; ++t) file.readRecord(t, p.league.Teams[static_cast<std::size_t>(t)]);
+    }
     std::vector<TeamRecord> inUse;
     for (int t = 1; t <= kLeagueTeams; ++t)
-      if (teams[static_cast<std::size_t>(t)].InUse == 1) inUse.push_back(teams[static_cast<std::size_t>(t)]);
+      if (p.league.Teams[static_cast<std::size_t>(t)].InUse == 1)
+        inUse.push_back(p.league.Teams[static_cast<std::size_t>(t)]);
     ZQENCYCLOPEDIA::AppendTeams(target, inUse);
   }
 }
@@ -108,6 +112,7 @@ AddResult AddDataCommand_Click(Program& p, const std::vector<std::string>& seaso
     return AddResult::Nothing;
   work(true);
   AddResult result = AddResult::Added;
+  const std::string openLeague = p.folders.LeagueFolder;
   try {
     if (deleteCurrent) {
       if (!p.prompts->AskYesNoStop("Delete Current Encyclopedia?", "Please Confirm!")) {
@@ -122,12 +127,20 @@ AddResult AddDataCommand_Click(Program& p, const std::vector<std::string>& seaso
     if (playerData) AddPlayerData(p, seasonFolders);
     if (teamData) AddTeamData(p, seasonFolders);
   } catch (const base::FileError& e) {
+    // The open league comes back whatever failed, with its teams where they can be read.
+    p.folders.LeagueFolder = openLeague;
+    try {
+      ZQLOAD::LoadAllTeams(p);
+    } catch (const base::FileError&) {
+    }
     work(false);
     const std::string text = std::string("The encyclopedia could not be written: ") + e.what();
     p.prompts->Message(text, text);
     ZQENCYCLOPEDIA::BuildSeasonsIncludedList(p);
     return result;
   }
+  p.folders.LeagueFolder = openLeague;
+  ZQLOAD::LoadAllTeams(p);
   work(false);
   p.prompts->Message("Encyclopedia Update Complete!", "");
   ZQENCYCLOPEDIA::BuildSeasonsIncludedList(p);

@@ -1,7 +1,7 @@
 // ZQENCADD's logic: whole seasons (league folders under the seasons folder) appended to the current
-// encyclopedia. Nothing is written into a season folder, and the open league's tables (teams, the
-// league-wide player table, the team slots) keep what they hold: each season is read into buffers of
-// its own.
+// encyclopedia. Each season's teams come in through the team load with LeagueFolder pointed at its
+// folder (the load may bring the folder's team file up to date); the open league's folder and teams come
+// back at the end.
 #pragma once
 
 #include <functional>
@@ -24,7 +24,8 @@ std::string InstructionLabel(const Program& p);
 // ("FA " without a league team), the draft-team marker (99 for a team whose draft flag is "D") and the
 // playoff marker (99 while the open league is a playoff league) set, appended to the player file.
 void AddPlayerData(Program& p, const std::vector<std::string>& seasonFolders);
-// AddTeamData: each season folder's in-use teams 1..720, in team order, appended to the team file.
+// AddTeamData: each season folder's in-use teams 1..720 as its team file holds them after the load, in
+// team order, appended to the team file.
 void AddTeamData(Program& p, const std::vector<std::string>& seasonFolders);
 
 // What an add did: nothing (a refusal or a No), the seasons appended, or also the files emptied first.
