@@ -172,6 +172,7 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/shell/startup.cpp", "gameStart"},
       {"src/shell/ui/zqmainmenu.cpp", "gameStart"},
       // league, owned by league
+      {"src/cards/encyclopedia/encyclopedia_add.cpp", "league"},
       {"src/cards/encyclopedia/player_search.cpp", "league"},
       {"src/cards/encyclopedia/team_search.cpp", "league"},
       {"src/dashboard/click_actions.cpp", "league"},

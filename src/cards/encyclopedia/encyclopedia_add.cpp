@@ -1,6 +1,7 @@
 #include "cards/encyclopedia/encyclopedia_add.h"
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,14 @@ void AddPlayerData(Program& p, const std::vector<std::string>& seasonFolders) {
   for (const std::string& folder : seasonFolders) {
     LoadSeasonTeams(p, folder);
     const auto& teams = p.league.Teams;
-    std::vector<PlayerRecord> players =
+    // The league-wide player table is the work area: it keeps the last season's players.
+    const std::vector<PlayerRecord> records =
         ZQENCYCLOPEDIA::ReadPlayerFile(base::ResolveCase(ZQLOAD::LeagueFilePath(folder, kPlayerFileName)));
-    for (PlayerRecord& r : players) {
+    std::vector<PlayerRecord>& players = p.league.AllPlayers;
+    players.assign(1, PlayerRecord{});
+    players.insert(players.end(), records.begin(), records.end());
+    p.league.AllPlayersCount = static_cast<int>(records.size());
+    for (PlayerRecord& r : std::span(players).subspan(1)) {
       const int team = r.TeamNumber;
       const bool leagueTeam = team >= 1 && team <= kLeagueTeams;
       const TeamRecord* t = leagueTeam ? &teams[static_cast<std::size_t>(team)] : nullptr;
@@ -66,7 +72,7 @@ void AddPlayerData(Program& p, const std::vector<std::string>& seasonFolders) {
       r.Reserved1120 = t != nullptr && t->DraftFlag.bytes[0] == 'D' ? 99 : 0;
       r.Reserved1121 = playoffLeague ? 99 : 0;
     }
-    ZQENCYCLOPEDIA::AppendPlayers(target, players);
+    ZQENCYCLOPEDIA::AppendPlayers(target, {players.begin() + 1, players.end()});
   }
 }
 

@@ -22,7 +22,8 @@ std::string InstructionLabel(const Program& p);
 
 // AddPlayerData: each season folder's player records, in record order, with the team abbreviation
 // ("FA " without a league team), the draft-team marker (99 for a team whose draft flag is "D") and the
-// playoff marker (99 while the open league is a playoff league) set, appended to the player file.
+// playoff marker (99 while the open league is a playoff league) set, appended to the player file. Each
+// season's records pass through AllPlayers 1..AllPlayersCount, which keeps the last season's.
 void AddPlayerData(Program& p, const std::vector<std::string>& seasonFolders);
 // AddTeamData: each season folder's in-use teams 1..720 as its team file holds them after the load, in
 // team order, appended to the team file.

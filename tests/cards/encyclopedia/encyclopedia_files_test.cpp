@@ -291,6 +291,23 @@ TEST_F(EncyclopediaTest, AddingTwoSeasonsAppendsThemInOrderThroughTheTeamLoad) {
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(teams()), 2);
 }
 
+// After an add the league-wide player table holds the players of the last season added, as written.
+TEST_F(EncyclopediaTest, AfterAnAddThePlayerTableHoldsTheLastSeasonAdded) {
+  p.league.AllPlayers.assign(4, Season("O", "Open", 2010, 1));
+  p.league.AllPlayersCount = 3;
+  const std::string first =
+      SeasonFolder("2000", {Season("A", "Ann", 2000, 1)}, {TeamSeason("Avon", "AVO", 2000)});
+  const std::string second = SeasonFolder("2001", {Season("D", "Dee", 2001, 1), Season("E", "Eve", 2001, 0)},
+                                          {TeamSeason("Bree", "BRE", 2001)});
+  ASSERT_EQ(ZQENCADD::AddDataCommand_Click(p, {first, second}, true, false, false),
+            ZQENCADD::AddResult::Added);
+  ASSERT_EQ(p.league.AllPlayersCount, 2);
+  ASSERT_GE(p.league.AllPlayers.size(), 3u);
+  EXPECT_EQ(p.league.AllPlayers[1].LastName.trimmed(), "Dee");
+  EXPECT_EQ(p.league.AllPlayers[1].SeasonTeamAbbrev.trimmed(), "BRE");
+  EXPECT_EQ(p.league.AllPlayers[2].SeasonTeamAbbrev.trimmed(), "FA");
+}
+
 // Emptying the encyclopedia before an add saves the settings record; a No to the emptying saves nothing.
 TEST_F(EncyclopediaTest, EmptyingBeforeAnAddSavesTheSettings) {
   const std::string season =
