@@ -143,6 +143,7 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/exchange/ui/exchange_commands.cpp", "fiction"},
       {"src/storage/fiction_name_lists.cpp", "fiction"},
       // folders, owned by folders
+      {"src/cards/encyclopedia/encyclopedia_add.cpp", "folders"},
       {"src/cards/ui/zqphotos.cpp", "folders"},
       {"src/engine/flow/game_loop.cpp", "folders"},
       {"src/exchange/folders/model_league.cpp", "folders"},
@@ -171,6 +172,7 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/shell/startup.cpp", "gameStart"},
       {"src/shell/ui/zqmainmenu.cpp", "gameStart"},
       // league, owned by league
+      {"src/cards/encyclopedia/encyclopedia_add.cpp", "league"},
       {"src/cards/encyclopedia/encyclopedia_files.cpp", "league"},
       {"src/cards/encyclopedia/player_search.cpp", "league"},
       {"src/cards/encyclopedia/team_search.cpp", "league"},

@@ -20,7 +20,7 @@
 #include "platform/folder_lists.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
-#include "platform/wait_cursor.h"
+#include "platform/scale_with_window.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -37,7 +37,7 @@ constexpr int kAddPathRole = Qt::UserRole;
 ZQENCADD::ZQENCADD(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZQENCADD");
   setWindowTitle("Add Data To Encyclopedia");
-  setFixedSize(760, 470);
+  resize(760, 470);
 
   Label2 = platform::Label(this, "", 10, 8, 740);
   Label2->setObjectName("Label2");
@@ -80,6 +80,7 @@ ZQENCADD::ZQENCADD(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
 
   TakeOwnerIcon(*this);
   SetFolder(Q(p_.folders.SeasonsFolder));
+  new platform::ScaleWithWindow(this);
 }
 
 void ZQENCADD::showEvent(QShowEvent* event) {
@@ -112,17 +113,25 @@ void ZQENCADD::AddDataCommandClick() {
   for (int i = 0; i < FolderList->count(); ++i)
     if (FolderList->item(i)->isSelected())
       chosen.push_back(base::JoinPath(folder_.toStdString(), FolderList->item(i)->text().toStdString()));
+  // The hourglass stands on this window while the seasons are added, not over the questions.
+  const auto working = [this](bool on) {
+    if (on) {
+      setCursor(Qt::WaitCursor);
+    } else {
+      unsetCursor();
+    }
+  };
   try {
-    const platform::WaitCursor wait;
     const ::ZQENCADD::AddResult result =
         ::ZQENCADD::AddDataCommand_Click(p_, chosen, PlayerDataCheck->isChecked(), TeamDataCheck->isChecked(),
-                                         DeleteCurrentEncyCheck->isChecked());
+                                         DeleteCurrentEncyCheck->isChecked(), working);
     // The encyclopedia window's results came from the files just emptied.
     if (result == ::ZQENCADD::AddResult::ErasedAndAdded) {
       if (auto* encyclopedia = qobject_cast<ui::ZQENCYCLOPEDIA*>(parentWidget()))
         encyclopedia->Grid->SetRows(1);
     }
   } catch (const std::exception& e) {
+    unsetCursor();
     p_.prompts->Message(e.what(), "Add Data To Encyclopedia");
   }
   FillIncluded();

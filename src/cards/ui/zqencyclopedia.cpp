@@ -219,12 +219,18 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
     const QString cleaning = "  Cleaning encyclopedia..  ";
     Guarded([this, &cleaning] {
       ::ZQENCYCLOPEDIA::CLEANENCYCLOPEDIA_Click(p_, [this, &cleaning](bool working) {
+        if (working) {
+          setCursor(Qt::WaitCursor);
+        } else {
+          unsetCursor();
+        }
         RecordsFoundLabel->setText(working ? cleaning : QString());
         RecordsFoundLabel->setStyleSheet("color: " + platform::CssColor(working ? 255 : 0));
         RecordsFoundLabel->repaint();
       });
     });
     if (RecordsFoundLabel->text() == cleaning) RecordsFoundLabel->clear();
+    unsetCursor();
   });
   connect(EditEncyclopediaNamesMenu, &QAction::triggered, this, [this] {
     ShowEncEditNames(p_, this, runModal_);

@@ -16,6 +16,8 @@
 #include "cards/photos/player_photos.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
+#include "platform/scale_with_window.h"
+#include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "storage/rules_file.h"
@@ -148,7 +150,12 @@ ZQPHOTOS::ZQPHOTOS(Program& p, TeamSlot slot, int team, QWidget* parent)
           [this](const QString& text) { ::ZQPHOTOS::SetUniform(p_, slot_, place_, text.toStdString()); });
   connect(USECommand, &QPushButton::clicked, this, [this] {
     if (place_ < 1) return;
-    if (::ZQPHOTOS::UsePhoto(p_, slot_, place_, chosen_)) ShowCurrentPhoto();
+    if (!::ZQPHOTOS::UsePhoto(p_, slot_, place_, chosen_)) return;
+    // A stored name that does not load leaves the picture and its label as they were.
+    const std::string path = PhotosPathOf(p_, p_.teamSlots.Player(slot_, place_).PhotoFile.rtrimmed());
+    if (!ShowPhotosPicture(LOGOImage, path)) return;
+    LOGOImage->show();
+    Label1->hide();
   });
   connect(DeleteCommand, &QPushButton::clicked, this, [this] {
     if (place_ < 1) return;
@@ -173,6 +180,8 @@ ZQPHOTOS::ZQPHOTOS(Program& p, TeamSlot slot, int team, QWidget* parent)
     ::ZQPHOTOS::DefaultPhotoCommand(p_, slot_, d);
   });
   connect(Command1, &QPushButton::clicked, this, [this] { accept(); });
+
+  new platform::ScaleWithWindow(this);
 }
 
 void ZQPHOTOS::showEvent(QShowEvent* event) {
@@ -227,6 +236,7 @@ void ZQPHOTOS::Activate() {
 
 void ZQPHOTOS::PlayerList_Click(int row) {
   if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+  const platform::WaitCursor wait;
   place_ = rows_[static_cast<std::size_t>(row)];
   const PlayerRecord& r = p_.teamSlots.Player(slot_, place_);
   USECommand->show();

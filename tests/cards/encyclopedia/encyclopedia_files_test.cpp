@@ -12,6 +12,7 @@
 #include "base/scripted_prompts.h"
 #include "cards/encyclopedia/encyclopedia_add.h"
 #include "program/program.h"
+#include "storage/records/setup_record.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -45,7 +46,9 @@ class EncyclopediaTest : public ::testing::Test {
     p.folders.DataRoot = folder.file("data");
     p.folders.ProgramFolder = folder.file("program");
     p.folders.SeasonsFolder = folder.file("data/Seasons");
+    p.folders.LeagueFolder = folder.file("data/League");
     fs::create_directories(p.folders.SeasonsFolder);
+    fs::create_directories(p.folders.LeagueFolder);
     fs::create_directories(p.folders.ProgramFolder);
     p.settings.QXsetup.CurrentEncyclopedia = 1;
     p.settings.QXsetup.EncName[1].set("ZQencyclopedia");
@@ -222,16 +225,20 @@ TEST_F(EncyclopediaTest, DeleteFoundRecordsMarksOnlyTheFileTheSearchListed) {
   EXPECT_EQ(static_cast<int>(ZQENCYCLOPEDIA::ReadPlayerFile(players())[11].TeamNumber), 0);
 }
 
-TEST_F(EncyclopediaTest, AddingTwoSeasonsAppendsThemInOrderAndWritesNothingIntoThem) {
+TEST_F(EncyclopediaTest, AddingTwoSeasonsAppendsThemInOrderThroughTheTeamLoad) {
   TeamRecord draftTeam = TeamSeason("Bree", "BRE", 2001);
   draftTeam.DraftFlag.set("D");
+  // A team with games and its markers set is not written by the load: its stored type stays unset.
+  draftTeam.Wins = 5;
+  draftTeam.ConferenceMarker = 99;
+  draftTeam.SplitRecordsMarker = 99;
   const std::string first = SeasonFolder(
       "2000", {Season("A", "Ann", 2000, 1), Season("B", "Ben", 2000, 999), Season("C", "Cal", 2000, 1005)},
       {TeamSeason("Avon", "AVO", 2000), TeamSeason("Gone", "GON", 2000, 0)});
   const std::string second =
       SeasonFolder("2001", {Season("D", "Dee", 2001, 1)}, {draftTeam, TeamSeason("Crick", "", 2001)});
-  const auto before = fs::last_write_time(base::JoinPath(first, "ZQTEAMS"));
-  p.league.Teams[1].City.set("Open League");
+  const std::string open = SeasonFolder("open", {}, {TeamSeason("Open League", "OPL", 2010)});
+  p.folders.LeagueFolder = open;
   p.league.LeagueRules.PlayoffModule = 1;
   ZQENCYCLOPEDIA::AppendPlayers(players(), {Season("Old", "Old", 1990, 1)});
 
@@ -252,10 +259,15 @@ TEST_F(EncyclopediaTest, AddingTwoSeasonsAppendsThemInOrderAndWritesNothingIntoT
   ASSERT_EQ(ts.size(), 3u);
   EXPECT_EQ(ts[0].City.trimmed(), "Avon");
   EXPECT_EQ(ts[2].Abbreviation.trimmed(), "Cri");  // the load's default for a blank abbreviation
+  EXPECT_EQ(ts[1].TeamType.bytes[0], '\0');
   EXPECT_EQ(p.encyclopedia.EncPlayerSeasons[2001 - kEncFirstSeason], 1);
   EXPECT_EQ(p.encyclopedia.EncTeamSeasons[2000 - kEncFirstSeason], 1);
-  // The season folders and the open league's tables are as they were.
-  EXPECT_EQ(fs::last_write_time(base::JoinPath(first, "ZQTEAMS")), before);
+  // The load brought the season's team file up to date; the open league and its teams are back.
+  const std::vector<TeamRecord> stored = ZQENCYCLOPEDIA::ReadTeamFile(base::JoinPath(second, "ZQTEAMS"));
+  ASSERT_EQ(stored.size(), 720u);
+  EXPECT_EQ(stored[1].Abbreviation.trimmed(), "Cri");
+  EXPECT_EQ(static_cast<int>(stored[1].ConferenceMarker), 99);
+  EXPECT_EQ(p.folders.LeagueFolder, open);
   EXPECT_EQ(p.league.Teams[1].City.trimmed(), "Open League");
 
   // The delete box empties both files first.
@@ -268,15 +280,52 @@ TEST_F(EncyclopediaTest, AddingTwoSeasonsAppendsThemInOrderAndWritesNothingIntoT
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(teams()), 2);
   EXPECT_EQ(ZQENCYCLOPEDIA::SeasonLabels(p), std::vector<std::string>{"2001 (Team))"});
 
-  // A season folder without league files gets both made empty, and adds nothing.
+  // A season folder without league files gets an empty player file and the load's team file, and adds
+  // nothing.
   const std::string bare = base::JoinPath(p.folders.SeasonsFolder, "bare");
   fs::create_directories(bare);
   ASSERT_EQ(ZQENCADD::AddDataCommand_Click(p, {bare}, true, true, false), ZQENCADD::AddResult::Added);
-  for (const char* file : {"ZQPLAYER", "ZQTEAMS"}) {
-    ASSERT_TRUE(fs::exists(base::JoinPath(bare, file))) << file;
-    EXPECT_EQ(fs::file_size(base::JoinPath(bare, file)), 0u) << file;
-  }
+  ASSERT_TRUE(fs::exists(base::JoinPath(bare, "ZQPLAYER")));
+  EXPECT_EQ(fs::file_size(base::JoinPath(bare, "ZQPLAYER")), 0u);
+  EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(base::JoinPath(bare, "ZQTEAMS")), 720);
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(teams()), 2);
+}
+
+// After an add the league-wide player table holds the players of the last season added, as written.
+TEST_F(EncyclopediaTest, AfterAnAddThePlayerTableHoldsTheLastSeasonAdded) {
+  p.league.AllPlayers.assign(4, Season("O", "Open", 2010, 1));
+  p.league.AllPlayersCount = 3;
+  const std::string first =
+      SeasonFolder("2000", {Season("A", "Ann", 2000, 1)}, {TeamSeason("Avon", "AVO", 2000)});
+  const std::string second = SeasonFolder("2001", {Season("D", "Dee", 2001, 1), Season("E", "Eve", 2001, 0)},
+                                          {TeamSeason("Bree", "BRE", 2001)});
+  ASSERT_EQ(ZQENCADD::AddDataCommand_Click(p, {first, second}, true, false, false),
+            ZQENCADD::AddResult::Added);
+  ASSERT_EQ(p.league.AllPlayersCount, 2);
+  ASSERT_GE(p.league.AllPlayers.size(), 3u);
+  EXPECT_EQ(p.league.AllPlayers[1].LastName.trimmed(), "Dee");
+  EXPECT_EQ(p.league.AllPlayers[1].SeasonTeamAbbrev.trimmed(), "BRE");
+  EXPECT_EQ(p.league.AllPlayers[2].SeasonTeamAbbrev.trimmed(), "FA");
+}
+
+// Emptying the encyclopedia before an add saves the settings record; a No to the emptying saves nothing.
+TEST_F(EncyclopediaTest, EmptyingBeforeAnAddSavesTheSettings) {
+  const std::string season =
+      SeasonFolder("2001", {Season("D", "Dee", 2001, 1)}, {TeamSeason("Avon", "AVO", 2001)});
+  const std::string settings = base::JoinPath(p.folders.ProgramFolder, kSetupFileName);
+  prompts().yesNo = {true, false};
+  ASSERT_EQ(ZQENCADD::AddDataCommand_Click(p, {season}, true, true, true), ZQENCADD::AddResult::Nothing);
+  EXPECT_FALSE(fs::exists(settings));
+  prompts().yesNo = {true, true};
+  p.settings.QXsetup.EncName[3].set("Golden Age");
+  ASSERT_EQ(ZQENCADD::AddDataCommand_Click(p, {season}, true, true, true),
+            ZQENCADD::AddResult::ErasedAndAdded);
+  ASSERT_TRUE(fs::exists(settings));
+  base::RecordFile file(settings, kSetupRecordLength);
+  SetupRecord stored{};
+  file.readRecord(1, stored);
+  EXPECT_EQ(stored.EncName[3].trimmed(), "Golden Age");
+  EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(players()), 1);
 }
 
 TEST_F(EncyclopediaTest, AddRefusesWithoutAFolderOrADataKind) {
@@ -297,8 +346,8 @@ TEST_F(EncyclopediaTest, ARenameCarriesThePlayerFileAloneAndNeverOverwritesOne) 
     shown[static_cast<std::size_t>(i - 1)] = p.settings.QXsetup.EncName[i].trimmed();
   std::vector<std::string> boxes = shown;
   boxes[1] = " Classics ";
-  boxes[2] = "1";    // a short name is a name
-  boxes[3] = "a/b";  // not one file name: kept as it was
+  boxes[2] = "1";                          // a short name is a name
+  boxes[3] = "a/b";                        // not one file name: kept as it was
   boxes[4] = std::string(20, 'x') + "yz";  // cut to its first 20 characters
   ASSERT_TRUE(ZqEncEditNames::Command1_Click(p, boxes, shown));
   EXPECT_EQ(p.settings.QXsetup.EncName[2].str(), " Classics" + std::string(11, ' '));  // as typed

@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/record_file.h"
@@ -333,6 +335,137 @@ TEST_F(ZqEncyclopediaTest, CleanEncyclopediaLeavesTheResultLabelEmpty) {
 
 // The encyclopedia list shows each stored name as text, all 20 characters: a name never written (zero
 // bytes) as blanks, a name in the file's own characters as those characters.
+TEST_F(ZqEncyclopediaTest, DoublingTheAddWindowScalesItsControls) {
+  ui::ZQENCADD add(p, &owner);
+  add.show();
+  QApplication::processEvents();
+  const QRect before = add.CancelCommand->geometry();
+  add.resize(2 * add.width(), 2 * add.height());
+  QApplication::processEvents();
+  EXPECT_EQ(add.CancelCommand->geometry(),
+            QRect(2 * before.x(), 2 * before.y(), 2 * before.width(), 2 * before.height()));
+}
+
+// Going into a folder lists its subfolders in the order the folder's own listing gives them, files left
+// out and none selected.
+TEST_F(ZqEncyclopediaTest, TheFolderListFollowsTheListingsOwnOrder) {
+  const std::filesystem::path seasons = std::filesystem::path(root.path()) / "Order";
+  for (const char* name : {"b 1999", "A 2001", "c 1987", "B 2000", "a 1950", "D 1962", "e 2004", "C 1971"})
+    std::filesystem::create_directories(seasons / name);
+  base::RecordFile(base::JoinPath(seasons.string(), "ZQPLAYER"), 1500);  // a file, not a season
+  std::vector<std::string> listed;
+  for (const auto& entry : std::filesystem::directory_iterator(seasons))
+    if (entry.is_directory()) listed.push_back(entry.path().filename().string());
+  ui::ZQENCADD add(p, &owner);
+  QList<QListWidgetItem*> order = add.Dir1->findItems("Order", Qt::MatchExactly);
+  ASSERT_EQ(order.size(), 1);
+  emit add.Dir1->itemActivated(order[0]);
+  std::vector<std::string> shown;
+  for (int i = 0; i < add.FolderList->count(); ++i) {
+    shown.push_back(add.FolderList->item(i)->text().toStdString());
+    EXPECT_FALSE(add.FolderList->item(i)->isSelected());
+  }
+  EXPECT_EQ(shown, listed);
+}
+
+// Prompts that note whether the add window shows the hourglass as each one is put.
+class PointerPrompts : public base::ScriptedPrompts {
+ public:
+  void Message(const std::string& text, const std::string& title = "") override {
+    Note(text);
+    ScriptedPrompts::Message(text, title);
+  }
+  bool AskYesNo(const std::string& text, const std::string& title = "") override {
+    Note(text);
+    return ScriptedPrompts::AskYesNo(text, title);
+  }
+  bool AskYesNoStop(const std::string& text, const std::string& title = "") override {
+    Note(text);
+    return ScriptedPrompts::AskYesNoStop(text, title);
+  }
+  void Note(const std::string& text) { waiting.emplace_back(text, Waiting()); }
+  bool Waiting() const {
+    return QApplication::overrideCursor() != nullptr ||
+           (window != nullptr && window->testAttribute(Qt::WA_SetCursor) &&
+            window->cursor().shape() == Qt::WaitCursor);
+  }
+  QWidget* window = nullptr;
+  std::vector<std::pair<std::string, bool>> waiting;
+};
+
+// The hourglass stands on the add window from the emptying question to the end of the work; the first
+// question and the closing message come under the normal pointer.
+TEST_F(ZqEncyclopediaTest, TheAddWindowShowsTheHourglassOnlyWhileItWorks) {
+  auto owned = std::make_unique<PointerPrompts>();
+  PointerPrompts& prompts = *owned;
+  prompts.defaultYes = true;
+  p.prompts = std::move(owned);
+  ZQLOAD::LoadSetup(p);  // the default encyclopedia names
+  ui::ZQENCADD add(p, &owner);
+  prompts.window = &add;
+  add.show();
+  QApplication::processEvents();
+  add.DeleteCurrentEncyCheck->setChecked(true);
+  QList<QListWidgetItem*> found = add.FolderList->findItems("Fixture League", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  found[0]->setSelected(true);
+  add.AddDataCommand->click();
+  const std::vector<std::pair<std::string, bool>> expected = {
+      {"Add PLAYER and TEAM data to the encyclopedia ZQencyclopedia?", false},
+      {"Delete Current Encyclopedia?", true},
+      {"Encyclopedia Update Complete!", false}};
+  EXPECT_EQ(prompts.waiting, expected);
+  EXPECT_FALSE(prompts.Waiting());
+}
+
+// Runs `seen` whenever the watched widget paints.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(std::function<void()> seen) : seen_(std::move(seen)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) seen_();
+    return false;
+  }
+
+ private:
+  std::function<void()> seen_;
+};
+
+// While the red progress text shows, the encyclopedia window shows the hourglass; "Cleanup Complete!"
+// comes under the normal pointer.
+TEST_F(ZqEncyclopediaTest, CleanEncyclopediaShowsTheHourglassWhileItCleans) {
+  auto owned = std::make_unique<PointerPrompts>();
+  PointerPrompts& prompts = *owned;
+  prompts.defaultYes = true;
+  p.prompts = std::move(owned);
+  std::vector<bool> waitingWhileCleaning;
+  const ui::ModalRunner runner = [&](QDialog& window, const std::function<void()>&) {
+    window.show();
+    QApplication::processEvents();
+    if (auto* add = dynamic_cast<ui::ZQENCADD*>(&window)) {
+      AddTheLeague(*add);
+    } else if (auto* enc = dynamic_cast<ui::ZQENCYCLOPEDIA*>(&window)) {
+      enc->ADDDATA->trigger();
+      prompts.window = enc;
+      PaintWatch watch([&] {
+        if (enc->RecordsFoundLabel->text() == "  Cleaning encyclopedia..  ")
+          waitingWhileCleaning.push_back(prompts.Waiting());
+      });
+      enc->RecordsFoundLabel->installEventFilter(&watch);
+      prompts.waiting.clear();
+      enc->CLEANENCYCLOPEDIA->trigger();
+      enc->RecordsFoundLabel->removeEventFilter(&watch);
+      enc->Command1->click();
+    }
+  };
+  ui::ShowEncyclopedia(p, &owner, runner);
+  ASSERT_FALSE(waitingWhileCleaning.empty());
+  for (bool waiting : waitingWhileCleaning) EXPECT_TRUE(waiting);
+  const std::vector<std::pair<std::string, bool>> expected = {
+      {"Clean encyclopedia and remove duplicate entries?", false}, {"Cleanup Complete!", false}};
+  EXPECT_EQ(prompts.waiting, expected);
+}
+
 TEST_F(ZqEncyclopediaTest, TheEncyclopediaListShowsTheStoredNamesAsText) {
   ZQLOAD::LoadSetup(p);
   std::memset(p.settings.QXsetup.EncName[3].bytes, 0, 20);

@@ -147,6 +147,54 @@ TEST_F(PhotoWindowsTest, ThePhotoChosenInOneShowingIsUsedInTheNext) {
   EXPECT_TRUE(prompts->Messages().empty());
 }
 
+// The stored name is cut to 25 characters; one that then names no picture keeps the one shown.
+TEST_F(PhotoWindowsTest, UsingAPhotoWhoseStoredNameDoesNotLoadKeepsTheShownPicture) {
+  Picture("Smith_John.jpg");
+  Picture("Smith_John_in_the_old_days.jpg");
+  p.teamSlots.Player(Side::Visitor, 3).PhotoFile.set("Smith_John.jpg");
+  ui::ZQPHOTOS window(p, Side::Visitor, 4);
+  window.show();
+  QApplication::processEvents();
+  emit window.PLAYERlist->itemClicked(window.PLAYERlist->item(1));  // John Smith, with his photo
+  ASSERT_FALSE(window.LOGOImage->isHidden());
+  QListWidgetItem* longName = nullptr;
+  for (int i = 1; i <= 3; ++i)
+    for (QListWidgetItem* item : window.PhotoList[static_cast<std::size_t>(i)]->findItems(
+             "Smith_John_in_the_old_days.jpg", Qt::MatchExactly))
+      longName = item;
+  ASSERT_NE(longName, nullptr);
+  emit longName->listWidget()->itemClicked(longName);
+  window.USECommand->click();
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).PhotoFile.str(), "Smith_John_in_the_old_day");
+  EXPECT_FALSE(window.LOGOImage->isHidden());
+  EXPECT_FALSE(window.LOGOImage->pixmap().isNull());
+  EXPECT_TRUE(window.Label1->isHidden());
+}
+
+TEST_F(PhotoWindowsTest, DoublingThePhotosWindowScalesItsControls) {
+  ui::ZQPHOTOS window(p, Side::Visitor, 4);
+  window.show();
+  QApplication::processEvents();
+  const QRect before = window.Command1->geometry();
+  window.resize(2 * window.width(), 2 * window.height());
+  QApplication::processEvents();
+  EXPECT_EQ(window.Command1->geometry(),
+            QRect(2 * before.x(), 2 * before.y(), 2 * before.width(), 2 * before.height()));
+}
+
+// Choosing a player shows the wait cursor while his values and photos are put up, and takes it away.
+TEST_F(PhotoWindowsTest, ChoosingAPlayerShowsTheWaitCursorWhileItWorks) {
+  ui::ZQPHOTOS window(p, Side::Visitor, 4);
+  window.show();
+  QApplication::processEvents();
+  std::vector<bool> waiting;
+  QObject::connect(window.NicknameText, &QLineEdit::textChanged,
+                   [&] { waiting.push_back(QApplication::overrideCursor() != nullptr); });
+  emit window.PLAYERlist->itemClicked(window.PLAYERlist->item(1));  // John Smith, nicknamed 'Doc'
+  EXPECT_EQ(waiting, std::vector<bool>{true});
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(PhotoWindowsTest, TheAssignmentTakesAPictureOfMoreThanAHundredBytes) {
   Picture("smith.jpg");
   std::ofstream(folder.file("photos/tiny.jpg")) << std::string(100, 'x');
