@@ -71,25 +71,18 @@ bool MoneyHeading(const std::string& heading) {
 
 }  // namespace
 
-// A field with a comma, quote or line break is quoted, so that a name such as "Smith, John" stays one
-// field in every row (bare commas would shift the columns of that row); a text that a spreadsheet would
-// read as a formula is written as text.
+// A cell is written trimmed and bare: commas and quotes inside it are written as they are.
 std::string CsvField(const std::string& text) {
   std::string field = numtext::Trim(text);
+  // Kept (d): a cell from a league file that starts like a formula would run in a spreadsheet; it gets a
+  // leading apostrophe.
   if (!field.empty()) {
     const char first = field.front();
     const bool formulaStart =
         first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' || first == '\r';
     if (formulaStart && !PlainNumber(field)) field.insert(0, 1, '\'');
   }
-  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-  std::string quoted = "\"";
-  for (const char ch : field) {
-    if (ch == '"') quoted += '"';
-    quoted += ch;
-  }
-  quoted += '"';
-  return quoted;
+  return field;
 }
 
 std::vector<std::string> CsvLines(const CsvGrid& grid) {
@@ -108,6 +101,11 @@ std::vector<std::string> CsvLines(const CsvGrid& grid) {
       }
       line += CsvField(cell);
       if (c + 1 < columns) line += ',';
+      // The heading line gets an empty field for each of its first five columns whose row 1 cell holds
+      // a comma, as that cell makes one field more in its line.
+      if (r == 0 && c <= 4 && grid.cells.size() > 1 && c < grid.cells[1].size() &&
+          grid.cells[1][c].find(',') != std::string::npos)
+        line += ',';
     }
     lines.push_back(line);
   }

@@ -1,7 +1,7 @@
 // The save-as-CSV window's logic: a grid of texts (row 0 the heading row of most callers) written as a
-// comma-separated file, one line a row, columns of width 0 left out. Fields follow RFC 4180 (a field
-// with a comma, a quote or a line end is quoted, its quotes doubled), and a cell that a spreadsheet would
-// take for a formula is written with a leading apostrophe.
+// comma-separated file, one line a row, columns of width 0 left out. Cells are written bare (a comma in
+// a cell is not escaped), and a cell that a spreadsheet would take for a formula is written with a
+// leading apostrophe.
 #pragma once
 
 #include <string>
@@ -18,12 +18,13 @@ struct CsvGrid {
 };
 
 // One cell as written: trimmed; starting with =, +, -, @, a tab or a carriage return and not a number,
-// an apostrophe in front; quoted when it holds a comma, a quote or a line end.
+// an apostrophe in front; never quoted.
 std::string CsvField(const std::string& text);
 
 // The lines of the file. In every row below 0, a cell of a column whose heading (row 0 without blanks, in
 // upper case) begins with "VAL" or "SAL" is written as a bare whole number when it reads as an amount
-// ("$1,234,567" is 1234567); other texts stay.
+// ("$1,234,567" is 1234567); other texts stay. The heading line gets one more "," after each of its
+// columns 0..4 whose row 1 cell holds a comma.
 std::vector<std::string> CsvLines(const CsvGrid& grid);
 
 // The file's bytes: the lines in Windows-1252, each ended by CR LF.

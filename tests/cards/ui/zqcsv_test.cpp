@@ -68,7 +68,7 @@ TEST_F(ZqCsvTest, SavesTheCallersGridUnderTheTypedNameInTheLeagueFolder) {
     EXPECT_FALSE(csv.isVisible());
   };
   ui::ShowCsvWindow(p, &owner, runner, {{"Team", "Note"}, {"Avon", "A,B"}}, {1200, 900});
-  EXPECT_EQ(Read("Team Stats.csv"), "Team,Note\r\nAvon,\"A,B\"\r\n");
+  EXPECT_EQ(Read("Team Stats.csv"), "Team,Note,\r\nAvon,A,B\r\n");
   EXPECT_EQ(p.exportFile.ExportFileName, "Team Stats.csv");
 
   // The second showing writes the new grid over the file once the user says Yes.

@@ -104,7 +104,8 @@ TEST_F(ZqEncyclopediaTest, AddDataListsTheLeaguesSeasonAndTheSearchAndCsvShowIt)
   EXPECT_EQ(encyclopediaShown, 1);
   EXPECT_TRUE(saved);
   const std::string csv = base::ReadWholeFile(base::JoinPath(p.folders.LeagueFolder, "found.csv"));
-  EXPECT_EQ(csv.rfind("Player,Year,Team,G,Min,FGM,FGA,FG%", 0), 0u);
+  // The players are listed "Last, First": the heading line gets an empty field after "Player".
+  EXPECT_EQ(csv.rfind("Player,,Year,Team,G,Min,FGM,FGA,FG%", 0), 0u);
   EXPECT_GT(ZQENCYCLOPEDIA::RecordCount(ZQENCYCLOPEDIA::TeamFilePath(p)), 0);
 }
 
