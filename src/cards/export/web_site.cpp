@@ -179,9 +179,16 @@ void CopyWithHeadingRule(PageText& out, const std::vector<std::string>& lines) {
   }
 }
 
+// A dotted line becomes a rule followed by the copy's own line break, so an empty line follows it.
 void CopyWithRuleRule(PageText& out, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines)
-    out.end(numtext::LTrim(line).rfind('.', 0) == 0 ? "<HR>" : HtmlEscaped(line));
+  for (const std::string& line : lines) {
+    if (numtext::LTrim(line).rfind('.', 0) == 0) {
+      out.end("<HR>");
+      out.end();
+    } else {
+      out.end(HtmlEscaped(line));
+    }
+  }
 }
 
 std::string TimeStampNow() {

@@ -353,7 +353,7 @@ TEST(WebPageRulesTest, CopiedLinesTakeTheirPagesRules) {
        "League Lea & more",
        {"<HR>", "<FONT COLOR=RED FACE=ARIAL>", "<H2>  League Lea &amp; more</H2>", "</FONT>", ""}},
       {true, "  Leagues", {"  Leagues"}},
-      {false, "   .......", {"<HR>"}},
+      {false, "   .......", {"<HR>", ""}},
       {false, " a < b .", {" a &lt; b ."}},
   };
   for (const Case& c : cases) {
