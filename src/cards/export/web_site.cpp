@@ -23,6 +23,7 @@
 #include "storage/report_output/report_html.h"
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQCREATEWEBSITE {
@@ -429,6 +430,8 @@ bool BuildWebsite(Program& p, const SiteChoices& choices) {
     if (choices.TeamCompare) write(kTeamChartsPage, TeamComparePageLines(p));
     if (choices.TeamPages) {
       for (int team : TeamsByName(p, true)) {
+        // Each named team is left current in slot 1, in use or not; the last one stays current.
+        ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, team);
         const TeamRecord& t = p.league.Teams[Ix(team)];
         if (t.InUse != 1) continue;
         // The logo is copied beside the page when the record names one file of the logo folder.

@@ -22,6 +22,7 @@
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_windows.h"
+#include "teams/team_left.h"
 
 namespace {
 
@@ -220,6 +221,10 @@ TEST_F(WebSiteTest, TheChosenPagesAreLinkedAndWritten) {
   EXPECT_NE(escaped.find("<H1>&lt;b&gt; Celtics    </H1></FONT>\r\n<H1>Coach               </H1>"),
             std::string::npos);
   EXPECT_EQ(escaped.find("<b>"), std::string::npos);
+  // The team pages go in stored-name order ("<b>", Atlanta, Chicago); the last stays current in slot 1.
+  const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
+  EXPECT_EQ(left.Team, 3);
+  EXPECT_EQ(left.Slot, TeamSlot{1});
   EXPECT_EQ(Messages(), std::vector<std::string>{"Website finished!"});
 }
 
