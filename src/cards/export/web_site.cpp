@@ -281,6 +281,7 @@ std::vector<std::string> IndexPageLines(const Program& p, const SiteChoices& cho
 std::vector<std::string> RecordsPageLines(Program& p) {
   // The book of the folder the last records report chose (the all-time book after an all-time report).
   const std::vector<std::string> report = ZQMAINMENU::IndividualRecordsLines(p);
+  reports::WriteReportFile(p, report);
   PageText out;
   WriteFrameHead(out, SiteTitle(p), " Records", false, true);
   CopyReportLines(out, report);
@@ -300,6 +301,7 @@ std::vector<std::string> LeadersPageLines(Program& p) {
   ZQLEADERBOARD::BuildSubs(p, p.leaderBoards, board.StatChoice, board.ReportNumber, board.TeamIncluded,
                            report);
   ZQMAINMENU::EndLeaderBoards(p);
+  reports::WriteReportFile(p, report.lines());
   PageText out;
   WriteFrameHead(out, SiteTitle(p), " Leaders", false, false);
   CopyWithHeadingRule(out, report.lines());
@@ -333,6 +335,7 @@ std::vector<std::string> TeamComparePageLines(Program& p) {
     for (std::string& line : TotalsGridText(grid)) report.push_back(std::move(line));
     report.emplace_back();
   }
+  reports::WriteReportFile(p, report);
   PageText out;
   WriteFrameHead(out, SiteTitle(p), " Team Charts", false, false);
   CopyWithHeadingRule(out, report);
@@ -371,6 +374,7 @@ std::vector<std::string> TeamPageLines(Program& p, int team) {
     report.emplace_back();
     report.emplace_back();
   }
+  reports::WriteReportFile(p, report);
 
   const TeamRecord& t = p.league.Teams[Ix(team)];
   const std::string title = HtmlEscaped(TeamTitle(t));

@@ -320,6 +320,33 @@ TEST_F(WebSiteTest, TheLeaguePagesShareTheFrame) {
   }
 }
 
+// Each page's report goes through the report file, which keeps the last one written: the records, the
+// leader boards, the team charts, then each team page's grids in turn.
+TEST_F(WebSiteTest, TheReportFileKeepsTheLastPagesReport) {
+  SaveTeams();
+  struct Case {
+    bool records, leaders, compare, teams;
+    const char* page;  // the page whose copied report the file holds
+  };
+  const Case cases[] = {{true, false, false, false, "RECORDS.htm"},
+                        {true, true, false, false, "LEADERS.htm"},
+                        {true, true, true, false, "TeamCharts.htm"},
+                        {true, true, true, true, "TeamPage4.htm"}};
+  for (const Case& c : cases) {
+    ZQCREATEWEBSITE::SiteChoices chosen;
+    chosen.Records = c.records;
+    chosen.Leaders = c.leaders;
+    chosen.TeamCompare = c.compare;
+    chosen.TeamPages = c.teams;
+    ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, chosen));
+    const std::string report = base::ReadWholeFile(base::JoinPath(p.folders.LeagueFolder, "VLT.txt"));
+    const std::string first = report.substr(0, report.find("\r\n"));
+    EXPECT_FALSE(first.empty()) << c.page;
+    EXPECT_NE(Page(c.page).find(">\r\n" + first + "\r\n"), std::string::npos) << c.page << ": " << first;
+    EXPECT_EQ(report.find("Fixture League Standings"), std::string::npos) << c.page;
+  }
+}
+
 TEST_F(WebSiteTest, AFolderOrPageThatCannotBeWrittenIsToldAndNothingFinishes) {
   const std::string folder = base::JoinPath(p.folders.LeagueFolder, "WEBSITE");
   std::ofstream(folder) << "a file";
