@@ -358,8 +358,8 @@ std::vector<std::string> TeamGridText(const ZQTEAMREPORTS::GridModel& grid) {
 
 std::vector<std::string> TeamPageLines(Program& p, int team) {
   ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
-  // The team reports' statistics: real ones unless the league hides them.
-  const int line = p.league.LeagueRules.HideRealStats == 1 ? 2 : 1;
+  // The team reports' statistics: replay ones when the league hides real ones, else the window's choice.
+  const int line = p.league.LeagueRules.HideRealStats == 1 || !p.teamReports.RealOption ? 2 : 1;
   std::vector<std::string> report;
   for (int tab = 1; tab <= 4; ++tab) {
     ZQTEAMREPORTS::GridModel grid;

@@ -17,6 +17,7 @@
 #include "postgame/box_tools.h"
 #include "reports/league/menu_reports.h"
 #include "reports/league/standings.h"
+#include "reports/team/team_reports_window.h"
 #include "storage/records/record_book_record.h"
 #include "storage/report_output/report_kind.h"
 #include "storage/schedule_file.h"
@@ -318,6 +319,23 @@ TEST_F(WebSiteTest, TheLeaguePagesShareTheFrame) {
         "</PRE>\r\n</FONT>\r\n<HR>\r\n<ADDRESS>\r\n</ADDRESS>\r\n</BODY>\r\n</HEAD>\r\n</htmL>\r\n"))
         << name;
   }
+}
+
+// The team pages show the statistics left chosen in the team reports window: real ones until it is made.
+TEST_F(WebSiteTest, TeamPagesShowTheStatisticsLeftChosenInTheTeamReports) {
+  SaveTeams();
+  ZQCREATEWEBSITE::SiteChoices teams;
+  teams.TeamPages = true;
+  ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, teams));
+  const std::string real = Page("TeamPage1.htm");
+  ZQTEAMREPORTS::Window reports(p);
+  reports.Form_Load();
+  reports.ComputerOption_Click();
+  ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, teams));
+  EXPECT_NE(Page("TeamPage1.htm"), real);
+  reports.RealOption_Click();
+  ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, teams));
+  EXPECT_EQ(Page("TeamPage1.htm"), real);
 }
 
 // Each page's report goes through the report file, which keeps the last one written: the records, the
