@@ -9,6 +9,7 @@
 struct TeamReportsState {
   bool OneTeamOption = true;     // "One Team" is chosen in the window's "Build Report" frame
   int ShownTeam = 0;             // the team the user chose in the window's list; 0 before a choice
+  bool RealOption = true;        // "Real" statistics are chosen in the window (until it is first made too)
   std::string TeamLabelCaption;  // the window's team label as shown now
   // The team label's text and background colours (red + 256 x green + 65536 x blue).
   std::int32_t TeamLabelForeColor = 0;

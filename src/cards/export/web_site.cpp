@@ -23,6 +23,7 @@
 #include "storage/report_output/report_html.h"
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQCREATEWEBSITE {
@@ -179,9 +180,16 @@ void CopyWithHeadingRule(PageText& out, const std::vector<std::string>& lines) {
   }
 }
 
+// A dotted line becomes a rule followed by the copy's own line break, so an empty line follows it.
 void CopyWithRuleRule(PageText& out, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines)
-    out.end(numtext::LTrim(line).rfind('.', 0) == 0 ? "<HR>" : HtmlEscaped(line));
+  for (const std::string& line : lines) {
+    if (numtext::LTrim(line).rfind('.', 0) == 0) {
+      out.end("<HR>");
+      out.end();
+    } else {
+      out.end(HtmlEscaped(line));
+    }
+  }
 }
 
 std::string TimeStampNow() {
@@ -273,6 +281,7 @@ std::vector<std::string> IndexPageLines(const Program& p, const SiteChoices& cho
 std::vector<std::string> RecordsPageLines(Program& p) {
   // The book of the folder the last records report chose (the all-time book after an all-time report).
   const std::vector<std::string> report = ZQMAINMENU::IndividualRecordsLines(p);
+  reports::WriteReportFile(p, report);
   PageText out;
   WriteFrameHead(out, SiteTitle(p), " Records", false, true);
   CopyReportLines(out, report);
@@ -292,6 +301,7 @@ std::vector<std::string> LeadersPageLines(Program& p) {
   ZQLEADERBOARD::BuildSubs(p, p.leaderBoards, board.StatChoice, board.ReportNumber, board.TeamIncluded,
                            report);
   ZQMAINMENU::EndLeaderBoards(p);
+  reports::WriteReportFile(p, report.lines());
   PageText out;
   WriteFrameHead(out, SiteTitle(p), " Leaders", false, false);
   CopyWithHeadingRule(out, report.lines());
@@ -325,6 +335,7 @@ std::vector<std::string> TeamComparePageLines(Program& p) {
     for (std::string& line : TotalsGridText(grid)) report.push_back(std::move(line));
     report.emplace_back();
   }
+  reports::WriteReportFile(p, report);
   PageText out;
   WriteFrameHead(out, SiteTitle(p), " Team Charts", false, false);
   CopyWithHeadingRule(out, report);
@@ -347,8 +358,8 @@ std::vector<std::string> TeamGridText(const ZQTEAMREPORTS::GridModel& grid) {
 
 std::vector<std::string> TeamPageLines(Program& p, int team) {
   ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
-  // The team reports' statistics: real ones unless the league hides them.
-  const int line = p.league.LeagueRules.HideRealStats == 1 ? 2 : 1;
+  // The team reports' statistics: replay ones when the league hides real ones, else the window's choice.
+  const int line = p.league.LeagueRules.HideRealStats == 1 || !p.teamReports.RealOption ? 2 : 1;
   std::vector<std::string> report;
   for (int tab = 1; tab <= 4; ++tab) {
     ZQTEAMREPORTS::GridModel grid;
@@ -363,6 +374,7 @@ std::vector<std::string> TeamPageLines(Program& p, int team) {
     report.emplace_back();
     report.emplace_back();
   }
+  reports::WriteReportFile(p, report);
 
   const TeamRecord& t = p.league.Teams[Ix(team)];
   const std::string title = HtmlEscaped(TeamTitle(t));
@@ -422,6 +434,8 @@ bool BuildWebsite(Program& p, const SiteChoices& choices) {
     if (choices.TeamCompare) write(kTeamChartsPage, TeamComparePageLines(p));
     if (choices.TeamPages) {
       for (int team : TeamsByName(p, true)) {
+        // Each named team is left current in slot 1, in use or not; the last one stays current.
+        ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, team);
         const TeamRecord& t = p.league.Teams[Ix(team)];
         if (t.InUse != 1) continue;
         // The logo is copied beside the page when the record names one file of the logo folder.

@@ -67,6 +67,7 @@ void Window::Form_Load() {
   v_.RecordLabel.clear();
   ShowTeamCaption("");
   v_.RealOption = true;
+  p_.teamReports.RealOption = true;
   v_.Tab = 0;
   v_.TeamTab = 0;
   p_.teamReports.OneTeamOption = v_.OneTeamOption;
@@ -162,11 +163,13 @@ void Window::OptionChosen() {
 
 void Window::RealOption_Click() {
   v_.RealOption = true;
+  p_.teamReports.RealOption = true;
   OptionChosen();
 }
 
 void Window::ComputerOption_Click() {
   v_.RealOption = false;
+  p_.teamReports.RealOption = false;
   OptionChosen();
 }
 

@@ -17,11 +17,13 @@
 #include "postgame/box_tools.h"
 #include "reports/league/menu_reports.h"
 #include "reports/league/standings.h"
+#include "reports/team/team_reports_window.h"
 #include "storage/records/record_book_record.h"
 #include "storage/report_output/report_kind.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_windows.h"
+#include "teams/team_left.h"
 
 namespace {
 
@@ -220,6 +222,10 @@ TEST_F(WebSiteTest, TheChosenPagesAreLinkedAndWritten) {
   EXPECT_NE(escaped.find("<H1>&lt;b&gt; Celtics    </H1></FONT>\r\n<H1>Coach               </H1>"),
             std::string::npos);
   EXPECT_EQ(escaped.find("<b>"), std::string::npos);
+  // The team pages go in stored-name order ("<b>", Atlanta, Chicago); the last stays current in slot 1.
+  const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
+  EXPECT_EQ(left.Team, 3);
+  EXPECT_EQ(left.Slot, TeamSlot{1});
   EXPECT_EQ(Messages(), std::vector<std::string>{"Website finished!"});
 }
 
@@ -315,6 +321,50 @@ TEST_F(WebSiteTest, TheLeaguePagesShareTheFrame) {
   }
 }
 
+// The team pages show the statistics left chosen in the team reports window: real ones until it is made.
+TEST_F(WebSiteTest, TeamPagesShowTheStatisticsLeftChosenInTheTeamReports) {
+  SaveTeams();
+  ZQCREATEWEBSITE::SiteChoices teams;
+  teams.TeamPages = true;
+  ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, teams));
+  const std::string real = Page("TeamPage1.htm");
+  ZQTEAMREPORTS::Window reports(p);
+  reports.Form_Load();
+  reports.ComputerOption_Click();
+  ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, teams));
+  EXPECT_NE(Page("TeamPage1.htm"), real);
+  reports.RealOption_Click();
+  ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, teams));
+  EXPECT_EQ(Page("TeamPage1.htm"), real);
+}
+
+// Each page's report goes through the report file, which keeps the last one written: the records, the
+// leader boards, the team charts, then each team page's grids in turn.
+TEST_F(WebSiteTest, TheReportFileKeepsTheLastPagesReport) {
+  SaveTeams();
+  struct Case {
+    bool records, leaders, compare, teams;
+    const char* page;  // the page whose copied report the file holds
+  };
+  const Case cases[] = {{true, false, false, false, "RECORDS.htm"},
+                        {true, true, false, false, "LEADERS.htm"},
+                        {true, true, true, false, "TeamCharts.htm"},
+                        {true, true, true, true, "TeamPage4.htm"}};
+  for (const Case& c : cases) {
+    ZQCREATEWEBSITE::SiteChoices chosen;
+    chosen.Records = c.records;
+    chosen.Leaders = c.leaders;
+    chosen.TeamCompare = c.compare;
+    chosen.TeamPages = c.teams;
+    ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, chosen));
+    const std::string report = base::ReadWholeFile(base::JoinPath(p.folders.LeagueFolder, "VLT.txt"));
+    const std::string first = report.substr(0, report.find("\r\n"));
+    EXPECT_FALSE(first.empty()) << c.page;
+    EXPECT_NE(Page(c.page).find(">\r\n" + first + "\r\n"), std::string::npos) << c.page << ": " << first;
+    EXPECT_EQ(report.find("Fixture League Standings"), std::string::npos) << c.page;
+  }
+}
+
 TEST_F(WebSiteTest, AFolderOrPageThatCannotBeWrittenIsToldAndNothingFinishes) {
   const std::string folder = base::JoinPath(p.folders.LeagueFolder, "WEBSITE");
   std::ofstream(folder) << "a file";
@@ -353,7 +403,7 @@ TEST(WebPageRulesTest, CopiedLinesTakeTheirPagesRules) {
        "League Lea & more",
        {"<HR>", "<FONT COLOR=RED FACE=ARIAL>", "<H2>  League Lea &amp; more</H2>", "</FONT>", ""}},
       {true, "  Leagues", {"  Leagues"}},
-      {false, "   .......", {"<HR>"}},
+      {false, "   .......", {"<HR>", ""}},
       {false, " a < b .", {" a &lt; b ."}},
   };
   for (const Case& c : cases) {
