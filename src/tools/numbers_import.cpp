@@ -1,5 +1,6 @@
 #include "tools/numbers_import.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -9,8 +10,8 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "dashboard/season_aggregates.h"
 #include "exchange/import/statistics_import.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
@@ -119,6 +120,7 @@ int ImportNumbersCommand_Click(Program& p) {
       OtherLeaguePlayers(p, "ZQ" + std::to_string(kNumbersSeason) + "Projection");
 
   const int count = ZqImportSpreadsheet::PlayerRecordCount(p);
+  dashboard::NotePlayerFileCount(p, count);
   const std::string playerPath = ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName);
   std::vector<PlayerRecord> players(base::Ix(count) + 1);
   {
@@ -149,8 +151,9 @@ int ImportNumbersCommand_Click(Program& p) {
     file.flush();
     scope.Commit();
   }
-  // The player table takes the whole file as the tool left it, by record number.
-  ZQMAINMENU::LoadPlayerTable(p);
+  // The player table keeps what it held; its count becomes the file's.
+  // Kept (a): a count past the end of AllPlayers would send its readers past the table's end.
+  p.league.AllPlayersCount = std::min(count, std::max(0, static_cast<int>(p.league.AllPlayers.size()) - 1));
   p.prompts->Message("DONE!" + numtext::Str(static_cast<int>(rows.size())));
   return static_cast<int>(rows.size());
 }

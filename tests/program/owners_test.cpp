@@ -246,6 +246,7 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/teams/team_loader.cpp", "league"},
       {"src/teams/team_save.cpp", "league"},
       {"src/teams/time_zone.cpp", "league"},
+      {"src/tools/numbers_import.cpp", "league"},
       {"src/tools/schedule_imports.cpp", "league"},
       {"src/tools/season_rescaling.cpp", "league"},
       // pbp, owned by gamescreen

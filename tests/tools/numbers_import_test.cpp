@@ -50,6 +50,13 @@ TEST_F(NumbersImportTest, TheInformationFileAndThenThePreviousSeasonGiveNumbersA
   old.College.set("Old School");
   base::RecordFile(base::JoinPath(previous, kPlayerFileName), kPlayerRecordLength).writeRecord(1, old);
   std::ofstream(base::JoinPath(root.path(), "ZQ2018Info.csv")) << "x,12,ANN ALPHA,y,University of Kansas\n";
+  p.league.AllPlayers.assign(1001, PlayerRecord{});
+  p.league.AllPlayers[1].College.set("Before");
+  // The file's records, a last one cut short counted whole.
+  const auto records =
+      static_cast<int>((std::filesystem::file_size(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName)) +
+                        kPlayerRecordLength / 2) /
+                       kPlayerRecordLength);
 
   EXPECT_EQ(ZqMakersToolForm::ImportNumbersCommand_Click(p), 1);
   EXPECT_EQ(prompts().shown.back().text, "DONE! 1");
@@ -57,9 +64,14 @@ TEST_F(NumbersImportTest, TheInformationFileAndThenThePreviousSeasonGiveNumbersA
   EXPECT_EQ(PlayerInFile(1).College.trimmed(), "Kansas");
   EXPECT_EQ(PlayerInFile(2).UniformNumber.str(), "9 ");
   EXPECT_EQ(PlayerInFile(2).College.trimmed(), "Old School");
-  // The player table holds the whole file by record number.
-  ASSERT_GT(p.league.AllPlayers.size(), static_cast<std::size_t>(p.league.AllPlayersCount));
-  EXPECT_EQ(p.league.AllPlayers[1].College.trimmed(), "Kansas");
+  // The player table keeps what it held, counted to the file's records.
+  EXPECT_EQ(p.league.AllPlayersCount, records);
+  EXPECT_EQ(p.dashboard.PlayerFileCount, records);
+  EXPECT_EQ(p.league.AllPlayers[1].College.trimmed(), "Before");
+  // A table shorter than the file is counted only to its end.
+  p.league.AllPlayers.assign(2, PlayerRecord{});
+  EXPECT_EQ(ZqMakersToolForm::ImportNumbersCommand_Click(p), 1);
+  EXPECT_EQ(p.league.AllPlayersCount, 1);
 }
 
 }  // namespace

@@ -317,7 +317,8 @@ bool Command1_Click(Program& p, const std::vector<std::string>& boxes,
 
 namespace ZqEditEncyclopediaTeamAbbreviations {
 
-int EditCommand_Click(Program& p, const std::string& oldText, const std::string& newText) {
+int EditCommand_Click(Program& p, const std::string& oldText, const std::string& newText,
+                      const std::function<void(bool working)>& working) {
   const std::string oldAbbrev = numtext::Trim(oldText);
   if (oldAbbrev.empty()) {
     const char* text = "You Must Specify A New Abbreviation!";
@@ -327,6 +328,7 @@ int EditCommand_Click(Program& p, const std::string& oldText, const std::string&
   const std::string question =
       "Confirm: Change All Players With '" + oldAbbrev + "' to '" + numtext::Trim(newText) + "?";
   if (!p.prompts->AskYesNoStop(question, question)) return 0;
+  if (working) working(true);
   const std::string path = ZQENCYCLOPEDIA::PlayerFilePath(p);
   const std::int64_t count = ZQENCYCLOPEDIA::RecordCount(path);
   // Kept (a): a count past the end of AllPlayers would send the all-star ranking past the table's end.
@@ -344,6 +346,7 @@ int EditCommand_Click(Program& p, const std::string& oldText, const std::string&
       ++changed;
     }
   }
+  if (working) working(false);
   const char* done = "Modification Complete!";
   p.prompts->Message(done, done);
   return changed;

@@ -99,7 +99,9 @@ namespace ZqEditEncyclopediaTeamAbbreviations {
 // Make Changes: every player record of the current encyclopedia whose trimmed abbreviation equals the
 // trimmed `oldText` (letter case counts) takes `newText` (cut to three characters), after the question
 // "Confirm: Change All Players With '<old>' to '<new>?"; then "Modification Complete!". A blank old
-// text gives "You Must Specify A New Abbreviation!". Gives the number of records changed.
-int EditCommand_Click(Program& p, const std::string& oldText, const std::string& newText);
+// text gives "You Must Specify A New Abbreviation!". `working` is told true once the question is answered
+// Yes and false before the closing message (the hourglass). Gives the number of records changed.
+int EditCommand_Click(Program& p, const std::string& oldText, const std::string& newText,
+                      const std::function<void(bool working)>& working = {});
 
 }  // namespace ZqEditEncyclopediaTeamAbbreviations

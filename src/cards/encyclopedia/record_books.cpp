@@ -297,6 +297,8 @@ RecordGrids DisplayPlayerRecords(const Program& p, const SearchFilter& f, int n)
     misc.push_back({k + " Made", 'c', BookKeeper(n, false)});
   }
   const int line = std::clamp(f.statLine, 1, 3);
+  // Kept (b): each season is read apart, not into slot 1's first player, whom a later save of that team
+  // would write over with the season.
   for (const PlayerRecord& r : ReadPlayerFile(PlayerFilePath(p))) {
     if (r.LastName.trimmed().empty() || r.TeamNumber == 0 || r.TeamNumber == 999) continue;
     if (r.BaseYear < 1920 || r.BaseYear > 2100) continue;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <memory>
 
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "cards/export/web_standings.h"
+#include "engine/control/setup_calls.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
 #include "reports/leaders/key_reports.h"
@@ -80,17 +80,15 @@ void WritePage(const std::string& folder, const std::string& name, const std::ve
 
 // The results a box-score page is written for, newest first: the result numbers within the choice's
 // limit whose box file names begin with "BOX".
-std::vector<int> BoxPageCandidates(const Program& p, int choice) {
+// The results the box pages walk, from the last back, at most the choice's limit of them.
+std::vector<int> BoxPageWalk(const Program& p, int choice) {
   const int limit = choice == kAllGames ? kAllGamesLimit : 10 * choice;
-  std::vector<int> found;
-  int walked = 0;
+  std::vector<int> walked;
   for (int r = p.league.ResultCount; r >= 1; --r) {
-    if (walked >= limit) break;
-    ++walked;
-    const std::string name = p.league.Results[Ix(r)].BoxFile.trimmed();
-    if (name.rfind("BOX", 0) == 0) found.push_back(r);
+    if (static_cast<int>(walked.size()) >= limit) break;
+    walked.push_back(r);
   }
-  return found;
+  return walked;
 }
 
 }  // namespace
@@ -451,11 +449,15 @@ bool BuildWebsite(Program& p, const SiteChoices& choices) {
       }
     }
     if (choices.GameList > 0) {
-      auto box = std::make_unique<BoxScoreRecord>();
-      for (int r : BoxPageCandidates(p, choices.GameList)) {
+      // Each box is loaded as the box view loads it, restoring its game; the last name walked stays.
+      for (int r : BoxPageWalk(p, choices.GameList)) {
         const ScheduleGameRecord& game = p.league.Results[Ix(r)];
-        if (!ZQBOXTOOLS::ReadBoxRecord(p, game.BoxFile.trimmed(), *box)) continue;
-        write("BOX" + std::to_string(r) + ".htm", BoxPageLines(p, game, *box));
+        ZQGAMECALLS::SetBoxFileName(p, game.BoxFile.trimmed());
+        if (p.session.possession.BoxFileName.rfind("BOX", 0) != 0) continue;
+        // Kept (e): a box the loader cannot read leaves the last game's lines in the record, and its page
+        // would show that other game.
+        if (!ZQBOXTOOLS::LoadBoxScore(p)) continue;
+        write("BOX" + std::to_string(r) + ".htm", BoxPageLines(p, game, p.session.box.BoxScores));
       }
     }
   } catch (const base::FileError& e) {

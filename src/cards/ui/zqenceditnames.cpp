@@ -90,10 +90,19 @@ ZqEditEncyclopediaTeamAbbreviations::ZqEditEncyclopediaTeamAbbreviations(Program
   Command1 = platform::Button(this, "Command1", "Exit", 200, 120, 170);
   connect(EditCommand, &QPushButton::clicked, this, [this] {
     OldText->setText(OldText->text().trimmed());
+    // The hourglass stands on this window while the records are changed, not over the questions.
+    const auto working = [this](bool on) {
+      if (on) {
+        setCursor(Qt::WaitCursor);
+      } else {
+        unsetCursor();
+      }
+    };
     try {
       ::ZqEditEncyclopediaTeamAbbreviations::EditCommand_Click(p_, OldText->text().toStdString(),
-                                                               NewText->text().toStdString());
+                                                               NewText->text().toStdString(), working);
     } catch (const std::exception& e) {
+      unsetCursor();
       TellEditorFailure(p_, e, "Edit Encyclopedia Team Abbreviations");
     }
   });

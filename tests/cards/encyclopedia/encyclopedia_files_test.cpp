@@ -388,7 +388,13 @@ TEST_F(EncyclopediaTest, AnAbbreviationChangeTouchesOnlyExactMatches) {
   lower.SeasonTeamAbbrev.set("bos");
   ZQENCYCLOPEDIA::AppendPlayers(players(), {bos, lower, bos});
   p.league.AllPlayers.assign(11, PlayerRecord{});
-  EXPECT_EQ(ZqEditEncyclopediaTeamAbbreviations::EditCommand_Click(p, " BOS ", "BSNX"), 2);
+  // The hourglass comes after the question and goes before the closing message.
+  std::vector<std::string> steps;
+  const auto working = [&](bool on) {
+    steps.push_back((on ? "hourglass after " : "default after ") + std::to_string(prompts().shown.size()));
+  };
+  EXPECT_EQ(ZqEditEncyclopediaTeamAbbreviations::EditCommand_Click(p, " BOS ", "BSNX", working), 2);
+  EXPECT_EQ(steps, (std::vector<std::string>{"hourglass after 1", "default after 1"}));
   EXPECT_EQ(p.league.AllPlayersCount, 3);  // the player file's record count
   EXPECT_EQ(prompts().shown[0].text, "Confirm: Change All Players With 'BOS' to 'BSNX?");
   const std::vector<PlayerRecord> ps = ZQENCYCLOPEDIA::ReadPlayerFile(players());

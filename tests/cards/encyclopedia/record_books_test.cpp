@@ -86,9 +86,12 @@ TEST_F(RecordBooksTest, SeasonLengthRulesDecideTheAveragesAndThePercentages) {
   line.FieldGoalsAttempted = 247;
   seasons[0].Stats[2] = line;
   ZQENCYCLOPEDIA::AppendPlayers(ZQENCYCLOPEDIA::PlayerFilePath(p), seasons);
+  // The team loaded in slot 1 keeps its first player: a season read there would be saved over him.
+  p.teamSlots.Player(TeamSlot{1}, 1).LastName.set("Keeper");
   ZQENCYCLOPEDIA::SearchFilter f;
   f.statLine = 2;
   const RecordGrids g = ZQENCYCLOPEDIA::DisplayPlayerRecords(p, f, 3);
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 1).LastName.trimmed(), "Keeper");
   EXPECT_EQ(g[0][0][0], "Season Records");
   EXPECT_EQ(g[0][1][0], "------");
   EXPECT_EQ(BookRows(g[0], "Field Goals Made"),

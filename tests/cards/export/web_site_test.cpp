@@ -273,9 +273,17 @@ TEST_F(WebSiteTest, RecentGamesLinkTheirBoxFilesNames) {
     r.Status = *box != '\0' ? "P" : "U";
   }
   ZQLOAD::SaveScores(p);
+  p.session.game.Score[Side::Visitor] = p.session.game.Score[Side::Home] = 0;
   ZQCREATEWEBSITE::SiteChoices choices;
   choices.GameList = 1;
   ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, choices));
+  // The box loader restored the last box's game, and its name is the last one walked.
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 101);
+  EXPECT_EQ(p.session.game.Score[Side::Home], 99);
+  EXPECT_EQ(p.session.possession.BoxFileName, "BOX1.BOX");
+  // Result 2's missing box file is made empty by the loader, and its page has no box lines.
+  EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "BOX9.BOX")));
+  EXPECT_NE(Page("BOX2.htm").find("<BASEFONT FACE=COURIER NEW COLOR=NAVY>\r\n</PRE>"), std::string::npos);
   EXPECT_NE(
       Page("INDEX.htm")
           .find("\r\n              <FONT  COLOR=BLUE FACE=ARIAL>\r\n<H1>Recent Games</H1>\r\n</FONT>\r\n"
@@ -293,6 +301,28 @@ TEST_F(WebSiteTest, RecentGamesLinkTheirBoxFilesNames) {
   EXPECT_TRUE(box.ends_with(
       "</PRE>\r\n</FONT>\r\n<HR>\r\n<ADDRESS>\r\n</ADDRESS>\r\n</BODY>\r\n</HEAD>\r\n</htmL>\r\n"));
   EXPECT_FALSE(PageExists("GAME3.htm"));
+}
+
+// A box the loader cannot read gets no page: the record still holds the game loaded before it.
+TEST_F(WebSiteTest, ABoxThatCannotBeLoadedGetsNoPageOfTheGameBefore) {
+  p.session.game.GameOver = true;
+  p.session.possession.BoxFileName = "BOX2.BOX";
+  ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
+  std::filesystem::create_directories(base::JoinPath(p.folders.LeagueFolder, "BOXDIR"));
+  for (const char* box : {"BOXDIR", "BOX2.BOX"}) {
+    ScheduleGameRecord& r = p.league.Results[Ix(++p.league.ResultCount)];
+    r.Teams.set(1, 1);
+    r.Teams.set(2, 2);
+    r.BoxFile = box;
+    r.Status = "P";
+  }
+  ZQLOAD::SaveScores(p);
+  ZQCREATEWEBSITE::SiteChoices choices;
+  choices.GameList = 1;
+  ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, choices));
+  EXPECT_TRUE(PageExists("BOX2.htm"));
+  EXPECT_FALSE(PageExists("BOX1.htm"));
+  EXPECT_NE(Messages().front().find("The box score file BOXDIR cannot be read"), std::string::npos);
 }
 
 // The record book, leader and chart pages share the home page's frame, with a rule after the heading on

@@ -263,6 +263,19 @@ TEST_F(LeagueAnalysisTest, TheTableSumsEachPositionOverItsPlayingTime) {
        },
        " Rebounds/48",
        {"3.0 ", ".0 ", ".0 ", ".0 ", "9.8 ", "8.1   "}},
+      {"a position without playing time shows .0 and still adds its rebounds to the average",
+       [&] {
+         const int rebounds[] = {90, 30, 10}, minutes[] = {96, 48, 0};
+         for (int place = 1; place <= 3; ++place)
+           EditPlayer(fixture_league::PlayerId(1, place), [&](PlayerRecord& r) {
+             StatLine s{};
+             s.Minutes = static_cast<std::int16_t>(minutes[place - 1]);
+             s.Rebounds = static_cast<std::int16_t>(rebounds[place - 1]);
+             r.Stats[kReplaySet] = s;
+           });
+       },
+       " Rebounds/48",
+       {"45.0 ", "30.0 ", ".0 ", ".0 ", ".0 ", "43.3   "}},
       {"a play type's rate pools the attempts",
        [&] {
          EditPlayer(pointGuard, [](PlayerRecord& r) {
