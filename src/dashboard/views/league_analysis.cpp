@@ -180,11 +180,12 @@ void DrawPerGame(ViewCells& cells, NewsLabels& news, double w, const LeagueTotal
       {" Personal Fouls", t.LeagueTotalPersonalFouls},
   };
   // Results with no team in use holding a game leave nothing to divide by: every average shows 0.0.
+  // Any other count divides, whatever its sign.
   const double games = static_cast<double>(t.LeagueTeamGames);
-  for (const auto& [caption, total] : rows)
-    AnalysisFigureRow(cells, news, w, caption, 0.17,
-                      numtext::Format(AnalysisQuotient(static_cast<double>(total), games), "##0.0") + " ",
-                      0.07);
+  for (const auto& [caption, total] : rows) {
+    const double average = games != 0 ? static_cast<double>(total) / games : 0.0;
+    AnalysisFigureRow(cells, news, w, caption, 0.17, numtext::Format(average, "##0.0") + " ", 0.07);
+  }
 }
 
 void DrawShooting(ViewCells& cells, NewsLabels& news, double w, const LeagueTotals& t) {

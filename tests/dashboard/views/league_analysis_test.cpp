@@ -325,4 +325,20 @@ TEST_F(LeagueAnalysisTest, TheTableSumsEachPositionOverItsPlayingTime) {
   EXPECT_EQ(L(p.dashboard.News.LabelIndex - 6).Caption, " Fastbreak(3)%");
 }
 
+// Every average divides by the team games as they add up, a count below 0 included; only 0 shows 0.0.
+TEST_F(LeagueAnalysisTest, TheAveragesDivideByTheTeamGamesWhateverTheirSign) {
+  for (int team = 1; team <= 4; ++team)
+    EditTeam(team, [team](TeamRecord& t) {
+      t.Wins = team == 1 ? -4 : 0;
+      t.Losses = 0;
+      TeamStatLine s{};
+      if (team == 1) s.Rebounds = 10;
+      t.SeasonTotals[1] = s;
+    });
+  StoreResults({{90, 100}});
+  Paint();
+  EXPECT_EQ(Value(" Rebounds"), "-2.5 ");
+  EXPECT_EQ(Value(" Assists"), "0.0 ");
+}
+
 }  // namespace
