@@ -8,10 +8,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/paths.h"
+#include "base/scripted_prompts.h"
 #include "exchange/folders/folders_fixture.h"
 #include "shell/ui/main_menu_bar.h"
 #include "support/drawn_image.h"
@@ -106,6 +108,37 @@ TEST_F(MakersToolFormTest, TheSeasonToolsRunFromTheirButtons) {
   ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
   ASSERT_FALSE(prompts->shown.empty());
   EXPECT_EQ(prompts->shown.back().text, "ZQ2018-schedule.txt cannot be read!");
+}
+
+// The tools show their messages and questions under the default pointer; only the position import
+// (and the combined ratings) show the busy pointer while they run.
+TEST_F(MakersToolFormTest, OnlyThePositionImportRunsUnderTheBusyPointer) {
+  struct PointerPrompts : base::ScriptedPrompts {
+    void Message(const std::string& text, const std::string& title = "") override {
+      busy.push_back(QApplication::overrideCursor() != nullptr);
+      ScriptedPrompts::Message(text, title);
+    }
+    bool AskYesNo(const std::string& text, const std::string& title = "") override {
+      busy.push_back(QApplication::overrideCursor() != nullptr);
+      return ScriptedPrompts::AskYesNo(text, title);
+    }
+    std::vector<bool> busy;
+  };
+  auto owned = std::make_unique<PointerPrompts>();
+  PointerPrompts& pointer = *owned;
+  p.prompts = std::move(owned);
+  pointer.yesNo.push_back(false);  // "Import Player Positions?"
+  p.folders.MakerToolsFolder = home.path();
+  work = [&](QDialog& w) {
+    w.findChild<QPushButton*>("ImportScheduleCommand")->click();
+    w.findChild<QPushButton*>("ImportPositionsFromBasketballReferenceCommand")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
+  ASSERT_EQ(pointer.shown.size(), 2u);
+  EXPECT_EQ(pointer.shown[0].text, "ZQ2018-schedule.txt cannot be read!");
+  EXPECT_EQ(pointer.shown[1].text, "Import Player Positions?");
+  EXPECT_EQ(pointer.busy, (std::vector<bool>{false, true}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // A position-share file that names a team the league does not hold stops the import and closes the
