@@ -1,14 +1,17 @@
 #include "tools/ui/zqmakerstoolform.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/setup/test_panel.h"
@@ -119,6 +122,28 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
          [this] { ::ZqMakersToolForm::PelanMissingPositionsOrHeightsCommand_Click(p_); });
   button(this, "CorrectWombrelFileWithMakerCommand", "DELETE! Correct Wombrel file with MAKER File!", 320,
          396, 300, {});
+  // The back colours that group the tools.
+  const QColor green(0, 255, 0), yellow(255, 255, 0), red(255, 0, 0), teal(0, 128, 128),
+      lightBlue(173, 216, 230);
+  const std::pair<const char*, QColor> backColours[] = {
+      {"Base82StatsCommand", green},
+      {"PelanMissingPositionsOrHeightsCommand", yellow},
+      {"CorrectWombrelFileWithMakerCommand", red},
+      {"ComboPlayerRatingsCommand", teal},
+      {"ImportRPMCommand", teal},
+      {"ImportNumbersCommand", teal},
+      {"ImportPositionsFromBasketballReferenceCommand", teal},
+      {"FictionLeagueAveragesCommand", lightBlue},
+      {"FbFictionOnePlayerCommand", lightBlue},
+      {"FictionCommand", lightBlue},
+      {"Command3", red},
+      {"CollegeConferenceScheduleImportCommand", green}};
+  for (const auto& [name, colour] : backColours) {
+    QPushButton* b = Buttons.at(name);
+    QPalette palette = b->palette();
+    palette.setColor(QPalette::Button, colour);
+    b->setPalette(palette);
+  }
   ExitCommand = new QPushButton("Exit", this);
   ExitCommand->setObjectName("ExitCommand");
   ExitCommand->setGeometry(1090, 480, 150, 36);

@@ -2,14 +2,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/paths.h"
@@ -108,6 +111,40 @@ TEST_F(MakersToolFormTest, TheSeasonToolsRunFromTheirButtons) {
   ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
   ASSERT_FALSE(prompts->shown.empty());
   EXPECT_EQ(prompts->shown.back().text, "ZQ2018-schedule.txt cannot be read!");
+}
+
+// The tools' buttons are coloured by group; the others keep the window's button colour.
+TEST_F(MakersToolFormTest, TheToolButtonsShowTheirGroupsColours) {
+  p.folders.MakerToolsFolder = home.path();
+  const QColor green(0, 255, 0), yellow(255, 255, 0), red(255, 0, 0), teal(0, 128, 128),
+      lightBlue(173, 216, 230);
+  const std::vector<std::pair<const char*, QColor>> colours = {
+      {"Base82StatsCommand", green},
+      {"ImportPlayerBioCommand", {}},
+      {"PelanMissingPositionsOrHeightsCommand", yellow},
+      {"CorrectWombrelFileWithMakerCommand", red},
+      {"ComboPlayerRatingsCommand", teal},
+      {"ImportRPMCommand", teal},
+      {"ImportNumbersCommand", teal},
+      {"ImportPositionsFromBasketballReferenceCommand", teal},
+      {"FictionLeagueAveragesCommand", lightBlue},
+      {"FbFictionOnePlayerCommand", lightBlue},
+      {"FictionCommand", lightBlue},
+      {"Command3", red},
+      {"CreateListOfPlayersThatNeedDebutYearAndCollegeCommand", {}},
+      {"CollegeEraDataImportCommand", {}},
+      {"ImportScheduleCommand", {}},
+      {"CollegeConferenceScheduleImportCommand", green},
+      {"ExitCommand", {}}};
+  work = [&](QDialog& w) {
+    const QColor plain = w.palette().color(QPalette::Button);
+    for (const auto& [name, colour] : colours) {
+      auto* b = w.findChild<QPushButton*>(name);
+      ASSERT_NE(b, nullptr) << name;
+      EXPECT_EQ(b->palette().color(QPalette::Button), colour.isValid() ? colour : plain) << name;
+    }
+  };
+  ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
 }
 
 // The tools show their messages and questions under the default pointer; only the position import
