@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -350,6 +352,11 @@ void ZQMAINMENU::BuildControls() {
   // Off-screen buttons, with their captions as designed; their keys still reach them.
   MakersToolsCommand = NewCommandButton(form_, ::ZQMAINMENU::command::MakersToolsCommand);
   Command1 = NewCommandButton(form_, ::ZQMAINMENU::command::Command1);
+  // The maker's buttons are no tab stops; the tools button is green.
+  for (QPushButton* maker : {MakersToolsCommand, Command1}) maker->setFocusPolicy(Qt::ClickFocus);
+  QPalette makersColours = MakersToolsCommand->palette();
+  makersColours.setColor(QPalette::Button, QColor(0, 255, 0));
+  MakersToolsCommand->setPalette(makersColours);
   ImportPlayerBioCommand = NewCommandButton(form_, ::ZQMAINMENU::command::ImportPlayerBioCommand);
   EndCommand = new QPushButton("End", form_);
   EndCommand->setObjectName("EndCommand");

@@ -1,15 +1,17 @@
 #include "tools/ui/zqmakerstoolform.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/setup/test_panel.h"
@@ -18,6 +20,7 @@
 #include "platform/choice_controls.h"
 #include "platform/form_kit.h"
 #include "platform/kept_child.h"
+#include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "tools/college_era_import.h"
@@ -50,18 +53,15 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
   TestToolsFrame = frame("TestToolsFrame", "Test Tools", 670, 10, 575, 460);
   Frame1 = frame("Frame1", "Fiction Tools", 10, 270, 300, 160);
 
-  // A tool's button, connected to its run when built; a tool not built yet stays disabled.
+  // A tool's button, connected to its run when built; a tool not built yet stays disabled. Only the
+  // combined ratings and the position import show the busy pointer while they run.
   auto button = [this](QWidget* in, const char* name, const char* caption, int x, int y, int w,
                        std::function<void()> run) {
     auto* b = new QPushButton(caption, in);
     b->setObjectName(name);
     b->setGeometry(x, y, w, 36);
     if (run) {
-      connect(b, &QPushButton::clicked, this, [run] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        run();
-        QApplication::restoreOverrideCursor();
-      });
+      connect(b, &QPushButton::clicked, this, run);
     } else {
       b->setEnabled(false);
     }
@@ -82,29 +82,32 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
   });
   button(ToolsFrame, "CollegeConferenceScheduleImportCommand", "College Conference Schedule Import", 10, 192,
          320, [this] { ::ZqMakersToolForm::CollegeConferenceScheduleImportCommand_Click(p_); });
-  button(Frame2, "ComboPlayerRatingsCommand", "COMBO PLAYER RATINGS", 10, 24, 280,
-         [this] { ::ZqMakersToolForm::ComboPlayerRatingsCommand_Click(p_); });
+  button(Frame2, "ComboPlayerRatingsCommand", "COMBO PLAYER RATINGS", 10, 24, 280, [this] {
+    platform::WaitCursor busy;
+    ::ZqMakersToolForm::ComboPlayerRatingsCommand_Click(p_);
+  });
   button(Frame2, "ImportRPMCommand", "Import RPM From ESPN", 10, 66, 280,
          [this] { ::ZqMakersToolForm::ImportRPMCommand_Click(p_); });
   button(Frame2, "ImportNumbersCommand", "Import Numbers And Colleges From ZQ2018Info.csv", 10, 108, 280,
          [this] { ::ZqMakersToolForm::ImportNumbersCommand_Click(p_); });
   button(Frame2, "ImportPositionsFromBasketballReferenceCommand",
          "Import Positions From Ruduvadodu-Reference", 10, 150, 280, [this] {
+           int result = 0;
+           {
+             platform::WaitCursor busy;
+             result = ::ZqMakersToolForm::ImportPositionsFromBasketballReferenceCommand_Click(p_);
+           }
            // A share file naming a team the league does not hold closes the window.
-           if (::ZqMakersToolForm::ImportPositionsFromBasketballReferenceCommand_Click(p_) ==
-               ::ZqMakersToolForm::kPositionsUnknownTeam)
-             reject();
+           if (result == ::ZqMakersToolForm::kPositionsUnknownTeam) reject();
          });
   button(Frame1, "FictionLeagueAveragesCommand", "Fiction - Calculate League Averages", 10, 24, 280,
          [this] { ::ZqMakersToolForm::FictionLeagueAveragesCommand_Click(p_); });
   button(Frame1, "FbFictionOnePlayerCommand", "Fiction - One Player TEST", 10, 66, 280, [this] {
     ::ZqMakersToolForm::FbFictionOnePlayerCommand_Click(p_);
-    QApplication::restoreOverrideCursor();  // the window is for the maker to use, not a wait
     // The window that the main window keeps (this window where there is none).
     auto& fiction = platform::KeptChild<ZqCreateFictionalPlayer>(platform::SharedKeeper(this), p_);
     fiction.SetOpening(ZqCreateFictionalPlayer::Opening::MakersTools);
     fiction.ShowModal();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
   });
   // Enabled, with nothing to do.
   button(Frame1, "FictionCommand", "Fiction - Shortcut", 10, 108, 280, [] {});
@@ -119,6 +122,28 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
          [this] { ::ZqMakersToolForm::PelanMissingPositionsOrHeightsCommand_Click(p_); });
   button(this, "CorrectWombrelFileWithMakerCommand", "DELETE! Correct Wombrel file with MAKER File!", 320,
          396, 300, {});
+  // The back colours that group the tools.
+  const QColor green(0, 255, 0), yellow(255, 255, 0), red(255, 0, 0), teal(0, 128, 128),
+      lightBlue(173, 216, 230);
+  const std::pair<const char*, QColor> backColours[] = {
+      {"Base82StatsCommand", green},
+      {"PelanMissingPositionsOrHeightsCommand", yellow},
+      {"CorrectWombrelFileWithMakerCommand", red},
+      {"ComboPlayerRatingsCommand", teal},
+      {"ImportRPMCommand", teal},
+      {"ImportNumbersCommand", teal},
+      {"ImportPositionsFromBasketballReferenceCommand", teal},
+      {"FictionLeagueAveragesCommand", lightBlue},
+      {"FbFictionOnePlayerCommand", lightBlue},
+      {"FictionCommand", lightBlue},
+      {"Command3", red},
+      {"CollegeConferenceScheduleImportCommand", green}};
+  for (const auto& [name, colour] : backColours) {
+    QPushButton* b = Buttons.at(name);
+    QPalette palette = b->palette();
+    palette.setColor(QPalette::Button, colour);
+    b->setPalette(palette);
+  }
   ExitCommand = new QPushButton("Exit", this);
   ExitCommand->setObjectName("ExitCommand");
   ExitCommand->setGeometry(1090, 480, 150, 36);

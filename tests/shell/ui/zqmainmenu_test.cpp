@@ -14,11 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPixmap>
 #include <QPoint>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplashScreen>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -258,6 +260,29 @@ TEST_F(ZqMainMenuTest, OffScreenButtonsKeepTheirCaptionsAndKeys) {
   EXPECT_EQ(Find<QPushButton>("SpeechTestCommand")->text(), "Test");
   Find<QLineEdit>("SpeechText")->setText("  Rivertown 54 , Lakeside 50  ");
   Find<QPushButton>("SpeechTestCommand")->click();
+}
+
+// Tab never lands on the maker's two off-screen buttons (a click or their keys still reach them), and the
+// tools button is green.
+TEST_F(ZqMainMenuTest, TheMakersButtonsAreOutOfTheTabOrder) {
+  window->show();
+  auto* tools = Find<QPushButton>("MakersToolsCommand");
+  auto* report = Find<QPushButton>("Command1");
+  ASSERT_NE(tools, nullptr);
+  ASSERT_NE(report, nullptr);
+  for (QPushButton* b : {tools, report}) b->setEnabled(true);
+  // The widgets a Tab moves to, in the window's focus chain.
+  std::vector<QWidget*> stops;
+  for (QWidget* w = window->nextInFocusChain(); w != window.get(); w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window.get()))
+      stops.push_back(w);
+  }
+  EXPECT_FALSE(stops.empty());
+  for (QPushButton* b : {tools, report}) {
+    EXPECT_EQ(std::count(stops.begin(), stops.end(), b), 0) << b->objectName().toStdString();
+    EXPECT_TRUE(b->focusPolicy() & Qt::ClickFocus) << b->objectName().toStdString();
+  }
+  EXPECT_EQ(tools->palette().color(QPalette::Button), QColor(0, 255, 0));
 }
 
 TEST_F(ZqMainMenuTest, HoverInvertsOneButtonAndTheBackgroundRestoresAllButPlay) {

@@ -2,16 +2,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/paths.h"
+#include "base/scripted_prompts.h"
 #include "exchange/folders/folders_fixture.h"
 #include "shell/ui/main_menu_bar.h"
 #include "support/drawn_image.h"
@@ -106,6 +111,71 @@ TEST_F(MakersToolFormTest, TheSeasonToolsRunFromTheirButtons) {
   ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
   ASSERT_FALSE(prompts->shown.empty());
   EXPECT_EQ(prompts->shown.back().text, "ZQ2018-schedule.txt cannot be read!");
+}
+
+// The tools' buttons are coloured by group; the others keep the window's button colour.
+TEST_F(MakersToolFormTest, TheToolButtonsShowTheirGroupsColours) {
+  p.folders.MakerToolsFolder = home.path();
+  const QColor green(0, 255, 0), yellow(255, 255, 0), red(255, 0, 0), teal(0, 128, 128),
+      lightBlue(173, 216, 230);
+  const std::vector<std::pair<const char*, QColor>> colours = {
+      {"Base82StatsCommand", green},
+      {"ImportPlayerBioCommand", {}},
+      {"PelanMissingPositionsOrHeightsCommand", yellow},
+      {"CorrectWombrelFileWithMakerCommand", red},
+      {"ComboPlayerRatingsCommand", teal},
+      {"ImportRPMCommand", teal},
+      {"ImportNumbersCommand", teal},
+      {"ImportPositionsFromBasketballReferenceCommand", teal},
+      {"FictionLeagueAveragesCommand", lightBlue},
+      {"FbFictionOnePlayerCommand", lightBlue},
+      {"FictionCommand", lightBlue},
+      {"Command3", red},
+      {"CreateListOfPlayersThatNeedDebutYearAndCollegeCommand", {}},
+      {"CollegeEraDataImportCommand", {}},
+      {"ImportScheduleCommand", {}},
+      {"CollegeConferenceScheduleImportCommand", green},
+      {"ExitCommand", {}}};
+  work = [&](QDialog& w) {
+    const QColor plain = w.palette().color(QPalette::Button);
+    for (const auto& [name, colour] : colours) {
+      auto* b = w.findChild<QPushButton*>(name);
+      ASSERT_NE(b, nullptr) << name;
+      EXPECT_EQ(b->palette().color(QPalette::Button), colour.isValid() ? colour : plain) << name;
+    }
+  };
+  ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
+}
+
+// The tools show their messages and questions under the default pointer; only the position import
+// (and the combined ratings) show the busy pointer while they run.
+TEST_F(MakersToolFormTest, OnlyThePositionImportRunsUnderTheBusyPointer) {
+  struct PointerPrompts : base::ScriptedPrompts {
+    void Message(const std::string& text, const std::string& title = "") override {
+      busy.push_back(QApplication::overrideCursor() != nullptr);
+      ScriptedPrompts::Message(text, title);
+    }
+    bool AskYesNo(const std::string& text, const std::string& title = "") override {
+      busy.push_back(QApplication::overrideCursor() != nullptr);
+      return ScriptedPrompts::AskYesNo(text, title);
+    }
+    std::vector<bool> busy;
+  };
+  auto owned = std::make_unique<PointerPrompts>();
+  PointerPrompts& pointer = *owned;
+  p.prompts = std::move(owned);
+  pointer.yesNo.push_back(false);  // "Import Player Positions?"
+  p.folders.MakerToolsFolder = home.path();
+  work = [&](QDialog& w) {
+    w.findChild<QPushButton*>("ImportScheduleCommand")->click();
+    w.findChild<QPushButton*>("ImportPositionsFromBasketballReferenceCommand")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
+  ASSERT_EQ(pointer.shown.size(), 2u);
+  EXPECT_EQ(pointer.shown[0].text, "ZQ2018-schedule.txt cannot be read!");
+  EXPECT_EQ(pointer.shown[1].text, "Import Player Positions?");
+  EXPECT_EQ(pointer.busy, (std::vector<bool>{false, true}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // A position-share file that names a team the league does not hold stops the import and closes the
