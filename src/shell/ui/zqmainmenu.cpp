@@ -805,7 +805,8 @@ void ZQMAINMENU::BuildDashboard() {
     *label = NewLabel(LeaderPicture, label == &TeamLabel ? "TeamLabel" : "CoachLabel");
     (*label)->setTextFormat(Qt::PlainText);
     QFont font("Arial");
-    font.setPointSizeF(9.75);
+    // The title bar's large type; the coach's name in the smaller bold type.
+    font.setPointSizeF(label == &TeamLabel ? 14.25 : 9.75);
     font.setBold(true);
     (*label)->setFont(font);
     (*label)->hide();

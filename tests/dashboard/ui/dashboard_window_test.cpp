@@ -304,6 +304,33 @@ TEST_F(DashboardWindowTest, AChosenViewIsSavedAndTheNextPaintRestoresIt) {
   EXPECT_EQ(p->dashboard.ViewListRestoring, 0);
 }
 
+// A team's page names the team and its record in the title bar over the view area, in the team's colours
+// and the bar's large bold type.
+TEST_F(DashboardWindowTest, ATeamPageTitlesTheTeamInLargeBoldType) {
+  p->league.Teams[1].HomeForeColor = 0x0000FF;
+  p->league.Teams[1].HomeBackColor = 0xFFFF00;
+  ZQLOAD::SaveAllTeams(*p);
+  QComboBox* list = window->LeaderPictureList;
+  ASSERT_EQ(list->itemText(7).toStdString().substr(0, 7), "Atlanta");
+  list->setCurrentIndex(7);
+  emit list->activated(7);
+  window->PaintNews();
+  const TeamRecord& shown = p->league.Teams[1];
+  QLabel* title = window->TeamLabel;
+  ASSERT_FALSE(title->isHidden());
+  EXPECT_EQ(title->text().toStdString(), "Atlanta Hawks" + std::string(12, ' ') + std::to_string(shown.Wins) +
+                                             "-" + std::to_string(shown.Losses));
+  EXPECT_EQ(shown.Wins + shown.Losses, 1);
+  EXPECT_EQ(title->font().family(), "Arial");
+  EXPECT_DOUBLE_EQ(title->font().pointSizeF(), 14.25);
+  EXPECT_TRUE(title->font().bold());
+  // At 40 twips from the view area's top left, 8800 twips (its width less 80) wide and 360 high.
+  ASSERT_EQ(window->LeaderPicture->width(), 8880 / 15);
+  EXPECT_EQ(title->geometry(), QRect(3, 3, 589 - 3, 27 - 3));
+  EXPECT_EQ(title->palette().color(title->backgroundRole()), QColor(255, 0, 0));
+  EXPECT_EQ(title->palette().color(title->foregroundRole()), QColor(0, 255, 255));
+}
+
 TEST_F(DashboardWindowTest, TheLeagueAndTeamLogosShowWhenTheirFilesDecode) {
   QImage picture(8, 8, QImage::Format_RGB32);
   picture.fill(Qt::green);
