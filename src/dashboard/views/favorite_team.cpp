@@ -269,6 +269,7 @@ int DisplaySnapShotFavoriteTeam(Program& p, const ViewArea& a, int listIndex) {
             break;
           }
           const int visitor = r.Teams[1], home = r.Teams[2];
+          // Kept (a): a team number of a damaged schedule outside the team table would read past it.
           if (visitor < 0 || home < 0 || Ix(visitor) >= p.league.Teams.size() ||
               Ix(home) >= p.league.Teams.size())
             continue;

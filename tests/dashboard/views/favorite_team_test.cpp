@@ -147,4 +147,22 @@ TEST_F(TeamPageLeagueTest, TheRecentGamesRunFromAprilBackToMay) {
   EXPECT_EQ(L(100).Caption, "Upcoming Games");
 }
 
+// An upcoming game whose other team lies outside the team table (a damaged schedule) is passed over.
+TEST_F(TeamPageLeagueTest, AnUpcomingGameAgainstATeamOutsideTheTableIsPassedOver) {
+  for (int other : {30000, 4}) {
+    ScheduleGameRecord& r = p.league.Schedule[Ix(++p.league.ScheduleCount)];
+    r.Teams[1] = 3;
+    r.Teams[2] = static_cast<std::int16_t>(other);
+    r.Month = 11;
+    r.Day = 5;
+    r.Status.set("U");
+  }
+  DisplaySnapShotFavoriteTeam(p, ViewArea{}, 7);
+  ASSERT_EQ(L(92).Caption, "Upcoming Games");
+  // One game listed, the other team's: its date, its teams and its spread.
+  EXPECT_EQ(L(93).Caption, "  Nov 5");
+  EXPECT_EQ(L(94).Caption, "Chicago @ Denver");
+  EXPECT_EQ(p.dashboard.News.LabelIndex, 95);
+}
+
 }  // namespace
