@@ -22,6 +22,7 @@
 #include "shell/ui/window_texture.h"
 #include "storage/address_book_file.h"
 #include "storage/schedule_file.h"
+#include "storage/setup_file.h"
 
 namespace ui {
 
@@ -100,8 +101,19 @@ ZQZIPLEAGUEFILES::ZQZIPLEAGUEFILES(Program& p, QWidget* parent) : QDialog(parent
     for (int r = 1; r <= n && r < GameGrid->rowCount(); ++r) SetMark(r, true);
   });
   connect(Command4, &QPushButton::clicked, this, [this] { BeginZip(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { hide(); });
+  connect(Command3, &QPushButton::clicked, this, [this] {
+    ReloadSettings();
+    hide();
+  });
   TakeOwnerIcon(*this);
+}
+
+void ZQZIPLEAGUEFILES::ReloadSettings() {
+  try {
+    ZQLOAD::LoadSetup(p_);
+  } catch (const base::FileError& e) {
+    p_.prompts->Message(e.what(), "Zip League Files");
+  }
 }
 
 void ZQZIPLEAGUEFILES::showEvent(QShowEvent* event) {
@@ -154,6 +166,7 @@ void ZQZIPLEAGUEFILES::BeginZip() {
     p_.prompts->Message(problem, "Zip League Files");
     return;
   }
+  ReloadSettings();
   p_.prompts->Message("The file '" + name + "' has been saved in the folder " + p_.folders.LeagueFolder,
                       "Zip League Files");
   hide();

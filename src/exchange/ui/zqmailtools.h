@@ -49,6 +49,8 @@ class ZQZIPLEAGUEFILES : public QDialog {
   void DisplayGames();
   void SetMark(int row, bool marked);
   void BeginZip();
+  // The settings as the settings file holds them, read again.
+  void ReloadSettings();
 
   Program& p_;
   std::vector<bool> marks_;

@@ -271,6 +271,24 @@ TEST_F(MailWindowsTest, ZipLeagueFilesPacksTheMarkedGameAndTheAddressBookKeepsIt
   EXPECT_EQ(book.LeagueName.rtrimmed(), "Mail League");
 }
 
+// Cancel, and a finished zip, read the settings file again: a setting held only in memory goes back to
+// the file's.
+TEST_F(MailWindowsTest, ZipLeagueFilesReadsTheSettingsAgainOnCancelAndAfterTheZip) {
+  const std::uint8_t stored = p.settings.QXsetup.LeaderTeam;
+  for (const char* button : {"Command3", "Command4"}) {
+    work = [&](QDialog& w) {
+      p.settings.QXsetup.LeaderTeam = static_cast<std::uint8_t>(stored + 5);
+      Find<QLineEdit>(w, "Text1")->setText("Season");
+      Find<QPushButton>(w, button)->click();
+      EXPECT_FALSE(w.isVisible()) << button;
+    };
+    ASSERT_TRUE(bar->runCommand("ZIPLEAGUEFILES"));
+    EXPECT_EQ(int{p.settings.QXsetup.LeaderTeam}, int{stored}) << button;
+  }
+  EXPECT_EQ(prompts().shown.back().text,
+            "The file 'Season.zip' has been saved in the folder " + p.folders.LeagueFolder);
+}
+
 // The zip window lists every result, newest first, whatever team number its visitor holds.
 TEST_F(MailWindowsTest, ZipLeagueFilesListsEveryResult) {
   PlayGame();
