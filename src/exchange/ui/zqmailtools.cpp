@@ -105,6 +105,7 @@ ZQZIPLEAGUEFILES::ZQZIPLEAGUEFILES(Program& p, QWidget* parent) : QDialog(parent
     ReloadSettings();
     hide();
   });
+  SetWindowTexture(*this, p_);
   TakeOwnerIcon(*this);
 }
 
@@ -253,6 +254,7 @@ ZQADDRESSBOOK::ZQADDRESSBOOK(Program& p, QWidget* parent) : QDialog(parent), p_(
     hide();
   });
   connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
+  SetWindowTexture(*this, p_);
   TakeOwnerIcon(*this);
 }
 

@@ -289,6 +289,21 @@ TEST_F(MailWindowsTest, ZipLeagueFilesReadsTheSettingsAgainOnCancelAndAfterTheZi
             "The file 'Season.zip' has been saved in the folder " + p.folders.LeagueFolder);
 }
 
+// Both windows show the program folder's picture named by TextureFile as their background.
+TEST_F(MailWindowsTest, ZipAndAddressBookWindowsShowTheBackgroundPicture) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  ASSERT_TRUE(
+      picture.save(QString::fromStdString(base::JoinPath(p.folders.ProgramFolder, "Texture.jpg")), "PNG"));
+  p.shell.TextureFile = "Texture.jpg";
+  for (const char* command : {"ZIPLEAGUEFILES", "LEAGUEADDRESSBOOK"}) {
+    bool textured = false;
+    work = [&](QDialog& w) { textured = !w.palette().window().texture().isNull(); };
+    ASSERT_TRUE(bar->runCommand(command));
+    EXPECT_TRUE(textured) << command;
+  }
+}
+
 // The zip window lists every result, newest first, whatever team number its visitor holds.
 TEST_F(MailWindowsTest, ZipLeagueFilesListsEveryResult) {
   PlayGame();
