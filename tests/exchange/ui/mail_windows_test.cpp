@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -301,6 +302,38 @@ TEST_F(MailWindowsTest, ZipAndAddressBookWindowsShowTheBackgroundPicture) {
     work = [&](QDialog& w) { textured = !w.palette().window().texture().isNull(); };
     ASSERT_TRUE(bar->runCommand(command));
     EXPECT_TRUE(textured) << command;
+  }
+}
+
+// Each frame holds its controls under its caption.
+TEST_F(MailWindowsTest, ZipAndAddressBookWindowsHoldTheirControlsInFrames) {
+  struct Frame {
+    const char* command;
+    QString caption;
+    std::vector<const char*> controls;
+  };
+  const std::vector<Frame> frames{
+      {"ZIPLEAGUEFILES", "Zip File Name", {"Text1", "Label2", "Label1"}},
+      {"ZIPLEAGUEFILES",
+       "Files To Include",
+       {"PlayerCheck", "ScheduleCheck", "RulesCheck", "RecordsCheck", "AddressBookCheck", "BoxScoreCheck",
+        "TeamLogosCheck"}},
+      {"ZIPLEAGUEFILES",
+       "Box Score Files",
+       {"GameGrid", "Command1", "Command2", "Label3", "SelectMostRecentGames"}},
+      {"LEAGUEADDRESSBOOK", "League Members", {"MemberList", "AddCommand", "DeleteCommand"}},
+      {"LEAGUEADDRESSBOOK", "Status", {"LeagueStatisticianCheck", "AutoReportCheck"}},
+  };
+  for (const Frame& frame : frames) {
+    work = [&](QDialog& w) {
+      QGroupBox* box = nullptr;
+      for (QGroupBox* b : w.findChildren<QGroupBox*>())
+        if (b->title() == frame.caption) box = b;
+      ASSERT_NE(box, nullptr) << frame.caption.toStdString();
+      for (const char* name : frame.controls)
+        EXPECT_NE(box->findChild<QWidget*>(name), nullptr) << frame.caption.toStdString() << " " << name;
+    };
+    ASSERT_TRUE(bar->runCommand(frame.command));
   }
 }
 
