@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -221,12 +222,9 @@ ZQADDRESSBOOK::ZQADDRESSBOOK(Program& p, QWidget* parent) : QDialog(parent), p_(
     editor_->SetEmail(EmailText->text().toStdString());
     BuildMemberList();
   });
-  connect(LeagueStatisticianCheck, &QCheckBox::clicked, this, [this](bool on) {
-    if (editor_) editor_->SetStatistician(on ? 1 : 0);
-  });
-  connect(AutoReportCheck, &QCheckBox::clicked, this, [this](bool on) {
-    if (editor_) editor_->SetAutoReport(on ? 1 : 0);
-  });
+  // A check box's state reaches the book when the box loses the focus.
+  LeagueStatisticianCheck->installEventFilter(this);
+  AutoReportCheck->installEventFilter(this);
   connect(AddCommand, &QPushButton::clicked, this, [this] {
     if (!editor_) return;
     if (const std::string message = editor_->AddMember(); !message.empty()) {
@@ -272,6 +270,21 @@ void ZQADDRESSBOOK::showEvent(QShowEvent* event) {
   editor_ = std::make_unique<::ZQADDRESSBOOK::AddressBookEditor>(p_.sideFiles.AddressBook[1]);
   BuildMemberList();
   DisplayMember();
+}
+
+bool ZQADDRESSBOOK::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && editor_) {
+    // Focus that moves to another window (a message, a menu) is not a control of this one taking it.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      auto value = [](const QCheckBox* box) {
+        return box->checkState() == Qt::Checked ? 1 : (box->checkState() == Qt::Unchecked ? 0 : 2);
+      };
+      if (watched == AutoReportCheck) editor_->SetAutoReport(value(AutoReportCheck));
+      if (watched == LeagueStatisticianCheck) editor_->SetStatistician(value(LeagueStatisticianCheck));
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void ZQADDRESSBOOK::BuildMemberList() {

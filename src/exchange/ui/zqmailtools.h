@@ -76,6 +76,7 @@ class ZQADDRESSBOOK : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMemberList();

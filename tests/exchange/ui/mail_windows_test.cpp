@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
@@ -35,6 +38,12 @@
 namespace {
 
 using window_checks::Find;
+
+// The field loses the focus to another control of its window.
+void Leave(QWidget* field) {
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(field, &out);
+}
 
 class MailWindowsTest : public fixture_league::FixtureLeagueTest {
  protected:
@@ -254,10 +263,11 @@ TEST_F(MailWindowsTest, ZipLeagueFilesPacksTheMarkedGameAndTheAddressBookKeepsIt
     Find<QPushButton>(w, "AddCommand")->click();
     EXPECT_EQ(Find<QLineEdit>(w, "MemberText")->text(), "Noname");
     Find<QLineEdit>(w, "MemberText")->setText(" Stat Person ");
-    emit Find<QLineEdit>(w, "MemberText")->editingFinished();
+    Leave(Find<QLineEdit>(w, "MemberText"));
     Find<QLineEdit>(w, "EmailText")->setText("stat@example.org");
-    emit Find<QLineEdit>(w, "EmailText")->editingFinished();
+    Leave(Find<QLineEdit>(w, "EmailText"));
     Find<QCheckBox>(w, "LeagueStatisticianCheck")->click();
+    Leave(Find<QCheckBox>(w, "LeagueStatisticianCheck"));
     Find<QLineEdit>(w, "LeagueNameText")->setText("Mail League");
     Find<QPushButton>(w, "Command2")->click();
   };
@@ -335,6 +345,32 @@ TEST_F(MailWindowsTest, ZipAndAddressBookWindowsHoldTheirControlsInFrames) {
     };
     ASSERT_TRUE(bar->runCommand(frame.command));
   }
+}
+
+// The book's fields take an edit when their control loses the focus: leaving the name field rebuilds
+// the list even when nothing was typed, and leaving a check box stores what it shows.
+TEST_F(MailWindowsTest, TheAddressBookTakesEachEditWhenItsControlLosesTheFocus) {
+  AddressBookRecord& stored = p.sideFiles.AddressBook[1];
+  stored = AddressBookRecord{};
+  stored.MemberInUse[1] = 1;
+  stored.MemberName[1] = "Ann";
+  stored.AutoReport[1] = 2;
+  ZQLOAD::SaveAddressBook(p);
+  work = [&](QDialog& w) {
+    auto* list = Find<QListWidget>(w, "MemberList");
+    ASSERT_EQ(list->count(), 1);
+    list->setCurrentRow(0);
+    EXPECT_FALSE(Find<QCheckBox>(w, "AutoReportCheck")->isChecked());
+    Leave(Find<QLineEdit>(w, "MemberText"));
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(list->item(0)->text(), "Ann");
+    Leave(Find<QCheckBox>(w, "AutoReportCheck"));
+    Find<QPushButton>(w, "Command2")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("LEAGUEADDRESSBOOK"));
+  stored = AddressBookRecord{};
+  ZQLOAD::LoadAddressBook(p);
+  EXPECT_EQ(int{p.sideFiles.AddressBook[1].AutoReport[1]}, 0);
 }
 
 // The zip window lists every result, newest first, whatever team number its visitor holds.
