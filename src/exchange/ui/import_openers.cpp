@@ -20,6 +20,7 @@
 #include "folders/program_folders.h"
 #include "league/transactions/transactions_window.h"
 #include "platform/folder_lists.h"
+#include "platform/kept_child.h"
 #include "platform/qt_conversions.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -178,7 +179,14 @@ void OpenImportSpreadsheet(Program& p, TeamSlot slot, int team, QWidget* owner,
     p.prompts->Message("Invalid Choice!", "");
     return;
   }
-  ZqImportSpreadsheet window(p, slot, team, owner);
+  if (owner == nullptr) {
+    ZqImportSpreadsheet window(p, slot, team);
+    RunImportWindow(window, run, [&window] { window.ShowModal(); });
+    return;
+  }
+  // One window for the whole run: the layout chosen last stays chosen.
+  auto& window = platform::KeptChild<ZqImportSpreadsheet>(platform::RunKeeper(owner), p, slot, team);
+  window.SetTeam(slot, team);
   RunImportWindow(window, run, [&window] { window.ShowModal(); });
 }
 

@@ -279,6 +279,22 @@ TEST_F(ImportWindowsTest, TheSpreadsheetImportOpensOnlyForTheMakerAndFillsTheLoa
   EXPECT_EQ(+p.teamSlots.Player(Side::Visitor, 1).PlayerId, base + 1);
 }
 
+// The window is kept for the run: a layout chosen at one opening is still chosen at the next.
+TEST_F(ImportWindowsTest, TheSpreadsheetImportKeepsTheChosenLayoutFromOneOpeningToTheNext) {
+  p.folders.MakerFolder = home.path();
+  std::vector<bool> layoutTwo;
+  const ui::ImportModalRunner run = [&](QDialog& w, const std::function<void()>&) {
+    w.show();
+    layoutTwo.push_back(Child<QRadioButton>(w, "StatOption2")->isChecked());
+    Child<QRadioButton>(w, "StatOption2")->click();
+    Child<QPushButton>(w, "Command1")->click();
+    EXPECT_FALSE(w.isVisible());
+  };
+  ui::OpenImportSpreadsheet(p, Side::Visitor, 1, &mainWindow, run);
+  ui::OpenImportSpreadsheet(p, Side::Visitor, 1, &mainWindow, run);
+  EXPECT_EQ(layoutTwo, (std::vector<bool>{false, true}));
+}
+
 TEST_F(ImportWindowsTest, TheTeamImportCopiesATeamIntoTheChosenEmptySlot) {
   const std::string other = CopyToOtherLeague();
   const int target = EmptyTeamNumber();
