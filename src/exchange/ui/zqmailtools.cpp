@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,6 +113,15 @@ ZQZIPLEAGUEFILES::ZQZIPLEAGUEFILES(Program& p, QWidget* parent) : QDialog(parent
   });
   SetWindowTexture(*this, p_);
   TakeOwnerIcon(*this);
+}
+
+void ZQZIPLEAGUEFILES::keyPressEvent(QKeyEvent* event) {
+  // Esc presses Cancel; the close box alone closes the window without it.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    Command3->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void ZQZIPLEAGUEFILES::ReloadSettings() {

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -282,15 +283,20 @@ TEST_F(MailWindowsTest, ZipLeagueFilesPacksTheMarkedGameAndTheAddressBookKeepsIt
   EXPECT_EQ(book.LeagueName.rtrimmed(), "Mail League");
 }
 
-// Cancel, and a finished zip, read the settings file again: a setting held only in memory goes back to
-// the file's.
+// Cancel (also by the Esc key), and a finished zip, read the settings file again: a setting held only
+// in memory goes back to the file's.
 TEST_F(MailWindowsTest, ZipLeagueFilesReadsTheSettingsAgainOnCancelAndAfterTheZip) {
   const std::uint8_t stored = p.settings.QXsetup.LeaderTeam;
-  for (const char* button : {"Command3", "Command4"}) {
+  for (const char* button : {"Command3", "Escape", "Command4"}) {
     work = [&](QDialog& w) {
       p.settings.QXsetup.LeaderTeam = static_cast<std::uint8_t>(stored + 5);
       Find<QLineEdit>(w, "Text1")->setText("Season");
-      Find<QPushButton>(w, button)->click();
+      if (std::string(button) == "Escape") {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &escape);
+      } else {
+        Find<QPushButton>(w, button)->click();
+      }
       EXPECT_FALSE(w.isVisible()) << button;
     };
     ASSERT_TRUE(bar->runCommand("ZIPLEAGUEFILES"));
