@@ -20,6 +20,7 @@
 #include "exchange/import/statistics_import.h"
 #include "exchange/ui/import_openers.h"
 #include "league/transactions/transactions_window.h"
+#include "platform/fixed_font.h"
 #include "platform/qt_conversions.h"
 #include "shell/ui/main_menu_bar.h"
 #include "storage/records/game_plan_record.h"
@@ -268,6 +269,12 @@ TEST_F(ImportWindowsTest, TheSpreadsheetImportOpensOnlyForTheMakerAndFillsTheLoa
     EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
     EXPECT_EQ(w.windowTitle(), "Import Ruduvadodu Spreadsheet");
     EXPECT_TRUE(Child<QRadioButton>(w, "StatOption4")->isChecked());
+    // The layout captions stand in the fixed-column font, so that their columns line up.
+    for (int i = 1; i <= 4; ++i)
+      EXPECT_EQ(
+          Child<QRadioButton>(w, QString("StatOption%1").arg(i).toUtf8().constData())->font().toString(),
+          platform::FixedColumnFont(7).toString())
+          << i;
     auto* files = Child<QListWidget>(w, "TextFile");
     ASSERT_EQ(files->count(), 1);
     emit files->itemDoubleClicked(files->item(0));
