@@ -20,6 +20,7 @@
 #include "exchange/mail/league_zip.h"
 #include "exchange/ui/game_mark_grid.h"
 #include "platform/qt_conversions.h"
+#include "platform/wait_cursor.h"
 #include "postgame/box_files.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -178,11 +179,17 @@ void ZQZIPLEAGUEFILES::BeginZip() {
     if (static_cast<std::size_t>(r) < marks_.size() && marks_[r] && GameGrid->item(r, 0) != nullptr)
       choices.MarkedRows.push_back(GameGrid->item(r, 0)->text().toInt());
   }
-  if (const std::string problem = ::ZQZIPLEAGUEFILES::WriteLeagueZip(p_, name, choices); !problem.empty()) {
+  std::string problem;
+  {
+    // The hourglass while the archive is written and the settings are read again.
+    const platform::WaitCursor busy;
+    problem = ::ZQZIPLEAGUEFILES::WriteLeagueZip(p_, name, choices);
+    if (problem.empty()) ReloadSettings();
+  }
+  if (!problem.empty()) {
     p_.prompts->Message(problem, "Zip League Files");
     return;
   }
-  ReloadSettings();
   p_.prompts->Message("The file '" + name + "' has been saved in the folder " + p_.folders.LeagueFolder,
                       "Zip League Files");
   hide();

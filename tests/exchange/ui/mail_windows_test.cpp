@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -304,6 +306,34 @@ TEST_F(MailWindowsTest, ZipLeagueFilesReadsTheSettingsAgainOnCancelAndAfterTheZi
   }
   EXPECT_EQ(prompts().shown.back().text,
             "The file 'Season.zip' has been saved in the folder " + p.folders.LeagueFolder);
+}
+
+// Begin Zip packs the files and reads the settings again under the hourglass, and tells where the
+// archive went under the normal pointer: a league whose rules cannot be read is told while it runs.
+TEST_F(MailWindowsTest, BeginZipWorksUnderTheHourglassAndTellsTheEndUnderTheNormalPointer) {
+  struct PointerPrompts : base::ScriptedPrompts {
+    void Message(const std::string& text, const std::string& title = "") override {
+      busy.push_back(QApplication::overrideCursor() != nullptr);
+      ScriptedPrompts::Message(text, title);
+    }
+    std::vector<bool> busy;
+  };
+  auto owned = std::make_unique<PointerPrompts>();
+  PointerPrompts& pointer = *owned;
+  p.prompts = std::move(owned);
+  work = [&](QDialog& w) {
+    std::filesystem::remove(league("ZQRULES"));
+    std::filesystem::create_directory(league("ZQRULES"));
+    Find<QLineEdit>(w, "Text1")->setText("Season");
+    Find<QPushButton>(w, "Command4")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("ZIPLEAGUEFILES"));
+  ASSERT_EQ(pointer.shown.size(), 2u);
+  EXPECT_NE(pointer.shown[0].text.find("could not be opened"), std::string::npos) << pointer.shown[0].text;
+  EXPECT_EQ(pointer.shown[1].text,
+            "The file 'Season.zip' has been saved in the folder " + p.folders.LeagueFolder);
+  EXPECT_EQ(pointer.busy, (std::vector<bool>{true, false}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // Both windows show the program folder's picture named by TextureFile as their background.
