@@ -237,7 +237,8 @@ void CorrectComboName(PlayerRecord& r, const std::vector<NameCorrection>& correc
   }
 }
 
-int ComboPlayerRatingsCommand_Click(Program& p, const std::vector<NameCorrection>& corrections) {
+int ComboPlayerRatingsCommand_Click(Program& p, const std::vector<NameCorrection>& corrections,
+                                    const std::function<void()>& pointerBack) {
   std::vector<PlayerRecord> players;
   try {
     players = ReadLeaguePlayerFile(p);
@@ -299,6 +300,7 @@ int ComboPlayerRatingsCommand_Click(Program& p, const std::vector<NameCorrection
     return -1;
   }
   if (stopped) return -1;
+  if (pointerBack) pointerBack();
   p.prompts->Message("DONE!");
   return rated;
 }

@@ -4,6 +4,7 @@
 // entries.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,8 +49,10 @@ void CorrectComboName(PlayerRecord& r, const std::vector<NameCorrection>& correc
 // ratings (same first name, last name and age; teams 1..720) and the derived-defence marker 99. A record
 // without entries asks "Missing:<first><last>": No ends the run, Yes leaves it as it is and goes on;
 // one whose entries have no minutes is left as it is. The records rated are written under the league
-// journal and "DONE!" told when the run went to its end. Returns the records rated, -1 when stopped.
+// journal and "DONE!" told when the run went to its end, `pointerBack` called just before (the busy
+// pointer returns). Returns the records rated, -1 when stopped.
 int ComboPlayerRatingsCommand_Click(Program& p,
-                                    const std::vector<NameCorrection>& corrections = ComboNameCorrections());
+                                    const std::vector<NameCorrection>& corrections = ComboNameCorrections(),
+                                    const std::function<void()>& pointerBack = {});
 
 }  // namespace ZqMakersToolForm

@@ -1,7 +1,6 @@
 #include "exchange/ui/import_openers.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -19,7 +18,9 @@
 #include "exchange/ui/zqimportplayer.h"
 #include "folders/program_folders.h"
 #include "league/transactions/transactions_window.h"
+#include "platform/fixed_font.h"
 #include "platform/folder_lists.h"
+#include "platform/kept_child.h"
 #include "platform/qt_conversions.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -68,8 +69,7 @@ ZqImportSpreadsheet::ZqImportSpreadsheet(Program& p, TeamSlot slot, int team, QW
       "Bk-Ref PRO -Rk, Player "
       ",Age,G,GS,MP,FG,FGA,FG%,3P,3PA,3P%,2P,2PA,2P%,eFG%,FT,FTA,FT%,ORB,DRB,TRB,AST,STL,"
       "BLK,TOV,PF,PTS/G"};
-  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  fixed.setPointSize(7);
+  const QFont fixed = platform::FixedColumnFont(7);
   for (int i = 0; i < 4; ++i) {
     auto* option = new QRadioButton(captions[i], Frame1);
     option->setObjectName(QString("StatOption%1").arg(i + 1));
@@ -178,7 +178,14 @@ void OpenImportSpreadsheet(Program& p, TeamSlot slot, int team, QWidget* owner,
     p.prompts->Message("Invalid Choice!", "");
     return;
   }
-  ZqImportSpreadsheet window(p, slot, team, owner);
+  if (owner == nullptr) {
+    ZqImportSpreadsheet window(p, slot, team);
+    RunImportWindow(window, run, [&window] { window.ShowModal(); });
+    return;
+  }
+  // One window for the whole run: the layout chosen last stays chosen.
+  auto& window = platform::KeptChild<ZqImportSpreadsheet>(platform::RunKeeper(owner), p, slot, team);
+  window.SetTeam(slot, team);
   RunImportWindow(window, run, [&window] { window.ShowModal(); });
 }
 

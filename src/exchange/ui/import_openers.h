@@ -29,6 +29,11 @@ class ZqImportSpreadsheet : public QDialog {
  public:
   ZqImportSpreadsheet(Program& p, TeamSlot slot, int team, QWidget* parent = nullptr);
   void ShowModal() { exec(); }
+  // The team the imports go into, as the roster screen has it loaded.
+  void SetTeam(TeamSlot slot, int team) {
+    slot_ = slot;
+    team_ = team;
+  }
 
   QPushButton* ImportRosterDataCommand = nullptr;
   QGroupBox* Frame1 = nullptr;

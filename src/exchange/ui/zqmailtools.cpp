@@ -2,7 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,11 +20,13 @@
 #include "exchange/mail/league_zip.h"
 #include "exchange/ui/game_mark_grid.h"
 #include "platform/qt_conversions.h"
+#include "platform/wait_cursor.h"
 #include "postgame/box_files.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "storage/address_book_file.h"
 #include "storage/schedule_file.h"
+#include "storage/setup_file.h"
 
 namespace ui {
 
@@ -34,6 +39,12 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& caption, QRec
   c->setObjectName(name);
   c->setGeometry(at);
   return c;
+}
+
+QGroupBox* Frame(QWidget* parent, const QString& caption, QRect at) {
+  auto* f = new QGroupBox(caption, parent);
+  f->setGeometry(at);
+  return f;
 }
 
 QLineEdit* Edit(QWidget* parent, const char* name, QRect at) {
@@ -49,40 +60,37 @@ ZQZIPLEAGUEFILES::ZQZIPLEAGUEFILES(Program& p, QWidget* parent) : QDialog(parent
   setObjectName("ZQZIPLEAGUEFILES");
   setWindowTitle("Zip League Files");
   setFixedSize(760, 500);
-  auto* nameFrame = new QLabel("Zip File Name", this);
-  nameFrame->setGeometry(10, 8, 300, 20);
-  Text1 = Edit(this, "Text1", QRect(10, 30, 440, 24));
-  auto* folder = new QLabel("Folder:", this);
+  auto* nameFrame = Frame(this, "Zip File Name", QRect(5, 5, 450, 82));
+  Text1 = Edit(nameFrame, "Text1", QRect(5, 22, 440, 24));
+  auto* folder = new QLabel("Folder:", nameFrame);
   folder->setObjectName("Label2");
-  folder->setGeometry(10, 60, 60, 20);
-  Label1 = new QLabel(this);
+  folder->setGeometry(5, 52, 60, 20);
+  Label1 = new QLabel(nameFrame);
   Label1->setObjectName("Label1");
-  Label1->setGeometry(70, 60, 380, 20);
-  auto* files = new QLabel("Files To Include", this);
-  files->setGeometry(470, 8, 280, 20);
-  PlayerCheck = Check(this, "PlayerCheck", "Player and Team Files", QRect(470, 30, 280, 22));
-  ScheduleCheck = Check(this, "ScheduleCheck", "Schedule", QRect(470, 54, 280, 22));
-  RulesCheck = Check(this, "RulesCheck", "League Rules", QRect(470, 78, 280, 22));
-  RecordsCheck = Check(this, "RecordsCheck", "League Records", QRect(470, 102, 280, 22));
-  AddressBookCheck = Check(this, "AddressBookCheck", "Address Book", QRect(470, 126, 280, 22));
-  BoxScoreCheck = Check(this, "BoxScoreCheck", "Box Scores (Listed At Left)", QRect(470, 150, 280, 22));
-  TeamLogosCheck = Check(this, "TeamLogosCheck", "Team Logos", QRect(470, 174, 280, 22));
-  auto* boxes = new QLabel("Box Score Files", this);
-  boxes->setGeometry(10, 90, 300, 20);
-  GameGrid = new QTableWidget(this);
+  Label1->setGeometry(65, 52, 380, 20);
+  auto* files = Frame(this, "Files To Include", QRect(535, 5, 220, 200));
+  PlayerCheck = Check(files, "PlayerCheck", "Player and Team Files", QRect(5, 22, 210, 22));
+  ScheduleCheck = Check(files, "ScheduleCheck", "Schedule", QRect(5, 46, 210, 22));
+  RulesCheck = Check(files, "RulesCheck", "League Rules", QRect(5, 70, 210, 22));
+  RecordsCheck = Check(files, "RecordsCheck", "League Records", QRect(5, 94, 210, 22));
+  AddressBookCheck = Check(files, "AddressBookCheck", "Address Book", QRect(5, 118, 210, 22));
+  BoxScoreCheck = Check(files, "BoxScoreCheck", "Box Scores (Listed At Left)", QRect(5, 142, 210, 22));
+  TeamLogosCheck = Check(files, "TeamLogosCheck", "Team Logos", QRect(5, 166, 210, 22));
+  auto* boxes = Frame(this, "Box Score Files", QRect(5, 92, 525, 364));
+  GameGrid = new QTableWidget(boxes);
   GameGrid->setObjectName("GameGrid");
-  GameGrid->setGeometry(10, 112, 440, 300);
+  GameGrid->setGeometry(5, 20, 440, 300);
   GameGrid->verticalHeader()->hide();
   GameGrid->horizontalHeader()->hide();
   GameGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Command1 = ExchangeButton(this, "Command1", "Select &All", QRect(10, 420, 120, 30));
-  Command2 = ExchangeButton(this, "Command2", "Select &None", QRect(140, 420, 120, 30));
-  auto* recent = new QLabel("Select Most Recent:", this);
+  Command1 = ExchangeButton(boxes, "Command1", "Select &All", QRect(5, 328, 120, 30));
+  Command2 = ExchangeButton(boxes, "Command2", "Select &None", QRect(135, 328, 120, 30));
+  auto* recent = new QLabel("Select Most Recent:", boxes);
   recent->setObjectName("Label3");
-  recent->setGeometry(270, 420, 130, 30);
-  SelectMostRecentGames = new QComboBox(this);
+  recent->setGeometry(265, 328, 130, 30);
+  SelectMostRecentGames = new QComboBox(boxes);
   SelectMostRecentGames->setObjectName("SelectMostRecentGames");
-  SelectMostRecentGames->setGeometry(400, 420, 120, 30);
+  SelectMostRecentGames->setGeometry(395, 328, 120, 30);
   Command4 = ExchangeButton(this, "Command4", "Begin &Zip", QRect(470, 460, 135, 32));
   Command3 = ExchangeButton(this, "Command3", "&Cancel", QRect(615, 460, 135, 32));
 
@@ -100,8 +108,29 @@ ZQZIPLEAGUEFILES::ZQZIPLEAGUEFILES(Program& p, QWidget* parent) : QDialog(parent
     for (int r = 1; r <= n && r < GameGrid->rowCount(); ++r) SetMark(r, true);
   });
   connect(Command4, &QPushButton::clicked, this, [this] { BeginZip(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { hide(); });
+  connect(Command3, &QPushButton::clicked, this, [this] {
+    ReloadSettings();
+    hide();
+  });
+  SetWindowTexture(*this, p_);
   TakeOwnerIcon(*this);
+}
+
+void ZQZIPLEAGUEFILES::keyPressEvent(QKeyEvent* event) {
+  // Esc presses Cancel; the close box alone closes the window without it.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    Command3->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void ZQZIPLEAGUEFILES::ReloadSettings() {
+  try {
+    ZQLOAD::LoadSetup(p_);
+  } catch (const base::FileError& e) {
+    p_.prompts->Message(e.what(), "Zip League Files");
+  }
 }
 
 void ZQZIPLEAGUEFILES::showEvent(QShowEvent* event) {
@@ -150,7 +179,14 @@ void ZQZIPLEAGUEFILES::BeginZip() {
     if (static_cast<std::size_t>(r) < marks_.size() && marks_[r] && GameGrid->item(r, 0) != nullptr)
       choices.MarkedRows.push_back(GameGrid->item(r, 0)->text().toInt());
   }
-  if (const std::string problem = ::ZQZIPLEAGUEFILES::WriteLeagueZip(p_, name, choices); !problem.empty()) {
+  std::string problem;
+  {
+    // The hourglass while the archive is written and the settings are read again.
+    const platform::WaitCursor busy;
+    problem = ::ZQZIPLEAGUEFILES::WriteLeagueZip(p_, name, choices);
+    if (problem.empty()) ReloadSettings();
+  }
+  if (!problem.empty()) {
     p_.prompts->Message(problem, "Zip League Files");
     return;
   }
@@ -163,24 +199,22 @@ ZQADDRESSBOOK::ZQADDRESSBOOK(Program& p, QWidget* parent) : QDialog(parent), p_(
   setObjectName("ZQADDRESSBOOK");
   setWindowTitle("League Address Book");
   setFixedSize(640, 420);
-  auto* members = new QLabel("League Members", this);
-  members->setGeometry(10, 8, 250, 20);
-  MemberList = new QListWidget(this);
+  auto* members = Frame(this, "League Members", QRect(5, 5, 260, 368));
+  MemberList = new QListWidget(members);
   MemberList->setObjectName("MemberList");
-  MemberList->setGeometry(10, 30, 250, 300);
-  AddCommand = ExchangeButton(this, "AddCommand", "&Add Member", QRect(10, 338, 120, 30));
-  DeleteCommand = ExchangeButton(this, "DeleteCommand", "&Delete Member", QRect(140, 338, 120, 30));
+  MemberList->setGeometry(5, 20, 250, 300);
+  AddCommand = ExchangeButton(members, "AddCommand", "&Add Member", QRect(5, 328, 120, 30));
+  DeleteCommand = ExchangeButton(members, "DeleteCommand", "&Delete Member", QRect(135, 328, 120, 30));
   auto* name = new QLabel("Name", this);
   name->setGeometry(280, 30, 100, 20);
   MemberText = Edit(this, "MemberText", QRect(280, 50, 340, 24));
   auto* email = new QLabel("Email", this);
   email->setGeometry(280, 80, 100, 20);
   EmailText = Edit(this, "EmailText", QRect(280, 100, 340, 24));
-  auto* status = new QLabel("Status", this);
-  status->setGeometry(280, 134, 100, 20);
+  auto* status = Frame(this, "Status", QRect(275, 132, 350, 74));
   LeagueStatisticianCheck =
-      Check(this, "LeagueStatisticianCheck", "League Statistician", QRect(280, 156, 340, 22));
-  AutoReportCheck = Check(this, "AutoReportCheck", "Send Automatic Game Reports", QRect(280, 180, 340, 22));
+      Check(status, "LeagueStatisticianCheck", "League Statistician", QRect(5, 20, 340, 22));
+  AutoReportCheck = Check(status, "AutoReportCheck", "Send Automatic Game Reports", QRect(5, 44, 340, 22));
   auto* leagueName = new QLabel("League Name", this);
   leagueName->setGeometry(280, 214, 120, 20);
   LeagueNameText = Edit(this, "LeagueNameText", QRect(280, 234, 340, 24));
@@ -205,12 +239,9 @@ ZQADDRESSBOOK::ZQADDRESSBOOK(Program& p, QWidget* parent) : QDialog(parent), p_(
     editor_->SetEmail(EmailText->text().toStdString());
     BuildMemberList();
   });
-  connect(LeagueStatisticianCheck, &QCheckBox::clicked, this, [this](bool on) {
-    if (editor_) editor_->SetStatistician(on ? 1 : 0);
-  });
-  connect(AutoReportCheck, &QCheckBox::clicked, this, [this](bool on) {
-    if (editor_) editor_->SetAutoReport(on ? 1 : 0);
-  });
+  // A check box's state reaches the book when the box loses the focus.
+  LeagueStatisticianCheck->installEventFilter(this);
+  AutoReportCheck->installEventFilter(this);
   connect(AddCommand, &QPushButton::clicked, this, [this] {
     if (!editor_) return;
     if (const std::string message = editor_->AddMember(); !message.empty()) {
@@ -240,6 +271,7 @@ ZQADDRESSBOOK::ZQADDRESSBOOK(Program& p, QWidget* parent) : QDialog(parent), p_(
     hide();
   });
   connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
+  SetWindowTexture(*this, p_);
   TakeOwnerIcon(*this);
 }
 
@@ -255,6 +287,21 @@ void ZQADDRESSBOOK::showEvent(QShowEvent* event) {
   editor_ = std::make_unique<::ZQADDRESSBOOK::AddressBookEditor>(p_.sideFiles.AddressBook[1]);
   BuildMemberList();
   DisplayMember();
+}
+
+bool ZQADDRESSBOOK::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && editor_) {
+    // Focus that moves to another window (a message, a menu) is not a control of this one taking it.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      auto value = [](const QCheckBox* box) {
+        return box->checkState() == Qt::Checked ? 1 : (box->checkState() == Qt::Unchecked ? 0 : 2);
+      };
+      if (watched == AutoReportCheck) editor_->SetAutoReport(value(AutoReportCheck));
+      if (watched == LeagueStatisticianCheck) editor_->SetStatistician(value(LeagueStatisticianCheck));
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void ZQADDRESSBOOK::BuildMemberList() {

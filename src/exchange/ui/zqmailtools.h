@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -44,11 +45,14 @@ class ZQZIPLEAGUEFILES : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void DisplayGames();
   void SetMark(int row, bool marked);
   void BeginZip();
+  // The settings as the settings file holds them, read again.
+  void ReloadSettings();
 
   Program& p_;
   std::vector<bool> marks_;
@@ -74,6 +78,7 @@ class ZQADDRESSBOOK : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMemberList();

@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,8 +84,10 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
   button(ToolsFrame, "CollegeConferenceScheduleImportCommand", "College Conference Schedule Import", 10, 192,
          320, [this] { ::ZqMakersToolForm::CollegeConferenceScheduleImportCommand_Click(p_); });
   button(Frame2, "ComboPlayerRatingsCommand", "COMBO PLAYER RATINGS", 10, 24, 280, [this] {
-    platform::WaitCursor busy;
-    ::ZqMakersToolForm::ComboPlayerRatingsCommand_Click(p_);
+    // The busy pointer while the tool runs, back to normal just before "DONE!".
+    std::optional<platform::WaitCursor> busy(std::in_place);
+    ::ZqMakersToolForm::ComboPlayerRatingsCommand_Click(p_, ::ZqMakersToolForm::ComboNameCorrections(),
+                                                        [&busy] { busy.reset(); });
   });
   button(Frame2, "ImportRPMCommand", "Import RPM From ESPN", 10, 66, 280,
          [this] { ::ZqMakersToolForm::ImportRPMCommand_Click(p_); });

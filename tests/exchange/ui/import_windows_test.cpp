@@ -20,6 +20,7 @@
 #include "exchange/import/statistics_import.h"
 #include "exchange/ui/import_openers.h"
 #include "league/transactions/transactions_window.h"
+#include "platform/fixed_font.h"
 #include "platform/qt_conversions.h"
 #include "shell/ui/main_menu_bar.h"
 #include "storage/records/game_plan_record.h"
@@ -268,6 +269,12 @@ TEST_F(ImportWindowsTest, TheSpreadsheetImportOpensOnlyForTheMakerAndFillsTheLoa
     EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
     EXPECT_EQ(w.windowTitle(), "Import Ruduvadodu Spreadsheet");
     EXPECT_TRUE(Child<QRadioButton>(w, "StatOption4")->isChecked());
+    // The layout captions stand in the fixed-column font, so that their columns line up.
+    for (int i = 1; i <= 4; ++i)
+      EXPECT_EQ(
+          Child<QRadioButton>(w, QString("StatOption%1").arg(i).toUtf8().constData())->font().toString(),
+          platform::FixedColumnFont(7).toString())
+          << i;
     auto* files = Child<QListWidget>(w, "TextFile");
     ASSERT_EQ(files->count(), 1);
     emit files->itemDoubleClicked(files->item(0));
@@ -277,6 +284,22 @@ TEST_F(ImportWindowsTest, TheSpreadsheetImportOpensOnlyForTheMakerAndFillsTheLoa
   EXPECT_EQ(opened, std::vector<QString>{"ZqImportSpreadsheet"});
   EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 1).LastName.trimmed(), "Lee");
   EXPECT_EQ(+p.teamSlots.Player(Side::Visitor, 1).PlayerId, base + 1);
+}
+
+// The window is kept for the run: a layout chosen at one opening is still chosen at the next.
+TEST_F(ImportWindowsTest, TheSpreadsheetImportKeepsTheChosenLayoutFromOneOpeningToTheNext) {
+  p.folders.MakerFolder = home.path();
+  std::vector<bool> layoutTwo;
+  const ui::ImportModalRunner run = [&](QDialog& w, const std::function<void()>&) {
+    w.show();
+    layoutTwo.push_back(Child<QRadioButton>(w, "StatOption2")->isChecked());
+    Child<QRadioButton>(w, "StatOption2")->click();
+    Child<QPushButton>(w, "Command1")->click();
+    EXPECT_FALSE(w.isVisible());
+  };
+  ui::OpenImportSpreadsheet(p, Side::Visitor, 1, &mainWindow, run);
+  ui::OpenImportSpreadsheet(p, Side::Visitor, 1, &mainWindow, run);
+  EXPECT_EQ(layoutTwo, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ImportWindowsTest, TheTeamImportCopiesATeamIntoTheChosenEmptySlot) {

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFocusEvent>
+#include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
@@ -13,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +41,12 @@
 namespace {
 
 using window_checks::Find;
+
+// The field loses the focus to another control of its window.
+void Leave(QWidget* field) {
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(field, &out);
+}
 
 class MailWindowsTest : public fixture_league::FixtureLeagueTest {
  protected:
@@ -253,10 +266,11 @@ TEST_F(MailWindowsTest, ZipLeagueFilesPacksTheMarkedGameAndTheAddressBookKeepsIt
     Find<QPushButton>(w, "AddCommand")->click();
     EXPECT_EQ(Find<QLineEdit>(w, "MemberText")->text(), "Noname");
     Find<QLineEdit>(w, "MemberText")->setText(" Stat Person ");
-    emit Find<QLineEdit>(w, "MemberText")->editingFinished();
+    Leave(Find<QLineEdit>(w, "MemberText"));
     Find<QLineEdit>(w, "EmailText")->setText("stat@example.org");
-    emit Find<QLineEdit>(w, "EmailText")->editingFinished();
+    Leave(Find<QLineEdit>(w, "EmailText"));
     Find<QCheckBox>(w, "LeagueStatisticianCheck")->click();
+    Leave(Find<QCheckBox>(w, "LeagueStatisticianCheck"));
     Find<QLineEdit>(w, "LeagueNameText")->setText("Mail League");
     Find<QPushButton>(w, "Command2")->click();
   };
@@ -269,6 +283,130 @@ TEST_F(MailWindowsTest, ZipLeagueFilesPacksTheMarkedGameAndTheAddressBookKeepsIt
   EXPECT_EQ(book.MemberEmail[1].rtrimmed(), "stat@example.org");
   EXPECT_EQ(book.LeagueStatistician[1], 1);
   EXPECT_EQ(book.LeagueName.rtrimmed(), "Mail League");
+}
+
+// Cancel (also by the Esc key), and a finished zip, read the settings file again: a setting held only
+// in memory goes back to the file's.
+TEST_F(MailWindowsTest, ZipLeagueFilesReadsTheSettingsAgainOnCancelAndAfterTheZip) {
+  const std::uint8_t stored = p.settings.QXsetup.LeaderTeam;
+  for (const char* button : {"Command3", "Escape", "Command4"}) {
+    work = [&](QDialog& w) {
+      p.settings.QXsetup.LeaderTeam = static_cast<std::uint8_t>(stored + 5);
+      Find<QLineEdit>(w, "Text1")->setText("Season");
+      if (std::string(button) == "Escape") {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &escape);
+      } else {
+        Find<QPushButton>(w, button)->click();
+      }
+      EXPECT_FALSE(w.isVisible()) << button;
+    };
+    ASSERT_TRUE(bar->runCommand("ZIPLEAGUEFILES"));
+    EXPECT_EQ(int{p.settings.QXsetup.LeaderTeam}, int{stored}) << button;
+  }
+  EXPECT_EQ(prompts().shown.back().text,
+            "The file 'Season.zip' has been saved in the folder " + p.folders.LeagueFolder);
+}
+
+// Begin Zip packs the files and reads the settings again under the hourglass, and tells where the
+// archive went under the normal pointer: a league whose rules cannot be read is told while it runs.
+TEST_F(MailWindowsTest, BeginZipWorksUnderTheHourglassAndTellsTheEndUnderTheNormalPointer) {
+  struct PointerPrompts : base::ScriptedPrompts {
+    void Message(const std::string& text, const std::string& title = "") override {
+      busy.push_back(QApplication::overrideCursor() != nullptr);
+      ScriptedPrompts::Message(text, title);
+    }
+    std::vector<bool> busy;
+  };
+  auto owned = std::make_unique<PointerPrompts>();
+  PointerPrompts& pointer = *owned;
+  p.prompts = std::move(owned);
+  work = [&](QDialog& w) {
+    std::filesystem::remove(league("ZQRULES"));
+    std::filesystem::create_directory(league("ZQRULES"));
+    Find<QLineEdit>(w, "Text1")->setText("Season");
+    Find<QPushButton>(w, "Command4")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("ZIPLEAGUEFILES"));
+  ASSERT_EQ(pointer.shown.size(), 2u);
+  EXPECT_NE(pointer.shown[0].text.find("could not be opened"), std::string::npos) << pointer.shown[0].text;
+  EXPECT_EQ(pointer.shown[1].text,
+            "The file 'Season.zip' has been saved in the folder " + p.folders.LeagueFolder);
+  EXPECT_EQ(pointer.busy, (std::vector<bool>{true, false}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Both windows show the program folder's picture named by TextureFile as their background.
+TEST_F(MailWindowsTest, ZipAndAddressBookWindowsShowTheBackgroundPicture) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  ASSERT_TRUE(
+      picture.save(QString::fromStdString(base::JoinPath(p.folders.ProgramFolder, "Texture.jpg")), "PNG"));
+  p.shell.TextureFile = "Texture.jpg";
+  for (const char* command : {"ZIPLEAGUEFILES", "LEAGUEADDRESSBOOK"}) {
+    bool textured = false;
+    work = [&](QDialog& w) { textured = !w.palette().window().texture().isNull(); };
+    ASSERT_TRUE(bar->runCommand(command));
+    EXPECT_TRUE(textured) << command;
+  }
+}
+
+// Each frame holds its controls under its caption.
+TEST_F(MailWindowsTest, ZipAndAddressBookWindowsHoldTheirControlsInFrames) {
+  struct Frame {
+    const char* command;
+    QString caption;
+    std::vector<const char*> controls;
+  };
+  const std::vector<Frame> frames{
+      {"ZIPLEAGUEFILES", "Zip File Name", {"Text1", "Label2", "Label1"}},
+      {"ZIPLEAGUEFILES",
+       "Files To Include",
+       {"PlayerCheck", "ScheduleCheck", "RulesCheck", "RecordsCheck", "AddressBookCheck", "BoxScoreCheck",
+        "TeamLogosCheck"}},
+      {"ZIPLEAGUEFILES",
+       "Box Score Files",
+       {"GameGrid", "Command1", "Command2", "Label3", "SelectMostRecentGames"}},
+      {"LEAGUEADDRESSBOOK", "League Members", {"MemberList", "AddCommand", "DeleteCommand"}},
+      {"LEAGUEADDRESSBOOK", "Status", {"LeagueStatisticianCheck", "AutoReportCheck"}},
+  };
+  for (const Frame& frame : frames) {
+    work = [&](QDialog& w) {
+      QGroupBox* box = nullptr;
+      for (QGroupBox* b : w.findChildren<QGroupBox*>())
+        if (b->title() == frame.caption) box = b;
+      ASSERT_NE(box, nullptr) << frame.caption.toStdString();
+      for (const char* name : frame.controls)
+        EXPECT_NE(box->findChild<QWidget*>(name), nullptr) << frame.caption.toStdString() << " " << name;
+    };
+    ASSERT_TRUE(bar->runCommand(frame.command));
+  }
+}
+
+// The book's fields take an edit when their control loses the focus: leaving the name field rebuilds
+// the list even when nothing was typed, and leaving a check box stores what it shows.
+TEST_F(MailWindowsTest, TheAddressBookTakesEachEditWhenItsControlLosesTheFocus) {
+  AddressBookRecord& stored = p.sideFiles.AddressBook[1];
+  stored = AddressBookRecord{};
+  stored.MemberInUse[1] = 1;
+  stored.MemberName[1] = "Ann";
+  stored.AutoReport[1] = 2;
+  ZQLOAD::SaveAddressBook(p);
+  work = [&](QDialog& w) {
+    auto* list = Find<QListWidget>(w, "MemberList");
+    ASSERT_EQ(list->count(), 1);
+    list->setCurrentRow(0);
+    EXPECT_FALSE(Find<QCheckBox>(w, "AutoReportCheck")->isChecked());
+    Leave(Find<QLineEdit>(w, "MemberText"));
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(list->item(0)->text(), "Ann");
+    Leave(Find<QCheckBox>(w, "AutoReportCheck"));
+    Find<QPushButton>(w, "Command2")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("LEAGUEADDRESSBOOK"));
+  stored = AddressBookRecord{};
+  ZQLOAD::LoadAddressBook(p);
+  EXPECT_EQ(int{p.sideFiles.AddressBook[1].AutoReport[1]}, 0);
 }
 
 // The zip window lists every result, newest first, whatever team number its visitor holds.

@@ -178,6 +178,31 @@ TEST_F(MakersToolFormTest, OnlyThePositionImportRunsUnderTheBusyPointer) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Prompts that note, with each message, whether the pointer was the hourglass.
+class MessagePointerPrompts : public base::ScriptedPrompts {
+ public:
+  void Message(const std::string& text, const std::string& title = "") override {
+    busy.push_back(QApplication::overrideCursor() != nullptr);
+    base::ScriptedPrompts::Message(text, title);
+  }
+  std::vector<bool> busy;
+};
+
+// The combined-player ratings run with the hourglass, and the pointer is back to normal when "DONE!" is
+// told.
+TEST_F(MakersToolFormTest, TheComboRatingsToolTellsItIsDoneWithTheNormalPointer) {
+  p.folders.MakerToolsFolder = home.path();
+  auto owned = std::make_unique<MessagePointerPrompts>();
+  MessagePointerPrompts& pointer = *owned;
+  p.prompts = std::move(owned);
+  work = [&](QDialog& w) { w.findChild<QPushButton*>("ComboPlayerRatingsCommand")->click(); };
+  ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
+  ASSERT_FALSE(pointer.shown.empty());
+  EXPECT_EQ(pointer.shown.back().text, "DONE!");
+  EXPECT_EQ(pointer.busy.back(), false);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 // A position-share file that names a team the league does not hold stops the import and closes the
 // tools window.
 TEST_F(MakersToolFormTest, APositionFileNamingAnUnknownTeamClosesTheToolsWindow) {
