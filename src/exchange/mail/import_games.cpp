@@ -171,11 +171,6 @@ ReadFile ReadExchangeFile(const Program& p, const std::string& path) {
     return out;
   }
   const int count = ZQEXPORTGAMES::ExchangeRecordCount(bytes.size());
-  // A file too short for one record holds no game: it is refused, not taken for an exchange of none.
-  if (count == 0) {
-    out.Problem = bytes.empty() ? "it is empty" : "it is too short to hold a game";
-    return out;
-  }
   for (int n = 1; n <= count; ++n) {
     const std::size_t at = Ix(n - 1) * ZQEXPORTGAMES::kExchangeSlotLength;
     const std::size_t size = std::min(ZQEXPORTGAMES::kExchangeSlotLength, bytes.size() - at);
@@ -208,7 +203,7 @@ Refusal RefuseGame(Program& p, const BoxScoreRecord& box) {
     if (record.AwayWins(bracket, series) + record.HomeWins(bracket, series) >= box.SeriesGame)
       return {"Unable to import! This game has already been played! Game " + std::to_string(box.SeriesGame) +
                   ": " + visitor + " @ " + home,
-              "", true};
+              ""};
   }
   const int g = box.GameNumber;
   if (g <= 0) return {};
@@ -220,18 +215,18 @@ Refusal RefuseGame(Program& p, const BoxScoreRecord& box) {
     if (sameTeams)
       return {"Game Already Played:  " + ImportMonthName(p, e.Month) + numtext::Str(box.GameDay) + ", " +
                   visitor + " @ " + home,
-              title, true};
+              title};
     return {"Game Mismatch!\rMaster Schedule: " + ImportTeamName(p, e.Teams[1]) + " @ " +
                 ImportTeamName(p, e.Teams[2]) + "\rImport Game: " + visitor + " @ " + home +
                 "\rGame ID: " + numtext::Str(g),
-            title, false};
+            title};
   }
   if (!sameTeams)
     return {"Teams for the game to be imported do not match the schedule!\rSchedule: " +
                 ImportMonthName(p, e.Month) + numtext::Str(e.Day) + ", " + ImportTeamName(p, e.Teams[1]) +
                 " @ " + ImportTeamName(p, e.Teams[2]) + "\rImport: " + ImportMonthName(p, box.GameMonth) +
                 numtext::Str(box.GameDay) + ", " + visitor + " @ " + home,
-            title, false};
+            title};
   return {};
 }
 
@@ -319,29 +314,6 @@ bool BookGame(Program& p, BoxScoreRecord& box, int place,
   return false;
 }
 
-namespace {
-
-// The closing message of an import that kept a file or did not find one, each list in the order marked.
-std::string ImportSummary(int imported, const std::vector<std::string>& kept,
-                          const std::vector<std::string>& missing) {
-  const auto joined = [](const std::vector<std::string>& names) {
-    std::string out;
-    for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
-    return out;
-  };
-  std::string text = imported == 0   ? "No game was imported."
-                     : imported == 1 ? "1 game was imported."
-                                     : std::to_string(imported) + " games were imported.";
-  if (kept.size() == 1)
-    text += " The file " + kept[0] + " was kept, as not all of its games are in the league.";
-  if (kept.size() > 1)
-    text += " These files were kept, as not all of their games are in the league: " + joined(kept) + ".";
-  if (!missing.empty()) text += " Not found: " + joined(missing) + ".";
-  return text;
-}
-
-}  // namespace
-
 void BeginImport(Program& p, const std::string& folder, const std::vector<std::string>& marked,
                  const std::function<void(const std::string&)>& caption) {
   const std::string none = "There are no games marked for import!";
@@ -351,69 +323,49 @@ void BeginImport(Program& p, const std::string& folder, const std::vector<std::s
   }
   p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
   ZQLOAD::LoadSchedule(p);
-  int imported = 0;
-  std::vector<std::string> kept, missing;
   for (const std::string& name : marked) {
     const std::string path =
         base::IsBareFileName(name) ? base::ExistingPath(base::JoinPath(folder, name)) : std::string();
-    if (path.empty()) {
-      missing.push_back(name);
-      continue;
-    }
+    if (path.empty()) continue;
     ReadFile file = ReadExchangeFile(p, path);
     if (!file.Problem.empty()) {
       p.prompts->Message("The file " + name + " cannot be imported: " + file.Problem +
                              ". It is kept, and none of its games is imported.",
                          "Import Games");
-      kept.push_back(name);
       continue;
     }
-    bool allIn = true;
+    // A file whose game could not be booked is kept, so that the game can be imported again; every
+    // other marked file is deleted, whether its games were imported, refused or passed over.
+    bool bookingFailed = false;
     for (std::size_t n = 0; n < file.Games.size(); ++n) {
       BoxScoreRecord& box = file.Games[n].Box;
       const std::string game = "Game " + std::to_string(n + 1) + " of the file " + name;
       if (!file.Games[n].Problem.empty()) {
         p.prompts->Message(game + " cannot be imported: " + file.Games[n].Problem + ".",
                            "Game Will Not Be Imported!");
-        allIn = false;
         continue;
       }
       const Refusal refusal = RefuseGame(p, box);
       if (!refusal.Text.empty()) {
         p.prompts->Message(refusal.Text, refusal.Title);
-        allIn = allIn && refusal.AlreadyIn;
         continue;
       }
       // A game with a team numbered 0 ends its file: the games after it are passed over.
-      if (!LoadGameTeams(p, box)) {
-        allIn = false;
-        break;
-      }
+      if (!LoadGameTeams(p, box)) break;
       // Each line's figures go to the player at its roster place: a line of another player is refused.
       if (std::string problem = RosterProblem(p, box); !problem.empty()) {
         p.prompts->Message(game + " cannot be imported: " + problem + ".", "Game Will Not Be Imported!");
-        allIn = false;
         continue;
       }
-      if (BookGame(p, box, static_cast<int>(n + 1), caption)) {
-        ++imported;
-      } else {
-        allIn = false;
-      }
+      if (!BookGame(p, box, static_cast<int>(n + 1), caption)) bookingFailed = true;
     }
-    if (allIn) {
+    if (!bookingFailed) {
       std::error_code ignored;
       std::filesystem::remove(path, ignored);
-    } else {
-      kept.push_back(name);
     }
   }
   ZQLOAD::LoadScores(p);
-  if (kept.empty() && missing.empty()) {
-    p.prompts->Message("Import Complete!", "Import Complete!");
-  } else {
-    p.prompts->Message(ImportSummary(imported, kept, missing), "Import Games");
-  }
+  p.prompts->Message("Import Complete!", "Import Complete!");
   dashboard::RequestRefresh(p);
 }
 

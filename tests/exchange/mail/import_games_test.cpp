@@ -152,7 +152,8 @@ TEST_F(ImportGamesTest, AGameExportedFromOneCopyIsImportedIntoTheOtherFromItsBox
   const std::size_t at = static_cast<std::size_t>(row - 1) * 200;
   for (int k = 0; k <= 11; ++k)
     for (int s = 1; s <= 2; ++s)
-      EXPECT_EQ(+scores[at + 163 + 2 * k + (s - 1)], +box.SideTotals[k][s]) << "total " << k << ", side " << s;
+      EXPECT_EQ(+scores[at + 163 + 2 * k + (s - 1)], +box.SideTotals[k][s])
+          << "total " << k << ", side " << s;
   EXPECT_EQ(File(p, boxFile.c_str()), File(q, boxFile.c_str()));
 
   // Both copies hold the same result, and the same team totals of the game: its minutes too, which come
@@ -495,7 +496,7 @@ TEST_F(ImportGamesTest, EachResultCountsInTheRecordsAsTheBoxGivesIt) {
 }
 
 // A game whose booking fails half way leaves the league as it was, and the user is told; its file is
-// kept.
+// kept, so that the game can be imported again.
 TEST_F(ImportGamesTest, AGameWhoseBookingFailsLeavesTheLeagueAsItWas) {
   BoxScoreRecord box = MadeGame(q, 1, 2, 90, 80);
   box.GameLines(1, 1) = StatLine{};
@@ -516,8 +517,7 @@ TEST_F(ImportGamesTest, AGameWhoseBookingFailsLeavesTheLeagueAsItWas) {
   EXPECT_EQ(promptsOf(q).shown[0].text.rfind("The game could not be imported: ", 0), 0u);
   EXPECT_NE(promptsOf(q).shown[0].text.find("The league files are as they were before the game."),
             std::string::npos);
-  EXPECT_EQ(promptsOf(q).shown[1].text,
-            "No game was imported. The file games.ZQX was kept, as not all of its games are in the league.");
+  EXPECT_EQ(promptsOf(q).shown[1].text, "Import Complete!");
   EXPECT_TRUE(FolderBytes(q.folders.LeagueFolder) == before);
   EXPECT_EQ(q.league.ResultCount, 0);
   EXPECT_EQ(std::memcmp(&q.league.Teams[1], &visitor, sizeof visitor), 0);
@@ -525,7 +525,7 @@ TEST_F(ImportGamesTest, AGameWhoseBookingFailsLeavesTheLeagueAsItWas) {
 }
 
 // A game that fails the checks is refused alone: the file's other games are booked, and the file is
-// kept. A game with a team numbered 0 ends its file without a word.
+// deleted all the same. A game with a team numbered 0 ends its file without a word.
 TEST_F(ImportGamesTest, AGameThatFailsTheChecksIsRefusedAndTheOthersAreBooked) {
   PlayAndBook(20162);
   ZQLOAD::LoadScores(p);
@@ -557,9 +557,8 @@ TEST_F(ImportGamesTest, AGameThatFailsTheChecksIsRefusedAndTheOthersAreBooked) {
     EXPECT_EQ(promptsOf(q).shown[0].text,
               std::string("Game 1 of the file games.ZQX cannot be imported: ") + c.why + ".");
     EXPECT_EQ(promptsOf(q).shown[0].title, "Game Will Not Be Imported!");
-    EXPECT_EQ(promptsOf(q).shown[1].text,
-              "1 game was imported. The file games.ZQX was kept, as not all of its games are in the league.");
-    EXPECT_TRUE(std::filesystem::exists(exchange()));
+    EXPECT_EQ(promptsOf(q).shown[1].text, "Import Complete!");
+    EXPECT_FALSE(std::filesystem::exists(exchange()));
     EXPECT_EQ(q.league.ResultCount, ++booked) << c.why;
   }
   // A line that does not hold the player at its roster place refuses its game the same way.
@@ -585,14 +584,15 @@ TEST_F(ImportGamesTest, AGameThatFailsTheChecksIsRefusedAndTheOthersAreBooked) {
   promptsOf(q).shown.clear();
   BeginImport(q, root.path(), {"games.ZQX"});
   ASSERT_EQ(promptsOf(q).shown.size(), 1u);
-  EXPECT_EQ(promptsOf(q).shown[0].text,
-            "1 game was imported. The file games.ZQX was kept, as not all of its games are in the league.");
+  EXPECT_EQ(promptsOf(q).shown[0].text, "Import Complete!");
+  EXPECT_FALSE(std::filesystem::exists(exchange()));
   EXPECT_EQ(q.league.ResultCount, ++booked);
 }
 
-// A file too short to hold a game is refused and kept, as is every file not wholly imported; the
-// closing message then says what was imported and what was kept.
-TEST_F(ImportGamesTest, AFileTooShortForAGameIsKeptAndTheEndSaysWhatWasKept) {
+// A file too short to hold a game holds none and is passed over without a word; every marked file is
+// deleted, and the import ends with "Import Complete!" whatever it found, a marked file no longer
+// there included.
+TEST_F(ImportGamesTest, EveryMarkedFileIsDeletedAndTheImportEndsComplete) {
   PlayAndBook(20163);
   ZQLOAD::LoadScores(p);
   const int row = p.league.ResultCount;
@@ -602,29 +602,16 @@ TEST_F(ImportGamesTest, AFileTooShortForAGameIsKeptAndTheEndSaysWhatWasKept) {
   record_bytes::WriteFileBytes(tiny, Bytes(1, 7));
 
   BeginImport(q, root.path(), {"short.ZQX", "games.ZQX", "tiny.ZQX"});
-  std::vector<std::string> texts;
-  for (const auto& shown : promptsOf(q).shown) texts.push_back(shown.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{
-                       "The file short.ZQX cannot be imported: it is too short to hold a game. It is kept, "
-                       "and none of its games is imported.",
-                       "The file tiny.ZQX cannot be imported: it is too short to hold a game. It is kept, "
-                       "and none of its games is imported.",
-                       "1 game was imported. These files were kept, as not all of their games are in the "
-                       "league: short.ZQX, tiny.ZQX."}));
-  EXPECT_EQ(promptsOf(q).shown.back().title, "Import Games");
-  EXPECT_TRUE(std::filesystem::exists(shortFile));
-  EXPECT_TRUE(std::filesystem::exists(tiny));
-  EXPECT_FALSE(std::filesystem::exists(exchange()));
+  ASSERT_EQ(promptsOf(q).shown.size(), 1u);
+  EXPECT_EQ(promptsOf(q).shown[0].text, "Import Complete!");
+  EXPECT_EQ(promptsOf(q).shown[0].title, "Import Complete!");
+  for (const std::string& file : {shortFile, tiny, exchange()}) EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(q.league.ResultCount, row);
 
-  // One file kept, and a marked file that is no longer there.
   promptsOf(q).shown.clear();
-  BeginImport(q, root.path(), {"tiny.ZQX", "gone.ZQX"});
-  ASSERT_FALSE(promptsOf(q).shown.empty());
-  EXPECT_EQ(promptsOf(q).shown.back().text,
-            "No game was imported. The file tiny.ZQX was kept, as not all of its games are in the league. "
-            "Not found: gone.ZQX.");
-  EXPECT_TRUE(std::filesystem::exists(tiny));
+  BeginImport(q, root.path(), {"gone.ZQX"});
+  ASSERT_EQ(promptsOf(q).shown.size(), 1u);
+  EXPECT_EQ(promptsOf(q).shown[0].text, "Import Complete!");
 }
 
 // An imported playoff game books its series in the importing copy, with the date it was played on as
@@ -702,8 +689,7 @@ TEST_F(ImportGamesTest, AFileThatIsNoLongerARegularFileIsRefusedWithoutWaiting) 
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "The file games.ZQX cannot be imported: it is not a regular file. It is kept, and "
                          "none of its games is imported.",
-                         "No game was imported. The file games.ZQX was kept, as not all of its games are in "
-                         "the league."}));
+                         "Import Complete!"}));
     EXPECT_TRUE(std::filesystem::is_fifo(exchange()));
     EXPECT_TRUE(FolderBytes(q.folders.LeagueFolder) == before);
   });
