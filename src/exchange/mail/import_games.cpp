@@ -347,7 +347,7 @@ void BeginImport(Program& p, const std::string& folder, const std::vector<std::s
       }
       const Refusal refusal = RefuseGame(p, box);
       if (!refusal.Text.empty()) {
-        p.prompts->Message(refusal.Text, refusal.Title);
+        p.prompts->MessageStop(refusal.Text, refusal.Title);
         continue;
       }
       // A game with a team numbered 0 ends its file: the games after it are passed over.

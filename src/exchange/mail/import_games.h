@@ -50,8 +50,8 @@ ReadFile ReadExchangeFile(const Program& p, const std::string& path);
 // whose team number is 0, when a side has none.
 bool LoadGameTeams(Program& p, const BoxScoreRecord& box);
 
-// The refusal of a game already booked or not of its schedule entry, shown to the user ("" when the
-// game may be booked).
+// The refusal of a game already booked or not of its schedule entry, shown to the user with the
+// critical-error icon ("" when the game may be booked).
 struct Refusal {
   std::string Text;
   std::string Title;

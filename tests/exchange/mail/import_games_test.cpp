@@ -697,6 +697,68 @@ TEST_F(ImportGamesTest, AFileThatIsNoLongerARegularFileIsRefusedWithoutWaiting) 
   for (const std::string& failure : r.failures) ADD_FAILURE() << failure;
 }
 
+// A game already counted in its playoff series, one whose schedule entry is played and one whose entry
+// names other teams are refused with the critical-error icon; nothing of them is booked.
+TEST_F(ImportGamesTest, RefusedGamesAreToldWithTheCriticalIcon) {
+  const auto entry = [](int visitor, int home, int month, int day, const char* status) {
+    ScheduleGameRecord e{};
+    e.Teams[1] = static_cast<std::int16_t>(visitor);
+    e.Teams[2] = static_cast<std::int16_t>(home);
+    e.Month = static_cast<std::uint8_t>(month);
+    e.Day = static_cast<std::uint8_t>(day);
+    e.Status = status;
+    return e;
+  };
+  q.league.Schedule[1] = entry(1, 2, 1, 12, "P");
+  q.league.Schedule[2] = entry(2, 1, 1, 12, "P");
+  q.league.Schedule[3] = entry(2, 1, 2, 3, "U");
+  q.league.ScheduleCount = 3;
+  ZQLOAD::SaveSchedule(q);
+  PlayoffRecord& playoffs = q.sideFiles.Playoffs.at(1);
+  playoffs.HomeTeams(1, 1) = 2;
+  playoffs.AwayTeams(1, 1) = 1;
+  playoffs.AwayWins(1, 1) = 1;
+  ZQLOAD::SavePlayoffs(q);
+  std::vector<BoxScoreRecord> games;
+  for (int g = 1; g <= 3; ++g) {
+    games.push_back(MadeGame(q, 1, 2, 90, 80));
+    games.back().ScheduledFlag = "Y";
+    games.back().GameNumber = static_cast<std::int16_t>(g);
+  }
+  BoxScoreRecord playoff = MadeGame(q, 1, 2, 90, 80);
+  playoff.PlayoffFlag = "Y";
+  playoff.PlayoffBracketNumber = 1;
+  playoff.SeriesIndex = 1;
+  playoff.PlayoffRoundNumber = 1;
+  playoff.SeriesGame = 1;
+  games.push_back(playoff);
+  WriteGames(exchange(), games);
+
+  BeginImport(q, root.path(), {"games.ZQX"});
+  const std::string a = q.league.Teams[1].City.trimmed(), b = q.league.Teams[2].City.trimmed();
+  const std::string refused = "Game Will Not Be Imported!";
+  const struct {
+    std::string text, title;
+  } expected[] = {
+      {"Game Already Played:  January 12, " + a + " @ " + b, refused},
+      {"Game Mismatch!\rMaster Schedule: " + b + " @ " + a + "\rImport Game: " + a + " @ " + b +
+           "\rGame ID:  2",
+       refused},
+      {"Teams for the game to be imported do not match the schedule!\rSchedule: February 3, " + b + " @ " +
+           a + "\rImport: January 12, " + a + " @ " + b,
+       refused},
+      {"Unable to import! This game has already been played! Game 1: " + a + " @ " + b, ""},
+  };
+  ASSERT_EQ(promptsOf(q).shown.size(), std::size(expected) + 1);
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(promptsOf(q).shown[i].kind, "messagestop") << i;
+    EXPECT_EQ(promptsOf(q).shown[i].text, expected[i].text) << i;
+    EXPECT_EQ(promptsOf(q).shown[i].title, expected[i].title) << i;
+  }
+  EXPECT_EQ(promptsOf(q).shown.back().text, "Import Complete!");
+  EXPECT_EQ(q.league.ResultCount, 0);
+}
+
 TEST_F(ImportGamesTest, NothingMarkedIsTold) {
   BeginImport(q, root.path(), {});
   ASSERT_EQ(promptsOf(q).shown.size(), 1u);
