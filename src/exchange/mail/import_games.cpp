@@ -316,13 +316,13 @@ bool BookGame(Program& p, BoxScoreRecord& box, int place,
 
 void BeginImport(Program& p, const std::string& folder, const std::vector<std::string>& marked,
                  const std::function<void(const std::string&)>& caption) {
+  p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
+  ZQLOAD::LoadSchedule(p);
   const std::string none = "There are no games marked for import!";
   if (marked.empty()) {
     p.prompts->Message(none, none);
     return;
   }
-  p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
-  ZQLOAD::LoadSchedule(p);
   for (const std::string& name : marked) {
     const std::string path =
         base::IsBareFileName(name) ? base::ExistingPath(base::JoinPath(folder, name)) : std::string();

@@ -759,8 +759,19 @@ TEST_F(ImportGamesTest, RefusedGamesAreToldWithTheCriticalIcon) {
   EXPECT_EQ(q.league.ResultCount, 0);
 }
 
+// The records folder and the schedule are set before the marks are looked at.
 TEST_F(ImportGamesTest, NothingMarkedIsTold) {
+  q.league.Schedule[1].Teams[1] = 1;
+  q.league.Schedule[1].Teams[2] = 2;
+  q.league.Schedule[1].Month = 1;
+  q.league.Schedule[1].Day = 5;
+  q.league.ScheduleCount = 1;
+  ZQLOAD::SaveSchedule(q);
+  q.league.ScheduleCount = 0;
+  q.sideFiles.RecordsFolder.clear();
   BeginImport(q, root.path(), {});
+  EXPECT_EQ(q.league.ScheduleCount, 1);
+  EXPECT_EQ(q.sideFiles.RecordsFolder, q.folders.LeagueFolder);
   ASSERT_EQ(promptsOf(q).shown.size(), 1u);
   EXPECT_EQ(promptsOf(q).shown[0].text, "There are no games marked for import!");
   EXPECT_EQ(promptsOf(q).shown[0].title, "There are no games marked for import!");
