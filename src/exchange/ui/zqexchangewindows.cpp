@@ -217,6 +217,7 @@ ZQIMPORTGAMES::ZQIMPORTGAMES(Program& p, QWidget* parent) : QDialog(parent), p_(
                                  [this](const std::string& caption) { setWindowTitle(Q(caption)); });
     if (!marked.empty()) hide();
   });
+  SetWindowTexture(*this, p_);
   TakeOwnerIcon(*this);
 }
 

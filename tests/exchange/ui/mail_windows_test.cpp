@@ -123,6 +123,7 @@ TEST_F(MailWindowsTest, ExportGamesWritesTheMarkedGameAndImportGamesListsIt) {
   work = [&](QDialog& w) {
     EXPECT_EQ(w.windowTitle(), "Import Games");
     EXPECT_GT(window_checks::ColoursDrawn(w), 3);
+    EXPECT_FALSE(w.palette().window().texture().isNull());
     auto* grid = Find<QTableWidget>(w, "ImportGrid");
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->item(1, 1)->text(), "games.ZQX");
