@@ -19,6 +19,7 @@
 #include "platform/folder_lists.h"
 #include "platform/mail.h"
 #include "platform/qt_conversions.h"
+#include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "storage/address_book_file.h"
@@ -213,8 +214,11 @@ ZQIMPORTGAMES::ZQIMPORTGAMES(Program& p, QWidget* parent) : QDialog(parent), p_(
       if (mark != nullptr && mark->text() == "Yes" && ImportGrid->item(r, 1) != nullptr)
         marked.push_back(ImportGrid->item(r, 1)->text().toStdString());
     }
-    ::ZQIMPORTGAMES::BeginImport(p_, folderPath_.toStdString(), marked,
-                                 [this](const std::string& caption) { setWindowTitle(Q(caption)); });
+    {
+      const platform::WaitCursor wait;
+      ::ZQIMPORTGAMES::BeginImport(p_, folderPath_.toStdString(), marked,
+                                   [this](const std::string& caption) { setWindowTitle(Q(caption)); });
+    }
     if (!marked.empty()) hide();
   });
   SetWindowTexture(*this, p_);

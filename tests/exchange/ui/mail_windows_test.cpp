@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCheckBox>
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,28 @@ TEST_F(MailWindowsTest, ExportGamesWritesTheMarkedGameAndImportGamesListsIt) {
 }  // namespace
 
 namespace {
+
+// Prompts that note, with each text they show, whether the hourglass was up.
+class CursorNotingPrompts : public base::ScriptedPrompts {
+ public:
+  std::vector<std::string> noted;
+  void Message(const std::string& text, const std::string& title) override {
+    noted.push_back(text + (QApplication::overrideCursor() != nullptr ? " (hourglass)" : ""));
+    ScriptedPrompts::Message(text, title);
+  }
+};
+
+// Begin Import runs under the hourglass from its start, its message of no marked file included, and
+// takes it away when it ends.
+TEST_F(MailWindowsTest, BeginImportRunsUnderTheHourglass) {
+  auto owned = std::make_unique<CursorNotingPrompts>();
+  CursorNotingPrompts& noting = *owned;
+  p.prompts = std::move(owned);
+  work = [&](QDialog& w) { Find<QPushButton>(w, "Command2")->click(); };
+  ASSERT_TRUE(bar->runCommand("ImportGamesMenu"));
+  EXPECT_EQ(noting.noted, std::vector<std::string>{"There are no games marked for import! (hourglass)"});
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
 
 // The user's home (and so his Downloads folder) is `folder` while it lives.
 class UserHome {
