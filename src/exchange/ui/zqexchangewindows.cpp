@@ -106,7 +106,8 @@ ZQEXPORTGAMES::ZQEXPORTGAMES(Program& p, QWidget* parent)
   connect(Command2, &QPushButton::clicked, this, [this] {
     for (int r = 1; r < GameGrid->rowCount(); ++r) SetMark(r, false);
   });
-  connect(MyNameText, &QLineEdit::textEdited, this, [this](const QString& text) {
+  // Every change of the text, the one activation makes included.
+  connect(MyNameText, &QLineEdit::textChanged, this, [this](const QString& text) {
     p_.league.LeagueRules.ExporterName = numtext::Trim(text.toStdString());
     try {
       ZQLOAD::SaveRules(p_);
@@ -164,6 +165,11 @@ void ZQEXPORTGAMES::showEvent(QShowEvent* event) {
     return;
   }
   DisplayGames();
+  try {
+    ZQLOAD::LoadAddressBook(p_);
+  } catch (const base::FileError& e) {
+    p_.prompts->Message(e.what(), "Export Games");
+  }
   ExportText->setText(Q(::ZQEXPORTGAMES::SetExportName(p_, MyNameText->text().toStdString())));
 }
 

@@ -20,6 +20,7 @@
 
 #include "base/index.h"
 #include "base/paths.h"
+#include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "engine/flow/game_tools.h"
 #include "postgame/box_tools.h"
@@ -28,6 +29,7 @@
 #include "storage/address_book_file.h"
 #include "storage/builtin_phrases.h"
 #include "storage/records/address_book_record.h"
+#include "storage/records/rules_record.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "support/fixture_league.h"
@@ -143,6 +145,26 @@ TEST_F(MailWindowsTest, ExportGamesWritesTheMarkedGameAndImportGamesListsIt) {
 }  // namespace
 
 namespace {
+
+// Activation puts the rules' name into the name field, which runs the field's handler: the rules are
+// written with it; and the address book is read, its file made when there is none.
+TEST_F(MailWindowsTest, ExportActivationWritesTheRulesWithTheNameAndReadsTheAddressBook) {
+  PlayGame();
+  std::filesystem::remove(league(kAddressBookFileName));
+  p.league.LeagueRules.ExporterNameMarker = 99;
+  p.league.LeagueRules.ExporterName = "Member One";
+  p.league.LeagueRules.LeagueName = "Big East: 2019";
+  work = [&](QDialog& w) {
+    EXPECT_EQ(Find<QLineEdit>(w, "MyNameText")->text(), "Member One");
+    EXPECT_TRUE(Find<QLineEdit>(w, "ExportText")->text().startsWith("Export-ZQ-MEMBERONE-BigEast2019    "));
+  };
+  ASSERT_TRUE(bar->runCommand("ExportGamesMenu2"));
+  RulesRecord filed{};
+  base::RecordFile(league(kRulesFileName), kRulesRecordLength).readRecord(1, filed);
+  EXPECT_EQ(filed.ExporterName.trimmed(), "Member One");
+  EXPECT_EQ(filed.LeagueName.trimmed(), "Big East: 2019");
+  EXPECT_TRUE(std::filesystem::exists(league(kAddressBookFileName)));
+}
 
 // Prompts that note, with each text they show, whether the hourglass was up.
 class CursorNotingPrompts : public base::ScriptedPrompts {
