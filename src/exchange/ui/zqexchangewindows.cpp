@@ -1,5 +1,6 @@
 #include "exchange/ui/zqexchangewindows.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,8 +132,14 @@ ZQEXPORTGAMES::ZQEXPORTGAMES(Program& p, QWidget* parent)
           !GameGrid->item(r, 0)->text().isEmpty())
         rows.push_back(GameGrid->item(r, 0)->text().toInt());
     }
+    const auto busy = [](bool hourglass) {
+      if (hourglass)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+      else
+        QApplication::restoreOverrideCursor();
+    };
     if (::ZQEXPORTGAMES::BeginExport(p_, *mail_, ExportText->text().toStdString(), folderPath_.toStdString(),
-                                     rows))
+                                     rows, busy))
       hide();
   });
   connect(Command4, &QPushButton::clicked, this, [this] { hide(); });

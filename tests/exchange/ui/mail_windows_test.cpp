@@ -19,10 +19,12 @@
 #include <vector>
 
 #include "base/index.h"
+#include "base/mail_composer.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "engine/flow/game_tools.h"
+#include "exchange/ui/zqexchangewindows.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
 #include "shell/ui/main_menu_bar.h"
@@ -171,8 +173,17 @@ class CursorNotingPrompts : public base::ScriptedPrompts {
  public:
   std::vector<std::string> noted;
   void Message(const std::string& text, const std::string& title) override {
-    noted.push_back(text + (QApplication::overrideCursor() != nullptr ? " (hourglass)" : ""));
+    Note(text);
     ScriptedPrompts::Message(text, title);
+  }
+  bool AskYesNo(const std::string& text, const std::string& title) override {
+    Note(text);
+    return ScriptedPrompts::AskYesNo(text, title);
+  }
+
+ private:
+  void Note(const std::string& text) {
+    noted.push_back(text + (QApplication::overrideCursor() != nullptr ? " (hourglass)" : ""));
   }
 };
 
@@ -185,6 +196,46 @@ TEST_F(MailWindowsTest, BeginImportRunsUnderTheHourglass) {
   work = [&](QDialog& w) { Find<QPushButton>(w, "Command2")->click(); };
   ASSERT_TRUE(bar->runCommand("ImportGamesMenu"));
   EXPECT_EQ(noting.noted, std::vector<std::string>{"There are no games marked for import! (hourglass)"});
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A mail composer that notes whether the hourglass was up when it was asked to open the message.
+class CursorNotingMail final : public base::MailComposer {
+ public:
+  explicit CursorNotingMail(std::vector<std::string>& noted) : noted_(noted) {}
+  bool Compose(const base::MailMessage&) override {
+    noted_.push_back(std::string("mail") + (QApplication::overrideCursor() != nullptr ? " (hourglass)" : ""));
+    return true;
+  }
+
+ private:
+  std::vector<std::string>& noted_;
+};
+
+// Begin Export's messages and question come under the normal pointer; the zip and the mail are made
+// under the hourglass, which is gone when the command ends.
+TEST_F(MailWindowsTest, BeginExportZipsAndMailsUnderTheHourglass) {
+  PlayGame();
+  AddressBookRecord& book = p.sideFiles.AddressBook[1];
+  book.MemberInUse[1] = 1;
+  book.LeagueStatistician[1] = 1;
+  book.MemberName[1] = "Stat Keeper";
+  book.MemberEmail[1] = "stats@example.com";
+  ZQLOAD::SaveAddressBook(p);
+  auto owned = std::make_unique<CursorNotingPrompts>();
+  CursorNotingPrompts& noting = *owned;
+  p.prompts = std::move(owned);
+  noting.yesNo.push_back(true);
+  ui::ZQEXPORTGAMES window(p);
+  window.setMailComposer(std::make_unique<CursorNotingMail>(noting.noted));
+  window.show();
+  emit window.GameGrid->cellClicked(1, 1);
+  window.ExportText->setText("games");
+  window.Command3->click();
+  EXPECT_EQ(noting.noted,
+            (std::vector<std::string>{"Games Exported To:" + league("games.ZQX"),
+                                      "Would you like to send the boxes to the league statistician?",
+                                      "mail (hourglass)"}));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
