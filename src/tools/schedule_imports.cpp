@@ -125,7 +125,6 @@ int ImportScheduleCommand_Click(Program& p) {
 
   const int count = static_cast<int>(games.size()) - 1;
   if (count == 0) return 0;  // the save of no game is made: the records stay
-  for (int g = loaded + 1; g <= count; ++g) league.Schedule[base::Ix(g)] = ScheduleGameRecord{};
   for (int g = 1; g <= count; ++g) {
     ScheduleGameRecord& s = league.Schedule[base::Ix(g)];
     const Game& game = games[base::Ix(g)];

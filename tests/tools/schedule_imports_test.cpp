@@ -89,6 +89,22 @@ TEST_F(ScheduleImportTest, TheLastTeamWhoseNameBeginsTheReadNameIsTaken) {
   }
 }
 
+// A game's fields that the import does not set keep what the schedule table held at its number, past
+// the games the schedule load read too.
+TEST_F(ScheduleImportTest, AGamesOtherFieldsKeepWhatTheTableHeld) {
+  WriteGames(Game("Wed Oct 18 2017", 1, 2));
+  ASSERT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), 1);
+  for (int g = 1; g <= 3; ++g) p.league.Schedule[static_cast<std::size_t>(g)].PointsLeader.set("31 Leader");
+  WriteGames(Game("Wed Oct 18 2017", 1, 2) + Game("Thu Oct 19 2017", 3, 4) + Game("Fri Oct 20 2017", 2, 3));
+  ASSERT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), 3);
+  for (int g = 1; g <= 3; ++g) {
+    EXPECT_EQ(p.league.Schedule[static_cast<std::size_t>(g)].PointsLeader.trimmed(),
+              g == 1 ? "" : "31 Leader")
+        << g;
+    EXPECT_EQ(GameInFile(g).PointsLeader.trimmed(), g == 1 ? "" : "31 Leader") << g;
+  }
+}
+
 // A bad month or a name that matches no team is told and ends the program, after the first save of no
 // game has copied the unchanged schedule to SKED and before any game is saved.
 TEST_F(ScheduleImportTest, ABadMonthOrAnUnknownTeamEndsTheProgramAfterTheFirstSave) {
