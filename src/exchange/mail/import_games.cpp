@@ -50,14 +50,6 @@ std::string ImportMonthName(const Program& p, int month) {
   return p.phrases.MonthNames[Ix(order)];
 }
 
-// The round of playoff series 1 to 15.
-int SeriesRound(int series) {
-  if (series <= 8) return 1;
-  if (series <= 12) return 2;
-  if (series <= 14) return 3;
-  return 4;
-}
-
 const char* ImportSideName(Side side) { return side == Side::Visitor ? "the visitors'" : "the home side's"; }
 
 bool Playoff(const BoxScoreRecord& box) { return box.PlayoffFlag.trimmed() == "Y"; }
@@ -114,33 +106,31 @@ std::vector<ListedFile> ListExchangeFiles(const std::string& folder) {
 
 std::string RecordProblem(const Program& p, const std::vector<std::uint8_t>& bytes,
                           const BoxScoreRecord& box) {
-  // Guard (d): a damaged record's team, schedule game, month and bracket numbers would index the tables
-  // out of their range, and its counts of text lines and scoring plays its own: it is refused.
+  // Guard (d): a damaged record's team, schedule game, month, day, bracket, series and round numbers
+  // would index the tables out of their range, and its counts of text lines and scoring plays its own;
+  // two sides of one team would have the home side's save undo the visitors' booking: it is refused.
   const bool teamZero = box.OldTeamNumbers[1] == 0 && box.OldTeamNumbers[2] == 0 &&
                         (box.TeamNumbers[1] == 0 || box.TeamNumbers[2] == 0);
   if (!teamZero) {
     if (std::string problem = ZQBOXTOOLS::BoxProblem(p, bytes, box); !problem.empty()) return problem;
-    if (box.GameType.str() != "L") return "it is not a league game";
     for (Side side : kSides) {
       const int team = box.TeamNumbers[SideNumber(side)];
       if (box.OldTeamNumbers[SideNumber(side)] != 0 || team < 1 || team > kLeagueTeams ||
-          team >= static_cast<int>(p.league.Teams.size()) || p.league.Teams[Ix(team)].InUse != 1)
+          team >= static_cast<int>(p.league.Teams.size()))
         return std::string(ImportSideName(side)) + " team " + std::to_string(team) +
                " is not a team of the league";
     }
     if (box.TeamNumbers[1] == box.TeamNumbers[2]) return "both sides are the same team";
   }
-  const bool scheduled = box.ScheduledFlag.trimmed() == "Y";
-  if (box.GameNumber < 0 || (scheduled && box.GameNumber == 0) ||
-      box.GameNumber > std::min(p.league.ScheduleCount, kMaxGames))
+  if (box.GameNumber < 0 || box.GameNumber > kMaxGames)
     return "its schedule game " + std::to_string(box.GameNumber) + " is not a game of the schedule";
-  const int month = box.GameMonth, order = month >= 9 ? month - 8 : month + 4;
-  if (month < 1 || month > 12 || box.GameMonthOrder != order || box.GameDay < 1 || box.GameDay > 31)
+  if (box.GameMonth < 1 || box.GameMonth > 12 || box.GameMonthOrder < 1 || box.GameMonthOrder > 12 ||
+      box.GameDay < 1 || box.GameDay > 31)
     return "its date is damaged";
   if (Playoff(box)) {
     const int series = box.SeriesIndex;
     if (box.PlayoffBracketNumber < 1 || box.PlayoffBracketNumber > 5) return "its playoff bracket is damaged";
-    if (series > 15 || (series > 0 && box.PlayoffRoundNumber != SeriesRound(series)))
+    if (series > 15 || (series > 0 && (box.PlayoffRoundNumber < 1 || box.PlayoffRoundNumber > 4)))
       return "its playoff series is damaged";
     if (series > 0 && (box.SeriesGame < 1 || box.SeriesGame > 7)) return "its game of the series is damaged";
   }

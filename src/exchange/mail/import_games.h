@@ -25,10 +25,10 @@ struct ListedFile {
 // The files of `folder` whose names hold ".ZQX" in any case, by name.
 std::vector<ListedFile> ListExchangeFiles(const std::string& folder);
 
-// Why one record of an exchange file cannot be booked ("" when it can): the box checks, a league game
-// ("L"), two different teams 1 to 720 in use, a schedule game within the schedule, a date, and for a
-// playoff game a bracket 1 to 5, a series 0 to 15 of its round and a game 1 to 7. A record with a team
-// numbered 0 is not looked at for its box or teams: it ends its file when its teams are loaded.
+// Why one record of an exchange file cannot be booked ("" when it can): the box checks, two different
+// teams 1 to 720, a schedule game 0 to the schedule's largest, a month, month order and day, and for a
+// playoff game a bracket 1 to 5, a series 0 to 15 of a round 1 to 4 and a game 1 to 7. A record with a
+// team numbered 0 is not looked at for its box or teams: it ends its file when its teams are loaded.
 std::string RecordProblem(const Program& p, const std::vector<std::uint8_t>& bytes,
                           const BoxScoreRecord& box);
 // With the two teams loaded in slots 1 and 2: why a line's player is not the one at its roster place.

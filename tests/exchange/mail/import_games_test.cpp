@@ -538,11 +538,10 @@ TEST_F(ImportGamesTest, AGameThatFailsTheChecksIsRefusedAndTheOthersAreBooked) {
     const char* why;
   };
   const Case cases[] = {
-      {51, {'E'}, "it is not a league game"},
       {14064, {0xD1, 0x02}, "the visitors' team 721 is not a team of the league"},
       {14066, {1, 0}, "both sides are the same team"},
       {841, {0}, "its date is damaged"},
-      {52, {0x10, 0x27}, "its schedule game 10000 is not a game of the schedule"},
+      {52, {0x21, 0x4E}, "its schedule game 20001 is not a game of the schedule"},
   };
   int booked = row - 1;
   for (const Case& c : cases) {
@@ -561,6 +560,19 @@ TEST_F(ImportGamesTest, AGameThatFailsTheChecksIsRefusedAndTheOthersAreBooked) {
     EXPECT_FALSE(std::filesystem::exists(exchange()));
     EXPECT_EQ(q.league.ResultCount, ++booked) << c.why;
   }
+  // A record of another game type, and one marked scheduled with no schedule game, are booked.
+  Bytes others = good;
+  others[51] = 'E';
+  Bytes unscheduled = good;
+  unscheduled[54] = 'Y';
+  others.insert(others.end(), unscheduled.begin(), unscheduled.end());
+  record_bytes::WriteFileBytes(exchange(), others);
+  promptsOf(q).shown.clear();
+  BeginImport(q, root.path(), {"games.ZQX"});
+  ASSERT_EQ(promptsOf(q).shown.size(), 1u);
+  EXPECT_EQ(promptsOf(q).shown[0].text, "Import Complete!");
+  booked += 2;
+  EXPECT_EQ(q.league.ResultCount, booked);
   // A line that does not hold the player at its roster place refuses its game the same way.
   Bytes wrongPlayer = good;
   const std::size_t ids = offsetof(BoxScoreFront, PlayerIds);
