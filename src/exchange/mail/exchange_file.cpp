@@ -59,6 +59,7 @@ std::string ExchangeFileName(const std::string& typed) {
   std::string name = numtext::RTrim(typed);
   if (name.empty()) return {};
   if (!EndsInExtension(name)) name += kExchangeExtension;
+  // Kept (d): a typed path ("../games") would write the file outside the export folder.
   if (!base::IsBareFileName(name)) return {};
   return name;
 }

@@ -106,9 +106,9 @@ std::vector<ListedFile> ListExchangeFiles(const std::string& folder) {
 
 std::string RecordProblem(const Program& p, const std::vector<std::uint8_t>& bytes,
                           const BoxScoreRecord& box) {
-  // Guard (d): a damaged record's team, schedule game, month, day, bracket, series and round numbers
-  // would index the tables out of their range, and its counts of text lines and scoring plays its own;
-  // two sides of one team would have the home side's save undo the visitors' booking: it is refused.
+  // Kept (d): a damaged record's team, schedule game, month, day, bracket, series and round numbers
+  // would index the tables out of their range, and its counts of text lines and scoring plays its own:
+  // it is refused. Kept (b): with one team on both sides the home side's save would undo the visitors'.
   const bool teamZero = box.OldTeamNumbers[1] == 0 && box.OldTeamNumbers[2] == 0 &&
                         (box.TeamNumbers[1] == 0 || box.TeamNumbers[2] == 0);
   if (!teamZero) {
