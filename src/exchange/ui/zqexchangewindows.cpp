@@ -20,6 +20,7 @@
 #include "platform/folder_lists.h"
 #include "platform/mail.h"
 #include "platform/qt_conversions.h"
+#include "platform/scale_with_window.h"
 #include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -61,7 +62,7 @@ ZQEXPORTGAMES::ZQEXPORTGAMES(Program& p, QWidget* parent)
     : QDialog(parent), p_(p), mail_(std::make_unique<platform::Mail>()) {
   setObjectName("ZQEXPORTGAMES");
   setWindowTitle("Export Games");
-  setFixedSize(760, 470);
+  resize(760, 470);
   Label1 = new QLabel("Mark Games For Export:", this);
   Label1->setObjectName("Label1");
   Label1->setGeometry(10, 8, 420, 20);
@@ -145,6 +146,7 @@ ZQEXPORTGAMES::ZQEXPORTGAMES(Program& p, QWidget* parent)
   connect(Command4, &QPushButton::clicked, this, [this] { hide(); });
   SetWindowTexture(*this, p_);
   TakeOwnerIcon(*this);
+  new platform::ScaleWithWindow(this);
 }
 
 void ZQEXPORTGAMES::SetFolderPath(const QString& path) {
@@ -190,7 +192,7 @@ void ZQEXPORTGAMES::DisplayGames() {
 ZQIMPORTGAMES::ZQIMPORTGAMES(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZQIMPORTGAMES");
   setWindowTitle("Import Games");
-  setFixedSize(700, 430);
+  resize(700, 430);
   ImportGrid = Grid(this, "ImportGrid", QRect(10, 10, 360, 360));
   auto* frame = new QLabel("Import Folder:", this);
   frame->setGeometry(385, 10, 200, 20);
@@ -236,6 +238,7 @@ ZQIMPORTGAMES::ZQIMPORTGAMES(Program& p, QWidget* parent) : QDialog(parent), p_(
   });
   SetWindowTexture(*this, p_);
   TakeOwnerIcon(*this);
+  new platform::ScaleWithWindow(this);
 }
 
 void ZQIMPORTGAMES::showEvent(QShowEvent* event) {

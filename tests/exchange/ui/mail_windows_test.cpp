@@ -168,6 +168,24 @@ TEST_F(MailWindowsTest, ExportActivationWritesTheRulesWithTheNameAndReadsTheAddr
   EXPECT_TRUE(std::filesystem::exists(league(kAddressBookFileName)));
 }
 
+// Both windows scale their controls with their size.
+TEST_F(MailWindowsTest, TheExportAndImportWindowsScaleTheirControlsWithTheWindow) {
+  PlayGame();  // a game to list, so that the export window stays open
+  ui::ZQEXPORTGAMES exportWindow(p);
+  ui::ZQIMPORTGAMES importWindow(p);
+  for (QDialog* w : {static_cast<QDialog*>(&exportWindow), static_cast<QDialog*>(&importWindow)}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    auto* begin = Find<QPushButton>(*w, "Command2");
+    const QRect design = begin->geometry();
+    const QSize size = w->size();
+    w->show();
+    w->resize(size * 2);
+    QApplication::processEvents();
+    EXPECT_EQ(begin->geometry().topLeft(), design.topLeft() * 2);
+    EXPECT_EQ(begin->width(), design.width() * 2);
+  }
+}
+
 // Prompts that note, with each text they show, whether the hourglass was up.
 class CursorNotingPrompts : public base::ScriptedPrompts {
  public:
