@@ -26,9 +26,6 @@ namespace {
 constexpr int kCollegeTeamsMatched = 20;
 constexpr int kScheduleTeamsMatched = 99;
 
-// A team that can take a game: in use and named (a blank name would match every name).
-bool ScheduleNamedTeam(const TeamRecord& t) { return t.InUse == 1 && !t.City.trimmed().empty(); }
-
 // The league's schedule saved under the journal; false (the user told) when it fails.
 bool SaveImportedSchedule(Program& p) {
   try {
@@ -71,9 +68,8 @@ int ScheduleTeam(const Program& p, const std::string& name) {
   const std::string read = numtext::Trim(name);
   int found = 0;
   for (int t = 1; t <= kScheduleTeamsMatched; ++t) {
-    const TeamRecord& team = p.league.Teams.at(base::Ix(t));
-    if (!ScheduleNamedTeam(team)) continue;
-    const std::string city = team.City.trimmed();
+    // A blank name matches every name.
+    const std::string city = p.league.Teams.at(base::Ix(t)).City.trimmed();
     if (read.compare(0, city.size(), city) == 0) found = t;
   }
   return found;
@@ -129,7 +125,6 @@ int ImportScheduleCommand_Click(Program& p) {
 
   const int count = static_cast<int>(games.size()) - 1;
   if (count == 0) return 0;  // the save of no game is made: the records stay
-  for (int g = loaded + 1; g <= count; ++g) league.Schedule[base::Ix(g)] = ScheduleGameRecord{};
   for (int g = 1; g <= count; ++g) {
     ScheduleGameRecord& s = league.Schedule[base::Ix(g)];
     const Game& game = games[base::Ix(g)];
@@ -168,10 +163,8 @@ int CollegeConferenceScheduleImportCommand_Click(Program& p) {
   };
   auto leagueTeam = [&](const std::string& name) {
     int found = 0;
-    if (name.empty()) return 0;
     for (int t = 1; t <= kCollegeTeamsMatched; ++t) {
-      const TeamRecord& team = p.league.Teams.at(base::Ix(t));
-      if (ScheduleNamedTeam(team) && team.City.trimmed() == name) found = t;
+      if (p.league.Teams.at(base::Ix(t)).City.trimmed() == name) found = t;
     }
     return found;
   };

@@ -18,8 +18,8 @@ inline constexpr int kScheduleEndsProgram = -2;
 // The month of a date text ("Wed Oct 18 2017"): its characters 5..7 as "Oct".."Apr", else 0.
 int ScheduleMonth(const std::string& date);
 
-// The team among 1..99 in use whose name `name` begins with (trimmed, case-sensitive), the last one
-// that matches; 0 when none does.
+// The team among 1..99, in use or not, whose name `name` begins with (trimmed, case-sensitive), the
+// last one that matches (a blank name matches every name); 0 when none does.
 int ScheduleTeam(const Program& p, const std::string& name);
 
 // "Import Schedule": loads the league's schedule and makes its save of no game (the file stays as it is

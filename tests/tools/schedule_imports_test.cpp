@@ -26,6 +26,9 @@ class ScheduleImportTest : public fixture_league::LeagueFileTest {
   ScheduleImportTest() {
     p.folders.ProgramFolder = root.path();  // the schedule file lies in the program folder
     p.folders.SeasonsFolder = base::JoinPath(root.path(), "Seasons");
+    // The teams after the league's four are named, as a blank name would match every name.
+    for (int t = 5; t <= 99; ++t)
+      p.league.Teams[static_cast<std::size_t>(t)].City.set("Other " + std::to_string(t));
   }
   std::string City(int team) { return TeamInFile(team).City.trimmed(); }
   void WriteGames(const std::string& text) {
@@ -61,6 +64,44 @@ TEST_F(ScheduleImportTest, TheFileGivesEachGameItsDateAndTeams) {
     EXPECT_EQ(g.Teams[2], c.home) << c.game;
     EXPECT_EQ(g.Status.str(), "U");
     EXPECT_EQ(g.Coaches[1].str() + g.Coaches[2].str(), "CC");
+  }
+}
+
+// Every team 1 to 99 is matched by its name, in use or not, and the last match wins: a blank name
+// matches every name, and of two teams of one city the higher number is taken.
+TEST_F(ScheduleImportTest, TheLastTeamWhoseNameBeginsTheReadNameIsTaken) {
+  const struct {
+    int team;
+    std::string name;
+    int visitor, home;
+  } cases[] = {{40, "", 40, 40}, {9, City(2), 9, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.team);
+    TeamRecord& t = p.league.Teams[static_cast<std::size_t>(c.team)];
+    const TeamRecord kept = t;
+    t.City.set(c.name);
+    t.InUse = 0;
+    WriteGames(Game("Wed Oct 18 2017", 2, 1));
+    ZqMakersToolForm::ImportScheduleCommand_Click(p);
+    EXPECT_EQ(p.league.Schedule[1].Teams[1], c.visitor);
+    EXPECT_EQ(p.league.Schedule[1].Teams[2], c.home);
+    t = kept;
+  }
+}
+
+// A game's fields that the import does not set keep what the schedule table held at its number, past
+// the games the schedule load read too.
+TEST_F(ScheduleImportTest, AGamesOtherFieldsKeepWhatTheTableHeld) {
+  WriteGames(Game("Wed Oct 18 2017", 1, 2));
+  ASSERT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), 1);
+  for (int g = 1; g <= 3; ++g) p.league.Schedule[static_cast<std::size_t>(g)].PointsLeader.set("31 Leader");
+  WriteGames(Game("Wed Oct 18 2017", 1, 2) + Game("Thu Oct 19 2017", 3, 4) + Game("Fri Oct 20 2017", 2, 3));
+  ASSERT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), 3);
+  for (int g = 1; g <= 3; ++g) {
+    EXPECT_EQ(p.league.Schedule[static_cast<std::size_t>(g)].PointsLeader.trimmed(),
+              g == 1 ? "" : "31 Leader")
+        << g;
+    EXPECT_EQ(GameInFile(g).PointsLeader.trimmed(), g == 1 ? "" : "31 Leader") << g;
   }
 }
 
@@ -183,11 +224,15 @@ TEST_F(ScheduleImportTest, TheConferenceImportTakesTheGamesBetweenTheLeaguesTeam
     }
   }
   const std::string collegeBytes = base::ReadWholeFile(base::JoinPath(college, kDefaultScheduleFileName));
+  // A team of the league not in use is matched by its name all the same; the save leaves its game out.
+  p.league.Teams[15].City.set("Elsewhere");
 
-  EXPECT_EQ(ZqMakersToolForm::CollegeConferenceScheduleImportCommand_Click(p), 2);
-  EXPECT_EQ(prompts().shown.back().text, " 2 Games!");
-  EXPECT_EQ(p.league.ScheduleCount, 2);
-  EXPECT_EQ(p.league.Schedule[2].Teams[1], 3);
+  EXPECT_EQ(ZqMakersToolForm::CollegeConferenceScheduleImportCommand_Click(p), 3);
+  EXPECT_EQ(prompts().shown.back().text, " 3 Games!");
+  EXPECT_EQ(p.league.ScheduleCount, 3);
+  EXPECT_EQ(p.league.Schedule[2].Teams[1], 2);
+  EXPECT_EQ(p.league.Schedule[2].Teams[2], 15);
+  EXPECT_EQ(p.league.Schedule[3].Teams[1], 3);
   const ScheduleGameRecord first = GameInFile(1), second = GameInFile(2);
   EXPECT_EQ(first.Teams[1], 2);
   EXPECT_EQ(first.Teams[2], 3);

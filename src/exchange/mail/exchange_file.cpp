@@ -59,6 +59,7 @@ std::string ExchangeFileName(const std::string& typed) {
   std::string name = numtext::RTrim(typed);
   if (name.empty()) return {};
   if (!EndsInExtension(name)) name += kExchangeExtension;
+  // Kept (d): a typed path ("../games") would write the file outside the export folder.
   if (!base::IsBareFileName(name)) return {};
   return name;
 }
@@ -141,7 +142,10 @@ MailOutcome MailExchangeFile(const Program& p, base::MailComposer& mail, const s
 }
 
 bool BeginExport(Program& p, base::MailComposer& mail, const std::string& typed, const std::string& folder,
-                 const std::vector<int>& resultsRows) {
+                 const std::vector<int>& resultsRows, const std::function<void(bool)>& busy) {
+  const auto pointer = [&](bool hourglass) {
+    if (busy) busy(hourglass);
+  };
   const std::string name = ExchangeFileName(typed);
   if (name.empty()) {
     p.prompts->Beep();
@@ -151,12 +155,15 @@ bool BeginExport(Program& p, base::MailComposer& mail, const std::string& typed,
   }
   const std::string path = base::JoinPath(folder, name);
   ExportResult result;
+  pointer(true);
   try {
     result = WriteExchangeFile(p, resultsRows, path);
   } catch (const base::FileError& e) {
+    pointer(false);
     p.prompts->Message("The games could not be exported: " + std::string(e.what()), "Export Games");
     return false;
   }
+  pointer(false);
   if (!result.MissingBoxes.empty()) {
     std::string names;
     for (const std::string& box : result.MissingBoxes) names += (names.empty() ? "" : ", ") + box;
@@ -178,7 +185,10 @@ bool BeginExport(Program& p, base::MailComposer& mail, const std::string& typed,
   if (recipients.empty()) return true;
   const std::string question = "Would you like to send the boxes to the league statistician?";
   if (!p.prompts->AskYesNo(question, question)) return true;
-  switch (MailExchangeFile(p, mail, path, recipients)) {
+  pointer(true);
+  const MailOutcome outcome = MailExchangeFile(p, mail, path, recipients);
+  pointer(false);
+  switch (outcome) {
     case MailOutcome::ZipFailed:
       p.prompts->Message("The exchange file could not be zipped; nothing was mailed.", "Export Games");
       break;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,10 @@ MailOutcome MailExchangeFile(const Program& p, base::MailComposer& mail, const s
 
 // Begin Export: the exchange file `typed` (named as ExchangeFileName makes it) in `folder` from the
 // marked results rows, the messages of each outcome, and on the user's yes the zip mailed to the
-// statisticians. True when the window is done (it hides), false when it stays open.
+// statisticians. `busy` is told to show the hourglass (true) while the file is written and while the
+// zip is made and mailed, and the normal pointer (false) after each. True when the window is done (it
+// hides), false when it stays open.
 bool BeginExport(Program& p, base::MailComposer& mail, const std::string& typed, const std::string& folder,
-                 const std::vector<int>& resultsRows);
+                 const std::vector<int>& resultsRows, const std::function<void(bool)>& busy = {});
 
 }  // namespace ZQEXPORTGAMES

@@ -50,14 +50,6 @@ std::string ImportMonthName(const Program& p, int month) {
   return p.phrases.MonthNames[Ix(order)];
 }
 
-// The round of playoff series 1 to 15.
-int SeriesRound(int series) {
-  if (series <= 8) return 1;
-  if (series <= 12) return 2;
-  if (series <= 14) return 3;
-  return 4;
-}
-
 const char* ImportSideName(Side side) { return side == Side::Visitor ? "the visitors'" : "the home side's"; }
 
 bool Playoff(const BoxScoreRecord& box) { return box.PlayoffFlag.trimmed() == "Y"; }
@@ -114,33 +106,31 @@ std::vector<ListedFile> ListExchangeFiles(const std::string& folder) {
 
 std::string RecordProblem(const Program& p, const std::vector<std::uint8_t>& bytes,
                           const BoxScoreRecord& box) {
-  // Guard (d): a damaged record's team, schedule game, month and bracket numbers would index the tables
-  // out of their range, and its counts of text lines and scoring plays its own: it is refused.
+  // Kept (d): a damaged record's team, schedule game, month, day, bracket, series and round numbers
+  // would index the tables out of their range, and its counts of text lines and scoring plays its own:
+  // it is refused. Kept (b): with one team on both sides the home side's save would undo the visitors'.
   const bool teamZero = box.OldTeamNumbers[1] == 0 && box.OldTeamNumbers[2] == 0 &&
                         (box.TeamNumbers[1] == 0 || box.TeamNumbers[2] == 0);
   if (!teamZero) {
     if (std::string problem = ZQBOXTOOLS::BoxProblem(p, bytes, box); !problem.empty()) return problem;
-    if (box.GameType.str() != "L") return "it is not a league game";
     for (Side side : kSides) {
       const int team = box.TeamNumbers[SideNumber(side)];
       if (box.OldTeamNumbers[SideNumber(side)] != 0 || team < 1 || team > kLeagueTeams ||
-          team >= static_cast<int>(p.league.Teams.size()) || p.league.Teams[Ix(team)].InUse != 1)
+          team >= static_cast<int>(p.league.Teams.size()))
         return std::string(ImportSideName(side)) + " team " + std::to_string(team) +
                " is not a team of the league";
     }
     if (box.TeamNumbers[1] == box.TeamNumbers[2]) return "both sides are the same team";
   }
-  const bool scheduled = box.ScheduledFlag.trimmed() == "Y";
-  if (box.GameNumber < 0 || (scheduled && box.GameNumber == 0) ||
-      box.GameNumber > std::min(p.league.ScheduleCount, kMaxGames))
+  if (box.GameNumber < 0 || box.GameNumber > kMaxGames)
     return "its schedule game " + std::to_string(box.GameNumber) + " is not a game of the schedule";
-  const int month = box.GameMonth, order = month >= 9 ? month - 8 : month + 4;
-  if (month < 1 || month > 12 || box.GameMonthOrder != order || box.GameDay < 1 || box.GameDay > 31)
+  if (box.GameMonth < 1 || box.GameMonth > 12 || box.GameMonthOrder < 1 || box.GameMonthOrder > 12 ||
+      box.GameDay < 1 || box.GameDay > 31)
     return "its date is damaged";
   if (Playoff(box)) {
     const int series = box.SeriesIndex;
     if (box.PlayoffBracketNumber < 1 || box.PlayoffBracketNumber > 5) return "its playoff bracket is damaged";
-    if (series > 15 || (series > 0 && box.PlayoffRoundNumber != SeriesRound(series)))
+    if (series > 15 || (series > 0 && (box.PlayoffRoundNumber < 1 || box.PlayoffRoundNumber > 4)))
       return "its playoff series is damaged";
     if (series > 0 && (box.SeriesGame < 1 || box.SeriesGame > 7)) return "its game of the series is damaged";
   }
@@ -171,11 +161,6 @@ ReadFile ReadExchangeFile(const Program& p, const std::string& path) {
     return out;
   }
   const int count = ZQEXPORTGAMES::ExchangeRecordCount(bytes.size());
-  // A file too short for one record holds no game: it is refused, not taken for an exchange of none.
-  if (count == 0) {
-    out.Problem = bytes.empty() ? "it is empty" : "it is too short to hold a game";
-    return out;
-  }
   for (int n = 1; n <= count; ++n) {
     const std::size_t at = Ix(n - 1) * ZQEXPORTGAMES::kExchangeSlotLength;
     const std::size_t size = std::min(ZQEXPORTGAMES::kExchangeSlotLength, bytes.size() - at);
@@ -208,7 +193,7 @@ Refusal RefuseGame(Program& p, const BoxScoreRecord& box) {
     if (record.AwayWins(bracket, series) + record.HomeWins(bracket, series) >= box.SeriesGame)
       return {"Unable to import! This game has already been played! Game " + std::to_string(box.SeriesGame) +
                   ": " + visitor + " @ " + home,
-              "", true};
+              ""};
   }
   const int g = box.GameNumber;
   if (g <= 0) return {};
@@ -220,18 +205,18 @@ Refusal RefuseGame(Program& p, const BoxScoreRecord& box) {
     if (sameTeams)
       return {"Game Already Played:  " + ImportMonthName(p, e.Month) + numtext::Str(box.GameDay) + ", " +
                   visitor + " @ " + home,
-              title, true};
+              title};
     return {"Game Mismatch!\rMaster Schedule: " + ImportTeamName(p, e.Teams[1]) + " @ " +
                 ImportTeamName(p, e.Teams[2]) + "\rImport Game: " + visitor + " @ " + home +
                 "\rGame ID: " + numtext::Str(g),
-            title, false};
+            title};
   }
   if (!sameTeams)
     return {"Teams for the game to be imported do not match the schedule!\rSchedule: " +
                 ImportMonthName(p, e.Month) + numtext::Str(e.Day) + ", " + ImportTeamName(p, e.Teams[1]) +
                 " @ " + ImportTeamName(p, e.Teams[2]) + "\rImport: " + ImportMonthName(p, box.GameMonth) +
                 numtext::Str(box.GameDay) + ", " + visitor + " @ " + home,
-            title, false};
+            title};
   return {};
 }
 
@@ -319,101 +304,58 @@ bool BookGame(Program& p, BoxScoreRecord& box, int place,
   return false;
 }
 
-namespace {
-
-// The closing message of an import that kept a file or did not find one, each list in the order marked.
-std::string ImportSummary(int imported, const std::vector<std::string>& kept,
-                          const std::vector<std::string>& missing) {
-  const auto joined = [](const std::vector<std::string>& names) {
-    std::string out;
-    for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
-    return out;
-  };
-  std::string text = imported == 0   ? "No game was imported."
-                     : imported == 1 ? "1 game was imported."
-                                     : std::to_string(imported) + " games were imported.";
-  if (kept.size() == 1)
-    text += " The file " + kept[0] + " was kept, as not all of its games are in the league.";
-  if (kept.size() > 1)
-    text += " These files were kept, as not all of their games are in the league: " + joined(kept) + ".";
-  if (!missing.empty()) text += " Not found: " + joined(missing) + ".";
-  return text;
-}
-
-}  // namespace
-
 void BeginImport(Program& p, const std::string& folder, const std::vector<std::string>& marked,
                  const std::function<void(const std::string&)>& caption) {
+  p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
+  ZQLOAD::LoadSchedule(p);
   const std::string none = "There are no games marked for import!";
   if (marked.empty()) {
     p.prompts->Message(none, none);
     return;
   }
-  p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
-  ZQLOAD::LoadSchedule(p);
-  int imported = 0;
-  std::vector<std::string> kept, missing;
   for (const std::string& name : marked) {
     const std::string path =
         base::IsBareFileName(name) ? base::ExistingPath(base::JoinPath(folder, name)) : std::string();
-    if (path.empty()) {
-      missing.push_back(name);
-      continue;
-    }
+    if (path.empty()) continue;
     ReadFile file = ReadExchangeFile(p, path);
     if (!file.Problem.empty()) {
       p.prompts->Message("The file " + name + " cannot be imported: " + file.Problem +
                              ". It is kept, and none of its games is imported.",
                          "Import Games");
-      kept.push_back(name);
       continue;
     }
-    bool allIn = true;
+    // A file whose game could not be booked is kept, so that the game can be imported again; every
+    // other marked file is deleted, whether its games were imported, refused or passed over.
+    bool bookingFailed = false;
     for (std::size_t n = 0; n < file.Games.size(); ++n) {
       BoxScoreRecord& box = file.Games[n].Box;
       const std::string game = "Game " + std::to_string(n + 1) + " of the file " + name;
       if (!file.Games[n].Problem.empty()) {
         p.prompts->Message(game + " cannot be imported: " + file.Games[n].Problem + ".",
                            "Game Will Not Be Imported!");
-        allIn = false;
         continue;
       }
       const Refusal refusal = RefuseGame(p, box);
       if (!refusal.Text.empty()) {
-        p.prompts->Message(refusal.Text, refusal.Title);
-        allIn = allIn && refusal.AlreadyIn;
+        p.prompts->MessageStop(refusal.Text, refusal.Title);
         continue;
       }
       // A game with a team numbered 0 ends its file: the games after it are passed over.
-      if (!LoadGameTeams(p, box)) {
-        allIn = false;
-        break;
-      }
+      if (!LoadGameTeams(p, box)) break;
       // Each line's figures go to the player at its roster place: a line of another player is refused.
       if (std::string problem = RosterProblem(p, box); !problem.empty()) {
         p.prompts->Message(game + " cannot be imported: " + problem + ".", "Game Will Not Be Imported!");
-        allIn = false;
         continue;
       }
-      if (BookGame(p, box, static_cast<int>(n + 1), caption)) {
-        ++imported;
-      } else {
-        allIn = false;
-      }
+      if (!BookGame(p, box, static_cast<int>(n + 1), caption)) bookingFailed = true;
     }
-    if (allIn) {
+    if (!bookingFailed) {
       std::error_code ignored;
       std::filesystem::remove(path, ignored);
-    } else {
-      kept.push_back(name);
     }
   }
   ZQLOAD::LoadScores(p);
-  if (kept.empty() && missing.empty()) {
-    p.prompts->Message("Import Complete!", "Import Complete!");
-  } else {
-    p.prompts->Message(ImportSummary(imported, kept, missing), "Import Games");
-  }
+  p.prompts->Message("Import Complete!", "Import Complete!");
   dashboard::RequestRefresh(p);
 }
 

@@ -25,17 +25,17 @@ struct ListedFile {
 // The files of `folder` whose names hold ".ZQX" in any case, by name.
 std::vector<ListedFile> ListExchangeFiles(const std::string& folder);
 
-// Why one record of an exchange file cannot be booked ("" when it can): the box checks, a league game
-// ("L"), two different teams 1 to 720 in use, a schedule game within the schedule, a date, and for a
-// playoff game a bracket 1 to 5, a series 0 to 15 of its round and a game 1 to 7. A record with a team
-// numbered 0 is not looked at for its box or teams: it ends its file when its teams are loaded.
+// Why one record of an exchange file cannot be booked ("" when it can): the box checks, two different
+// teams 1 to 720, a schedule game 0 to the schedule's largest, a month, month order and day, and for a
+// playoff game a bracket 1 to 5, a series 0 to 15 of a round 1 to 4 and a game 1 to 7. A record with a
+// team numbered 0 is not looked at for its box or teams: it ends its file when its teams are loaded.
 std::string RecordProblem(const Program& p, const std::vector<std::uint8_t>& bytes,
                           const BoxScoreRecord& box);
 // With the two teams loaded in slots 1 and 2: why a line's player is not the one at its roster place.
 std::string RosterProblem(const Program& p, const BoxScoreRecord& box);
 
 // The games of an exchange file, each with why it cannot be booked ("" when it can); `Problem` says why
-// the file cannot be read, or that it holds no record at all (then no game is given).
+// the file cannot be read (then no game is given). A file too short for one record holds none.
 struct ExchangeGame {
   BoxScoreRecord Box;
   std::string Problem;
@@ -50,12 +50,11 @@ ReadFile ReadExchangeFile(const Program& p, const std::string& path);
 // whose team number is 0, when a side has none.
 bool LoadGameTeams(Program& p, const BoxScoreRecord& box);
 
-// The refusal of a game already booked or not of its schedule entry, shown to the user ("" when the
-// game may be booked); `AlreadyIn` when the league holds it already.
+// The refusal of a game already booked or not of its schedule entry, shown to the user with the
+// critical-error icon ("" when the game may be booked).
 struct Refusal {
   std::string Text;
   std::string Title;
-  bool AlreadyIn = false;
 };
 Refusal RefuseGame(Program& p, const BoxScoreRecord& box);
 
@@ -67,11 +66,10 @@ bool BookGame(Program& p, BoxScoreRecord& box, int place,
               const std::function<void(const std::string&)>& caption = {});
 
 // Begin Import over the marked files of `folder`: tells the user and returns when none is marked;
-// refuses a file that cannot be read or holds no game (it is kept); books each game of a file in turn
-// that is not refused, refusing one that fails the checks, and ends the file at a game with a team
-// numbered 0; deletes a file once all its games are in the league and keeps every other; reloads the
-// results and flags the dashboard. It ends with "Import Complete!" when every marked file was deleted,
-// and otherwise with how many games were imported, the files kept and the files not found.
+// refuses a file that cannot be read (it is kept); books each game of a file in turn that is not
+// refused, refusing one that fails the checks, and ends the file at a game with a team numbered 0;
+// deletes each marked file unless one of its games failed to be booked; reloads the results, ends
+// with "Import Complete!" and flags the dashboard.
 void BeginImport(Program& p, const std::string& folder, const std::vector<std::string>& marked,
                  const std::function<void(const std::string&)>& caption = {});
 

@@ -278,7 +278,7 @@ void BookPlayoffSeries(Program& p, const BoxScoreRecord& box) {
 }  // namespace
 
 void UpdateTeamAndPlayerData(Program& p, BoxScoreRecord& box) {
-  // The record is a league game's (checked when it is read): the shared steps book it as one.
+  // The shared steps book the game as a league game, whatever type its record names.
   ZQGAMECALLS::SetGameType(p, GameType::League);
   // The game's figures held in the game state, its players' times on court among them, are taken from
   // the box first: the tally sums the team minutes from those times, so the team totals hold this game.

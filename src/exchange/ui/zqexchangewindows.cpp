@@ -1,5 +1,6 @@
 #include "exchange/ui/zqexchangewindows.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include "platform/folder_lists.h"
 #include "platform/mail.h"
 #include "platform/qt_conversions.h"
+#include "platform/scale_with_window.h"
+#include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "storage/address_book_file.h"
@@ -59,7 +62,7 @@ ZQEXPORTGAMES::ZQEXPORTGAMES(Program& p, QWidget* parent)
     : QDialog(parent), p_(p), mail_(std::make_unique<platform::Mail>()) {
   setObjectName("ZQEXPORTGAMES");
   setWindowTitle("Export Games");
-  setFixedSize(760, 470);
+  resize(760, 470);
   Label1 = new QLabel("Mark Games For Export:", this);
   Label1->setObjectName("Label1");
   Label1->setGeometry(10, 8, 420, 20);
@@ -105,7 +108,8 @@ ZQEXPORTGAMES::ZQEXPORTGAMES(Program& p, QWidget* parent)
   connect(Command2, &QPushButton::clicked, this, [this] {
     for (int r = 1; r < GameGrid->rowCount(); ++r) SetMark(r, false);
   });
-  connect(MyNameText, &QLineEdit::textEdited, this, [this](const QString& text) {
+  // Every change of the text, the one activation makes included.
+  connect(MyNameText, &QLineEdit::textChanged, this, [this](const QString& text) {
     p_.league.LeagueRules.ExporterName = numtext::Trim(text.toStdString());
     try {
       ZQLOAD::SaveRules(p_);
@@ -129,13 +133,20 @@ ZQEXPORTGAMES::ZQEXPORTGAMES(Program& p, QWidget* parent)
           !GameGrid->item(r, 0)->text().isEmpty())
         rows.push_back(GameGrid->item(r, 0)->text().toInt());
     }
+    const auto busy = [](bool hourglass) {
+      if (hourglass)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+      else
+        QApplication::restoreOverrideCursor();
+    };
     if (::ZQEXPORTGAMES::BeginExport(p_, *mail_, ExportText->text().toStdString(), folderPath_.toStdString(),
-                                     rows))
+                                     rows, busy))
       hide();
   });
   connect(Command4, &QPushButton::clicked, this, [this] { hide(); });
   SetWindowTexture(*this, p_);
   TakeOwnerIcon(*this);
+  new platform::ScaleWithWindow(this);
 }
 
 void ZQEXPORTGAMES::SetFolderPath(const QString& path) {
@@ -163,6 +174,11 @@ void ZQEXPORTGAMES::showEvent(QShowEvent* event) {
     return;
   }
   DisplayGames();
+  try {
+    ZQLOAD::LoadAddressBook(p_);
+  } catch (const base::FileError& e) {
+    p_.prompts->Message(e.what(), "Export Games");
+  }
   ExportText->setText(Q(::ZQEXPORTGAMES::SetExportName(p_, MyNameText->text().toStdString())));
 }
 
@@ -176,7 +192,7 @@ void ZQEXPORTGAMES::DisplayGames() {
 ZQIMPORTGAMES::ZQIMPORTGAMES(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZQIMPORTGAMES");
   setWindowTitle("Import Games");
-  setFixedSize(700, 430);
+  resize(700, 430);
   ImportGrid = Grid(this, "ImportGrid", QRect(10, 10, 360, 360));
   auto* frame = new QLabel("Import Folder:", this);
   frame->setGeometry(385, 10, 200, 20);
@@ -213,11 +229,16 @@ ZQIMPORTGAMES::ZQIMPORTGAMES(Program& p, QWidget* parent) : QDialog(parent), p_(
       if (mark != nullptr && mark->text() == "Yes" && ImportGrid->item(r, 1) != nullptr)
         marked.push_back(ImportGrid->item(r, 1)->text().toStdString());
     }
-    ::ZQIMPORTGAMES::BeginImport(p_, folderPath_.toStdString(), marked,
-                                 [this](const std::string& caption) { setWindowTitle(Q(caption)); });
+    {
+      const platform::WaitCursor wait;
+      ::ZQIMPORTGAMES::BeginImport(p_, folderPath_.toStdString(), marked,
+                                   [this](const std::string& caption) { setWindowTitle(Q(caption)); });
+    }
     if (!marked.empty()) hide();
   });
+  SetWindowTexture(*this, p_);
   TakeOwnerIcon(*this);
+  new platform::ScaleWithWindow(this);
 }
 
 void ZQIMPORTGAMES::showEvent(QShowEvent* event) {

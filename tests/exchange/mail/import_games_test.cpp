@@ -152,7 +152,8 @@ TEST_F(ImportGamesTest, AGameExportedFromOneCopyIsImportedIntoTheOtherFromItsBox
   const std::size_t at = static_cast<std::size_t>(row - 1) * 200;
   for (int k = 0; k <= 11; ++k)
     for (int s = 1; s <= 2; ++s)
-      EXPECT_EQ(+scores[at + 163 + 2 * k + (s - 1)], +box.SideTotals[k][s]) << "total " << k << ", side " << s;
+      EXPECT_EQ(+scores[at + 163 + 2 * k + (s - 1)], +box.SideTotals[k][s])
+          << "total " << k << ", side " << s;
   EXPECT_EQ(File(p, boxFile.c_str()), File(q, boxFile.c_str()));
 
   // Both copies hold the same result, and the same team totals of the game: its minutes too, which come
@@ -495,7 +496,7 @@ TEST_F(ImportGamesTest, EachResultCountsInTheRecordsAsTheBoxGivesIt) {
 }
 
 // A game whose booking fails half way leaves the league as it was, and the user is told; its file is
-// kept.
+// kept, so that the game can be imported again.
 TEST_F(ImportGamesTest, AGameWhoseBookingFailsLeavesTheLeagueAsItWas) {
   BoxScoreRecord box = MadeGame(q, 1, 2, 90, 80);
   box.GameLines(1, 1) = StatLine{};
@@ -516,8 +517,7 @@ TEST_F(ImportGamesTest, AGameWhoseBookingFailsLeavesTheLeagueAsItWas) {
   EXPECT_EQ(promptsOf(q).shown[0].text.rfind("The game could not be imported: ", 0), 0u);
   EXPECT_NE(promptsOf(q).shown[0].text.find("The league files are as they were before the game."),
             std::string::npos);
-  EXPECT_EQ(promptsOf(q).shown[1].text,
-            "No game was imported. The file games.ZQX was kept, as not all of its games are in the league.");
+  EXPECT_EQ(promptsOf(q).shown[1].text, "Import Complete!");
   EXPECT_TRUE(FolderBytes(q.folders.LeagueFolder) == before);
   EXPECT_EQ(q.league.ResultCount, 0);
   EXPECT_EQ(std::memcmp(&q.league.Teams[1], &visitor, sizeof visitor), 0);
@@ -525,7 +525,7 @@ TEST_F(ImportGamesTest, AGameWhoseBookingFailsLeavesTheLeagueAsItWas) {
 }
 
 // A game that fails the checks is refused alone: the file's other games are booked, and the file is
-// kept. A game with a team numbered 0 ends its file without a word.
+// deleted all the same. A game with a team numbered 0 ends its file without a word.
 TEST_F(ImportGamesTest, AGameThatFailsTheChecksIsRefusedAndTheOthersAreBooked) {
   PlayAndBook(20162);
   ZQLOAD::LoadScores(p);
@@ -538,11 +538,10 @@ TEST_F(ImportGamesTest, AGameThatFailsTheChecksIsRefusedAndTheOthersAreBooked) {
     const char* why;
   };
   const Case cases[] = {
-      {51, {'E'}, "it is not a league game"},
       {14064, {0xD1, 0x02}, "the visitors' team 721 is not a team of the league"},
       {14066, {1, 0}, "both sides are the same team"},
       {841, {0}, "its date is damaged"},
-      {52, {0x10, 0x27}, "its schedule game 10000 is not a game of the schedule"},
+      {52, {0x21, 0x4E}, "its schedule game 20001 is not a game of the schedule"},
   };
   int booked = row - 1;
   for (const Case& c : cases) {
@@ -557,11 +556,23 @@ TEST_F(ImportGamesTest, AGameThatFailsTheChecksIsRefusedAndTheOthersAreBooked) {
     EXPECT_EQ(promptsOf(q).shown[0].text,
               std::string("Game 1 of the file games.ZQX cannot be imported: ") + c.why + ".");
     EXPECT_EQ(promptsOf(q).shown[0].title, "Game Will Not Be Imported!");
-    EXPECT_EQ(promptsOf(q).shown[1].text,
-              "1 game was imported. The file games.ZQX was kept, as not all of its games are in the league.");
-    EXPECT_TRUE(std::filesystem::exists(exchange()));
+    EXPECT_EQ(promptsOf(q).shown[1].text, "Import Complete!");
+    EXPECT_FALSE(std::filesystem::exists(exchange()));
     EXPECT_EQ(q.league.ResultCount, ++booked) << c.why;
   }
+  // A record of another game type, and one marked scheduled with no schedule game, are booked.
+  Bytes others = good;
+  others[51] = 'E';
+  Bytes unscheduled = good;
+  unscheduled[54] = 'Y';
+  others.insert(others.end(), unscheduled.begin(), unscheduled.end());
+  record_bytes::WriteFileBytes(exchange(), others);
+  promptsOf(q).shown.clear();
+  BeginImport(q, root.path(), {"games.ZQX"});
+  ASSERT_EQ(promptsOf(q).shown.size(), 1u);
+  EXPECT_EQ(promptsOf(q).shown[0].text, "Import Complete!");
+  booked += 2;
+  EXPECT_EQ(q.league.ResultCount, booked);
   // A line that does not hold the player at its roster place refuses its game the same way.
   Bytes wrongPlayer = good;
   const std::size_t ids = offsetof(BoxScoreFront, PlayerIds);
@@ -585,14 +596,15 @@ TEST_F(ImportGamesTest, AGameThatFailsTheChecksIsRefusedAndTheOthersAreBooked) {
   promptsOf(q).shown.clear();
   BeginImport(q, root.path(), {"games.ZQX"});
   ASSERT_EQ(promptsOf(q).shown.size(), 1u);
-  EXPECT_EQ(promptsOf(q).shown[0].text,
-            "1 game was imported. The file games.ZQX was kept, as not all of its games are in the league.");
+  EXPECT_EQ(promptsOf(q).shown[0].text, "Import Complete!");
+  EXPECT_FALSE(std::filesystem::exists(exchange()));
   EXPECT_EQ(q.league.ResultCount, ++booked);
 }
 
-// A file too short to hold a game is refused and kept, as is every file not wholly imported; the
-// closing message then says what was imported and what was kept.
-TEST_F(ImportGamesTest, AFileTooShortForAGameIsKeptAndTheEndSaysWhatWasKept) {
+// A file too short to hold a game holds none and is passed over without a word; every marked file is
+// deleted, and the import ends with "Import Complete!" whatever it found, a marked file no longer
+// there included.
+TEST_F(ImportGamesTest, EveryMarkedFileIsDeletedAndTheImportEndsComplete) {
   PlayAndBook(20163);
   ZQLOAD::LoadScores(p);
   const int row = p.league.ResultCount;
@@ -602,29 +614,16 @@ TEST_F(ImportGamesTest, AFileTooShortForAGameIsKeptAndTheEndSaysWhatWasKept) {
   record_bytes::WriteFileBytes(tiny, Bytes(1, 7));
 
   BeginImport(q, root.path(), {"short.ZQX", "games.ZQX", "tiny.ZQX"});
-  std::vector<std::string> texts;
-  for (const auto& shown : promptsOf(q).shown) texts.push_back(shown.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{
-                       "The file short.ZQX cannot be imported: it is too short to hold a game. It is kept, "
-                       "and none of its games is imported.",
-                       "The file tiny.ZQX cannot be imported: it is too short to hold a game. It is kept, "
-                       "and none of its games is imported.",
-                       "1 game was imported. These files were kept, as not all of their games are in the "
-                       "league: short.ZQX, tiny.ZQX."}));
-  EXPECT_EQ(promptsOf(q).shown.back().title, "Import Games");
-  EXPECT_TRUE(std::filesystem::exists(shortFile));
-  EXPECT_TRUE(std::filesystem::exists(tiny));
-  EXPECT_FALSE(std::filesystem::exists(exchange()));
+  ASSERT_EQ(promptsOf(q).shown.size(), 1u);
+  EXPECT_EQ(promptsOf(q).shown[0].text, "Import Complete!");
+  EXPECT_EQ(promptsOf(q).shown[0].title, "Import Complete!");
+  for (const std::string& file : {shortFile, tiny, exchange()}) EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(q.league.ResultCount, row);
 
-  // One file kept, and a marked file that is no longer there.
   promptsOf(q).shown.clear();
-  BeginImport(q, root.path(), {"tiny.ZQX", "gone.ZQX"});
-  ASSERT_FALSE(promptsOf(q).shown.empty());
-  EXPECT_EQ(promptsOf(q).shown.back().text,
-            "No game was imported. The file tiny.ZQX was kept, as not all of its games are in the league. "
-            "Not found: gone.ZQX.");
-  EXPECT_TRUE(std::filesystem::exists(tiny));
+  BeginImport(q, root.path(), {"gone.ZQX"});
+  ASSERT_EQ(promptsOf(q).shown.size(), 1u);
+  EXPECT_EQ(promptsOf(q).shown[0].text, "Import Complete!");
 }
 
 // An imported playoff game books its series in the importing copy, with the date it was played on as
@@ -702,8 +701,7 @@ TEST_F(ImportGamesTest, AFileThatIsNoLongerARegularFileIsRefusedWithoutWaiting) 
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "The file games.ZQX cannot be imported: it is not a regular file. It is kept, and "
                          "none of its games is imported.",
-                         "No game was imported. The file games.ZQX was kept, as not all of its games are in "
-                         "the league."}));
+                         "Import Complete!"}));
     EXPECT_TRUE(std::filesystem::is_fifo(exchange()));
     EXPECT_TRUE(FolderBytes(q.folders.LeagueFolder) == before);
   });
@@ -711,8 +709,81 @@ TEST_F(ImportGamesTest, AFileThatIsNoLongerARegularFileIsRefusedWithoutWaiting) 
   for (const std::string& failure : r.failures) ADD_FAILURE() << failure;
 }
 
+// A game already counted in its playoff series, one whose schedule entry is played and one whose entry
+// names other teams are refused with the critical-error icon; nothing of them is booked.
+TEST_F(ImportGamesTest, RefusedGamesAreToldWithTheCriticalIcon) {
+  const auto entry = [](int visitor, int home, int month, int day, const char* status) {
+    ScheduleGameRecord e{};
+    e.Teams[1] = static_cast<std::int16_t>(visitor);
+    e.Teams[2] = static_cast<std::int16_t>(home);
+    e.Month = static_cast<std::uint8_t>(month);
+    e.Day = static_cast<std::uint8_t>(day);
+    e.Status = status;
+    return e;
+  };
+  q.league.Schedule[1] = entry(1, 2, 1, 12, "P");
+  q.league.Schedule[2] = entry(2, 1, 1, 12, "P");
+  q.league.Schedule[3] = entry(2, 1, 2, 3, "U");
+  q.league.ScheduleCount = 3;
+  ZQLOAD::SaveSchedule(q);
+  PlayoffRecord& playoffs = q.sideFiles.Playoffs.at(1);
+  playoffs.HomeTeams(1, 1) = 2;
+  playoffs.AwayTeams(1, 1) = 1;
+  playoffs.AwayWins(1, 1) = 1;
+  ZQLOAD::SavePlayoffs(q);
+  std::vector<BoxScoreRecord> games;
+  for (int g = 1; g <= 3; ++g) {
+    games.push_back(MadeGame(q, 1, 2, 90, 80));
+    games.back().ScheduledFlag = "Y";
+    games.back().GameNumber = static_cast<std::int16_t>(g);
+  }
+  BoxScoreRecord playoff = MadeGame(q, 1, 2, 90, 80);
+  playoff.PlayoffFlag = "Y";
+  playoff.PlayoffBracketNumber = 1;
+  playoff.SeriesIndex = 1;
+  playoff.PlayoffRoundNumber = 1;
+  playoff.SeriesGame = 1;
+  games.push_back(playoff);
+  WriteGames(exchange(), games);
+
+  BeginImport(q, root.path(), {"games.ZQX"});
+  const std::string a = q.league.Teams[1].City.trimmed(), b = q.league.Teams[2].City.trimmed();
+  const std::string refused = "Game Will Not Be Imported!";
+  const struct {
+    std::string text, title;
+  } expected[] = {
+      {"Game Already Played:  January 12, " + a + " @ " + b, refused},
+      {"Game Mismatch!\rMaster Schedule: " + b + " @ " + a + "\rImport Game: " + a + " @ " + b +
+           "\rGame ID:  2",
+       refused},
+      {"Teams for the game to be imported do not match the schedule!\rSchedule: February 3, " + b + " @ " +
+           a + "\rImport: January 12, " + a + " @ " + b,
+       refused},
+      {"Unable to import! This game has already been played! Game 1: " + a + " @ " + b, ""},
+  };
+  ASSERT_EQ(promptsOf(q).shown.size(), std::size(expected) + 1);
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(promptsOf(q).shown[i].kind, "messagestop") << i;
+    EXPECT_EQ(promptsOf(q).shown[i].text, expected[i].text) << i;
+    EXPECT_EQ(promptsOf(q).shown[i].title, expected[i].title) << i;
+  }
+  EXPECT_EQ(promptsOf(q).shown.back().text, "Import Complete!");
+  EXPECT_EQ(q.league.ResultCount, 0);
+}
+
+// The records folder and the schedule are set before the marks are looked at.
 TEST_F(ImportGamesTest, NothingMarkedIsTold) {
+  q.league.Schedule[1].Teams[1] = 1;
+  q.league.Schedule[1].Teams[2] = 2;
+  q.league.Schedule[1].Month = 1;
+  q.league.Schedule[1].Day = 5;
+  q.league.ScheduleCount = 1;
+  ZQLOAD::SaveSchedule(q);
+  q.league.ScheduleCount = 0;
+  q.sideFiles.RecordsFolder.clear();
   BeginImport(q, root.path(), {});
+  EXPECT_EQ(q.league.ScheduleCount, 1);
+  EXPECT_EQ(q.sideFiles.RecordsFolder, q.folders.LeagueFolder);
   ASSERT_EQ(promptsOf(q).shown.size(), 1u);
   EXPECT_EQ(promptsOf(q).shown[0].text, "There are no games marked for import!");
   EXPECT_EQ(promptsOf(q).shown[0].title, "There are no games marked for import!");

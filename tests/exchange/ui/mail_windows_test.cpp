@@ -24,15 +24,19 @@
 #include <vector>
 
 #include "base/index.h"
+#include "base/mail_composer.h"
 #include "base/paths.h"
+#include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "engine/flow/game_tools.h"
+#include "exchange/ui/zqexchangewindows.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
 #include "shell/ui/main_menu_bar.h"
 #include "storage/address_book_file.h"
 #include "storage/builtin_phrases.h"
 #include "storage/records/address_book_record.h"
+#include "storage/records/rules_record.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "support/fixture_league.h"
@@ -136,6 +140,7 @@ TEST_F(MailWindowsTest, ExportGamesWritesTheMarkedGameAndImportGamesListsIt) {
   work = [&](QDialog& w) {
     EXPECT_EQ(w.windowTitle(), "Import Games");
     EXPECT_GT(window_checks::ColoursDrawn(w), 3);
+    EXPECT_FALSE(w.palette().window().texture().isNull());
     auto* grid = Find<QTableWidget>(w, "ImportGrid");
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->item(1, 1)->text(), "games.ZQX");
@@ -153,6 +158,115 @@ TEST_F(MailWindowsTest, ExportGamesWritesTheMarkedGameAndImportGamesListsIt) {
 }  // namespace
 
 namespace {
+
+// Activation puts the rules' name into the name field, which runs the field's handler: the rules are
+// written with it; and the address book is read, its file made when there is none.
+TEST_F(MailWindowsTest, ExportActivationWritesTheRulesWithTheNameAndReadsTheAddressBook) {
+  PlayGame();
+  std::filesystem::remove(league(kAddressBookFileName));
+  p.league.LeagueRules.ExporterNameMarker = 99;
+  p.league.LeagueRules.ExporterName = "Member One";
+  p.league.LeagueRules.LeagueName = "Big East: 2019";
+  work = [&](QDialog& w) {
+    EXPECT_EQ(Find<QLineEdit>(w, "MyNameText")->text(), "Member One");
+    EXPECT_TRUE(Find<QLineEdit>(w, "ExportText")->text().startsWith("Export-ZQ-MEMBERONE-BigEast2019    "));
+  };
+  ASSERT_TRUE(bar->runCommand("ExportGamesMenu2"));
+  RulesRecord filed{};
+  base::RecordFile(league(kRulesFileName), kRulesRecordLength).readRecord(1, filed);
+  EXPECT_EQ(filed.ExporterName.trimmed(), "Member One");
+  EXPECT_EQ(filed.LeagueName.trimmed(), "Big East: 2019");
+  EXPECT_TRUE(std::filesystem::exists(league(kAddressBookFileName)));
+}
+
+// Both windows scale their controls with their size.
+TEST_F(MailWindowsTest, TheExportAndImportWindowsScaleTheirControlsWithTheWindow) {
+  PlayGame();  // a game to list, so that the export window stays open
+  ui::ZQEXPORTGAMES exportWindow(p);
+  ui::ZQIMPORTGAMES importWindow(p);
+  for (QDialog* w : {static_cast<QDialog*>(&exportWindow), static_cast<QDialog*>(&importWindow)}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    auto* begin = Find<QPushButton>(*w, "Command2");
+    const QRect design = begin->geometry();
+    const QSize size = w->size();
+    w->show();
+    w->resize(size * 2);
+    QApplication::processEvents();
+    EXPECT_EQ(begin->geometry().topLeft(), design.topLeft() * 2);
+    EXPECT_EQ(begin->width(), design.width() * 2);
+  }
+}
+
+// Prompts that note, with each text they show, whether the hourglass was up.
+class CursorNotingPrompts : public base::ScriptedPrompts {
+ public:
+  std::vector<std::string> noted;
+  void Message(const std::string& text, const std::string& title) override {
+    Note(text);
+    ScriptedPrompts::Message(text, title);
+  }
+  bool AskYesNo(const std::string& text, const std::string& title) override {
+    Note(text);
+    return ScriptedPrompts::AskYesNo(text, title);
+  }
+
+ private:
+  void Note(const std::string& text) {
+    noted.push_back(text + (QApplication::overrideCursor() != nullptr ? " (hourglass)" : ""));
+  }
+};
+
+// Begin Import runs under the hourglass from its start, its message of no marked file included, and
+// takes it away when it ends.
+TEST_F(MailWindowsTest, BeginImportRunsUnderTheHourglass) {
+  auto owned = std::make_unique<CursorNotingPrompts>();
+  CursorNotingPrompts& noting = *owned;
+  p.prompts = std::move(owned);
+  work = [&](QDialog& w) { Find<QPushButton>(w, "Command2")->click(); };
+  ASSERT_TRUE(bar->runCommand("ImportGamesMenu"));
+  EXPECT_EQ(noting.noted, std::vector<std::string>{"There are no games marked for import! (hourglass)"});
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A mail composer that notes whether the hourglass was up when it was asked to open the message.
+class CursorNotingMail final : public base::MailComposer {
+ public:
+  explicit CursorNotingMail(std::vector<std::string>& noted) : noted_(noted) {}
+  bool Compose(const base::MailMessage&) override {
+    noted_.push_back(std::string("mail") + (QApplication::overrideCursor() != nullptr ? " (hourglass)" : ""));
+    return true;
+  }
+
+ private:
+  std::vector<std::string>& noted_;
+};
+
+// Begin Export's messages and question come under the normal pointer; the zip and the mail are made
+// under the hourglass, which is gone when the command ends.
+TEST_F(MailWindowsTest, BeginExportZipsAndMailsUnderTheHourglass) {
+  PlayGame();
+  AddressBookRecord& book = p.sideFiles.AddressBook[1];
+  book.MemberInUse[1] = 1;
+  book.LeagueStatistician[1] = 1;
+  book.MemberName[1] = "Stat Keeper";
+  book.MemberEmail[1] = "stats@example.com";
+  ZQLOAD::SaveAddressBook(p);
+  auto owned = std::make_unique<CursorNotingPrompts>();
+  CursorNotingPrompts& noting = *owned;
+  p.prompts = std::move(owned);
+  noting.yesNo.push_back(true);
+  ui::ZQEXPORTGAMES window(p);
+  window.setMailComposer(std::make_unique<CursorNotingMail>(noting.noted));
+  window.show();
+  emit window.GameGrid->cellClicked(1, 1);
+  window.ExportText->setText("games");
+  window.Command3->click();
+  EXPECT_EQ(noting.noted,
+            (std::vector<std::string>{"Games Exported To:" + league("games.ZQX"),
+                                      "Would you like to send the boxes to the league statistician?",
+                                      "mail (hourglass)"}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
 
 // The user's home (and so his Downloads folder) is `folder` while it lives.
 class UserHome {
