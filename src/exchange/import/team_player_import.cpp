@@ -11,7 +11,6 @@
 #include "exchange/import/other_league.h"
 #include "exchange/import/statistics_import.h"
 #include "league/transactions/all_or_nothing.h"
-#include "league/transactions/transactions_window.h"
 #include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -128,6 +127,18 @@ bool ImportTeam(Program& p, const std::string& folder, int chosen, int target) {
 }  // namespace ZQIMPORTTEAM
 
 namespace ZqImportPlayer {
+namespace {
+
+// The first roster place of team `held` (loaded in slot 1) that is not his own player's: an empty place,
+// or one whose player is of another team, a free agent or a former player (team number + 1000), games
+// played or not.
+int FirstPlaceNotHeld(const Program& p, int held) {
+  for (int place = 1; place <= kRosterPlaces; ++place)
+    if (p.teamSlots.Player(TeamSlot{1}, place).TeamNumber != held) return place;
+  return 0;
+}
+
+}  // namespace
 
 std::string Caption(const Program& p, int held) {
   const std::string name = held >= 0 && held < static_cast<int>(p.league.Teams.size())
@@ -208,7 +219,7 @@ bool ImportPlayer(Program& p, const std::string& folder, int held, RosterPlace p
     p.prompts->Message("Data base is full!", "Data base is full!");
     return false;
   }
-  const int j = ZqTransactions::FreeRosterSlot(p, TeamSlot{1}, held);
+  const int j = FirstPlaceNotHeld(p, held);
   if (j == 0) {
     p.prompts->Message("Roster is full!", "Roster is full!");
     return false;

@@ -129,6 +129,28 @@ TEST_F(TeamPlayerImportTest, APlayerJoinsTheTeamAtItsFirstFreePlaceUnderTheNextN
   EXPECT_EQ(+TeamInFile(1).Roster[15], n + 2);
 }
 
+// A place whose player has left the team (team number + 1000) is the first free one, however many
+// games he played; his record stays as it was.
+TEST_F(TeamPlayerImportTest, AFormerPlayersPlaceIsTakenEvenAfterHisGames) {
+  const int former = TeamInFile(1).Roster[3];
+  ASSERT_GT(former, 0);
+  PlayerRecord left = PlayerInFile(former);
+  left.TeamNumber = 1001;
+  StatLine played = left.Stats[kReplaySet];
+  played.Games = 40;
+  left.Stats[kReplaySet] = played;
+  base::RecordFile(file(kPlayerFileName), kPlayerRecordLength).writeRecord(former, left);
+  const auto rows = ZqImportPlayer::LoadOtherTeam(p, other, 3);
+  ASSERT_FALSE(rows.empty());
+  const int n = ZqImportSpreadsheet::PlayerRecordCount(p);
+
+  ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, other, 1, RosterPlace{rows[0].Place}));
+  EXPECT_EQ(+TeamInFile(1).Roster[3], n + 1);
+  EXPECT_EQ(+PlayerInFile(n + 1).TeamNumber, 1);
+  EXPECT_EQ(+PlayerInFile(former).TeamNumber, 1001);
+  EXPECT_EQ(+PlayerInFile(former).Stats[kReplaySet].Games, 40);
+}
+
 // Any folder's teams are listed and taken: one outside the seasons folder, and the open league's own;
 // a folder without a team file lists none.
 TEST_F(TeamPlayerImportTest, AnyFolderListsItsTeamsTheOpenLeaguesToo) {
