@@ -147,9 +147,10 @@ std::string Caption(const Program& p, int held) {
   return "Import A Player To " + name;
 }
 
-std::vector<exchange_import::TeamRow> FillTeamList(const Program&, const std::string& folder) {
+std::vector<exchange_import::TeamRow> FillTeamList(const Program&, const std::string& folder, int current) {
   std::vector<exchange_import::TeamRow> rows;
   const std::vector<TeamRecord> teams = exchange_import::ReadLeagueTeams(folder);
+  const int year = current >= 1 && current <= kLeagueTeams ? teams[base::Ix(current)].SeasonYear : 0;
   std::vector<int> order;
   for (int t = 1; t <= kLeagueTeams; ++t)
     if (teams[base::Ix(t)].InUse == 1) order.push_back(t);
@@ -159,8 +160,7 @@ std::vector<exchange_import::TeamRow> FillTeamList(const Program&, const std::st
       if (teams[base::Ix(order[j])].City.str() < teams[base::Ix(order[i])].City.str())
         std::swap(order[i], order[j]);
   for (int t : order) {
-    const TeamRecord& r = teams[base::Ix(t)];
-    rows.push_back({t, std::to_string(r.SeasonYear) + " " + r.City.str()});
+    rows.push_back({t, std::to_string(year) + " " + teams[base::Ix(t)].City.str()});
   }
   return rows;
 }

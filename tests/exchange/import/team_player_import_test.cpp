@@ -95,7 +95,7 @@ TEST_F(TeamPlayerImportTest, TeamImportRefusalsWriteNothing) {
 
 TEST_F(TeamPlayerImportTest, APlayerJoinsTheTeamAtItsFirstFreePlaceUnderTheNextNumber) {
   const std::string open = p.folders.LeagueFolder;
-  const auto teams = ZqImportPlayer::FillTeamList(p, other);
+  const auto teams = ZqImportPlayer::FillTeamList(p, other, 1);
   ASSERT_EQ(teams.size(), 4u);
   EXPECT_EQ(teams[0].Text.substr(0, 13), "2016 Atlanta ");
   const auto rows = ZqImportPlayer::LoadOtherTeam(p, other, 3);
@@ -151,13 +151,35 @@ TEST_F(TeamPlayerImportTest, AFormerPlayersPlaceIsTakenEvenAfterHisGames) {
   EXPECT_EQ(+PlayerInFile(former).Stats[kReplaySet].Games, 40);
 }
 
+// Every row of the player import's team list shows the season year of the listed league's record of the
+// team current in the window: the receiving team's number at first, the clicked team's later.
+TEST_F(TeamPlayerImportTest, EveryTeamRowShowsTheYearOfTheCurrentTeamsRecord) {
+  {
+    base::RecordFile teams(OtherFile(kTeamFileName), kTeamRecordLength);
+    TeamRecord boston{};
+    teams.readRecord(2, boston);
+    boston.SeasonYear = 1999;
+    teams.writeRecord(2, boston);
+  }
+  const struct {
+    int current;
+    const char* year;
+  } cases[] = {{2, "1999 "}, {1, "2016 "}, {7, "0 "}};
+  for (const auto& c : cases) {
+    const auto rows = ZqImportPlayer::FillTeamList(p, other, c.current);
+    ASSERT_EQ(rows.size(), 4u);
+    for (const auto& row : rows) EXPECT_EQ(row.Text.rfind(c.year, 0), 0u) << c.current << ": " << row.Text;
+  }
+  EXPECT_EQ(ZqImportPlayer::FillTeamList(p, other, 2)[1].Text, "1999 Boston              ");
+}
+
 // Any folder's teams are listed and taken: one outside the seasons folder, and the open league's own;
 // a folder without a team file lists none.
 TEST_F(TeamPlayerImportTest, AnyFolderListsItsTeamsTheOpenLeaguesToo) {
   p.folders.SeasonsFolder = base::JoinPath(root.path(), "Seasons");
   std::filesystem::create_directories(p.folders.SeasonsFolder);
   EXPECT_EQ(ZQIMPORTTEAM::FillTeamList(p, other).size(), 4u);
-  EXPECT_EQ(ZqImportPlayer::FillTeamList(p, other).size(), 4u);
+  EXPECT_EQ(ZqImportPlayer::FillTeamList(p, other, 1).size(), 4u);
   EXPECT_EQ(ZQIMPORTTEAM::FillTeamList(p, p.folders.LeagueFolder).size(), 4u);
   EXPECT_TRUE(ZQIMPORTTEAM::FillTeamList(p, p.folders.SeasonsFolder).empty());
   EXPECT_EQ(ZqImportPlayer::LoadOtherTeam(p, p.folders.LeagueFolder, 2).size(), 13u);

@@ -386,6 +386,58 @@ TEST_F(ImportWindowsTest, ThePlayerImportFromTheRosterOpensOnAnEmptyTransferFile
   EXPECT_EQ(whileOpen, 0u);
 }
 
+// The player import's team list shows on every row the year that the listed league's record of the
+// current team holds: the receiving team's number when the window opens, the imported player's team
+// after the double-click fills the list again.
+TEST_F(ImportWindowsTest, ThePlayerImportsTeamRowsShowTheCurrentTeamsYear) {
+  const std::string other = CopyToOtherLeague();
+  int first = 0;  // the other league's team listed first, by name
+  {
+    base::RecordFile teams(base::JoinPath(other, kTeamFileName), kTeamRecordLength);
+    for (int t = 1; t <= 720; ++t) {
+      TeamRecord r{};
+      teams.readRecord(t, r);
+      if (r.InUse != 1) continue;
+      r.SeasonYear = static_cast<std::int16_t>(1000 + t);
+      teams.writeRecord(t, r);
+      if (first == 0 || r.City.str() < TeamOf(other, first).City.str()) first = t;
+    }
+  }
+  p.teamSlots.CurrentTeam = 1;
+  p.teamSlots.SlotTeam[TeamSlot{1}] = 1;
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, 1);
+  std::vector<QStringList> lists;
+  ui::OpenImportPlayerFromRoster(p, &mainWindow, [&](QDialog& w, const std::function<void()>&) {
+    w.show();
+    auto* dirs = Child<QListWidget>(w, "Dir1");
+    for (int i = 0; i < dirs->count(); ++i)
+      if (dirs->item(i)->text() == "Other") emit dirs->itemActivated(dirs->item(i));
+    auto* teams = Child<QListWidget>(w, "TEAMLIST");
+    auto rows = [teams] {
+      QStringList out;
+      for (int i = 0; i < teams->count(); ++i) out << teams->item(i)->text();
+      return out;
+    };
+    lists.push_back(rows());
+    ASSERT_GT(teams->count(), 0);
+    emit teams->itemClicked(teams->item(0));
+    auto* batters = Child<QListWidget>(w, "BatterList");
+    ASSERT_GT(batters->count(), 0);
+    emit batters->itemDoubleClicked(batters->item(0));
+    lists.push_back(rows());
+    w.hide();
+  });
+  ASSERT_EQ(lists.size(), 2u);
+  const QString years[] = {"1001 ", QString::number(1000 + first) + " "};
+  for (std::size_t k = 0; k < 2; ++k) {
+    ASSERT_FALSE(lists[k].isEmpty());
+    for (const QString& row : lists[k])
+      EXPECT_TRUE(row.startsWith(years[k])) << k << ": " << row.toStdString();
+  }
+  EXPECT_EQ(lists[1][0], years[1] + Q(TeamOf(other, first).City.str()));
+  EXPECT_NE(prompts->Messages().back().find(" has been imported!"), std::string::npos);
+}
+
 // The player import window on a disk that fills while it is open: the double-click says that the player
 // could not be imported and that the files are as they were, and the window stays open.
 TEST_F(ImportWindowsTest, ThePlayerImportOnAFullDiskSaysSo) {
