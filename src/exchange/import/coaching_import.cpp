@@ -16,8 +16,9 @@
 namespace ZQIMPORTCOACHES {
 namespace {
 
+// The file list's pattern "*.COA*": ".coa" anywhere in the name, in any letter case.
 bool IsCoachingFileName(const std::string& name) {
-  return name.size() > 4 && numtext::UCase(name.substr(name.size() - 4)) == ".COA";
+  return numtext::UCase(name).find(".COA") != std::string::npos;
 }
 
 void Show(Program& p, const std::string& text) { p.prompts->Message(text, text); }
@@ -34,7 +35,11 @@ std::vector<std::string> CoachingFiles(const Program& p) {
     const std::string name = entry.path().filename().string();
     if (IsCoachingFileName(name)) names.push_back(name);
   }
-  std::sort(names.begin(), names.end());
+  // In the file list's order: by name without regard to letter case.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const std::string ua = numtext::UCase(a), ub = numtext::UCase(b);
+    return ua != ub ? ua < ub : a < b;
+  });
   return names;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/record_file.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/game_plan_record.h"
@@ -81,6 +84,15 @@ TEST_F(CoachingImportTest, ImportAllReportsTheCountOnce) {
   ASSERT_EQ(prompts().shown.size(), 1u);
   EXPECT_EQ(prompts().shown[0].text, "3 gameplans is updated.");
   EXPECT_EQ(ZQIMPORTCOACHES::EmptyFolderMessage(p), "");
+}
+
+// The list takes every name that holds ".coa" in any letter case, as the pattern "*.COA*" does, in
+// name order without regard to letter case; "Import All" goes down it in that order.
+TEST_F(CoachingImportTest, TheListTakesTheCoachingPatternInNameOrder) {
+  for (const char* name : {"b.coa", "C.COA.old", "a.Coach", "Zed.coa", "plan.txt", "coa"})
+    WriteCoach(name, PlanOf(1));
+  EXPECT_EQ(ZQIMPORTCOACHES::CoachingFiles(p),
+            (std::vector<std::string>{"a.Coach", "b.coa", "C.COA.old", "Zed.coa"}));
 }
 
 }  // namespace
