@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QList>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
@@ -63,13 +62,9 @@ void ZqImportTeamColorsNicknamesLogos::SetFolderPath(const QString& path) {
   if (!folder.isEmpty()) folderPath_ = folder;
 }
 
-QString ZqImportTeamColorsNicknamesLogos::ChosenFolder() const {
-  const QList<QListWidgetItem*> highlighted = Dir1->selectedItems();
-  return highlighted.isEmpty() ? folderPath_ : highlighted.front()->data(Qt::UserRole).toString();
-}
-
 void ZqImportTeamColorsNicknamesLogos::ImportClick() {
-  const std::string folder = ChosenFolder().toStdString();
+  // The folder the list has open (a folder is opened by double-clicking it; a highlight alone opens none).
+  const std::string folder = folderPath_.toStdString();
   const std::string question = ::ZqImportTeamColorsNicknamesLogos::ImportQuestion(folder);
   if (!p_.prompts->AskYesNo(question, question)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);

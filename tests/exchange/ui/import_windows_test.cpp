@@ -160,9 +160,10 @@ TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheDetailsOfTheFolderDoubleClicke
   EXPECT_EQ(+r.HomeBackColor, 4242);
 }
 
-// "Import" takes the league highlighted in the list, rewrites the open league's team file and closes
-// without a message; the open league's own folder is taken too.
-TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheLeagueHighlightedInTheList) {
+// "Import" takes the folder the list has open, not one only highlighted in it: with "Other" highlighted
+// and the seasons folder open, the question names the seasons folder, which holds no team file, so no
+// team changes; the window closes without a message.
+TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheFolderOpenNotTheOneHighlighted) {
   const std::string other = season("Other");
   fs::create_directories(other);
   fs::copy_file(league(kTeamFileName), base::JoinPath(other, kTeamFileName));
@@ -171,33 +172,28 @@ TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheLeagueHighlightedInTheList) {
     TeamRecord r{};
     teams.readRecord(2, r);
     r.Nickname.set("Highlighted");
-    r.ThirdColor = 777;
     teams.writeRecord(2, r);
   }
-  const std::string sample = base::LastComponent(p.folders.LeagueFolder);
-  for (const std::string& highlight : {std::string("Other"), sample}) {
-    prompts->shown.clear();
-    prompts->yesNo = {true};
-    work = [&](QDialog& w) {
-      auto* list = Child<QListWidget>(w, "Dir1");
-      QListWidgetItem* item = nullptr;
-      for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == Q(highlight)) item = list->item(i);
-      ASSERT_NE(item, nullptr);
-      list->setCurrentItem(item);
-      emit list->itemClicked(item);
-      Child<QPushButton>(w, "Command2")->click();
-      EXPECT_FALSE(w.isVisible());
-    };
-    ASSERT_TRUE(bar->runCommand("ImportTeamColorsEtc"));
-    const std::string from = fs::path(season(highlight)).lexically_normal().string();
-    ASSERT_FALSE(prompts->shown.empty());
-    EXPECT_EQ(prompts->shown[0].text, "Import from " + from);
-    EXPECT_TRUE(prompts->Messages().empty());
-    const TeamRecord r = TeamOf(p.folders.LeagueFolder, 2);
-    EXPECT_EQ(r.Nickname.trimmed(), "Highlighted") << highlight;
-    EXPECT_EQ(+r.ThirdColor, 777) << highlight;
-  }
+  const TeamRecord before = TeamOf(p.folders.LeagueFolder, 2);
+  prompts->yesNo = {true};
+  work = [&](QDialog& w) {
+    auto* list = Child<QListWidget>(w, "Dir1");
+    QListWidgetItem* item = nullptr;
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->text() == "Other") item = list->item(i);
+    ASSERT_NE(item, nullptr);
+    list->setCurrentItem(item);
+    emit list->itemClicked(item);
+    Child<QPushButton>(w, "Command2")->click();
+    EXPECT_FALSE(w.isVisible());
+  };
+  ASSERT_TRUE(bar->runCommand("ImportTeamColorsEtc"));
+  ASSERT_FALSE(prompts->shown.empty());
+  EXPECT_EQ(prompts->shown[0].text,
+            "Import from " + fs::path(p.folders.SeasonsFolder).lexically_normal().string());
+  EXPECT_TRUE(prompts->Messages().empty());
+  const TeamRecord r = TeamOf(p.folders.LeagueFolder, 2);
+  EXPECT_EQ(r.Nickname.str(), before.Nickname.str());
 }
 
 TEST_F(ImportWindowsTest, TransactionsImportPlayerCopiesAPlayerOfAnotherLeague) {
