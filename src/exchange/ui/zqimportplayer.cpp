@@ -56,6 +56,7 @@ ZqImportPlayer::ZqImportPlayer(Program& p, QWidget* parent) : QDialog(parent), p
           [this](QListWidgetItem* item) { PlayerDoubleClick(BatterList->row(item)); });
   connect(ExitCommand, &QPushButton::clicked, this, [this] { reject(); });
   TakeOwnerIcon(*this);
+  SetWindowTexture(*this, p_);
 }
 
 void ZqImportPlayer::showEvent(QShowEvent* event) {

@@ -434,6 +434,22 @@ TEST_F(ImportWindowsTest, ThePlayerImportsTeamRowsShowTheCurrentTeamsYear) {
   EXPECT_NE(prompts->Messages().back().find(" has been imported!"), std::string::npos);
 }
 
+// The player import window has the program's background picture.
+TEST_F(ImportWindowsTest, ThePlayerImportWindowHasTheBackgroundPicture) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  ASSERT_TRUE(picture.save(Q(base::JoinPath(p.folders.ProgramFolder, "Texture.jpg")), "PNG"));
+  p.shell.TextureFile = "Texture.jpg";
+  p.teamSlots.CurrentTeam = 1;
+  p.teamSlots.SlotTeam[TeamSlot{1}] = 1;
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, 1);
+  bool textured = false;
+  ui::OpenImportPlayerFromRoster(p, &mainWindow, [&](QDialog& w, const std::function<void()>&) {
+    textured = !w.palette().window().texture().isNull();
+  });
+  EXPECT_TRUE(textured);
+}
+
 // The player import window on a disk that fills while it is open: the double-click says that the player
 // could not be imported and that the files are as they were, and the window stays open.
 TEST_F(ImportWindowsTest, ThePlayerImportOnAFullDiskSaysSo) {
