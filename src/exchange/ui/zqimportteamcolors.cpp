@@ -10,6 +10,7 @@
 #include "exchange/import/team_details_import.h"
 #include "platform/folder_lists.h"
 #include "platform/qt_conversions.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -48,6 +49,7 @@ ZqImportTeamColorsNicknamesLogos::ZqImportTeamColorsNicknamesLogos(Program& p, Q
   connect(Command2, &QPushButton::clicked, this, [this] { ImportClick(); });
   connect(Command1, &QPushButton::clicked, this, [this] { reject(); });
   TakeOwnerIcon(*this);
+  SetWindowTexture(*this, p_, kDefaultTextureFile);
 }
 
 void ZqImportTeamColorsNicknamesLogos::showEvent(QShowEvent* event) {

@@ -139,9 +139,15 @@ TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheDetailsOfTheFolderDoubleClicke
     r.HomeBackColor = 4242;
     teams.writeRecord(1, r);
   }
+  // The window's background is the program folder's "BasketballTexture.jpg", whatever the settings name.
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  ASSERT_TRUE(picture.save(Q(base::JoinPath(p.folders.ProgramFolder, "BasketballTexture.jpg")), "PNG"));
+  p.shell.TextureFile = "NoSuchPicture.jpg";
   prompts->yesNo = {true};
   work = [&](QDialog& w) {
     EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+    EXPECT_FALSE(w.palette().window().texture().isNull());
     EXPECT_EQ(w.windowTitle(), "Import Team Colors, Nicknames and Logos");
     EXPECT_EQ(Child<QLabel>(w, "CurrentLeagueLabel")->text(), Q(" " + p.folders.LeagueFolder + " "));
     auto* list = Child<QListWidget>(w, "Dir1");
