@@ -11,6 +11,7 @@
 #include "exchange/import/other_league.h"
 #include "exchange/import/statistics_import.h"
 #include "league/transactions/all_or_nothing.h"
+#include "league/transactions/transactions_window.h"
 #include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -200,8 +201,7 @@ std::vector<PlayerRow> LoadOtherTeam(Program& p, const std::string& folder, int 
 bool ImportPlayer(Program& p, const std::string& folder, int held, RosterPlace place) {
   if (held < 1 || held > kLeagueTeams || place.Number() < 1 || place.Number() > kRosterPlaces) return false;
   TeamSlots& t = p.teamSlots;
-  const PlayerRecord copy = t.Player(TeamSlot{2}, place);
-  if (copy.TeamNumber == 0) return false;
+  if (t.Player(TeamSlot{2}, place).TeamNumber == 0) return false;
   // Guard (b): a record that the other league's player file cuts short would be copied as a partial
   // record into this league's player file.
   if (const std::string problem =
@@ -211,6 +211,18 @@ bool ImportPlayer(Program& p, const std::string& folder, int held, RosterPlace p
                            ". Nothing was imported.",
                        "Import Player");
     return false;
+  }
+  // The player goes through the program folder's transfer file as its record 1 and is read back from it.
+  PlayerRecord copy = t.Player(TeamSlot{2}, place);
+  const std::string transfer = base::JoinPath(p.folders.ProgramFolder, ZqTransactions::kImportPlayerFileName);
+  try {
+    base::RecordFile file(transfer, kPlayerRecordLength);
+    file.writeRecord(1, copy);
+    file.flush();
+    file.readRecord(1, copy);
+  } catch (const base::FileError&) {
+    // Kept (a): a transfer file that cannot be written would stop the program; the copy in hand goes on,
+    // and the league's own write says whether it can be made.
   }
   t.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(held);
   ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, held);

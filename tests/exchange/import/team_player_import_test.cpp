@@ -114,6 +114,12 @@ TEST_F(TeamPlayerImportTest, APlayerJoinsTheTeamAtItsFirstFreePlaceUnderTheNextN
   ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, other, 1, RosterPlace{rows[0].Place}));
   EXPECT_EQ(prompts().shown.back().text,
             chosen.FirstName.trimmed() + " " + chosen.LastName.trimmed() + " has been imported!");
+  // The player went through the program folder's transfer file, as its record 1.
+  const std::string transfer = base::JoinPath(p.folders.ProgramFolder, "ImportPlayer");
+  EXPECT_GE(std::filesystem::file_size(transfer), 1001u);
+  PlayerRecord carried{};
+  base::RecordFile(transfer, kPlayerRecordLength).readRecord(1, carried);
+  EXPECT_EQ(0, std::memcmp(&carried, &chosen, sizeof(PlayerRecord)));
   EXPECT_EQ(p.folders.LeagueFolder, open);
   const TeamRecord atlanta = TeamInFile(1);
   EXPECT_EQ(+atlanta.Roster[14], n + 1);
