@@ -16,6 +16,9 @@
 namespace ZQIMPORTCOACHES {
 namespace {
 
+// The scratch file of the program folder that a coaching record passes through.
+constexpr const char* kCoachTransferFileName = "TEMPCOACH";
+
 // The file list's pattern "*.COA*": ".coa" anywhere in the name, in any letter case.
 bool IsCoachingFileName(const std::string& name) {
   return numtext::UCase(name).find(".COA") != std::string::npos;
@@ -71,6 +74,16 @@ int ImportCoach(Program& p, const std::string& fileName) {
 
   GamePlanRecord& plan = t.GamePlans.at(base::Ix(team));
   plan = file;
+  // The record reaches the game plan table through the program folder's TEMPCOACH, which stays behind.
+  try {
+    base::RecordFile temp(base::JoinPath(p.folders.ProgramFolder, kCoachTransferFileName),
+                          kGamePlanRecordLength);
+    temp.writeRecord(1, file);
+    temp.flush();
+    temp.readRecord(1, plan);
+  } catch (const base::FileError&) {
+    // Kept (a): a TEMPCOACH that cannot be written would stop the program; the record in hand goes on.
+  }
   // The stored plan keeps no rotation of its own: the players carry it.
   for (int q = 1; q <= 5; ++q)
     for (int s = 1; s <= 20; ++s)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,19 @@ TEST_F(CoachingImportTest, AFileGoesToTheTeamItNamesAndTheRotationToThePlayersOf
   EXPECT_EQ(+stored.PlanTeam, 3);
   EXPECT_EQ(+stored.RotationByPosition(1, 1, 3), 0);
   EXPECT_EQ(+stored.RosterShotSelection(6, 3), 5);
+}
+
+// The coaching record reaches the game plan table through the program folder's TEMPCOACH, which keeps
+// it as its record 1.
+TEST_F(CoachingImportTest, TheRecordPassesThroughTheProgramFoldersTransferFile) {
+  GamePlanRecord plan = PlanOf(2);
+  plan.RosterShotSelection(3, 2) = 4;
+  WriteCoach("two.coa", plan);
+  ASSERT_EQ(ZQIMPORTCOACHES::ImportCoach(p, "two.coa"), 2);
+  GamePlanRecord carried{};
+  base::RecordFile(base::JoinPath(p.folders.ProgramFolder, "TEMPCOACH"), kGamePlanRecordLength)
+      .readRecord(1, carried);
+  EXPECT_EQ(0, std::memcmp(&carried, &plan, sizeof(GamePlanRecord)));
 }
 
 TEST_F(CoachingImportTest, AFileOfNoTeamChangesNothing) {
