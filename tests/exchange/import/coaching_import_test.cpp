@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,18 @@ TEST_F(CoachingImportTest, TheRecordPassesThroughTheProgramFoldersTransferFile) 
   base::RecordFile(base::JoinPath(p.folders.ProgramFolder, "TEMPCOACH"), kGamePlanRecordLength)
       .readRecord(1, carried);
   EXPECT_EQ(0, std::memcmp(&carried, &plan, sizeof(GamePlanRecord)));
+}
+
+// A TEMPCOACH that cannot be written (a folder of that name) does not stop the import.
+TEST_F(CoachingImportTest, AnUnwritableTransferFileStillImports) {
+  std::filesystem::create_directories(base::JoinPath(p.folders.ProgramFolder, "TEMPCOACH"));
+  GamePlanRecord plan = PlanOf(2);
+  plan.RosterShotSelection(3, 2) = 4;
+  WriteCoach("two.coa", plan);
+  ASSERT_EQ(ZQIMPORTCOACHES::ImportCoach(p, "two.coa"), 2);
+  GamePlanRecord stored{};
+  base::RecordFile(file(kGamePlanFileName), kGamePlanRecordLength).readRecord(2, stored);
+  EXPECT_EQ(+stored.RosterShotSelection(3, 2), 4);
 }
 
 TEST_F(CoachingImportTest, AFileOfNoTeamChangesNothing) {
