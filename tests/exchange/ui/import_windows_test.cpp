@@ -107,6 +107,27 @@ TEST_F(ImportWindowsTest, ImportCoachesListsTheCoachingFilesAndImportsTheClicked
   EXPECT_EQ(+stored.RosterShotSelection(1, 2), 4);
 }
 
+// "Import All" selects each file of the list in turn, imports it and tells the count once; the list is
+// left on its last file.
+TEST_F(ImportWindowsTest, ImportAllGoesDownTheListAndLeavesTheLastFileSelected) {
+  for (const char* name : {"a.coa", "b.coa"}) {
+    GamePlanRecord coach{};
+    coach.PlanTeam = 1;
+    base::RecordFile(league(name), kGamePlanRecordLength).writeRecord(1, coach);
+  }
+  int selected = -1;
+  work = [&](QDialog& w) {
+    auto* list = Child<QListWidget>(w, "File1");
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(0);
+    Child<QPushButton>(w, "ImportAllCommand")->click();
+    selected = list->currentRow();
+  };
+  ASSERT_TRUE(bar->runCommand("ImportCoachesMenu"));
+  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"2 gameplans is updated."});
+}
+
 // "Import All" imports the files of the list: on an empty list it writes nothing, even when a coaching
 // file has come into the folder since the list was made.
 TEST_F(ImportWindowsTest, ImportAllOnAnEmptyListWritesNothing) {
