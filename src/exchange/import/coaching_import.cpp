@@ -64,9 +64,9 @@ int ImportCoach(Program& p, const std::string& fileName) {
   if (path.empty()) return 0;
   GamePlanRecord file{};
   base::RecordFile(path, kGamePlanRecordLength).readRecord(1, file);
-  // The team the file was exported from; the game plan table has room for 721, the league for 720.
+  // The team the file was exported from: any of the game plan table's 1..721.
   const int team = file.PlanTeam;
-  if (team < 1 || team > kLeagueTeams) return 0;
+  if (team < 1 || team >= kGamePlanTeams) return 0;
 
   LeaveImportedCoachTeam(p, team);
   ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);

@@ -99,6 +99,17 @@ TEST_F(CoachingImportTest, AFileOfNoTeamChangesNothing) {
   EXPECT_EQ(record_bytes::ReadFileBytes(file(kGamePlanFileName)), before);
 }
 
+// Team 721, the game plan table's last entry, takes its file's plan as any team does.
+TEST_F(CoachingImportTest, TheLastEntryOfTheGamePlanTableIsImported) {
+  GamePlanRecord plan = PlanOf(721);
+  plan.RosterShotSelection(1, 1) = 7;
+  WriteCoach("last.coa", plan);
+  EXPECT_EQ(ZQIMPORTCOACHES::ImportCoach(p, "last.coa"), 721);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 721);
+  EXPECT_EQ(p.teamSlots.GamePlans[721].PlanTeam, 721);
+  EXPECT_EQ(p.teamSlots.GamePlans[721].RosterShotSelection(1, 1), 7);
+}
+
 TEST_F(CoachingImportTest, ImportAllReportsTheCountOnce) {
   EXPECT_EQ(ZQIMPORTCOACHES::EmptyFolderMessage(p),
             "The folder " + p.folders.LeagueFolder + " doesn't contain any .coa files!");
