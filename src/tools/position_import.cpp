@@ -30,7 +30,7 @@ constexpr std::size_t kRowFields = 21;
 
 struct ShareRow {
   std::string Abbrev, Name;
-  int Games = 0;
+  double Games = 0;
   double Minutes = 0;
   std::array<double, 5> Shares{};
   bool Used = false;
@@ -105,7 +105,7 @@ int ImportPositionsFromBasketballReferenceCommand_Click(Program& p) {
       return kPositionsUnknownTeam;
     }
     row.Name = f[1];
-    row.Games = static_cast<int>(numtext::Val(f[3]));
+    row.Games = numtext::Val(f[3]);
     row.Minutes = numtext::Val(f[4]);
     for (std::size_t k = 0; k < 5; ++k) row.Shares[k] = numtext::Val(f[5 + k]);
     rows.push_back(std::move(row));
@@ -139,7 +139,7 @@ int ImportPositionsFromBasketballReferenceCommand_Click(Program& p) {
         if (row.Used || numtext::Trim(row.Abbrev) != abbrev) continue;
         bool match = numtext::UCase(row.Name) == key;
         if (!match && pass == 2) {
-          match = row.Games == real.Games && !row.Name.empty() && !first.empty() && row.Name[0] == first[0] &&
+          match = row.Games == real.Games && numtext::Left(row.Name, 1) == numtext::Left(first, 1) &&
                   real.Minutes >= row.Minutes - 10 && real.Minutes <= row.Minutes + 10;
         }
         if (!match) continue;

@@ -87,4 +87,35 @@ TEST_F(PositionImportTest, MatchedPlayersTakeTheirPositionsAndAnUnknownTeamStops
   EXPECT_EQ(prompts().shown[1].text.substr(0, 11), "NOT FOUND: ");
 }
 
+// The second pass takes a row of another spelling whose games equal the player's, as numbers, whose
+// name begins with his first name's letter and whose minutes lie within 10 of his.
+TEST_F(PositionImportTest, TheSecondPassMatchesGamesFirstLetterAndMinutes) {
+  const struct {
+    const char* games;
+    int minutes;
+    bool matched;
+  } cases[] = {{"12", 310, true}, {"12", 311, false}, {"12.5", 300, false}, {"11", 300, false}};
+  for (const auto& c : cases) {
+    PlayerRecord a = PlayerInFile(1);
+    a.FirstName.set("Zed");
+    a.LastName.set("Unique");
+    a.PrimaryPosition = 1;
+    StatLine real = a.Stats[kRealSet];
+    real.Games = 12;
+    real.Minutes = 300;
+    a.Stats[kRealSet] = real;
+    PutPlayer(1, a);
+    const std::string abbrev = TeamInFile(a.TeamNumber).Abbreviation.trimmed();
+    WriteShares(abbrev + ",Zeddy Other,x," + c.games + "," + std::to_string(c.minutes) +
+                ",0,0,0,0,100,0,0,0,0,0,0,0,0,0,0,0\n");
+    prompts().shown.clear();
+    ZqMakersToolForm::ImportPositionsFromBasketballReferenceCommand_Click(p);
+    EXPECT_EQ(+PlayerInFile(1).PrimaryPosition, c.matched ? 5 : 1) << c.games << " " << c.minutes;
+    bool reported = false;
+    for (const auto& m : prompts().shown)
+      reported = reported || m.text.find(" - Zed Unique") != std::string::npos;
+    EXPECT_EQ(reported, !c.matched) << c.games << " " << c.minutes;
+  }
+}
+
 }  // namespace

@@ -19,12 +19,6 @@ using base::Ix;
 // The smallest photo file that is loaded.
 constexpr std::uint64_t kSmallestPhotoBytes = 20;
 
-// A stored photo name names one file of the photo folder: no folder part, no parent.
-bool OneFileName(const std::string& name) {
-  return name.find('\\') == std::string::npos && name.find('/') == std::string::npos && name != "." &&
-         name != "..";
-}
-
 }  // namespace
 
 int LeaderCategoryOf(const std::string& word) {
@@ -44,8 +38,11 @@ void LoadLeaderPhoto(Program& p, NewsImage& image, int player) {
   if (!ZQAUTOPLAY::AcceptablePhotoName(record.PhotoFile)) {
     record.PhotoFile = ZQAUTOPLAY::DefaultPhotoName(record.FirstName.str(), record.LastName.str());
     image.Visible = false;
-  } else if (const std::string name = record.PhotoFile.trimmed(); OneFileName(name)) {
-    const std::string path = base::ExistingPath(base::JoinPath(p.folders.PhotoFolder, name));
+  } else if (const std::string name =
+                 ZQAUTOPLAY::PhotoPath(p.folders.PhotoFolder, record.PhotoFile.trimmed());
+             !name.empty()) {
+    // The photo folder followed by the name: a "\" in it names a sub-folder, never a place outside.
+    const std::string path = base::ExistingPath(name);
     std::error_code error;
     if (!path.empty() && std::filesystem::is_regular_file(path, error) &&
         base::FileLength(path) >= kSmallestPhotoBytes) {

@@ -19,9 +19,9 @@ enum class LeaderCategory { Scoring = 1, Rebounds = 2, Assists = 3, Steals = 4, 
 int LeaderCategoryOf(const std::string& word);
 
 // Fills `image` with the photo of player `player` (his index in AllPlayers): his stored photo name, when
-// it is usable and one file name of the photo folder of at least 20 bytes; else the generic picture of
-// his primary position 1..5, or nothing (hidden). An unusable stored name gives the player the default
-// photo name, in memory only. A player outside the table leaves the image hidden.
+// it is usable and names a file of at least 20 bytes in the photo folder (or a sub-folder of it); else
+// the generic picture of his primary position 1..5, or nothing (hidden). An unusable stored name gives
+// the player the default photo name, in memory only. A player outside the table leaves the image hidden.
 void LoadLeaderPhoto(Program& p, NewsImage& image, int player);
 
 // The leader image of `category` for player `player`, whose row ends at label LabelIndex: its tooltip,

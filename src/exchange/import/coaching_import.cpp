@@ -16,8 +16,12 @@
 namespace ZQIMPORTCOACHES {
 namespace {
 
+// The scratch file of the program folder that a coaching record passes through.
+constexpr const char* kCoachTransferFileName = "TEMPCOACH";
+
+// The file list's pattern "*.COA*": ".coa" anywhere in the name, in any letter case.
 bool IsCoachingFileName(const std::string& name) {
-  return name.size() > 4 && numtext::UCase(name.substr(name.size() - 4)) == ".COA";
+  return numtext::UCase(name).find(".COA") != std::string::npos;
 }
 
 void Show(Program& p, const std::string& text) { p.prompts->Message(text, text); }
@@ -34,7 +38,11 @@ std::vector<std::string> CoachingFiles(const Program& p) {
     const std::string name = entry.path().filename().string();
     if (IsCoachingFileName(name)) names.push_back(name);
   }
-  std::sort(names.begin(), names.end());
+  // In the file list's order: by name without regard to letter case.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const std::string ua = numtext::UCase(a), ub = numtext::UCase(b);
+    return ua != ub ? ua < ub : a < b;
+  });
   return names;
 }
 
@@ -56,9 +64,9 @@ int ImportCoach(Program& p, const std::string& fileName) {
   if (path.empty()) return 0;
   GamePlanRecord file{};
   base::RecordFile(path, kGamePlanRecordLength).readRecord(1, file);
-  // The team the file was exported from; the game plan table has room for 721, the league for 720.
+  // The team the file was exported from: any of the game plan table's 1..721.
   const int team = file.PlanTeam;
-  if (team < 1 || team > kLeagueTeams) return 0;
+  if (team < 1 || team >= kGamePlanTeams) return 0;
 
   LeaveImportedCoachTeam(p, team);
   ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
@@ -66,6 +74,16 @@ int ImportCoach(Program& p, const std::string& fileName) {
 
   GamePlanRecord& plan = t.GamePlans.at(base::Ix(team));
   plan = file;
+  // The record reaches the game plan table through the program folder's TEMPCOACH, which stays behind.
+  try {
+    base::RecordFile temp(base::JoinPath(p.folders.ProgramFolder, kCoachTransferFileName),
+                          kGamePlanRecordLength);
+    temp.writeRecord(1, file);
+    temp.flush();
+    temp.readRecord(1, plan);
+  } catch (const base::FileError&) {
+    // Kept (a): a TEMPCOACH that cannot be written would stop the program; the record in hand goes on.
+  }
   // The stored plan keeps no rotation of its own: the players carry it.
   for (int q = 1; q <= 5; ++q)
     for (int s = 1; s <= 20; ++s)

@@ -11,7 +11,8 @@ struct Program;
 
 namespace ZQIMPORTCOACHES {
 
-// The coaching files of the league folder (names ending ".coa" in any letter case), sorted by name.
+// The coaching files of the league folder (names holding ".coa" in any letter case, as the pattern
+// "*.COA*" takes them), sorted by name without regard to letter case.
 std::vector<std::string> CoachingFiles(const Program& p);
 
 // "The folder <league folder> doesn't contain any .coa files!", or empty when the folder holds some.

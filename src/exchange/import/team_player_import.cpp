@@ -128,6 +128,18 @@ bool ImportTeam(Program& p, const std::string& folder, int chosen, int target) {
 }  // namespace ZQIMPORTTEAM
 
 namespace ZqImportPlayer {
+namespace {
+
+// The first roster place of team `held` (loaded in slot 1) that is not his own player's: an empty place,
+// or one whose player is of another team, a free agent or a former player (team number + 1000), games
+// played or not.
+int FirstPlaceNotHeld(const Program& p, int held) {
+  for (int place = 1; place <= kRosterPlaces; ++place)
+    if (p.teamSlots.Player(TeamSlot{1}, place).TeamNumber != held) return place;
+  return 0;
+}
+
+}  // namespace
 
 std::string Caption(const Program& p, int held) {
   const std::string name = held >= 0 && held < static_cast<int>(p.league.Teams.size())
@@ -136,9 +148,10 @@ std::string Caption(const Program& p, int held) {
   return "Import A Player To " + name;
 }
 
-std::vector<exchange_import::TeamRow> FillTeamList(const Program&, const std::string& folder) {
+std::vector<exchange_import::TeamRow> FillTeamList(const Program&, const std::string& folder, int current) {
   std::vector<exchange_import::TeamRow> rows;
   const std::vector<TeamRecord> teams = exchange_import::ReadLeagueTeams(folder);
+  const int year = current >= 1 && current <= kLeagueTeams ? teams[base::Ix(current)].SeasonYear : 0;
   std::vector<int> order;
   for (int t = 1; t <= kLeagueTeams; ++t)
     if (teams[base::Ix(t)].InUse == 1) order.push_back(t);
@@ -148,8 +161,7 @@ std::vector<exchange_import::TeamRow> FillTeamList(const Program&, const std::st
       if (teams[base::Ix(order[j])].City.str() < teams[base::Ix(order[i])].City.str())
         std::swap(order[i], order[j]);
   for (int t : order) {
-    const TeamRecord& r = teams[base::Ix(t)];
-    rows.push_back({t, std::to_string(r.SeasonYear) + " " + r.City.str()});
+    rows.push_back({t, std::to_string(year) + " " + teams[base::Ix(t)].City.str()});
   }
   return rows;
 }
@@ -189,8 +201,7 @@ std::vector<PlayerRow> LoadOtherTeam(Program& p, const std::string& folder, int 
 bool ImportPlayer(Program& p, const std::string& folder, int held, RosterPlace place) {
   if (held < 1 || held > kLeagueTeams || place.Number() < 1 || place.Number() > kRosterPlaces) return false;
   TeamSlots& t = p.teamSlots;
-  const PlayerRecord copy = t.Player(TeamSlot{2}, place);
-  if (copy.TeamNumber == 0) return false;
+  if (t.Player(TeamSlot{2}, place).TeamNumber == 0) return false;
   // Guard (b): a record that the other league's player file cuts short would be copied as a partial
   // record into this league's player file.
   if (const std::string problem =
@@ -201,6 +212,18 @@ bool ImportPlayer(Program& p, const std::string& folder, int held, RosterPlace p
                        "Import Player");
     return false;
   }
+  // The player goes through the program folder's transfer file as its record 1 and is read back from it.
+  PlayerRecord copy = t.Player(TeamSlot{2}, place);
+  const std::string transfer = base::JoinPath(p.folders.ProgramFolder, ZqTransactions::kImportPlayerFileName);
+  try {
+    base::RecordFile file(transfer, kPlayerRecordLength);
+    file.writeRecord(1, copy);
+    file.flush();
+    file.readRecord(1, copy);
+  } catch (const base::FileError&) {
+    // Kept (a): a transfer file that cannot be written would stop the program; the copy in hand goes on,
+    // and the league's own write says whether it can be made.
+  }
   t.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(held);
   ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, held);
   const int number = ZqImportSpreadsheet::PlayerRecordCount(p) + 1;
@@ -208,7 +231,7 @@ bool ImportPlayer(Program& p, const std::string& folder, int held, RosterPlace p
     p.prompts->Message("Data base is full!", "Data base is full!");
     return false;
   }
-  const int j = ZqTransactions::FreeRosterSlot(p, TeamSlot{1}, held);
+  const int j = FirstPlaceNotHeld(p, held);
   if (j == 0) {
     p.prompts->Message("Roster is full!", "Roster is full!");
     return false;

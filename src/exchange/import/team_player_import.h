@@ -51,8 +51,9 @@ namespace ZqImportPlayer {
 std::string Caption(const Program& p, int held);
 
 // TEAMLIST of `folder`: the teams in use sorted by name (an exchange sort by character code), each row
-// its season year and 20-character name.
-std::vector<exchange_import::TeamRow> FillTeamList(const Program& p, const std::string& folder);
+// the season year of that league's team record `current` (the team the window has current: the same
+// year on every row) and the team's 20-character name.
+std::vector<exchange_import::TeamRow> FillTeamList(const Program& p, const std::string& folder, int current);
 
 // A click on team `team` of `folder`: the team is loaded into slot 2; BatterList's rows (43 characters:
 // position, "Last, First", games, assists, rebounds and points per game of his real season), each with

@@ -42,7 +42,11 @@ ZQIMPORTCOACHES::ZQIMPORTCOACHES(Program& p, QWidget* parent) : QDialog(parent),
           [this](QListWidgetItem* item) { ::ZQIMPORTCOACHES::ImportOne(p_, item->text().toStdString()); });
   connect(ImportAllCommand, &QPushButton::clicked, this, [this] {
     std::vector<std::string> files;
-    for (int i = 0; i < File1->count(); ++i) files.push_back(File1->item(i)->text().toStdString());
+    // Each file is selected in turn, so the list is left on the last one.
+    for (int i = 0; i < File1->count(); ++i) {
+      File1->setCurrentRow(i);
+      files.push_back(File1->item(i)->text().toStdString());
+    }
     ::ZQIMPORTCOACHES::ImportAll(p_, files);
   });
   connect(Command1, &QPushButton::clicked, this, [this] { reject(); });

@@ -56,12 +56,14 @@ ZqImportPlayer::ZqImportPlayer(Program& p, QWidget* parent) : QDialog(parent), p
           [this](QListWidgetItem* item) { PlayerDoubleClick(BatterList->row(item)); });
   connect(ExitCommand, &QPushButton::clicked, this, [this] { reject(); });
   TakeOwnerIcon(*this);
+  SetWindowTexture(*this, p_);
 }
 
 void ZqImportPlayer::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   held_ = ZQLOADTEAM::CurrentTeamLeft(p_).Team;
+  current_ = held_;
   setWindowTitle(platform::Q(::ZqImportPlayer::Caption(p_, held_)));
   BatterList->clear();
   playerPlaces_.clear();
@@ -79,7 +81,7 @@ void ZqImportPlayer::SetFolderPath(const QString& path) {
 void ZqImportPlayer::FillTeamList() {
   TEAMLIST->clear();
   teamRows_.clear();
-  for (const auto& row : ::ZqImportPlayer::FillTeamList(p_, folderPath_.toStdString())) {
+  for (const auto& row : ::ZqImportPlayer::FillTeamList(p_, folderPath_.toStdString(), current_)) {
     teamRows_.push_back(row.Team);
     TEAMLIST->addItem(platform::Q(row.Text));
   }
@@ -88,6 +90,7 @@ void ZqImportPlayer::FillTeamList() {
 void ZqImportPlayer::TeamClick(int row) {
   if (row < 0 || row >= static_cast<int>(teamRows_.size())) return;
   chosen_ = teamRows_[static_cast<std::size_t>(row)];
+  current_ = chosen_;
   BatterList->clear();
   playerPlaces_.clear();
   for (const auto& r : ::ZqImportPlayer::LoadOtherTeam(p_, folderPath_.toStdString(), chosen_)) {
@@ -98,10 +101,13 @@ void ZqImportPlayer::TeamClick(int row) {
 
 void ZqImportPlayer::PlayerDoubleClick(int row) {
   if (row < 0 || row >= static_cast<int>(playerPlaces_.size())) return;
-  ::ZqImportPlayer::ImportPlayer(p_, folderPath_.toStdString(), held_,
-                                 RosterPlace{playerPlaces_[static_cast<std::size_t>(row)]});
-  // The other team is read again for the next import; the list keeps its rows.
-  ::ZqImportPlayer::LoadOtherTeam(p_, folderPath_.toStdString(), chosen_);
+  const bool imported = ::ZqImportPlayer::ImportPlayer(
+      p_, folderPath_.toStdString(), held_, RosterPlace{playerPlaces_[static_cast<std::size_t>(row)]});
+  // After an import the other team is read again for the next one and is current; after a refusal the
+  // receiving team is. The player list keeps its rows; the team list is filled again.
+  if (imported) ::ZqImportPlayer::LoadOtherTeam(p_, folderPath_.toStdString(), chosen_);
+  current_ = imported ? chosen_ : held_;
+  FillTeamList();
 }
 
 }  // namespace ui

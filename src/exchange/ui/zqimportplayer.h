@@ -45,8 +45,9 @@ class ZqImportPlayer : public QDialog {
 
   Program& p_;
   QString folderPath_;
-  int held_ = 0;    // the team that receives the players
-  int chosen_ = 0;  // the other league's team shown
+  int held_ = 0;     // the team that receives the players
+  int chosen_ = 0;   // the other league's team shown
+  int current_ = 0;  // the team current for the loader, whose record in the listed league gives the year
   std::vector<int> teamRows_, playerPlaces_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QList>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
@@ -11,6 +10,7 @@
 #include "exchange/import/team_details_import.h"
 #include "platform/folder_lists.h"
 #include "platform/qt_conversions.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -49,6 +49,7 @@ ZqImportTeamColorsNicknamesLogos::ZqImportTeamColorsNicknamesLogos(Program& p, Q
   connect(Command2, &QPushButton::clicked, this, [this] { ImportClick(); });
   connect(Command1, &QPushButton::clicked, this, [this] { reject(); });
   TakeOwnerIcon(*this);
+  SetWindowTexture(*this, p_, kDefaultTextureFile);
 }
 
 void ZqImportTeamColorsNicknamesLogos::showEvent(QShowEvent* event) {
@@ -63,13 +64,9 @@ void ZqImportTeamColorsNicknamesLogos::SetFolderPath(const QString& path) {
   if (!folder.isEmpty()) folderPath_ = folder;
 }
 
-QString ZqImportTeamColorsNicknamesLogos::ChosenFolder() const {
-  const QList<QListWidgetItem*> highlighted = Dir1->selectedItems();
-  return highlighted.isEmpty() ? folderPath_ : highlighted.front()->data(Qt::UserRole).toString();
-}
-
 void ZqImportTeamColorsNicknamesLogos::ImportClick() {
-  const std::string folder = ChosenFolder().toStdString();
+  // The folder the list has open (a folder is opened by double-clicking it; a highlight alone opens none).
+  const std::string folder = folderPath_.toStdString();
   const std::string question = ::ZqImportTeamColorsNicknamesLogos::ImportQuestion(folder);
   if (!p_.prompts->AskYesNo(question, question)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -36,8 +36,6 @@ class ZqImportTeamColorsNicknamesLogos : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // The folder highlighted in the list, or the list's own folder.
-  QString ChosenFolder() const;
   void ImportClick();
 
   Program& p_;

@@ -185,7 +185,7 @@ TEST_F(SnapshotTest, TheScoringPhotoIsSizedFromTheFirstRow) {
   EXPECT_EQ(LeaderCategoryOf("Scoring"), 0);
 }
 
-TEST_F(SnapshotTest, APhotoNameNamesOneFileOfThePhotoFolder) {
+TEST_F(SnapshotTest, APhotoNameNamesAFileOfThePhotoFolderOrItsSubFolders) {
   AddPlayer(1, 1, 10, 10, 50, 0, 0);
   for (const char* file : {"ab.gif", "a.jpg", "0name.jpg", "small.jpg"}) {
     std::ofstream(base::JoinPath(photos.path(), file))
@@ -197,8 +197,8 @@ TEST_F(SnapshotTest, APhotoNameNamesOneFileOfThePhotoFolder) {
     const char* stored;
     bool loaded;
     bool renamed;
-  } cases[] = {{"ab.gif", true, false},     {"a.jpg", false, true},        {"0name.jpg", false, true},
-               {"small.jpg", false, false}, {"sub\\in.jpg", false, false}, {"name.png", false, true}};
+  } cases[] = {{"ab.gif", true, false},     {"a.jpg", false, true},       {"0name.jpg", false, true},
+               {"small.jpg", false, false}, {"sub\\in.jpg", true, false}, {"name.png", false, true}};
   for (const auto& c : cases) {
     PlayerRecord& r = p.league.AllPlayers[1];
     r.PhotoFile.set(c.stored);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "base/record_file.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/game_plan_record.h"
@@ -60,6 +65,31 @@ TEST_F(CoachingImportTest, AFileGoesToTheTeamItNamesAndTheRotationToThePlayersOf
   EXPECT_EQ(+stored.RosterShotSelection(6, 3), 5);
 }
 
+// The coaching record reaches the game plan table through the program folder's TEMPCOACH, which keeps
+// it as its record 1.
+TEST_F(CoachingImportTest, TheRecordPassesThroughTheProgramFoldersTransferFile) {
+  GamePlanRecord plan = PlanOf(2);
+  plan.RosterShotSelection(3, 2) = 4;
+  WriteCoach("two.coa", plan);
+  ASSERT_EQ(ZQIMPORTCOACHES::ImportCoach(p, "two.coa"), 2);
+  GamePlanRecord carried{};
+  base::RecordFile(base::JoinPath(p.folders.ProgramFolder, "TEMPCOACH"), kGamePlanRecordLength)
+      .readRecord(1, carried);
+  EXPECT_EQ(0, std::memcmp(&carried, &plan, sizeof(GamePlanRecord)));
+}
+
+// A TEMPCOACH that cannot be written (a folder of that name) does not stop the import.
+TEST_F(CoachingImportTest, AnUnwritableTransferFileStillImports) {
+  std::filesystem::create_directories(base::JoinPath(p.folders.ProgramFolder, "TEMPCOACH"));
+  GamePlanRecord plan = PlanOf(2);
+  plan.RosterShotSelection(3, 2) = 4;
+  WriteCoach("two.coa", plan);
+  ASSERT_EQ(ZQIMPORTCOACHES::ImportCoach(p, "two.coa"), 2);
+  GamePlanRecord stored{};
+  base::RecordFile(file(kGamePlanFileName), kGamePlanRecordLength).readRecord(2, stored);
+  EXPECT_EQ(+stored.RosterShotSelection(3, 2), 4);
+}
+
 TEST_F(CoachingImportTest, AFileOfNoTeamChangesNothing) {
   WriteCoach("none.coa", PlanOf(0));
   WriteCoach("far.coa", PlanOf(800));
@@ -67,6 +97,17 @@ TEST_F(CoachingImportTest, AFileOfNoTeamChangesNothing) {
   EXPECT_EQ(ZQIMPORTCOACHES::ImportCoach(p, "none.coa"), 0);
   EXPECT_EQ(ZQIMPORTCOACHES::ImportCoach(p, "far.coa"), 0);
   EXPECT_EQ(record_bytes::ReadFileBytes(file(kGamePlanFileName)), before);
+}
+
+// Team 721, the game plan table's last entry, takes its file's plan as any team does.
+TEST_F(CoachingImportTest, TheLastEntryOfTheGamePlanTableIsImported) {
+  GamePlanRecord plan = PlanOf(721);
+  plan.RosterShotSelection(1, 1) = 7;
+  WriteCoach("last.coa", plan);
+  EXPECT_EQ(ZQIMPORTCOACHES::ImportCoach(p, "last.coa"), 721);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 721);
+  EXPECT_EQ(p.teamSlots.GamePlans[721].PlanTeam, 721);
+  EXPECT_EQ(p.teamSlots.GamePlans[721].RosterShotSelection(1, 1), 7);
 }
 
 TEST_F(CoachingImportTest, ImportAllReportsTheCountOnce) {
@@ -81,6 +122,15 @@ TEST_F(CoachingImportTest, ImportAllReportsTheCountOnce) {
   ASSERT_EQ(prompts().shown.size(), 1u);
   EXPECT_EQ(prompts().shown[0].text, "3 gameplans is updated.");
   EXPECT_EQ(ZQIMPORTCOACHES::EmptyFolderMessage(p), "");
+}
+
+// The list takes every name that holds ".coa" in any letter case, as the pattern "*.COA*" does, in
+// name order without regard to letter case; "Import All" goes down it in that order.
+TEST_F(CoachingImportTest, TheListTakesTheCoachingPatternInNameOrder) {
+  for (const char* name : {"b.coa", "C.COA.old", "a.Coach", "Zed.coa", "plan.txt", "coa"})
+    WriteCoach(name, PlanOf(1));
+  EXPECT_EQ(ZQIMPORTCOACHES::CoachingFiles(p),
+            (std::vector<std::string>{"a.Coach", "b.coa", "C.COA.old", "Zed.coa"}));
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(TeamPlayerImportTest, TeamImportRefusalsWriteNothing) {
 
 TEST_F(TeamPlayerImportTest, APlayerJoinsTheTeamAtItsFirstFreePlaceUnderTheNextNumber) {
   const std::string open = p.folders.LeagueFolder;
-  const auto teams = ZqImportPlayer::FillTeamList(p, other);
+  const auto teams = ZqImportPlayer::FillTeamList(p, other, 1);
   ASSERT_EQ(teams.size(), 4u);
   EXPECT_EQ(teams[0].Text.substr(0, 13), "2016 Atlanta ");
   const auto rows = ZqImportPlayer::LoadOtherTeam(p, other, 3);
@@ -114,6 +114,12 @@ TEST_F(TeamPlayerImportTest, APlayerJoinsTheTeamAtItsFirstFreePlaceUnderTheNextN
   ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, other, 1, RosterPlace{rows[0].Place}));
   EXPECT_EQ(prompts().shown.back().text,
             chosen.FirstName.trimmed() + " " + chosen.LastName.trimmed() + " has been imported!");
+  // The player went through the program folder's transfer file, as its record 1.
+  const std::string transfer = base::JoinPath(p.folders.ProgramFolder, "ImportPlayer");
+  EXPECT_GE(std::filesystem::file_size(transfer), 1001u);
+  PlayerRecord carried{};
+  base::RecordFile(transfer, kPlayerRecordLength).readRecord(1, carried);
+  EXPECT_EQ(0, std::memcmp(&carried, &chosen, sizeof(PlayerRecord)));
   EXPECT_EQ(p.folders.LeagueFolder, open);
   const TeamRecord atlanta = TeamInFile(1);
   EXPECT_EQ(+atlanta.Roster[14], n + 1);
@@ -129,13 +135,57 @@ TEST_F(TeamPlayerImportTest, APlayerJoinsTheTeamAtItsFirstFreePlaceUnderTheNextN
   EXPECT_EQ(+TeamInFile(1).Roster[15], n + 2);
 }
 
+// A place whose player has left the team (team number + 1000) is the first free one, however many
+// games he played; his record stays as it was.
+TEST_F(TeamPlayerImportTest, AFormerPlayersPlaceIsTakenEvenAfterHisGames) {
+  const int former = TeamInFile(1).Roster[3];
+  ASSERT_GT(former, 0);
+  PlayerRecord left = PlayerInFile(former);
+  left.TeamNumber = 1001;
+  StatLine played = left.Stats[kReplaySet];
+  played.Games = 40;
+  left.Stats[kReplaySet] = played;
+  base::RecordFile(file(kPlayerFileName), kPlayerRecordLength).writeRecord(former, left);
+  const auto rows = ZqImportPlayer::LoadOtherTeam(p, other, 3);
+  ASSERT_FALSE(rows.empty());
+  const int n = ZqImportSpreadsheet::PlayerRecordCount(p);
+
+  ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, other, 1, RosterPlace{rows[0].Place}));
+  EXPECT_EQ(+TeamInFile(1).Roster[3], n + 1);
+  EXPECT_EQ(+PlayerInFile(n + 1).TeamNumber, 1);
+  EXPECT_EQ(+PlayerInFile(former).TeamNumber, 1001);
+  EXPECT_EQ(+PlayerInFile(former).Stats[kReplaySet].Games, 40);
+}
+
+// Every row of the player import's team list shows the season year of the listed league's record of the
+// team current in the window: the receiving team's number at first, the clicked team's later.
+TEST_F(TeamPlayerImportTest, EveryTeamRowShowsTheYearOfTheCurrentTeamsRecord) {
+  {
+    base::RecordFile teams(OtherFile(kTeamFileName), kTeamRecordLength);
+    TeamRecord boston{};
+    teams.readRecord(2, boston);
+    boston.SeasonYear = 1999;
+    teams.writeRecord(2, boston);
+  }
+  const struct {
+    int current;
+    const char* year;
+  } cases[] = {{2, "1999 "}, {1, "2016 "}, {7, "0 "}};
+  for (const auto& c : cases) {
+    const auto rows = ZqImportPlayer::FillTeamList(p, other, c.current);
+    ASSERT_EQ(rows.size(), 4u);
+    for (const auto& row : rows) EXPECT_EQ(row.Text.rfind(c.year, 0), 0u) << c.current << ": " << row.Text;
+  }
+  EXPECT_EQ(ZqImportPlayer::FillTeamList(p, other, 2)[1].Text, "1999 Boston              ");
+}
+
 // Any folder's teams are listed and taken: one outside the seasons folder, and the open league's own;
 // a folder without a team file lists none.
 TEST_F(TeamPlayerImportTest, AnyFolderListsItsTeamsTheOpenLeaguesToo) {
   p.folders.SeasonsFolder = base::JoinPath(root.path(), "Seasons");
   std::filesystem::create_directories(p.folders.SeasonsFolder);
   EXPECT_EQ(ZQIMPORTTEAM::FillTeamList(p, other).size(), 4u);
-  EXPECT_EQ(ZqImportPlayer::FillTeamList(p, other).size(), 4u);
+  EXPECT_EQ(ZqImportPlayer::FillTeamList(p, other, 1).size(), 4u);
   EXPECT_EQ(ZQIMPORTTEAM::FillTeamList(p, p.folders.LeagueFolder).size(), 4u);
   EXPECT_TRUE(ZQIMPORTTEAM::FillTeamList(p, p.folders.SeasonsFolder).empty());
   EXPECT_EQ(ZqImportPlayer::LoadOtherTeam(p, p.folders.LeagueFolder, 2).size(), 13u);

@@ -108,6 +108,27 @@ TEST_F(ImportWindowsTest, ImportCoachesListsTheCoachingFilesAndImportsTheClicked
   EXPECT_EQ(+stored.RosterShotSelection(1, 2), 4);
 }
 
+// "Import All" selects each file of the list in turn, imports it and tells the count once; the list is
+// left on its last file.
+TEST_F(ImportWindowsTest, ImportAllGoesDownTheListAndLeavesTheLastFileSelected) {
+  for (const char* name : {"a.coa", "b.coa"}) {
+    GamePlanRecord coach{};
+    coach.PlanTeam = 1;
+    base::RecordFile(league(name), kGamePlanRecordLength).writeRecord(1, coach);
+  }
+  int selected = -1;
+  work = [&](QDialog& w) {
+    auto* list = Child<QListWidget>(w, "File1");
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(0);
+    Child<QPushButton>(w, "ImportAllCommand")->click();
+    selected = list->currentRow();
+  };
+  ASSERT_TRUE(bar->runCommand("ImportCoachesMenu"));
+  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"2 gameplans is updated."});
+}
+
 // "Import All" imports the files of the list: on an empty list it writes nothing, even when a coaching
 // file has come into the folder since the list was made.
 TEST_F(ImportWindowsTest, ImportAllOnAnEmptyListWritesNothing) {
@@ -140,9 +161,15 @@ TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheDetailsOfTheFolderDoubleClicke
     r.HomeBackColor = 4242;
     teams.writeRecord(1, r);
   }
+  // The window's background is the program folder's "BasketballTexture.jpg", whatever the settings name.
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  ASSERT_TRUE(picture.save(Q(base::JoinPath(p.folders.ProgramFolder, "BasketballTexture.jpg")), "PNG"));
+  p.shell.TextureFile = "NoSuchPicture.jpg";
   prompts->yesNo = {true};
   work = [&](QDialog& w) {
     EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+    EXPECT_FALSE(w.palette().window().texture().isNull());
     EXPECT_EQ(w.windowTitle(), "Import Team Colors, Nicknames and Logos");
     EXPECT_EQ(Child<QLabel>(w, "CurrentLeagueLabel")->text(), Q(" " + p.folders.LeagueFolder + " "));
     auto* list = Child<QListWidget>(w, "Dir1");
@@ -161,9 +188,10 @@ TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheDetailsOfTheFolderDoubleClicke
   EXPECT_EQ(+r.HomeBackColor, 4242);
 }
 
-// "Import" takes the league highlighted in the list, rewrites the open league's team file and closes
-// without a message; the open league's own folder is taken too.
-TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheLeagueHighlightedInTheList) {
+// "Import" takes the folder the list has open, not one only highlighted in it: with "Other" highlighted
+// and the seasons folder open, the question names the seasons folder, which holds no team file, so no
+// team changes; the window closes without a message.
+TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheFolderOpenNotTheOneHighlighted) {
   const std::string other = season("Other");
   fs::create_directories(other);
   fs::copy_file(league(kTeamFileName), base::JoinPath(other, kTeamFileName));
@@ -172,33 +200,28 @@ TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheLeagueHighlightedInTheList) {
     TeamRecord r{};
     teams.readRecord(2, r);
     r.Nickname.set("Highlighted");
-    r.ThirdColor = 777;
     teams.writeRecord(2, r);
   }
-  const std::string sample = base::LastComponent(p.folders.LeagueFolder);
-  for (const std::string& highlight : {std::string("Other"), sample}) {
-    prompts->shown.clear();
-    prompts->yesNo = {true};
-    work = [&](QDialog& w) {
-      auto* list = Child<QListWidget>(w, "Dir1");
-      QListWidgetItem* item = nullptr;
-      for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == Q(highlight)) item = list->item(i);
-      ASSERT_NE(item, nullptr);
-      list->setCurrentItem(item);
-      emit list->itemClicked(item);
-      Child<QPushButton>(w, "Command2")->click();
-      EXPECT_FALSE(w.isVisible());
-    };
-    ASSERT_TRUE(bar->runCommand("ImportTeamColorsEtc"));
-    const std::string from = fs::path(season(highlight)).lexically_normal().string();
-    ASSERT_FALSE(prompts->shown.empty());
-    EXPECT_EQ(prompts->shown[0].text, "Import from " + from);
-    EXPECT_TRUE(prompts->Messages().empty());
-    const TeamRecord r = TeamOf(p.folders.LeagueFolder, 2);
-    EXPECT_EQ(r.Nickname.trimmed(), "Highlighted") << highlight;
-    EXPECT_EQ(+r.ThirdColor, 777) << highlight;
-  }
+  const TeamRecord before = TeamOf(p.folders.LeagueFolder, 2);
+  prompts->yesNo = {true};
+  work = [&](QDialog& w) {
+    auto* list = Child<QListWidget>(w, "Dir1");
+    QListWidgetItem* item = nullptr;
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->text() == "Other") item = list->item(i);
+    ASSERT_NE(item, nullptr);
+    list->setCurrentItem(item);
+    emit list->itemClicked(item);
+    Child<QPushButton>(w, "Command2")->click();
+    EXPECT_FALSE(w.isVisible());
+  };
+  ASSERT_TRUE(bar->runCommand("ImportTeamColorsEtc"));
+  ASSERT_FALSE(prompts->shown.empty());
+  EXPECT_EQ(prompts->shown[0].text,
+            "Import from " + fs::path(p.folders.SeasonsFolder).lexically_normal().string());
+  EXPECT_TRUE(prompts->Messages().empty());
+  const TeamRecord r = TeamOf(p.folders.LeagueFolder, 2);
+  EXPECT_EQ(r.Nickname.str(), before.Nickname.str());
 }
 
 TEST_F(ImportWindowsTest, TransactionsImportPlayerCopiesAPlayerOfAnotherLeague) {
@@ -407,6 +430,74 @@ TEST_F(ImportWindowsTest, ThePlayerImportFromTheRosterOpensOnAnEmptyTransferFile
   ui::OpenImportPlayerFromRoster(
       p, &mainWindow, [&](QDialog&, const std::function<void()>&) { whileOpen = fs::file_size(transfer); });
   EXPECT_EQ(whileOpen, 0u);
+}
+
+// The player import's team list shows on every row the year that the listed league's record of the
+// current team holds: the receiving team's number when the window opens, the imported player's team
+// after the double-click fills the list again.
+TEST_F(ImportWindowsTest, ThePlayerImportsTeamRowsShowTheCurrentTeamsYear) {
+  const std::string other = CopyToOtherLeague();
+  int first = 0;  // the other league's team listed first, by name
+  {
+    base::RecordFile teams(base::JoinPath(other, kTeamFileName), kTeamRecordLength);
+    for (int t = 1; t <= 720; ++t) {
+      TeamRecord r{};
+      teams.readRecord(t, r);
+      if (r.InUse != 1) continue;
+      r.SeasonYear = static_cast<std::int16_t>(1000 + t);
+      teams.writeRecord(t, r);
+      if (first == 0 || r.City.str() < TeamOf(other, first).City.str()) first = t;
+    }
+  }
+  p.teamSlots.CurrentTeam = 1;
+  p.teamSlots.SlotTeam[TeamSlot{1}] = 1;
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, 1);
+  std::vector<QStringList> lists;
+  ui::OpenImportPlayerFromRoster(p, &mainWindow, [&](QDialog& w, const std::function<void()>&) {
+    w.show();
+    auto* dirs = Child<QListWidget>(w, "Dir1");
+    for (int i = 0; i < dirs->count(); ++i)
+      if (dirs->item(i)->text() == "Other") emit dirs->itemActivated(dirs->item(i));
+    auto* teams = Child<QListWidget>(w, "TEAMLIST");
+    auto rows = [teams] {
+      QStringList out;
+      for (int i = 0; i < teams->count(); ++i) out << teams->item(i)->text();
+      return out;
+    };
+    lists.push_back(rows());
+    ASSERT_GT(teams->count(), 0);
+    emit teams->itemClicked(teams->item(0));
+    auto* batters = Child<QListWidget>(w, "BatterList");
+    ASSERT_GT(batters->count(), 0);
+    emit batters->itemDoubleClicked(batters->item(0));
+    lists.push_back(rows());
+    w.hide();
+  });
+  ASSERT_EQ(lists.size(), 2u);
+  const QString years[] = {"1001 ", QString::number(1000 + first) + " "};
+  for (std::size_t k = 0; k < 2; ++k) {
+    ASSERT_FALSE(lists[k].isEmpty());
+    for (const QString& row : lists[k])
+      EXPECT_TRUE(row.startsWith(years[k])) << k << ": " << row.toStdString();
+  }
+  EXPECT_EQ(lists[1][0], years[1] + Q(TeamOf(other, first).City.str()));
+  EXPECT_NE(prompts->Messages().back().find(" has been imported!"), std::string::npos);
+}
+
+// The player import window has the program's background picture.
+TEST_F(ImportWindowsTest, ThePlayerImportWindowHasTheBackgroundPicture) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  ASSERT_TRUE(picture.save(Q(base::JoinPath(p.folders.ProgramFolder, "Texture.jpg")), "PNG"));
+  p.shell.TextureFile = "Texture.jpg";
+  p.teamSlots.CurrentTeam = 1;
+  p.teamSlots.SlotTeam[TeamSlot{1}] = 1;
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, 1);
+  bool textured = false;
+  ui::OpenImportPlayerFromRoster(p, &mainWindow, [&](QDialog& w, const std::function<void()>&) {
+    textured = !w.palette().window().texture().isNull();
+  });
+  EXPECT_TRUE(textured);
 }
 
 // The player import window on a disk that fills while it is open: the double-click says that the player
