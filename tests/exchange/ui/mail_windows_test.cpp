@@ -39,6 +39,7 @@
 #include "storage/records/rules_record.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
+#include "support/cursor_noting_prompts.h"
 #include "support/fixture_league.h"
 #include "support/window_checks.h"
 
@@ -197,30 +198,11 @@ TEST_F(MailWindowsTest, TheExportAndImportWindowsScaleTheirControlsWithTheWindow
   }
 }
 
-// Prompts that note, with each text they show, whether the hourglass was up.
-class CursorNotingPrompts : public base::ScriptedPrompts {
- public:
-  std::vector<std::string> noted;
-  void Message(const std::string& text, const std::string& title) override {
-    Note(text);
-    ScriptedPrompts::Message(text, title);
-  }
-  bool AskYesNo(const std::string& text, const std::string& title) override {
-    Note(text);
-    return ScriptedPrompts::AskYesNo(text, title);
-  }
-
- private:
-  void Note(const std::string& text) {
-    noted.push_back(text + (QApplication::overrideCursor() != nullptr ? " (hourglass)" : ""));
-  }
-};
-
 // Begin Import runs under the hourglass from its start, its message of no marked file included, and
 // takes it away when it ends.
 TEST_F(MailWindowsTest, BeginImportRunsUnderTheHourglass) {
-  auto owned = std::make_unique<CursorNotingPrompts>();
-  CursorNotingPrompts& noting = *owned;
+  auto owned = std::make_unique<testsupport::CursorNotingPrompts>();
+  testsupport::CursorNotingPrompts& noting = *owned;
   p.prompts = std::move(owned);
   work = [&](QDialog& w) { Find<QPushButton>(w, "Command2")->click(); };
   ASSERT_TRUE(bar->runCommand("ImportGamesMenu"));
@@ -251,8 +233,8 @@ TEST_F(MailWindowsTest, BeginExportZipsAndMailsUnderTheHourglass) {
   book.MemberName[1] = "Stat Keeper";
   book.MemberEmail[1] = "stats@example.com";
   ZQLOAD::SaveAddressBook(p);
-  auto owned = std::make_unique<CursorNotingPrompts>();
-  CursorNotingPrompts& noting = *owned;
+  auto owned = std::make_unique<testsupport::CursorNotingPrompts>();
+  testsupport::CursorNotingPrompts& noting = *owned;
   p.prompts = std::move(owned);
   noting.yesNo.push_back(true);
   ui::ZQEXPORTGAMES window(p);

@@ -24,6 +24,7 @@
 #include "storage/records/setup_record.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
+#include "support/cursor_noting_prompts.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_windows.h"
 
@@ -93,30 +94,11 @@ TEST_F(GameRecapsWindowTest, TheChosenGamesAreWrittenToTheNamedFileAndOpened) {
   EXPECT_EQ(numtext::Trim(lines[2]), "line 1");
 }
 
-// Prompts that note, with each text they show, whether the hourglass was up.
-class CursorNotingPrompts : public base::ScriptedPrompts {
- public:
-  std::vector<std::string> noted;
-  void Message(const std::string& text, const std::string& title) override {
-    Note(text);
-    ScriptedPrompts::Message(text, title);
-  }
-  bool AskYesNo(const std::string& text, const std::string& title) override {
-    Note(text);
-    return ScriptedPrompts::AskYesNo(text, title);
-  }
-
- private:
-  void Note(const std::string& text) {
-    noted.push_back(text + (QApplication::overrideCursor() != nullptr ? " (hourglass)" : ""));
-  }
-};
-
 // The name and the selection are checked before the hourglass shows; the rest of the command runs
 // under it, and it is gone when the command ends.
 TEST_F(GameRecapsWindowTest, TheHourglassShowsOnceTheNameAndTheSelectionAreChecked) {
-  auto owned = std::make_unique<CursorNotingPrompts>();
-  CursorNotingPrompts& prompts = *owned;
+  auto owned = std::make_unique<testsupport::CursorNotingPrompts>();
+  testsupport::CursorNotingPrompts& prompts = *owned;
   p.prompts = std::move(owned);
   prompts.yesNo.push_back(false);
   std::ofstream(base::JoinPath(p.folders.LeagueFolder, "Recap.txt")) << "old";
