@@ -638,11 +638,13 @@ TEST_F(NetMessagesTest, ARotationAtAStoppageChoosesTheLineupsAndSendsThemBack) {
   const struct {
     Situation situation;
     bool underway;
+    int stopped;
     bool sends;
-  } cases[] = {{Situation::DeadBallOffense, true, true},
-               {Situation::TimeoutDefense, true, true},
-               {Situation::Offense, false, true},  // before the opening tip
-               {Situation::Offense, true, false}};
+  } cases[] = {{Situation::DeadBallOffense, true, 0, true},
+               {Situation::TimeoutDefense, true, 0, true},
+               {Situation::Offense, false, 0, true},  // before the opening tip
+               {Situation::Offense, true, 1, true},   // play is stopped after a stoppage
+               {Situation::Offense, true, 0, false}};
   host.session.game.Controllers[Side::Home] = Controller::Human;  // the client's user coaches side 2
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(SituationCode(c.situation)));
@@ -651,6 +653,7 @@ TEST_F(NetMessagesTest, ARotationAtAStoppageChoosesTheLineupsAndSendsThemBack) {
     host.presentation = std::move(counter);
     host.session.game.Situation = c.situation;
     host.session.flow.GameUnderway = c.underway;
+    host.session.possession.AfterStoppage = c.stopped;
     host.session.lineups.UseRotationGrid[Side::Home] = 0;
     ASSERT_TRUE(Deliver(host, Role::Host, "ROTATION", ZQINTSENDDATA::BuildRotation(client)));
     // Each choice of the lineups sends them, and the host sends them once more at the end.
