@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
 #include "engine/flow/play_box.h"
 #include "exchange/internet/net_play_fixture.h"
 #include "gamescreen/bench/quick_sub.h"
@@ -60,8 +61,16 @@ TEST_F(NetMessagesTest, ThePlayBoxCarriesTheHostsPromptAndTheClientStoresItsStat
   host.session.flow.JumpBallPlayer[Side::Visitor] = 5;
   host.session.flow.JumpBallPlayer[Side::Home] = 4;
   ZQSETPLAYBOX::FillPlayBox(host);
+  for (int k = 1; k <= 5; ++k) {
+    host.session.offenseSet.SlotColumn[base::Ix(k)] = k;
+    host.session.offenseSet.SlotRow[base::Ix(k)] = 6 - k;
+  }
   const std::string box = ZQINTSENDDATA::BuildPlayBox(host);
   ZQINTSENDDATA::HideClientFramesOnHost(host);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(ByteAt(box, 873 + k), k);      // the court grid column of court slot k
+    EXPECT_EQ(ByteAt(box, 878 + k), 6 - k);  // and its row
+  }
 
   EXPECT_EQ(TextAt(box, 0, 20), "OFFENSE             ");
   EXPECT_EQ(ByteAt(box, 20), 2);                          // the offence decides
@@ -99,6 +108,10 @@ TEST_F(NetMessagesTest, ThePlayBoxCarriesTheHostsPromptAndTheClientStoresItsStat
   EXPECT_EQ(c.BallHandler, g.BallHandler);
   EXPECT_EQ(client.session.flow.JumpBallPlayer[Side::Visitor], 5);
   EXPECT_EQ(client.session.playCall.CustomPlayType, 0);  // the earlier custom play is forgotten
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(client.session.offenseSet.SlotColumn[base::Ix(k)], k);
+    EXPECT_EQ(client.session.offenseSet.SlotRow[base::Ix(k)], 6 - k);
+  }
   EXPECT_EQ(client.session.screen.PlayerLabel.Caption, host.session.screen.PlayerLabel.Caption);
 }
 
