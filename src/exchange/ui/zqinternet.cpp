@@ -295,11 +295,8 @@ void ZQINTERNETclient::showEvent(QShowEvent* event) {
 }
 
 void ZQINTERNETclient::Connect() {
-  const QHostAddress address(IPText->text().trimmed().toUpper());
-  if (address.isNull()) {
-    MESSAGELABEL->setText("Enter IP address of host computer and select connect.");
-    return;
-  }
+  // An address or a computer's name, which the socket looks up.
+  const QString address = IPText->text().trimmed().toUpper();
   connection_.reset();
   auto* socket = new QTcpSocket(this);
   connection_ = std::make_unique<SocketConnection>(p_, ZQINTERNET::Role::Client, socket, this);

@@ -189,6 +189,20 @@ TEST_F(HeadToHeadWindowsTest, ACallerFromTheNetworkReachesTheHostAsItOpens) {
   EXPECT_EQ(Text(host, "CallerLabel"), "Caller: " + network.toString());
 }
 
+// The host's address may be typed as its name: the client calls the computer the name gives.
+TEST_F(HeadToHeadWindowsTest, TheClientCallsAHostGivenByItsName) {
+  ui::ZQINTERNEThost host(p, hostBar, &hostMain, 0);
+  ASSERT_GT(host.ListeningPort(), 0);
+  ui::ZQINTERNETclient client(q, clientBar, &clientMain, host.ListeningPort());
+  client.show();
+  Find<QLineEdit>(client, "IPText")->setText("  localhost ");
+  Find<QPushButton>(client, "CONNECTCommand")->click();
+  EXPECT_EQ(Text(client, "MESSAGELABEL"), "Locating host computer...");
+  EXPECT_FALSE(Find<QPushButton>(client, "CONNECTCommand")->isEnabled());
+  ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(host, "ACCEPTCommand")->isEnabled(); }));
+  EXPECT_EQ(Text(host, "MESSAGELABEL"), "Call has arrived, accept or decline?");
+}
+
 TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAndTheClientGetsItsLeagueBack) {
   auto* line = new QLabel(&clientMain);  // the main window's connection line
   line->setObjectName("WinsockLabel");
