@@ -301,7 +301,6 @@ void ZQINTERNETclient::Connect() {
   auto* socket = new QTcpSocket(this);
   connection_ = std::make_unique<SocketConnection>(p_, ZQINTERNET::Role::Client, socket, this);
   connection_->callAccepted = [this](Program&) {
-    accepted_ = true;
     MESSAGELABEL->setText("Call Accepted!");
     ShowCallAccepted(host_);
     hide();
@@ -321,15 +320,8 @@ void ZQINTERNETclient::Connect() {
       ZQINTERNET::FinishClientGame(p);
     });
   };
-  // The end of an accepted call discards the window (a later command makes it anew); a call that ends
-  // before it was accepted may be made again.
-  connection_->ended = [this](Program&) {
-    if (accepted_) {
-      deleteLater();
-      return;
-    }
-    QTimer::singleShot(0, this, [this] { GiveUpCall("The host computer ended the call."); });
-  };
+  // The end of the connection discards the window, accepted or not (a later command makes it anew).
+  connection_->ended = [this](Program&) { deleteLater(); };
   connection_->closedHere = [this] { deleteLater(); };
   // A host that does not answer in time: the call is given up and may be made again.
   auto* wait = new QTimer(socket);

@@ -87,7 +87,6 @@ class ZQINTERNETclient : public QDialog {
   Program& p_;
   CommandHost* host_;
   std::uint16_t port_;
-  bool accepted_ = false;
   std::unique_ptr<SocketConnection> connection_;
 };
 

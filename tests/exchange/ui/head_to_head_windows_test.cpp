@@ -172,6 +172,25 @@ TEST_F(HeadToHeadWindowsTest, AHostWindowThatGoesWhileACallWaitsHangsTheCallUp) 
   EXPECT_FALSE(p.exchange.NetHostSide);
 }
 
+// The end of a call that the host had not yet answered ends it on the caller's side too: the values of
+// the connection are reset and the client window is discarded.
+TEST_F(HeadToHeadWindowsTest, ACallThatEndsBeforeItIsAnsweredDiscardsTheClientWindow) {
+  auto host = std::make_unique<ui::ZQINTERNEThost>(p, hostBar, &hostMain, 0);
+  QPointer<ui::ZQINTERNETclient> client =
+      new ui::ZQINTERNETclient(q, clientBar, &clientMain, host->ListeningPort());
+  client->show();
+  q.session.flow.ScheduledGame = 1;
+  Find<QLineEdit>(*client, "IPText")->setText("127.0.0.1");
+  Find<QPushButton>(*client, "CONNECTCommand")->click();
+  ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(*host, "ACCEPTCommand")->isEnabled(); }));
+  EXPECT_EQ(Text(*client, "MESSAGELABEL"), "Locating host computer...");
+  host.reset();
+  EXPECT_TRUE(RunUntil([&] { return client.isNull(); }));
+  EXPECT_FALSE(q.exchange.NetClientSide);
+  EXPECT_EQ(q.session.flow.ScheduledGame, 0);
+  delete client.data();
+}
+
 // The host listens on the network addresses of its computer too: a caller elsewhere reaches it as it
 // opens, and is shown before the call is answered.
 TEST_F(HeadToHeadWindowsTest, ACallerFromTheNetworkReachesTheHostAsItOpens) {
