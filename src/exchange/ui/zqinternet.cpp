@@ -160,7 +160,6 @@ ZQINTERNEThost::ZQINTERNEThost(Program& p, CommandHost* host, QWidget* parent, s
   setWindowTitle("Incoming Call!");
   setFixedSize(420, 230);
   MESSAGELABEL = NewInternetLabel(this, "MESSAGELABEL", QRect(10, 46, 400, 40));
-  CallerLabel = NewInternetLabel(this, "CallerLabel", QRect(10, 90, 400, 40));
   ACCEPTCommand = NewInternetButton(this, "ACCEPTCommand", "&Accept Call", QRect(10, 180, 190, 36));
   DECLINECommand = NewInternetButton(this, "DECLINECommand", "&Decline Call", QRect(220, 180, 190, 36));
   SERVERsock = new QTcpServer(this);
@@ -200,7 +199,7 @@ void ZQINTERNEThost::Listen() {
 }
 
 // A call: while another is waiting for an answer or a connection is open it is refused at once;
-// otherwise its address shows and nothing is read from it or sent to it until the user answers.
+// otherwise nothing is read from it or sent to it until the user answers.
 void ZQINTERNEThost::ConnectionRequest() {
   while (QTcpSocket* socket = SERVERsock->nextPendingConnection()) {
     if (caller_ != nullptr || connection_ != nullptr || p_.exchange.NetHostSide) {
@@ -217,13 +216,11 @@ void ZQINTERNEThost::ConnectionRequest() {
       socket->deleteLater();
       ACCEPTCommand->setEnabled(false);
       DECLINECommand->setEnabled(false);
-      CallerLabel->clear();
       MESSAGELABEL->setText("Waiting For Incoming Call...");
     });
     ACCEPTCommand->setEnabled(true);
     DECLINECommand->setEnabled(true);
     MESSAGELABEL->setText("Call has arrived, accept or decline?");
-    CallerLabel->setText("Caller: " + socket->peerAddress().toString());
     show();
     QApplication::beep();
     QApplication::beep();

@@ -39,7 +39,6 @@ class ZQINTERNEThost : public QDialog {
   std::uint16_t ListeningPort() const;
 
   QLabel* MESSAGELABEL = nullptr;
-  QLabel* CallerLabel = nullptr;  // the caller's address, before the call is answered
   QPushButton* ACCEPTCommand = nullptr;
   QPushButton* DECLINECommand = nullptr;
 

@@ -122,7 +122,7 @@ TEST_F(HeadToHeadWindowsTest, EachWindowOpensFromTheInternetMenu) {
   EXPECT_FALSE(client->isVisible());
 }
 
-TEST_F(HeadToHeadWindowsTest, ACallerIsShownBeforeAnythingIsReadAndADeclinedCallStaysOpenAndWaiting) {
+TEST_F(HeadToHeadWindowsTest, ACallIsAnnouncedBeforeAnythingIsReadAndADeclinedCallStaysOpenAndWaiting) {
   ui::ZQINTERNEThost host(p, hostBar, &hostMain, 0);
   const quint16 port = host.ListeningPort();
   ASSERT_GT(port, 0);
@@ -135,7 +135,12 @@ TEST_F(HeadToHeadWindowsTest, ACallerIsShownBeforeAnythingIsReadAndADeclinedCall
   ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(host, "ACCEPTCommand")->isEnabled(); }));
   EXPECT_TRUE(host.isVisible());
   EXPECT_EQ(Text(host, "MESSAGELABEL"), "Call has arrived, accept or decline?");
-  EXPECT_EQ(Text(host, "CallerLabel"), "Caller: 127.0.0.1");
+  // The window's one line of text is its status line.
+  for (const QLabel* label : host.findChildren<QLabel*>()) {
+    if (label->objectName() != "MESSAGELABEL") {
+      EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
+    }
+  }
   Settle();
   EXPECT_TRUE(p.session.screen.ChatList.empty());
   EXPECT_EQ(caller.bytesAvailable(), 0);
@@ -192,7 +197,7 @@ TEST_F(HeadToHeadWindowsTest, ACallThatEndsBeforeItIsAnsweredDiscardsTheClientWi
 }
 
 // The host listens on the network addresses of its computer too: a caller elsewhere reaches it as it
-// opens, and is shown before the call is answered.
+// opens.
 TEST_F(HeadToHeadWindowsTest, ACallerFromTheNetworkReachesTheHostAsItOpens) {
   QHostAddress network;
   for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
@@ -205,7 +210,6 @@ TEST_F(HeadToHeadWindowsTest, ACallerFromTheNetworkReachesTheHostAsItOpens) {
   caller.connectToHost(network, host.ListeningPort());
   ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(host, "ACCEPTCommand")->isEnabled(); }));
   EXPECT_EQ(Text(host, "MESSAGELABEL"), "Call has arrived, accept or decline?");
-  EXPECT_EQ(Text(host, "CallerLabel"), "Caller: " + network.toString());
 }
 
 // The host's address may be typed as its name: the client calls the computer the name gives.
