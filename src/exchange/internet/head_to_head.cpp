@@ -98,8 +98,6 @@ void Connection::Close() {
   if (!open_) return;
   open_ = false;
   if (p_.headToHead == this) p_.headToHead = nullptr;
-  // The chat was this connection's.
-  p_.session.screen.ChatList.clear();
   channel_.Close();
 }
 
