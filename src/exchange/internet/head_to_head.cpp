@@ -156,6 +156,8 @@ void Connection::DataArrived() {
   }
   // The chat lines of the arrival are shown together.
   if (open_ && chatArrived) events_.ChatShown(p_);
+  // Kept (a): the step runs also when the run stopped at an incomplete message; left for a later play box,
+  // a first play box awaiting this side's call would never show the screen to make it on.
   // Kept (a): the host's update after the play that ended the game arrives behind its game-done message,
   // and the end of the arrival by its last message alone would never end the guest's game.
   if (open_ && role_ == Role::Client) EndOfArrival(gameDoneArrived ? std::string("GAMEDONE") : lastCode);
