@@ -45,7 +45,8 @@ void SendPlayMessage(Program& p, std::string_view code) {
 }
 
 void SendGameDone(Program& p) {
-  // The state at the final buzzer goes first, so that the guest's box score is the host's.
+  // Kept (e): the state at the final buzzer goes first; the update after the last play comes behind the
+  // game-done message, and the guest's box score would miss that play.
   SendPlayMessage(p, "UPDATE");
   SendCode(p, "GAMEDONE");
 }
