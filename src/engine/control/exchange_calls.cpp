@@ -159,7 +159,11 @@ void ApplyPeerPlayBox(Program& p, const ZQINTERNET::NetPlayBoxRecord& r, Situati
   ps.InbounderSlot = r.InbounderSlot;
   ps.InboundReceiverSlot = r.InboundReceiverSlot;
   const Side o = g.OffenseSide;
-  for (int k = 1; k <= 5; ++k) g.CourtSpot[o][Ix(places[Ix(k)])] = r.CourtSpot[k];
+  for (int k = 1; k <= 5; ++k) {
+    g.CourtSpot[o][Ix(places[Ix(k)])] = r.CourtSpot[k];
+    p.session.offenseSet.SlotColumn[Ix(k)] = r.SlotGridColumn[k];
+    p.session.offenseSet.SlotRow[Ix(k)] = r.SlotGridRow[k];
+  }
   for (int player = 1; player <= 30; ++player) {
     p.session.coach.FastbreakOffense[o][Ix(player)] = r.FastbreakOffense[player];
     p.session.coach.FastbreakDefense[g.DefenseSide][Ix(player)] = r.FastbreakDefense[player];

@@ -45,7 +45,8 @@ void SendPlayMessage(Program& p, std::string_view code) {
 }
 
 void SendGameDone(Program& p) {
-  // The state at the final buzzer goes first, so that the guest's box score is the host's.
+  // Kept (e): the state at the final buzzer goes first; the update after the last play comes behind the
+  // game-done message, and the guest's box score would miss that play.
   SendPlayMessage(p, "UPDATE");
   SendCode(p, "GAMEDONE");
 }
@@ -98,8 +99,6 @@ void Connection::Close() {
   if (!open_) return;
   open_ = false;
   if (p_.headToHead == this) p_.headToHead = nullptr;
-  // The chat was this connection's.
-  p_.session.screen.ChatList.clear();
   channel_.Close();
 }
 
@@ -158,6 +157,8 @@ void Connection::DataArrived() {
   }
   // The chat lines of the arrival are shown together.
   if (open_ && chatArrived) events_.ChatShown(p_);
+  // Kept (a): the step runs also when the run stopped at an incomplete message; left for a later play box,
+  // a first play box awaiting this side's call would never show the screen to make it on.
   // Kept (a): the host's update after the play that ended the game arrives behind its game-done message,
   // and the end of the arrival by its last message alone would never end the guest's game.
   if (open_ && role_ == Role::Client) EndOfArrival(gameDoneArrived ? std::string("GAMEDONE") : lastCode);

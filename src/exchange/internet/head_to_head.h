@@ -106,8 +106,7 @@ class Connection final : public HeadToHeadLink {
   void Attach();
 
   void Send(std::string_view message) override;
-  // Ends the connection from this side: the channel is closed and nothing is sent or read after; the
-  // chat list is emptied.
+  // Ends the connection from this side: the channel is closed and nothing is sent or read after.
   void Close() override;
   // Close at the user's Disconnect: the windows hear of it first.
   void Disconnect() override;

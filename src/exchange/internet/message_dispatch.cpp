@@ -19,6 +19,7 @@ std::optional<std::string> BuildPlayPayload(Program& p, std::string_view code) {
     HideClientFramesOnHost(p);
     return payload;
   }
+  if (code == "PLAYBYPLAY") CapPlayLines(p);
   static constexpr struct {
     std::string_view code;
     std::string (*build)(const Program&);

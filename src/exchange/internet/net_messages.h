@@ -29,6 +29,8 @@ std::string BuildLineup(const Program& p);
 std::string BuildStrategy(const Program& p);
 // "PLAYBYPLAY" (host): the play's lines (at most 50), cues, spoken texts and animation values.
 std::string BuildPlayByPlay(const Program& p);
+// Before the play is sent, the host's own count of the play's lines is lowered to the 50 that travel.
+void CapPlayLines(Program& p);
 // "UPDATE" (host): the visible game state.
 std::string BuildUpdate(const Program& p);
 // "PLAYBOX" (host): the filled play box and the state the client's prompt draws.

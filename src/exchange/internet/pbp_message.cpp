@@ -62,6 +62,11 @@ bool IsFlagLetter(char c) { return c == 'Y' || c == 'N' || c == ' ' || c == '\0'
 
 namespace ZQINTSENDDATA {
 
+void CapPlayLines(Program& p) {
+  NarrationState& n = p.session.narration;
+  if (n.PbpLineCount > kPbpLines) n.PbpLineCount = kPbpLines;
+}
+
 std::string BuildPlayByPlay(const Program& p) {
   NetPlayByPlayRecord r{};
   const NarrationState& n = p.session.narration;
@@ -175,9 +180,8 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
       !NetWithin(r.PlayOffenseSide, 0, 2) || !NetWithin(r.PlayDefenseSide, 0, 2) ||
       !NetWithin(r.MilestoneSide, 0, 2) || !NetIsPlace(r.MilestonePlayer) ||
       !NetWithin(r.TipWinnerSide, 0, 2) || !NetIsCourtSlot(r.TipOffFlag) || !NetWithin(r.TipSide, 0, 2) ||
-      !NetIsCourtSlot(r.TipDirection) ||
-      !NetIsCourtSlot(r.FullCourtMarkerIndex) || !NetIsPlace(r.IncidentPlayer) ||
-      !NetWithin(r.IncidentSide, 0, 2) || !NetIsCourtSlot(r.DeflectorSlot) ||
+      !NetIsCourtSlot(r.TipDirection) || !NetIsCourtSlot(r.FullCourtMarkerIndex) ||
+      !NetIsPlace(r.IncidentPlayer) || !NetWithin(r.IncidentSide, 0, 2) || !NetIsCourtSlot(r.DeflectorSlot) ||
       !NetWithin(r.DeflectorSide, 0, 2) || !NetIsPlace(r.BringUpPlayer) || !NetIsCourtSlot(r.PassToSlot) ||
       !NetIsCourtSlot(r.PassFromSlot) || !NetIsCourtSlot(r.BlockKind) || !NetIsPlace(r.JumpBallPlayer[1]) ||
       !NetIsPlace(r.JumpBallPlayer[2]) || !NetIsCourtSlot(r.HelpDefenderSlot) ||

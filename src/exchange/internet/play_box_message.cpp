@@ -98,8 +98,10 @@ std::string BuildPlayBox(const Program& p) {
     r.RoadForeColor[s] = t.RoadForeColor;
     r.RoadBackColor[s] = t.RoadBackColor;
   }
-  // This program places the court markers without a grid of its own: the grid columns and rows travel
-  // as zeros.
+  for (int k = 1; k <= 5; ++k) {
+    r.SlotGridColumn[k] = NetWireByte(p.session.offenseSet.SlotColumn[base::Ix(k)]);
+    r.SlotGridRow[k] = NetWireByte(p.session.offenseSet.SlotRow[base::Ix(k)]);
+  }
   r.FastbreakAttackers = NetWireByte(ps.FastbreakAttackers);
   r.ReboundState = NetWireByte(ps.ReboundState);
   r.NextPeriodDefenseSide = NetWireByte(SideNumberOrZero(g.NextPeriodDefenseSide));
@@ -147,6 +149,8 @@ bool ReceivePlayBox(Program& p, std::string_view payload) {
   }
   for (int k = 1; k <= 5; ++k) {
     if (r.ShotOption[k] > 3 || !NetIsCourtSlot(r.ActiveMatchups[k])) return false;
+    // The court display grid's columns 0..6 and rows 0..5.
+    if (r.SlotGridColumn[k] > 6 || r.SlotGridRow[k] > 5) return false;
   }
   for (int player = 1; player <= 30; ++player) {
     if (r.FastbreakOffense[player] > 1 || r.FastbreakDefense[player] > 1) return false;

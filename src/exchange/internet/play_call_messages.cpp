@@ -226,7 +226,7 @@ bool RotationAsksForLineups(const Program& p) {
   const Situation s = p.session.game.Situation;
   const bool stoppage = IsFreeThrow(s) || IsDeadBall(s) || IsTimeout(s) || IsQuarter(s) ||
                         s == Situation::JumpBall1 || s == Situation::JumpBall2;
-  return stoppage || !p.session.flow.GameUnderway;
+  return stoppage || p.session.possession.AfterStoppage == 1 || !p.session.flow.GameUnderway;
 }
 
 bool ReceiveLineup(Program& p, std::string_view payload) {

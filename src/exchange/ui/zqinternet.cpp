@@ -160,7 +160,6 @@ ZQINTERNEThost::ZQINTERNEThost(Program& p, CommandHost* host, QWidget* parent, s
   setWindowTitle("Incoming Call!");
   setFixedSize(420, 230);
   MESSAGELABEL = NewInternetLabel(this, "MESSAGELABEL", QRect(10, 46, 400, 40));
-  CallerLabel = NewInternetLabel(this, "CallerLabel", QRect(10, 90, 400, 40));
   ACCEPTCommand = NewInternetButton(this, "ACCEPTCommand", "&Accept Call", QRect(10, 180, 190, 36));
   DECLINECommand = NewInternetButton(this, "DECLINECommand", "&Decline Call", QRect(220, 180, 190, 36));
   SERVERsock = new QTcpServer(this);
@@ -200,7 +199,7 @@ void ZQINTERNEThost::Listen() {
 }
 
 // A call: while another is waiting for an answer or a connection is open it is refused at once;
-// otherwise its address shows and nothing is read from it or sent to it until the user answers.
+// otherwise nothing is read from it or sent to it until the user answers.
 void ZQINTERNEThost::ConnectionRequest() {
   while (QTcpSocket* socket = SERVERsock->nextPendingConnection()) {
     if (caller_ != nullptr || connection_ != nullptr || p_.exchange.NetHostSide) {
@@ -217,13 +216,11 @@ void ZQINTERNEThost::ConnectionRequest() {
       socket->deleteLater();
       ACCEPTCommand->setEnabled(false);
       DECLINECommand->setEnabled(false);
-      CallerLabel->clear();
       MESSAGELABEL->setText("Waiting For Incoming Call...");
     });
     ACCEPTCommand->setEnabled(true);
     DECLINECommand->setEnabled(true);
     MESSAGELABEL->setText("Call has arrived, accept or decline?");
-    CallerLabel->setText("Caller: " + socket->peerAddress().toString());
     show();
     QApplication::beep();
     QApplication::beep();
@@ -295,16 +292,12 @@ void ZQINTERNETclient::showEvent(QShowEvent* event) {
 }
 
 void ZQINTERNETclient::Connect() {
-  const QHostAddress address(IPText->text().trimmed().toUpper());
-  if (address.isNull()) {
-    MESSAGELABEL->setText("Enter IP address of host computer and select connect.");
-    return;
-  }
+  // An address or a computer's name, which the socket looks up.
+  const QString address = IPText->text().trimmed().toUpper();
   connection_.reset();
   auto* socket = new QTcpSocket(this);
   connection_ = std::make_unique<SocketConnection>(p_, ZQINTERNET::Role::Client, socket, this);
   connection_->callAccepted = [this](Program&) {
-    accepted_ = true;
     MESSAGELABEL->setText("Call Accepted!");
     ShowCallAccepted(host_);
     hide();
@@ -324,15 +317,8 @@ void ZQINTERNETclient::Connect() {
       ZQINTERNET::FinishClientGame(p);
     });
   };
-  // The end of an accepted call discards the window (a later command makes it anew); a call that ends
-  // before it was accepted may be made again.
-  connection_->ended = [this](Program&) {
-    if (accepted_) {
-      deleteLater();
-      return;
-    }
-    QTimer::singleShot(0, this, [this] { GiveUpCall("The host computer ended the call."); });
-  };
+  // The end of the connection discards the window, accepted or not (a later command makes it anew).
+  connection_->ended = [this](Program&) { deleteLater(); };
   connection_->closedHere = [this] { deleteLater(); };
   // A host that does not answer in time: the call is given up and may be made again.
   auto* wait = new QTimer(socket);

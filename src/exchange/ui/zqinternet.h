@@ -39,7 +39,6 @@ class ZQINTERNEThost : public QDialog {
   std::uint16_t ListeningPort() const;
 
   QLabel* MESSAGELABEL = nullptr;
-  QLabel* CallerLabel = nullptr;  // the caller's address, before the call is answered
   QPushButton* ACCEPTCommand = nullptr;
   QPushButton* DECLINECommand = nullptr;
 
@@ -87,7 +86,6 @@ class ZQINTERNETclient : public QDialog {
   Program& p_;
   CommandHost* host_;
   std::uint16_t port_;
-  bool accepted_ = false;
   std::unique_ptr<SocketConnection> connection_;
 };
 

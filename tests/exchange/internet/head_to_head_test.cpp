@@ -63,9 +63,9 @@ TEST_F(HeadToHeadTest, TwoWholeMessagesInOneArrivalAreBothHandledInOrder) {
   EXPECT_TRUE(p.session.screen.ChatFrameVisible);
 }
 
-// A peer that floods the chat: the list keeps the newest lines, is shown once for the arrival, and goes
-// with the connection.
-TEST_F(HeadToHeadTest, TheChatKeepsItsNewestLinesShowsThemOncePerArrivalAndGoesWithTheConnection) {
+// A peer that floods the chat: the list keeps the newest lines, is shown once for the arrival, and stays
+// when the connection ends.
+TEST_F(HeadToHeadTest, TheChatKeepsItsNewestLinesShowsThemOncePerArrivalAndStaysAfterTheConnection) {
   std::string flood;
   for (int i = 1; i <= 2000; ++i) flood += Chat("BOS>line " + std::to_string(i));
   Arrive(flood);
@@ -81,9 +81,10 @@ TEST_F(HeadToHeadTest, TheChatKeepsItsNewestLinesShowsThemOncePerArrivalAndGoesW
   Arrive(FrameMessage("CLIENT-VIEWED-PBP"));
   EXPECT_EQ(events.chatsShown, 2) << "an arrival without chat shows none";
   link.PeerClosed();
-  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(list.size(), GameScreenModel::kChatLines);
+  EXPECT_EQ(list.back(), "BOS>one more");
 
-  // This side's own end of the connection empties it too.
+  // This side's own end of the connection leaves it too.
   Program q;
   ArrivedBytes bytes;
   CountedEvents told;
@@ -92,7 +93,8 @@ TEST_F(HeadToHeadTest, TheChatKeepsItsNewestLinesShowsThemOncePerArrivalAndGoesW
   client.DataArrived();
   ASSERT_EQ(q.session.screen.ChatList.size(), 1u);
   client.Close();
-  EXPECT_TRUE(q.session.screen.ChatList.empty());
+  ASSERT_EQ(q.session.screen.ChatList.size(), 1u);
+  EXPECT_EQ(q.session.screen.ChatList[0], "NYK>hi");
 }
 
 TEST_F(HeadToHeadTest, AMessageInThreePiecesIsHandledAtTheThird) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
 #include "engine/flow/play_box.h"
 #include "exchange/internet/net_play_fixture.h"
 #include "gamescreen/bench/quick_sub.h"
@@ -60,8 +61,16 @@ TEST_F(NetMessagesTest, ThePlayBoxCarriesTheHostsPromptAndTheClientStoresItsStat
   host.session.flow.JumpBallPlayer[Side::Visitor] = 5;
   host.session.flow.JumpBallPlayer[Side::Home] = 4;
   ZQSETPLAYBOX::FillPlayBox(host);
+  for (int k = 1; k <= 5; ++k) {
+    host.session.offenseSet.SlotColumn[base::Ix(k)] = k;
+    host.session.offenseSet.SlotRow[base::Ix(k)] = 6 - k;
+  }
   const std::string box = ZQINTSENDDATA::BuildPlayBox(host);
   ZQINTSENDDATA::HideClientFramesOnHost(host);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(ByteAt(box, 873 + k), k);      // the court grid column of court slot k
+    EXPECT_EQ(ByteAt(box, 878 + k), 6 - k);  // and its row
+  }
 
   EXPECT_EQ(TextAt(box, 0, 20), "OFFENSE             ");
   EXPECT_EQ(ByteAt(box, 20), 2);                          // the offence decides
@@ -99,6 +108,10 @@ TEST_F(NetMessagesTest, ThePlayBoxCarriesTheHostsPromptAndTheClientStoresItsStat
   EXPECT_EQ(c.BallHandler, g.BallHandler);
   EXPECT_EQ(client.session.flow.JumpBallPlayer[Side::Visitor], 5);
   EXPECT_EQ(client.session.playCall.CustomPlayType, 0);  // the earlier custom play is forgotten
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(client.session.offenseSet.SlotColumn[base::Ix(k)], k);
+    EXPECT_EQ(client.session.offenseSet.SlotRow[base::Ix(k)], 6 - k);
+  }
   EXPECT_EQ(client.session.screen.PlayerLabel.Caption, host.session.screen.PlayerLabel.Caption);
 }
 
@@ -638,11 +651,13 @@ TEST_F(NetMessagesTest, ARotationAtAStoppageChoosesTheLineupsAndSendsThemBack) {
   const struct {
     Situation situation;
     bool underway;
+    int stopped;
     bool sends;
-  } cases[] = {{Situation::DeadBallOffense, true, true},
-               {Situation::TimeoutDefense, true, true},
-               {Situation::Offense, false, true},  // before the opening tip
-               {Situation::Offense, true, false}};
+  } cases[] = {{Situation::DeadBallOffense, true, 0, true},
+               {Situation::TimeoutDefense, true, 0, true},
+               {Situation::Offense, false, 0, true},  // before the opening tip
+               {Situation::Offense, true, 1, true},   // play is stopped after a stoppage
+               {Situation::Offense, true, 0, false}};
   host.session.game.Controllers[Side::Home] = Controller::Human;  // the client's user coaches side 2
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(SituationCode(c.situation)));
@@ -651,6 +666,7 @@ TEST_F(NetMessagesTest, ARotationAtAStoppageChoosesTheLineupsAndSendsThemBack) {
     host.presentation = std::move(counter);
     host.session.game.Situation = c.situation;
     host.session.flow.GameUnderway = c.underway;
+    host.session.possession.AfterStoppage = c.stopped;
     host.session.lineups.UseRotationGrid[Side::Home] = 0;
     ASSERT_TRUE(Deliver(host, Role::Host, "ROTATION", ZQINTSENDDATA::BuildRotation(client)));
     // Each choice of the lineups sends them, and the host sends them once more at the end.

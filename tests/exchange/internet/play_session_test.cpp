@@ -71,6 +71,16 @@ TEST_F(PlaySessionTest, TheClientAcknowledgesAPlayAndPresentsIt) {
   EXPECT_TRUE(hostLink.open());
 }
 
+TEST_F(PlaySessionTest, APlayOfMoreThanFiftyLinesSendsFiftyAndLowersTheHostsOwnCount) {
+  host.session.narration.PbpLineCount = 60;
+  host.session.narration.PbpLines[50] = "the last line that travels";
+  ZQINTERNET::SendPlayMessage(host, "PLAYBYPLAY");
+  ASSERT_EQ(hostWire.out.size(), 7020u);
+  EXPECT_EQ(static_cast<unsigned char>(hostWire.out[20]), 50);
+  EXPECT_EQ(hostWire.out.substr(20 + 1 + 60 * 49, 26), "the last line that travels");
+  EXPECT_EQ(host.session.narration.PbpLineCount, 50);
+}
+
 TEST_F(PlaySessionTest, TheFirstPlayBoxShowsTheClientsScreenEvenWithPartOfTheNextMessageBehindIt) {
   host.session.game.Situation = Situation::Offense;
   ZQSETPLAYBOX::FillPlayBox(host);

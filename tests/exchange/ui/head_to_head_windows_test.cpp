@@ -122,7 +122,7 @@ TEST_F(HeadToHeadWindowsTest, EachWindowOpensFromTheInternetMenu) {
   EXPECT_FALSE(client->isVisible());
 }
 
-TEST_F(HeadToHeadWindowsTest, ACallerIsShownBeforeAnythingIsReadAndADeclinedCallStaysOpenAndWaiting) {
+TEST_F(HeadToHeadWindowsTest, ACallIsAnnouncedBeforeAnythingIsReadAndADeclinedCallStaysOpenAndWaiting) {
   ui::ZQINTERNEThost host(p, hostBar, &hostMain, 0);
   const quint16 port = host.ListeningPort();
   ASSERT_GT(port, 0);
@@ -135,7 +135,12 @@ TEST_F(HeadToHeadWindowsTest, ACallerIsShownBeforeAnythingIsReadAndADeclinedCall
   ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(host, "ACCEPTCommand")->isEnabled(); }));
   EXPECT_TRUE(host.isVisible());
   EXPECT_EQ(Text(host, "MESSAGELABEL"), "Call has arrived, accept or decline?");
-  EXPECT_EQ(Text(host, "CallerLabel"), "Caller: 127.0.0.1");
+  // The window's one line of text is its status line.
+  for (const QLabel* label : host.findChildren<QLabel*>()) {
+    if (label->objectName() != "MESSAGELABEL") {
+      EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
+    }
+  }
   Settle();
   EXPECT_TRUE(p.session.screen.ChatList.empty());
   EXPECT_EQ(caller.bytesAvailable(), 0);
@@ -172,8 +177,27 @@ TEST_F(HeadToHeadWindowsTest, AHostWindowThatGoesWhileACallWaitsHangsTheCallUp) 
   EXPECT_FALSE(p.exchange.NetHostSide);
 }
 
+// The end of a call that the host had not yet answered ends it on the caller's side too: the values of
+// the connection are reset and the client window is discarded.
+TEST_F(HeadToHeadWindowsTest, ACallThatEndsBeforeItIsAnsweredDiscardsTheClientWindow) {
+  auto host = std::make_unique<ui::ZQINTERNEThost>(p, hostBar, &hostMain, 0);
+  QPointer<ui::ZQINTERNETclient> client =
+      new ui::ZQINTERNETclient(q, clientBar, &clientMain, host->ListeningPort());
+  client->show();
+  q.session.flow.ScheduledGame = 1;
+  Find<QLineEdit>(*client, "IPText")->setText("127.0.0.1");
+  Find<QPushButton>(*client, "CONNECTCommand")->click();
+  ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(*host, "ACCEPTCommand")->isEnabled(); }));
+  EXPECT_EQ(Text(*client, "MESSAGELABEL"), "Locating host computer...");
+  host.reset();
+  EXPECT_TRUE(RunUntil([&] { return client.isNull(); }));
+  EXPECT_FALSE(q.exchange.NetClientSide);
+  EXPECT_EQ(q.session.flow.ScheduledGame, 0);
+  delete client.data();
+}
+
 // The host listens on the network addresses of its computer too: a caller elsewhere reaches it as it
-// opens, and is shown before the call is answered.
+// opens.
 TEST_F(HeadToHeadWindowsTest, ACallerFromTheNetworkReachesTheHostAsItOpens) {
   QHostAddress network;
   for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
@@ -186,7 +210,20 @@ TEST_F(HeadToHeadWindowsTest, ACallerFromTheNetworkReachesTheHostAsItOpens) {
   caller.connectToHost(network, host.ListeningPort());
   ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(host, "ACCEPTCommand")->isEnabled(); }));
   EXPECT_EQ(Text(host, "MESSAGELABEL"), "Call has arrived, accept or decline?");
-  EXPECT_EQ(Text(host, "CallerLabel"), "Caller: " + network.toString());
+}
+
+// The host's address may be typed as its name: the client calls the computer the name gives.
+TEST_F(HeadToHeadWindowsTest, TheClientCallsAHostGivenByItsName) {
+  ui::ZQINTERNEThost host(p, hostBar, &hostMain, 0);
+  ASSERT_GT(host.ListeningPort(), 0);
+  ui::ZQINTERNETclient client(q, clientBar, &clientMain, host.ListeningPort());
+  client.show();
+  Find<QLineEdit>(client, "IPText")->setText("  localhost ");
+  Find<QPushButton>(client, "CONNECTCommand")->click();
+  EXPECT_EQ(Text(client, "MESSAGELABEL"), "Locating host computer...");
+  EXPECT_FALSE(Find<QPushButton>(client, "CONNECTCommand")->isEnabled());
+  ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(host, "ACCEPTCommand")->isEnabled(); }));
+  EXPECT_EQ(Text(host, "MESSAGELABEL"), "Call has arrived, accept or decline?");
 }
 
 TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAndTheClientGetsItsLeagueBack) {
