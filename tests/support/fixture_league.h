@@ -34,10 +34,10 @@ class FixtureLeagueTest : public ::testing::Test {
   }
 
   // A program folder of the test's own, its shipped files linked from the build's: what a test's windows
-  // write there (the settings file) stays with the test.
-  std::string OwnProgramFolder() {
+  // and connections write there (the settings file, the head-to-head record file) stays with the test.
+  std::string OwnProgramFolder(const std::string& name = "Own Program") {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(root.path()) / "Own Program";
+    const fs::path folder = fs::path(root.path()) / name;
     fs::create_directories(folder);
     for (const fs::directory_entry& e : fs::directory_iterator(testsupport::DataDir()))
       fs::create_symlink(e.path(), folder / e.path().filename());

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string_view>
 
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "engine/control/exchange_calls.h"
 #include "engine/control/setup_calls.h"
@@ -18,6 +19,51 @@
 #include "storage/team_file.h"
 
 namespace ZQINTERNET {
+
+namespace {
+
+// The record file of the program folder through which the records of a message pass, on both sides.
+constexpr const char* kRecordPassageFileName = "TEMPVLT";
+
+// A payload of records on its way out: each record is written into its slot of the file, and the slot
+// read back is what is sent.
+std::string PassOut(const Program& p, const MessageKind& kind, std::string_view payload) {
+  const std::size_t slot = kind.SlotLength;
+  std::string out(payload);
+  try {
+    base::RecordFile temp(base::JoinPath(p.folders.ProgramFolder, kRecordPassageFileName), slot);
+    for (std::size_t k = 0; (k + 1) * slot <= payload.size(); ++k) {
+      const auto n = static_cast<std::int64_t>(k + 1);
+      temp.write(n, payload.data() + k * slot, slot);
+      temp.flush();
+      temp.read(n, out.data() + k * slot, slot);
+    }
+  } catch (const base::FileError&) {
+    // Kept (a): a file that cannot be written would stop the program; the message goes on as built.
+    out.assign(payload);
+  }
+  return out;
+}
+
+// A payload of records that arrived: the file becomes the payload as one line, and its slots are read
+// back as the records the receiver takes.
+std::string PassIn(const Program& p, const MessageKind& kind, std::string_view payload) {
+  const std::size_t slot = kind.SlotLength;
+  std::string in(payload);
+  try {
+    const std::string path = base::JoinPath(p.folders.ProgramFolder, kRecordPassageFileName);
+    base::RewriteWholeFile(path, std::string(payload) + "\r\n");
+    base::RecordFile temp(path, slot);
+    for (std::size_t k = 0; (k + 1) * slot <= payload.size(); ++k)
+      temp.read(static_cast<std::int64_t>(k + 1), in.data() + k * slot, slot);
+  } catch (const base::FileError&) {
+    // Kept (a): a file that cannot be written or read would stop the program; the bytes that arrived go on.
+    in.assign(payload);
+  }
+  return in;
+}
+
+}  // namespace
 
 bool HandPlayMessage(Program& p, Role role, const Message& message) {
   if (!HandleMessage(p, role, message)) return false;
@@ -92,7 +138,13 @@ void Connection::Attach() {
 }
 
 void Connection::Send(std::string_view message) {
-  if (open_) channel_.Write(message);
+  if (!open_) return;
+  const MessageKind* kind = FindMessage(message.substr(0, kCodeLength));
+  if (kind == nullptr || kind->SlotLength == 0 || message.size() != kCodeLength + kind->PayloadLength) {
+    channel_.Write(message);
+    return;
+  }
+  channel_.Write(std::string(message.substr(0, kCodeLength)) + PassOut(p_, *kind, message.substr(kCodeLength)));
 }
 
 void Connection::Close() {
@@ -138,6 +190,7 @@ void Connection::DataArrived() {
     }
     std::optional<Message> message = reader_.Take();
     if (!message) continue;
+    if (message->Kind->SlotLength != 0) message->Payload = PassIn(p_, *message->Kind, message->Payload);
     lastCode = message->Kind->Code;
     bool handled = false;
     try {

@@ -22,6 +22,8 @@ struct MessageKind {
   const char* Code;
   std::size_t PayloadLength;
   Direction Sent;
+  // The length of each record's slot of a payload of records; 0 for a message that carries none.
+  std::size_t SlotLength = 0;
 };
 
 // The kind of `code` (trailing blanks ignored), or null for a code of no message.

@@ -151,17 +151,14 @@ bool Form_QueryUnload(Program& p) {
 }
 
 void ConnectionEnded(Program& p, bool guest) {
-  static constexpr const char* kTitle = "Connection Ended";
   const GameState& g = p.session.game;
   const bool inProgress = p.session.flags.GameInProgress && !g.GameOver;
   GameScreenModel& m = p.session.screen;
   m.ChatFrameVisible = false;  // the chat was the connection's
-  if (!inProgress) {
-    p.prompts->Message("The connection to your internet opponent has ended.", kTitle);
-    return;
-  }
+  if (!inProgress) return;
+  // Kept (a): a screen left waiting for a peer that is gone would hold its user: the guest leaves the
+  // game, whose engine ran on the host, and the host coaches both sides on.
   if (guest) {
-    p.prompts->Message("The connection to the host computer has ended. The game can not go on here.", kTitle);
     p.gameStart.GameScreenShown = 0;
     ZQGAMECALLS::LeaveGame(p);
     ZQGAMECALLS::SetGameUnderway(p, false);
@@ -174,10 +171,6 @@ void ConnectionEnded(Program& p, bool guest) {
     if (m.DefenseShapeBackColor == GameScreenModel::kRed) m.DefenseShapeBackColor = GameScreenModel::kGreen;
     p.presentation->RefreshGameScreen(p);
   }
-  p.prompts->Message(
-      "The connection to your internet opponent has ended. You coach both teams from here on; closing the "
-      "game screen ends the game.",
-      kTitle);
 }
 
 MenuAct FullHalfCourtMenu_Click(Program& p) {

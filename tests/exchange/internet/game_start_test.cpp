@@ -44,7 +44,7 @@ class GameStartTest : public fixture_league::FixtureLeagueTest {
   GameStartTest() {
     const std::string league = base::JoinPath(root.path(), "Client League");
     std::filesystem::create_directories(league);
-    fixture_league::OpenFixtureLeague(client, testsupport::DataDir(), league, 3, 4);
+    fixture_league::OpenFixtureLeague(client, OwnProgramFolder("Client Program"), league, 3, 4);
     GameState& g = p.session.game;
     g.CurrentMonthOrder = 5;
     g.CurrentMonth = 1;
@@ -220,6 +220,7 @@ TEST_F(GameStartTest, AGameDataValueOutsideItsTableEndsTheConnectionWithNothingS
     std::string bad = good;
     for (std::size_t i = 0; i < c.bytes.size(); ++i) bad[c.at + i] = static_cast<char>(c.bytes[i]);
     Program fresh;
+    fresh.folders.ProgramFolder = root.path();
     fresh.exchange.NetClientSide = true;
     fresh.teamSlots.SlotTeam[Side::Visitor] = 3;
     BufferChannel wire;
@@ -241,6 +242,7 @@ TEST_F(GameStartTest, AFreshGuestCountsTheRostersOfTheGamesPlayers) {
   ZQGAMETOOLS::SetupGame(p);
   ZQINTCHOOSETEAM::TeamCommand_Click(p, Side::Visitor);
   Program bare;
+  bare.folders.ProgramFolder = root.path();
   BufferChannel wire;
   ZQINTERNET::ConnectionEvents told;
   ZQINTERNET::Connection guest(bare, ZQINTERNET::Role::Client, wire, told);
@@ -283,6 +285,7 @@ TEST_F(GameStartTest, AGuestCountsTheActivePlayersAsTheHostDoes) {
   }
 
   Program bare;
+  bare.folders.ProgramFolder = root.path();
   for (Program* guest : {&bare, &client}) {
     BufferChannel wire;
     ZQINTERNET::ConnectionEvents told;
@@ -316,6 +319,7 @@ TEST_F(GameStartTest, ATargetBeyondSixteenBitsArrivesSaturated) {
 
   // A client that has loaded no team of its own yet prepares the game as well.
   Program bare;
+  bare.folders.ProgramFolder = root.path();
   bare.exchange.NetClientSide = true;
   ASSERT_TRUE(ZQINTGETDATA::ReceiveGameData(bare, payload));
   EXPECT_EQ(bare.teamSlots.SlotTeam[Side::Home], p.teamSlots.SlotTeam[Side::Home]);

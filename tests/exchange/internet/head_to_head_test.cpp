@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
+#include "base/record_file.h"
 #include "exchange/internet/net_messages.h"
 #include "program/program.h"
 #include "support/temp_folder.h"
@@ -45,10 +48,13 @@ std::string Chat(const std::string& line) {
 
 class HeadToHeadTest : public ::testing::Test {
  protected:
+  HeadToHeadTest() { p.folders.ProgramFolder = programFolder.path(); }
+  std::string RecordPassage() const { return base::JoinPath(programFolder.path(), "TEMPVLT"); }
   void Arrive(const std::string& bytes) {
     wire.in += bytes;
     link.DataArrived();
   }
+  testsupport::TempFolder programFolder;
   Program p;
   ArrivedBytes wire;
   CountedEvents events;
@@ -176,6 +182,48 @@ TEST_F(HeadToHeadTest, NothingIsSentAfterThisSideClosed) {
   EXPECT_EQ(wire.out, FrameMessage("GAMEDONE"));
   EXPECT_EQ(p.headToHead, nullptr);
   EXPECT_EQ(events.ended, 0);
+}
+
+// A message of records goes out through the program folder's TEMPVLT, written slot by slot over what it
+// held; one that arrives rewrites the file as its payload's one line, and the record is taken from it.
+TEST_F(HeadToHeadTest, RecordsPassThroughTheProgramFoldersRecordFileOnBothSides) {
+  base::RewriteWholeFile(RecordPassage(), std::string(300, 'x'));
+  std::string lineup(100, '\0');
+  lineup[0] = 3;
+  link.Send(FrameMessage("LINEUP", lineup));
+  EXPECT_EQ(wire.out, FrameMessage("LINEUP", lineup));
+  EXPECT_EQ(base::ReadWholeFile(RecordPassage()), lineup + std::string(200, 'x'));
+
+  Program host;
+  host.session.game.Score = {61, 58};
+  const std::string update = ZQINTSENDDATA::BuildUpdate(host);
+  ArrivedBytes bytes;
+  CountedEvents told;
+  Connection client(p, Role::Client, bytes, told);
+  bytes.in = FrameMessage("CALLACCEPTED") + FrameMessage("UPDATE", update);
+  client.DataArrived();
+  EXPECT_EQ(base::ReadWholeFile(RecordPassage()), update + "\r\n");
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 61);
+}
+
+// A program folder where the file cannot be written: the messages go on from the bytes in hand.
+TEST_F(HeadToHeadTest, ARecordFileThatCannotBeWrittenLeavesTheMessagesAsTheyAre) {
+  p.folders.ProgramFolder = base::JoinPath(programFolder.path(), "missing");
+  std::string lineup(100, '\0');
+  lineup[0] = 3;
+  link.Send(FrameMessage("LINEUP", lineup));
+  EXPECT_EQ(wire.out, FrameMessage("LINEUP", lineup));
+
+  Program host;
+  host.session.game.Score = {61, 58};
+  ArrivedBytes bytes;
+  CountedEvents told;
+  Connection client(p, Role::Client, bytes, told);
+  bytes.in = FrameMessage("CALLACCEPTED") + FrameMessage("UPDATE", ZQINTSENDDATA::BuildUpdate(host));
+  client.DataArrived();
+  EXPECT_TRUE(client.open());
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 61);
+  EXPECT_FALSE(std::filesystem::exists(p.folders.ProgramFolder));
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ class NetPlayFixture : public ::testing::Test {
     const std::string league = base::JoinPath(root.path(), name);
     std::filesystem::create_directories(league);
     fixture_league::OpenFixtureLeague(q, testsupport::DataDir(), league);
+    // What the side's connection writes in its program folder stays with the test.
+    q.folders.ProgramFolder = base::JoinPath(root.path(), std::string(name) + " Program");
+    std::filesystem::create_directories(q.folders.ProgramFolder);
     q.session.flags.GameType = GameType::Exhibition;
     q.session.game.FastMode = 1;
     ZQGAMETOOLS::SetupGame(q);

@@ -133,7 +133,8 @@ TEST_F(PlaySessionTest, AReceivedCallEndsWithTheHostsScreenDrawnWithTheCommandsO
 
 // The guest's defence answers the host's shot with a strategy whose matchup names no court slot (0) and
 // its defence call: the host refuses the strategy, and the connection ends there, as at any damaged
-// message, before the call behind it would run the play; the host's user coaches both sides on.
+// message, before the call behind it would run the play; the host's user coaches both sides on, with no
+// message.
 TEST_F(PlaySessionTest, AStrategyWithAMatchupOfNoCourtSlotEndsTheConnectionBeforeTheCallBehindIt) {
   GameState& g = host.session.game;
   host.session.flags.GameInProgress = true;
@@ -156,15 +157,13 @@ TEST_F(PlaySessionTest, AStrategyWithAMatchupOfNoCourtSlotEndsTheConnectionBefor
   EXPECT_FALSE(hostLink.open());
   EXPECT_EQ(g.DefenseMatchups, matchups);
   EXPECT_EQ(g.Situation, Situation::DefenseCall);  // no play ran
-  const auto& told = static_cast<base::ScriptedPrompts&>(*host.prompts).Messages();
-  ASSERT_FALSE(told.empty());
-  EXPECT_EQ(told.back(),
-            "The connection to your internet opponent has ended. You coach both teams from here on; closing "
-            "the game screen ends the game.");
+  EXPECT_FALSE(host.exchange.NetHostSide);
+  EXPECT_TRUE(host.session.flags.GameInProgress);
+  EXPECT_TRUE(static_cast<base::ScriptedPrompts&>(*host.prompts).Messages().empty());
 }
 
-// A message whose handling throws (a value some table has no room for) ends the connection with the
-// same words, and the program goes on.
+// A message whose handling throws (a value some table has no room for) ends the connection in the same
+// way, and the program goes on.
 class ThrowingRefresh final : public NullPresentation {
  public:
   void RefreshGameScreen(Program&) override {
@@ -184,14 +183,12 @@ TEST_F(PlaySessionTest, AnExceptionOutOfAMessagesHandlingEndsTheConnection) {
   ZQINTERNET::SendPlayMessage(client, "STRATEGY");
   EXPECT_NO_THROW(Carry(clientWire, hostWire, hostLink));
   EXPECT_FALSE(hostLink.open());
-  const auto& told = static_cast<base::ScriptedPrompts&>(*host.prompts).Messages();
-  ASSERT_FALSE(told.empty());
-  EXPECT_EQ(told.back(),
-            "The connection to your internet opponent has ended. You coach both teams from here on; closing "
-            "the game screen ends the game.");
+  EXPECT_FALSE(host.exchange.NetHostSide);
+  EXPECT_TRUE(host.session.flags.GameInProgress);
+  EXPECT_TRUE(static_cast<base::ScriptedPrompts&>(*host.prompts).Messages().empty());
 }
 
-// The guest leaves while the host waits for its decision: the host's user is told and coaches both
+// The guest leaves while the host waits for its decision: the host's user, shown no message, coaches both
 // sides from here on, so that the buttons on offer and the defence's Ok are painted for him and the
 // screen drawn again; the host's leaving ends the guest's game, which runs on the host.
 TEST_F(PlaySessionTest, WhenThePeerLeavesAGameInProgressTheHostPlaysOnAndTheGuestLeavesIt) {
@@ -226,12 +223,7 @@ TEST_F(PlaySessionTest, WhenThePeerLeavesAGameInProgressTheHostPlaysOnAndTheGues
     EXPECT_EQ(m.ContinueCommand.BackColor, deadBall ? GameScreenModel::kGreen : m.PlayButtonBackColor);
     EXPECT_EQ(m.DefenseShapeBackColor, deadBall ? 0 : GameScreenModel::kGreen);
     EXPECT_EQ(shown.calls, std::vector<std::string>{"refresh"});
-    const auto& told = static_cast<base::ScriptedPrompts&>(*p.prompts).Messages();
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(
-        told.back(),
-        "The connection to your internet opponent has ended. You coach both teams from here on; closing "
-        "the game screen ends the game.");
+    EXPECT_TRUE(static_cast<base::ScriptedPrompts&>(*p.prompts).Messages().empty());
   }
 
   client.session.flags.GameInProgress = true;
@@ -244,9 +236,7 @@ TEST_F(PlaySessionTest, WhenThePeerLeavesAGameInProgressTheHostPlaysOnAndTheGues
   EXPECT_FALSE(client.session.flow.GameUnderway);
   EXPECT_EQ(client.gameStart.GameScreenShown, 0);
   EXPECT_EQ(shown.calls, std::vector<std::string>{"hide game screen"});
-  EXPECT_EQ(static_cast<base::ScriptedPrompts&>(*client.prompts).Messages(),
-            std::vector<std::string>{
-                "The connection to the host computer has ended. The game can not go on here."});
+  EXPECT_TRUE(static_cast<base::ScriptedPrompts&>(*client.prompts).Messages().empty());
 }
 
 }  // namespace

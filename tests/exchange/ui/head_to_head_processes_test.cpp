@@ -191,8 +191,8 @@ TEST(HeadToHeadProcessesTest, AWholeGameWithTheGuestCallingPlaysEndsInTheSameBox
   for (const std::string* out : {&run.hostOut, &run.guestOut}) {
     EXPECT_GT(std::stoi("0" + PeerLine(*out, "FREETHROWS")), 0) << *out;
     EXPECT_EQ(PeerLine(*out, "COURT"), "10") << *out;
-    EXPECT_EQ(out->find("The connection to the host computer has ended"), std::string::npos) << *out;
   }
+  EXPECT_FALSE(HasPeerLine(run.guestOut, "ALONE")) << run.guestOut;
   const std::string score = PeerLine(run.hostOut, "SCORE");
   ASSERT_FALSE(score.empty()) << run.hostOut;
   EXPECT_EQ(PeerLine(run.guestOut, "SCORE"), score) << run.guestOut;
@@ -304,10 +304,10 @@ TEST(HeadToHeadProcessesTest, BothSidesCountTheRosterTheHostSentAlike) {
 
 // One user ends the game in progress (closes his game screen and confirms) while the other waits for
 // him: before the tip-off, where the host waits for the guest's "Continue", or in the middle of the
-// first period. The one left is told; the host goes on coaching both sides with the commands on offer
-// painted for him, and plays the game to its end; the guest's screen, whose game ran on the host,
-// closes.
-TEST(HeadToHeadProcessesTest, WhenOneSideEndsTheGameTheOtherIsToldAndNotLeftWaiting) {
+// first period. The one left is shown no message and not left waiting: the host goes on coaching both
+// sides with the commands on offer painted for him, and plays the game to its end; the guest's screen,
+// whose game ran on the host, closes.
+TEST(HeadToHeadProcessesTest, WhenOneSideEndsTheGameTheOtherIsNotLeftWaiting) {
   struct Case {
     const char* hostLeave;
     const char* guestLeave;
@@ -325,18 +325,11 @@ TEST(HeadToHeadProcessesTest, WhenOneSideEndsTheGameTheOtherIsToldAndNotLeftWait
     const std::string& leaver = hostLeft ? run.hostOut : run.guestOut;
     const std::string& left = hostLeft ? run.guestOut : run.hostOut;
     EXPECT_TRUE(HasPeerLine(leaver, "LEFT")) << leaver;
+    EXPECT_EQ(left.find("MESSAGE The connection"), std::string::npos) << left;
     if (hostLeft) {
-      EXPECT_TRUE(HasPeerLine(
-          left, "MESSAGE The connection to the host computer has ended. The game can not go on here."))
-          << left;
       EXPECT_TRUE(HasPeerLine(left, "ALONE")) << left;
       EXPECT_EQ(PeerLine(left, "SCORE"), "") << left;
     } else {
-      EXPECT_TRUE(
-          HasPeerLine(left,
-                      "MESSAGE The connection to your internet opponent has ended. You coach both teams "
-                      "from here on; closing the game screen ends the game."))
-          << left;
       EXPECT_NE(PeerLine(left, "OFFERED").find("background-color: #00ff00;"), std::string::npos) << left;
       EXPECT_NE(PeerLine(left, "SCORE"), "") << left;
     }

@@ -83,7 +83,7 @@ class HeadToHeadWindowsTest : public fixture_league::FixtureLeagueTest {
   HeadToHeadWindowsTest() {
     const std::string league = base::JoinPath(root.path(), "Client League");
     std::filesystem::create_directories(league);
-    fixture_league::OpenFixtureLeague(q, testsupport::DataDir(), league, 3, 4);
+    fixture_league::OpenFixtureLeague(q, OwnProgramFolder("Client Program"), league, 3, 4);
     hostBar = new ui::MainMenuBar(p, &hostMain);
     clientBar = new ui::MainMenuBar(q, &clientMain);
   }
