@@ -73,8 +73,10 @@ run: build
 test-build: test-configure
 	$(SANITIZER_ENV) cmake --build $(TEST_DIR)
 
+# One test more than there are cores: many window tests spend part of their time waiting on their own
+# timers and on the programs they start, and the one more fills that time.
 test: test-build
-	cd $(TEST_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
+	cd $(TEST_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(($$(nproc) + 1))
 
 # Profile-guided builds: the folder is built first to record a profile of the season bench's play (seeded,
 # so the same games each run), then optimised with that profile, with link-time optimisation (which with
