@@ -19,6 +19,7 @@
 #include "exchange/mail/exchange_file.h"
 #include "exchange/mail/league_zip.h"
 #include "exchange/ui/game_mark_grid.h"
+#include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
 #include "platform/wait_cursor.h"
 #include "postgame/box_files.h"
@@ -41,12 +42,6 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& caption, QRec
   return c;
 }
 
-QGroupBox* Frame(QWidget* parent, const QString& caption, QRect at) {
-  auto* f = new QGroupBox(caption, parent);
-  f->setGeometry(at);
-  return f;
-}
-
 QLineEdit* Edit(QWidget* parent, const char* name, QRect at) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(name);
@@ -60,7 +55,7 @@ ZQZIPLEAGUEFILES::ZQZIPLEAGUEFILES(Program& p, QWidget* parent) : QDialog(parent
   setObjectName("ZQZIPLEAGUEFILES");
   setWindowTitle("Zip League Files");
   setFixedSize(760, 500);
-  auto* nameFrame = Frame(this, "Zip File Name", QRect(5, 5, 450, 82));
+  auto* nameFrame = platform::Frame(this, "Frame1", "Zip File Name", 5, 5, 450, 82);
   Text1 = Edit(nameFrame, "Text1", QRect(5, 22, 440, 24));
   auto* folder = new QLabel("Folder:", nameFrame);
   folder->setObjectName("Label2");
@@ -68,7 +63,7 @@ ZQZIPLEAGUEFILES::ZQZIPLEAGUEFILES(Program& p, QWidget* parent) : QDialog(parent
   Label1 = new QLabel(nameFrame);
   Label1->setObjectName("Label1");
   Label1->setGeometry(65, 52, 380, 20);
-  auto* files = Frame(this, "Files To Include", QRect(535, 5, 220, 200));
+  auto* files = platform::Frame(this, "Frame2", "Files To Include", 535, 5, 220, 200);
   PlayerCheck = Check(files, "PlayerCheck", "Player and Team Files", QRect(5, 22, 210, 22));
   ScheduleCheck = Check(files, "ScheduleCheck", "Schedule", QRect(5, 46, 210, 22));
   RulesCheck = Check(files, "RulesCheck", "League Rules", QRect(5, 70, 210, 22));
@@ -76,7 +71,7 @@ ZQZIPLEAGUEFILES::ZQZIPLEAGUEFILES(Program& p, QWidget* parent) : QDialog(parent
   AddressBookCheck = Check(files, "AddressBookCheck", "Address Book", QRect(5, 118, 210, 22));
   BoxScoreCheck = Check(files, "BoxScoreCheck", "Box Scores (Listed At Left)", QRect(5, 142, 210, 22));
   TeamLogosCheck = Check(files, "TeamLogosCheck", "Team Logos", QRect(5, 166, 210, 22));
-  auto* boxes = Frame(this, "Box Score Files", QRect(5, 92, 525, 364));
+  auto* boxes = platform::Frame(this, "Frame3", "Box Score Files", 5, 92, 525, 364);
   GameGrid = new QTableWidget(boxes);
   GameGrid->setObjectName("GameGrid");
   GameGrid->setGeometry(5, 20, 440, 300);
@@ -199,7 +194,7 @@ ZQADDRESSBOOK::ZQADDRESSBOOK(Program& p, QWidget* parent) : QDialog(parent), p_(
   setObjectName("ZQADDRESSBOOK");
   setWindowTitle("League Address Book");
   setFixedSize(640, 420);
-  auto* members = Frame(this, "League Members", QRect(5, 5, 260, 368));
+  auto* members = platform::Frame(this, "Frame1", "League Members", 5, 5, 260, 368);
   MemberList = new QListWidget(members);
   MemberList->setObjectName("MemberList");
   MemberList->setGeometry(5, 20, 250, 300);
@@ -211,7 +206,7 @@ ZQADDRESSBOOK::ZQADDRESSBOOK(Program& p, QWidget* parent) : QDialog(parent), p_(
   auto* email = new QLabel("Email", this);
   email->setGeometry(280, 80, 100, 20);
   EmailText = Edit(this, "EmailText", QRect(280, 100, 340, 24));
-  auto* status = Frame(this, "Status", QRect(275, 132, 350, 74));
+  auto* status = platform::Frame(this, "Frame2", "Status", 275, 132, 350, 74);
   LeagueStatisticianCheck =
       Check(status, "LeagueStatisticianCheck", "League Statistician", QRect(5, 20, 340, 22));
   AutoReportCheck = Check(status, "AutoReportCheck", "Send Automatic Game Reports", QRect(5, 44, 340, 22));
